@@ -1,0 +1,18 @@
+#pragma once
+// The name of the window-system session this process belongs to. Everything that must be shared by the
+// processes of one session (registered messages, atoms, named shared memory) is scoped by it, so two
+// sessions, or two tests, never see each other's names.
+
+#include <string>
+
+class SessionScope {
+public:
+    // From ORVANTIS_SESSION, or "user-<uid>" when it is unset.
+    static const std::string& Name();
+    // Names must be non-empty and made of letters, digits, '-', '_' and '.'; others are refused (FALSE).
+    static bool SetName(const std::string& name);
+    static bool IsValidName(const std::string& name);
+    // A private folder (0700) for the session's files, created on first use:
+    // $XDG_RUNTIME_DIR/orvantis/<name>, or /tmp/orvantis-<uid>/<name> without a runtime dir.
+    static std::string RuntimeDirectory();
+};
