@@ -16,11 +16,19 @@ function(add_project_benchmark name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
 
-# add_platform_library(<area> SOURCES <files...> [DEPENDS <targets...>] [PRIVATE_DEPENDS <targets...>])
-# One shared library per platform folder: platform_<area>, headers included as "platform/<area>/X.h".
-function(add_platform_library area)
+# add_layer_library(<layer> <area> SOURCES <files...> [DEPENDS <targets...>] [PRIVATE_DEPENDS <targets...>])
+# One shared library per folder of a layer: <layer>_<area>, headers included as "<layer>/<area>/X.h".
+function(add_layer_library layer area)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;PRIVATE_DEPENDS" ${ARGN})
-  add_library(platform_${area} SHARED ${ARG_SOURCES})
-  target_include_directories(platform_${area} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(platform_${area} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE_DEPENDS})
+  add_library(${layer}_${area} SHARED ${ARG_SOURCES})
+  target_include_directories(${layer}_${area} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${layer}_${area} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE_DEPENDS})
+endfunction()
+
+function(add_platform_library area)
+  add_layer_library(platform ${area} ${ARGN})
+endfunction()
+
+function(add_host_library area)
+  add_layer_library(host ${area} ${ARGN})
 endfunction()
