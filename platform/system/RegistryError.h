@@ -1,0 +1,23 @@
+#pragma once
+// Thrown by registry backends and RegistryKey when the store cannot do what was asked.
+
+#include <stdexcept>
+#include <string>
+
+class RegistryError : public std::runtime_error {
+public:
+    enum class Kind {
+        InvalidArgument, // a malformed key path or request
+        Corrupt,         // the store is damaged or is not a registry at all
+        Unavailable,     // the store cannot be opened, read or written (permissions, I/O, busy)
+    };
+
+    RegistryError(Kind kind, const std::string& message)
+        : std::runtime_error(message)
+        , kind_(kind) {}
+
+    Kind GetKind() const { return kind_; }
+
+private:
+    Kind kind_;
+};

@@ -1,0 +1,76 @@
+#include "platform/system/RegistryPath.h"
+
+#include <algorithm>
+
+namespace {
+
+std::string JoinNames(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) {
+        if (!text.empty())
+            text += '\\';
+        text += name;
+    }
+    return text;
+}
+
+} // namespace
+
+std::optional<RegistryPath> RegistryPath::Parse(std::string_view text) {
+    while (!text.empty() && text.front() == '\\')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == '\\')
+        text.remove_suffix(1);
+    RegistryPath path;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\\');
+        const std::string_view name = text.substr(0, end);
+        if (name.empty() || name.size() > MaxNameLength)
+            return std::nullopt;
+        path.names_.emplace_back(name);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    }
+    return path;
+}
+
+std::string RegistryPath::Fold(std::string_view text) {
+    std::string folded(text);
+    for (char& c : folded) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return folded;
+}
+
+std::string RegistryPath::Text() const {
+    return JoinNames(names_);
+}
+
+std::string RegistryPath::FoldedText() const {
+    return Fold(Text());
+}
+
+const std::string& RegistryPath::Leaf() const {
+    static const std::string none;
+    return names_.empty() ? none : names_.back();
+}
+
+RegistryPath RegistryPath::Parent() const {
+    RegistryPath parent = *this;
+    if (!parent.names_.empty())
+        parent.names_.pop_back();
+    return parent;
+}
+
+RegistryPath RegistryPath::Join(const RegistryPath& relative) const {
+    RegistryPath joined = *this;
+    joined.names_.insert(joined.names_.end(), relative.names_.begin(), relative.names_.end());
+    return joined;
+}
+
+RegistryPath RegistryPath::Prefix(std::size_t count) const {
+    RegistryPath prefix;
+    prefix.names_.assign(names_.begin(),
+                         names_.begin() + static_cast<std::ptrdiff_t>(std::min(count, names_.size())));
+    return prefix;
+}

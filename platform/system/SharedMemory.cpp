@@ -1,0 +1,316 @@
+#include "platform/system/SharedMemory.h"
+
+#include "platform/base/SessionScope.h"
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstring>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+struct SharedMemory::Header {
+    std::uint64_t state;    // Ready once the header is complete, Removed after Unlink
+    std::uint64_t sequence; // odd while a write is under way
+    std::uint64_t dataSize;
+    std::uint64_t reserved[5];
+};
+
+namespace {
+
+constexpr std::uint64_t StateReady = 0x315244484D485352;
+constexpr std::uint64_t StateRemoved = 0x444556454D4F4552;
+constexpr unsigned SpinsBeforeYield = 64;
+// A writer holds the sequence odd for one copy only; waiting longer means it died mid-write.
+constexpr std::chrono::seconds GiveUpAfter{1};
+
+static_assert(std::atomic_ref<std::uint64_t>::is_always_lock_free, "the header is shared between processes");
+
+std::atomic_ref<std::uint64_t> Field(std::uint64_t& field) {
+    return std::atomic_ref<std::uint64_t>(field);
+}
+
+std::string SystemError(const std::string& what) {
+    return what + ": " + std::strerror(errno);
+}
+
+// Tries until `attempt` succeeds, spinning briefly, then yielding; false when it never does.
+template <class Attempt> bool Retry(Attempt attempt) {
+    const auto deadline = std::chrono::steady_clock::now() + GiveUpAfter;
+    for (unsigned tries = 0;; ++tries) {
+        if (attempt())
+            return true;
+        if (tries >= SpinsBeforeYield)
+            sched_yield();
+        if (tries % 256 == 255 && std::chrono::steady_clock::now() > deadline)
+            return false;
+    }
+}
+
+} // namespace
+
+bool SharedMemory::IsValidName(const std::string& name) {
+    if (name.empty() || name.size() > MaxNameLength)
+        return false;
+    for (char c : name) {
+        const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                             c == '_' || c == '-' || c == '.';
+        if (!allowed)
+            return false;
+    }
+    return true;
+}
+
+SharedMemory::SharedMemory(std::string name, Role role)
+    : name_(std::move(name))
+    , role_(role) {
+    if (IsValidName(name_))
+        systemName_ = "/orvantis." + SessionScope::Name() + "." + name_;
+    else
+        Fail("invalid shared memory name \"" + name_ + "\": use letters, digits, '_', '-' and '.'");
+}
+
+SharedMemory SharedMemory::Create(const std::string& name, std::size_t size) {
+    SharedMemory block(name, Role::Creator);
+    if (block.systemName_.empty())
+        return block;
+    if (size == 0 || size > MaxSize)
+        block.Fail("shared memory block " + name + " cannot have " + std::to_string(size) + " bytes");
+    else
+        block.CreateBlock(size);
+    return block;
+}
+
+SharedMemory SharedMemory::Attach(const std::string& name) {
+    SharedMemory block(name, Role::Reader);
+    block.IsAttached();
+    return block;
+}
+
+SharedMemory::SharedMemory(SharedMemory&& other) noexcept
+    : name_(std::move(other.name_))
+    , systemName_(std::move(other.systemName_))
+    , lastError_(std::move(other.lastError_))
+    , role_(other.role_)
+    , mapping_(std::exchange(other.mapping_, nullptr))
+    , mappingSize_(std::exchange(other.mappingSize_, 0))
+    , dataSize_(std::exchange(other.dataSize_, 0)) {}
+
+SharedMemory& SharedMemory::operator=(SharedMemory&& other) noexcept {
+    if (this != &other) {
+        Detach();
+        name_ = std::move(other.name_);
+        systemName_ = std::move(other.systemName_);
+        lastError_ = std::move(other.lastError_);
+        role_ = other.role_;
+        mapping_ = std::exchange(other.mapping_, nullptr);
+        mappingSize_ = std::exchange(other.mappingSize_, 0);
+        dataSize_ = std::exchange(other.dataSize_, 0);
+    }
+    return *this;
+}
+
+SharedMemory::~SharedMemory() {
+    Detach();
+}
+
+bool SharedMemory::CreateBlock(std::size_t size) {
+    // A second round follows when an existing block of another size had to be removed.
+    for (int round = 0; round < 2; ++round) {
+        const int fd = shm_open(systemName_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            const std::size_t length = sizeof(Header) + size;
+            const bool mapped = fchmod(fd, 0600) == 0 && ftruncate(fd, static_cast<off_t>(length)) == 0 &&
+                                MapBlock(fd, length, true);
+            close(fd);
+            if (!mapped) {
+                shm_unlink(systemName_.c_str());
+                return Fail(SystemError("cannot create shared memory block " + name_));
+            }
+            GetHeader()->dataSize = size;
+            dataSize_ = size;
+            Field(GetHeader()->state).store(StateReady, std::memory_order_release);
+            return true;
+        }
+        if (errno != EEXIST)
+            return Fail(SystemError("cannot create shared memory block " + name_));
+        const int existing = shm_open(systemName_.c_str(), O_RDWR | O_CLOEXEC, 0);
+        if (existing < 0 && errno != ENOENT)
+            return Fail(SystemError("cannot open shared memory block " + name_));
+        if (existing >= 0) {
+            const bool takenOver = TakeOver(existing, size);
+            close(existing);
+            if (takenOver || !lastError_.empty())
+                return takenOver;
+            shm_unlink(systemName_.c_str());
+        }
+    }
+    return Fail("shared memory block " + name_ + " keeps being replaced by another process");
+}
+
+// Reuses a block left by an earlier writer when its size fits; false with no error when it does not.
+bool SharedMemory::TakeOver(int fd, std::size_t size) {
+    std::size_t length = 0;
+    if (!Inspect(fd, length))
+        return false;
+    if (length < sizeof(Header) || !MapBlock(fd, length, true)) {
+        lastError_.clear();
+        return false;
+    }
+    Header* header = GetHeader();
+    if (Field(header->state).load(std::memory_order_acquire) == StateReady && header->dataSize == size &&
+        length == sizeof(Header) + size) {
+        // A writer that died mid-write left the sequence odd; readers would wait for it forever.
+        auto sequence = Field(header->sequence);
+        const std::uint64_t current = sequence.load(std::memory_order_relaxed);
+        if ((current & 1) != 0)
+            sequence.store(current + 1, std::memory_order_release);
+        dataSize_ = size;
+        return true;
+    }
+    Field(header->state).store(StateRemoved, std::memory_order_release);
+    Detach();
+    return false;
+}
+
+bool SharedMemory::MapBlock(int fd, std::size_t length, bool writable) {
+    const int protection = writable ? PROT_READ | PROT_WRITE : PROT_READ;
+    void* mapping = mmap(nullptr, length, protection, MAP_SHARED, fd, 0);
+    if (mapping == MAP_FAILED)
+        return Fail(SystemError("cannot map shared memory block " + name_));
+    mapping_ = mapping;
+    mappingSize_ = length;
+    return true;
+}
+
+bool SharedMemory::IsAttached() {
+    if (mapping_ != nullptr) {
+        if (Field(GetHeader()->state).load(std::memory_order_acquire) != StateRemoved)
+            return true;
+        Detach();
+    }
+    // A creator without a mapping has failed or unlinked; only readers look again.
+    if (role_ == Role::Creator || systemName_.empty())
+        return false;
+    return AttachReader();
+}
+
+bool SharedMemory::AttachReader() {
+    const int fd = shm_open(systemName_.c_str(), O_RDONLY | O_CLOEXEC, 0);
+    if (fd < 0)
+        return Fail(errno == ENOENT ? "shared memory block " + name_ + " does not exist yet"
+                                    : SystemError("cannot open shared memory block " + name_));
+    const bool attached = MapReader(fd);
+    close(fd);
+    if (!attached) {
+        Detach();
+        return false;
+    }
+    dataSize_ = static_cast<std::size_t>(GetHeader()->dataSize);
+    lastError_.clear();
+    return true;
+}
+
+bool SharedMemory::MapReader(int fd) {
+    std::size_t length = 0;
+    if (!Inspect(fd, length))
+        return false;
+    if (length < sizeof(Header))
+        return Fail("shared memory block " + name_ + " is not ready yet");
+    if (!MapBlock(fd, length, false))
+        return false;
+    const bool ready = Field(GetHeader()->state).load(std::memory_order_acquire) == StateReady &&
+                       GetHeader()->dataSize <= length - sizeof(Header);
+    return ready || Fail("shared memory block " + name_ + " is not ready yet");
+}
+
+// Only blocks of this user, closed to everyone else, are trusted.
+bool SharedMemory::Inspect(int fd, std::size_t& length) {
+    struct stat info {};
+    if (fstat(fd, &info) != 0)
+        return Fail(SystemError("cannot inspect shared memory block " + name_));
+    if (info.st_uid != geteuid() || (info.st_mode & 077) != 0)
+        return Fail("shared memory block " + name_ + " belongs to another user or is open to others");
+    length = static_cast<std::size_t>(info.st_size);
+    return true;
+}
+
+bool SharedMemory::Write(std::size_t offset, std::span<const std::byte> bytes) {
+    if (role_ != Role::Creator)
+        return Fail("shared memory block " + name_ + " is written only by its creator");
+    if (!IsAttached() || !InRange(offset, bytes.size()))
+        return false;
+    auto sequence = Field(GetHeader()->sequence);
+    std::uint64_t start = 0;
+    const bool locked = Retry([&] {
+        start = sequence.load(std::memory_order_relaxed);
+        return (start & 1) == 0 && sequence.compare_exchange_weak(start, start + 1, std::memory_order_acquire,
+                                                                  std::memory_order_relaxed);
+    });
+    if (!locked)
+        return Fail("shared memory block " + name_ + " is held by another writer");
+    std::atomic_thread_fence(std::memory_order_release);
+    std::memcpy(Data() + offset, bytes.data(), bytes.size());
+    sequence.store(start + 2, std::memory_order_release);
+    return true;
+}
+
+bool SharedMemory::Read(std::size_t offset, std::span<std::byte> bytes) {
+    if (!IsAttached() || !InRange(offset, bytes.size()))
+        return false;
+    auto sequence = Field(GetHeader()->sequence);
+    const bool whole = Retry([&] {
+        const std::uint64_t before = sequence.load(std::memory_order_acquire);
+        if ((before & 1) != 0)
+            return false;
+        std::memcpy(bytes.data(), Data() + offset, bytes.size());
+        std::atomic_thread_fence(std::memory_order_acquire);
+        return sequence.load(std::memory_order_relaxed) == before;
+    });
+    return whole || Fail("shared memory block " + name_ + " is being written without pause");
+}
+
+bool SharedMemory::Unlink() {
+    if (role_ != Role::Creator || systemName_.empty())
+        return Fail("shared memory block " + name_ + " is removed only by its creator");
+    if (mapping_ != nullptr)
+        Field(GetHeader()->state).store(StateRemoved, std::memory_order_release);
+    Detach();
+    if (shm_unlink(systemName_.c_str()) != 0)
+        return Fail(SystemError("cannot remove shared memory block " + name_));
+    return true;
+}
+
+bool SharedMemory::Fail(std::string reason) {
+    lastError_ = std::move(reason);
+    return false;
+}
+
+void SharedMemory::Detach() {
+    if (mapping_ != nullptr)
+        munmap(mapping_, mappingSize_);
+    mapping_ = nullptr;
+    mappingSize_ = 0;
+    dataSize_ = 0;
+}
+
+SharedMemory::Header* SharedMemory::GetHeader() const {
+    static_assert(sizeof(Header) == 64, "data starts on its own cache line");
+    return static_cast<Header*>(mapping_);
+}
+
+std::byte* SharedMemory::Data() const {
+    return static_cast<std::byte*>(mapping_) + sizeof(Header);
+}
+
+bool SharedMemory::InRange(std::size_t offset, std::size_t count) {
+    if (offset <= dataSize_ && count <= dataSize_ - offset)
+        return true;
+    return Fail("range of " + std::to_string(count) + " bytes at " + std::to_string(offset) +
+                " is outside shared memory block " + name_ + " of " + std::to_string(dataSize_) + " bytes");
+}

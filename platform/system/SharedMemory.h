@@ -1,0 +1,93 @@
+#pragma once
+// A named block of memory shared by the processes of one session (POSIX shm_open, mode 0600). The
+// system name joins the session's name (SessionScope) and the block's, so sessions and tests never
+// meet. A sequence lock in the block's header keeps every Read whole: it never returns a mix of two
+// writes. A block made by another user, or readable by others, is refused.
+//
+// The writer creates the block; readers may attach before it exists: their reads fail until the writer
+// has created it, and succeed from then on. Nothing here throws; a failure leaves the reason in
+// LastError().
+//
+//     SharedMemory writer = SharedMemory::Create("GLOBAL_STATUS", 4000);
+//     writer.WriteValue(0, 42);
+//     SharedMemory reader = SharedMemory::Attach("GLOBAL_STATUS");
+//     int value = 0;
+//     if (reader.ReadValue(0, value)) ...
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <type_traits>
+
+class SharedMemory {
+public:
+    static constexpr std::size_t MaxNameLength = 128;
+    static constexpr std::size_t MaxSize = std::size_t{1} << 30;
+
+    // Letters, digits, '_', '-' and '.', at most MaxNameLength of them.
+    static bool IsValidName(const std::string& name);
+
+    // Creates the block with `size` data bytes, zeroed, or takes over an existing one of that size (a
+    // writer that restarts keeps its readers). An existing block of another size is replaced. The
+    // creator may Unlink it; closing does not remove it.
+    static SharedMemory Create(const std::string& name, std::size_t size);
+    // A reader of the block, attached on first use.
+    static SharedMemory Attach(const std::string& name);
+
+    SharedMemory(SharedMemory&& other) noexcept;
+    SharedMemory& operator=(SharedMemory&& other) noexcept;
+    SharedMemory(const SharedMemory&) = delete;
+    SharedMemory& operator=(const SharedMemory&) = delete;
+    ~SharedMemory();
+
+    const std::string& Name() const { return name_; }
+    // The name the operating system knows the block by.
+    const std::string& SystemName() const { return systemName_; }
+    const std::string& LastError() const { return lastError_; }
+
+    // Attaches now when not yet attached; false while the block does not exist.
+    bool IsAttached();
+    // Data bytes; 0 until attached.
+    std::size_t Size() const { return dataSize_; }
+
+    // Both refuse ranges outside the block, and fail while it is not attached. Write needs the creator.
+    bool Write(std::size_t offset, std::span<const std::byte> bytes);
+    bool Read(std::size_t offset, std::span<std::byte> bytes);
+
+    template <class T> bool WriteValue(std::size_t offset, const T& value) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        return Write(offset, std::as_bytes(std::span(&value, 1)));
+    }
+    template <class T> bool ReadValue(std::size_t offset, T& value) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        return Read(offset, std::as_writable_bytes(std::span(&value, 1)));
+    }
+
+    // Removes the name (creator only). Attached readers let go and wait for a new block of that name.
+    bool Unlink();
+
+private:
+    struct Header;
+    enum class Role { Reader, Creator };
+
+    SharedMemory(std::string name, Role role);
+    bool CreateBlock(std::size_t size);
+    bool TakeOver(int fd, std::size_t size);
+    bool AttachReader();
+    bool MapReader(int fd);
+    bool Inspect(int fd, std::size_t& length);
+    bool MapBlock(int fd, std::size_t length, bool writable);
+    bool Fail(std::string reason);
+    void Detach();
+    Header* GetHeader() const;
+    std::byte* Data() const;
+    bool InRange(std::size_t offset, std::size_t count);
+
+    std::string name_;
+    std::string systemName_;
+    std::string lastError_;
+    Role role_;
+    void* mapping_ = nullptr;
+    std::size_t mappingSize_ = 0;
+    std::size_t dataSize_ = 0;
+};

@@ -1,0 +1,325 @@
+#include "platform/system/SqliteRegistryBackend.h"
+
+#include "platform/system/RegistryError.h"
+#include "platform/system/SqliteStatement.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Marks a file as ours, so a database of some other program is never taken over.
+constexpr int ApplicationId = 0x4F525647;
+constexpr int SchemaVersion = 1;
+// Long enough to outlast any other process's single write transaction.
+constexpr int BusyTimeoutMilliseconds = 10000;
+
+// Key paths are stored folded; `name` keeps the case of the first writer.
+constexpr const char* Schema = R"sql(
+CREATE TABLE registry_keys(
+    hive INTEGER NOT NULL,
+    path TEXT NOT NULL,
+    parent TEXT NOT NULL,
+    name TEXT NOT NULL,
+    PRIMARY KEY(hive, path)) WITHOUT ROWID;
+CREATE INDEX registry_keys_by_parent ON registry_keys(hive, parent);
+CREATE TABLE registry_values(
+    hive INTEGER NOT NULL,
+    path TEXT NOT NULL,
+    folded TEXT NOT NULL,
+    name TEXT NOT NULL,
+    type INTEGER NOT NULL,
+    data NOT NULL,
+    PRIMARY KEY(hive, path, folded)) WITHOUT ROWID;
+)sql";
+
+[[noreturn]] void Unavailable(const std::string& message) {
+    throw RegistryError(RegistryError::Kind::Unavailable, message);
+}
+
+std::string SystemError(const std::string& what) {
+    return what + ": " + std::strerror(errno);
+}
+
+std::string HomeDirectory() {
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] == '/')
+        return home;
+    const passwd* entry = getpwuid(getuid());
+    return entry != nullptr && entry->pw_dir != nullptr ? entry->pw_dir : "";
+}
+
+void MakeFolders(const std::string& filePath) {
+    for (std::size_t slash = filePath.find('/', 1); slash != std::string::npos;
+         slash = filePath.find('/', slash + 1)) {
+        const std::string folder = filePath.substr(0, slash);
+        if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+            Unavailable(SystemError("cannot create folder " + folder));
+    }
+}
+
+void PrepareFile(const std::string& path) {
+    MakeFolders(path);
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        // The umask may have narrowed the mode; it must not be anything but 0600.
+        const bool modeSet = fchmod(fd, 0600) == 0;
+        close(fd);
+        if (!modeSet)
+            Unavailable(SystemError("cannot set the mode of registry file " + path));
+        return;
+    }
+    if (errno != EEXIST)
+        Unavailable(SystemError("cannot create registry file " + path));
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0)
+        Unavailable(SystemError("cannot read registry file " + path));
+    if (!S_ISREG(info.st_mode))
+        Unavailable("registry file " + path + " is not a regular file");
+    if (info.st_uid != geteuid())
+        Unavailable("registry file " + path + " belongs to another user");
+    if ((info.st_mode & 077) != 0 && chmod(path.c_str(), info.st_mode & 0700) != 0)
+        Unavailable(SystemError("cannot restrict the mode of registry file " + path));
+}
+
+int TypeCode(RegistryValueType type) {
+    return static_cast<int>(type);
+}
+
+} // namespace
+
+SqliteRegistryBackend::SqliteRegistryBackend(std::string filePath)
+    : filePath_(std::move(filePath))
+    , context_("registry file " + filePath_) {
+    if (filePath_.empty())
+        Unavailable("no registry file given");
+    PrepareFile(filePath_);
+    Open();
+    try {
+        Verify();
+        InitialiseSchema();
+    } catch (...) {
+        sqlite3_close(db_);
+        throw;
+    }
+}
+
+SqliteRegistryBackend::~SqliteRegistryBackend() {
+    sqlite3_close(db_);
+}
+
+std::string SqliteRegistryBackend::DefaultFilePath() {
+    const char* explicitPath = std::getenv("ORVANTIS_REGISTRY");
+    if (explicitPath != nullptr && explicitPath[0] != '\0')
+        return explicitPath;
+    const char* configHome = std::getenv("XDG_CONFIG_HOME");
+    // Relative values are invalid for XDG_CONFIG_HOME and are ignored.
+    const std::string base = configHome != nullptr && configHome[0] == '/' ? std::string(configHome)
+                                                                           : HomeDirectory() + "/.config";
+    return base + "/orvantis/registry.sqlite3";
+}
+
+void SqliteRegistryBackend::Open() {
+    // No SQLITE_OPEN_CREATE: the file exists with its mode checked, and must not be recreated.
+    const int code =
+        sqlite3_open_v2(filePath_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    if (code != SQLITE_OK) {
+        const std::string message = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+        sqlite3_close(db_);
+        Unavailable(context_ + ": " + message);
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, BusyTimeoutMilliseconds);
+}
+
+// Reads the whole file before anything is written, so damage is found while the file is untouched.
+void SqliteRegistryBackend::Verify() {
+    SqliteStatement check(db_, "PRAGMA quick_check", context_);
+    const std::string verdict = check.Step() ? check.Text(0) : "no answer";
+    if (verdict != "ok")
+        throw RegistryError(RegistryError::Kind::Corrupt, context_ + " is damaged: " + verdict);
+}
+
+void SqliteRegistryBackend::Execute(const char* sql) {
+    const int code = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK)
+        SqliteStatement::Fail(db_, code, context_);
+}
+
+template <class Work> auto SqliteRegistryBackend::InTransaction(Work work) {
+    // IMMEDIATE takes the write lock up front, so two writers queue instead of failing mid-way.
+    Execute("BEGIN IMMEDIATE");
+    try {
+        auto result = work();
+        Execute("COMMIT");
+        return result;
+    } catch (...) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void SqliteRegistryBackend::InitialiseSchema() {
+    // Checked before anything is written, so another program's database is left exactly as it was.
+    IsEmptyRegistry();
+    // WAL lets readers in other processes go on while one process writes.
+    SqliteStatement(db_, "PRAGMA journal_mode=WAL", context_).Run();
+    InTransaction([this] {
+        // Asked again under the write lock: another process may have set the file up meanwhile.
+        if (IsEmptyRegistry()) {
+            Execute(Schema);
+            Execute(("PRAGMA application_id=" + std::to_string(ApplicationId)).c_str());
+            Execute(("PRAGMA user_version=" + std::to_string(SchemaVersion)).c_str());
+        }
+        return true;
+    });
+}
+
+bool SqliteRegistryBackend::IsEmptyRegistry() {
+    SqliteStatement owner(db_, "PRAGMA application_id", context_);
+    const std::int64_t application = owner.Step() ? owner.Integer(0) : 0;
+    SqliteStatement objects(db_, "SELECT count(*) FROM sqlite_master", context_);
+    const std::int64_t objectCount = objects.Step() ? objects.Integer(0) : 0;
+    if (objectCount == 0 && application == 0)
+        return true;
+    if (application != ApplicationId)
+        throw RegistryError(RegistryError::Kind::Corrupt, context_ + " is not a registry file");
+    SqliteStatement version(db_, "PRAGMA user_version", context_);
+    if (version.Step() && version.Integer(0) > SchemaVersion)
+        Unavailable(context_ + " was written by a newer version of this program");
+    return false;
+}
+
+bool SqliteRegistryBackend::EnsureKey(RegistryHive hive, const RegistryPath& key) {
+    bool created = false;
+    for (std::size_t depth = 1; depth <= key.Names().size(); ++depth) {
+        const RegistryPath path = key.Prefix(depth);
+        SqliteStatement insert(
+            db_, "INSERT OR IGNORE INTO registry_keys(hive, path, parent, name) VALUES(?1, ?2, ?3, ?4)",
+            context_);
+        insert.Bind(1, static_cast<int>(hive))
+            .Bind(2, path.FoldedText())
+            .Bind(3, path.Parent().FoldedText())
+            .Bind(4, path.Leaf());
+        created = insert.Run() > 0;
+    }
+    return created;
+}
+
+bool SqliteRegistryBackend::KeyExists(RegistryHive hive, const RegistryPath& key) {
+    if (key.IsRoot())
+        return true;
+    std::lock_guard lock(mutex_);
+    SqliteStatement select(db_, "SELECT 1 FROM registry_keys WHERE hive = ?1 AND path = ?2", context_);
+    select.Bind(1, static_cast<int>(hive)).Bind(2, key.FoldedText());
+    return select.Step();
+}
+
+bool SqliteRegistryBackend::CreateKey(RegistryHive hive, const RegistryPath& key) {
+    std::lock_guard lock(mutex_);
+    return InTransaction([&] { return EnsureKey(hive, key); });
+}
+
+bool SqliteRegistryBackend::DeleteKey(RegistryHive hive, const RegistryPath& key) {
+    if (key.IsRoot())
+        throw RegistryError(RegistryError::Kind::InvalidArgument, "a hive's root cannot be deleted");
+    std::lock_guard lock(mutex_);
+    // Everything below "a\b" sorts in ["a\b\", "a\b]"), ']' being the character after '\'.
+    const std::string folded = key.FoldedText();
+    const std::string below = folded + '\\';
+    const std::string beyond = folded + ']';
+    auto removeFrom = [&](const std::string& table) {
+        const std::string sql =
+            "DELETE FROM " + table + " WHERE hive = ?1 AND (path = ?2 OR (path >= ?3 AND path < ?4))";
+        SqliteStatement remove(db_, sql.c_str(), context_);
+        remove.Bind(1, static_cast<int>(hive)).Bind(2, folded).Bind(3, below).Bind(4, beyond);
+        return remove.Run();
+    };
+    return InTransaction([&] {
+        removeFrom("registry_values");
+        return removeFrom("registry_keys") > 0;
+    });
+}
+
+std::vector<std::string> SqliteRegistryBackend::SubkeyNames(RegistryHive hive, const RegistryPath& key) {
+    std::lock_guard lock(mutex_);
+    SqliteStatement select(
+        db_, "SELECT name FROM registry_keys WHERE hive = ?1 AND parent = ?2 ORDER BY path", context_);
+    select.Bind(1, static_cast<int>(hive)).Bind(2, key.FoldedText());
+    std::vector<std::string> names;
+    while (select.Step())
+        names.push_back(select.Text(0));
+    return names;
+}
+
+std::optional<RegistryValue> SqliteRegistryBackend::ReadValue(RegistryHive hive, const RegistryPath& key,
+                                                              std::string_view name) {
+    std::lock_guard lock(mutex_);
+    SqliteStatement select(
+        db_, "SELECT type, data FROM registry_values WHERE hive = ?1 AND path = ?2 AND folded = ?3",
+        context_);
+    select.Bind(1, static_cast<int>(hive)).Bind(2, key.FoldedText()).Bind(3, RegistryPath::Fold(name));
+    if (!select.Step())
+        return std::nullopt;
+    switch (static_cast<RegistryValueType>(select.Integer(0))) {
+    case RegistryValueType::Integer:
+        return RegistryValue(static_cast<DWORD>(select.Integer(1)));
+    case RegistryValueType::Text:
+        return RegistryValue(select.Text(1));
+    case RegistryValueType::Binary:
+        return RegistryValue(select.Blob(1));
+    }
+    throw RegistryError(RegistryError::Kind::Corrupt, context_ + " holds a value of unknown type");
+}
+
+void SqliteRegistryBackend::WriteValue(RegistryHive hive, const RegistryPath& key, std::string_view name,
+                                       const RegistryValue& value) {
+    std::lock_guard lock(mutex_);
+    InTransaction([&] {
+        EnsureKey(hive, key);
+        SqliteStatement upsert(db_,
+                               "INSERT INTO registry_values(hive, path, folded, name, type, data) "
+                               "VALUES(?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT(hive, path, folded) "
+                               "DO UPDATE SET type = excluded.type, data = excluded.data",
+                               context_);
+        upsert.Bind(1, static_cast<int>(hive))
+            .Bind(2, key.FoldedText())
+            .Bind(3, RegistryPath::Fold(name))
+            .Bind(4, name)
+            .Bind(5, TypeCode(value.Type()));
+        if (const DWORD* integer = value.AsInteger())
+            upsert.Bind(6, static_cast<std::int64_t>(*integer));
+        else if (const std::string* text = value.AsText())
+            upsert.Bind(6, std::string_view(*text));
+        else
+            upsert.Bind(6, *value.AsBinary());
+        return upsert.Run();
+    });
+}
+
+bool SqliteRegistryBackend::DeleteValue(RegistryHive hive, const RegistryPath& key, std::string_view name) {
+    std::lock_guard lock(mutex_);
+    return InTransaction([&] {
+        SqliteStatement remove(
+            db_, "DELETE FROM registry_values WHERE hive = ?1 AND path = ?2 AND folded = ?3", context_);
+        remove.Bind(1, static_cast<int>(hive)).Bind(2, key.FoldedText()).Bind(3, RegistryPath::Fold(name));
+        return remove.Run() > 0;
+    });
+}
+
+std::vector<std::string> SqliteRegistryBackend::ValueNames(RegistryHive hive, const RegistryPath& key) {
+    std::lock_guard lock(mutex_);
+    SqliteStatement select(
+        db_, "SELECT name FROM registry_values WHERE hive = ?1 AND path = ?2 ORDER BY folded", context_);
+    select.Bind(1, static_cast<int>(hive)).Bind(2, key.FoldedText());
+    std::vector<std::string> names;
+    while (select.Step())
+        names.push_back(select.Text(0));
+    return names;
+}
