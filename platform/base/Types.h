@@ -21,6 +21,14 @@ using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
 
+using LONG_PTR = std::intptr_t;
+using ULONG_PTR = std::uintptr_t;
+using INT_PTR = std::intptr_t;
+using UINT_PTR = std::uintptr_t;
+using DWORD_PTR = std::uintptr_t;
+using LPVOID = void*;
+using LPCVOID = const void*;
+
 using LPCTSTR = const char*;
 using LPTSTR = char*;
 using LPCSTR = const char*;
@@ -38,7 +46,30 @@ inline std::uintptr_t ValueOfHandle(HWND hwnd) {
     return reinterpret_cast<std::uintptr_t>(hwnd);
 }
 
+// A loaded module (a library with its resources); null means the process's own.
+struct HINSTANCE__;
+using HINSTANCE = HINSTANCE__*;
+
 using ATOM = WORD;
+
+struct POINT {
+    LONG x = 0;
+    LONG y = 0;
+};
+struct SIZE {
+    LONG cx = 0;
+    LONG cy = 0;
+};
+struct RECT {
+    LONG left = 0;
+    LONG top = 0;
+    LONG right = 0;
+    LONG bottom = 0;
+};
+using LPPOINT = POINT*;
+using LPSIZE = SIZE*;
+using LPRECT = RECT*;
+using LPCRECT = const RECT*;
 
 using COLORREF = DWORD;
 constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b) {
@@ -68,6 +99,14 @@ constexpr WPARAM MAKEWPARAM(WORD low, WORD high) {
 }
 constexpr LPARAM MAKELPARAM(WORD low, WORD high) {
     return static_cast<LPARAM>(MAKELONG(low, high));
+}
+
+// Signed coordinates packed into an LPARAM, as mouse messages carry them.
+constexpr int GET_X_LPARAM(LPARAM v) {
+    return static_cast<SHORT>(LOWORD(static_cast<std::uintptr_t>(v)));
+}
+constexpr int GET_Y_LPARAM(LPARAM v) {
+    return static_cast<SHORT>(HIWORD(static_cast<std::uintptr_t>(v)));
 }
 
 // Rounds like the classic MulDiv: (a * b) / c to the nearest, halves away from zero.
