@@ -1,0 +1,18 @@
+#include "platform/resources/ControlTemplate.h"
+
+#include "platform/resources/TextCase.h"
+
+#include <algorithm>
+
+const InitialProperty* ControlTemplate::FindProperty(int dispatchId) const {
+    const auto found = std::find_if(properties.begin(), properties.end(),
+                                    [&](const InitialProperty& p) { return p.dispatchId == dispatchId; });
+    return found == properties.end() ? nullptr : &*found;
+}
+
+const InitialProperty* ControlTemplate::FindProperty(const std::string& propertyName) const {
+    const auto found = std::find_if(properties.begin(), properties.end(), [&](const InitialProperty& p) {
+        return !p.dispatchId && TextCase::EqualNoCase(p.name, propertyName);
+    });
+    return found == properties.end() ? nullptr : &*found;
+}
