@@ -1,11 +1,13 @@
-# add_project_test(<name> LABEL <area> SOURCES <files...> [LIBRARIES <targets...>])
-# One GoogleTest executable, its cases registered with ctest under the area label.
+# add_project_test(<name> SOURCES <files...> [LIBRARIES <targets...>])
+# One GoogleTest executable, its cases registered with ctest under the label of its folder:
+# tests/platform/window gives "platform/window", so `ctest -L window` or `ctest -L platform` selects.
 function(add_project_test name)
   cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gmock GTest::gtest_main)
+  file(RELATIVE_PATH label ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
   gtest_discover_tests(${name}
-    PROPERTIES LABELS ${ARG_LABEL}
+    PROPERTIES LABELS ${label}
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
