@@ -1,0 +1,122 @@
+#pragma once
+// A shared block of numbered status items (integers, reals, texts) that one process writes and any
+// number of processes of the session read. Writer and readers declare the same items in the same
+// order; the order fixes where each item lives in the block.
+//
+// Construction values: `dataSize` is the number of bytes the item values may take in all (each item
+// takes an 8-byte layout stamp plus its value, rounded up to 8 bytes: 16 for a number, 8 + size rounded
+// up for a text); `maxItems` is the most items the block's directory holds. The status inlet block uses
+// 4000 and 100.
+//
+// Block layout: a header (format, sizes, item count, layout stamp), the directory of maxItems entries
+// (item number, kind, offset, size) and the data area. The stamp is a hash of the whole directory; the
+// writer stores it beside every value, and a reader accepts a value only when that stamp equals the
+// stamp of its own declarations. A reader whose declarations differ from the writer's therefore fails
+// every read instead of reading another item's bytes.
+//
+// The writer publishes the block with its first SetValue (or Publish); items must be declared before.
+// A writer that finds the same layout already published (a restart, or a second writer) keeps the
+// values; any other block of the name is reset. A writer whose block was removed publishes it again
+// with its next SetValue. Reads fail cleanly, giving 0, 0.0 or the empty text, while the block does
+// not exist, for undeclared items, for an item of another kind, and on a layout mismatch. Each value
+// is read whole (the platform's sequence lock). Not for use by several threads.
+//
+//     CShareMem writer("GLOBAL_STATUS_INLET", 4000, 100, CShareMem::Access::Write);
+//     writer.CreateInteger(1);
+//     writer.CreateString(2, 256);
+//     writer.SetValue(1, 2);
+//     CShareMem reader("GLOBAL_STATUS_INLET", 4000, 100);   // same declarations, then GetValue
+
+#include "platform/base/Types.h"
+#include "platform/system/SharedMemory.h"
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class CShareMem {
+public:
+    enum class Access { Read, Write };
+    enum class ItemKind : std::uint32_t { Integer = 1, Float = 2, String = 3 };
+
+    // The space one item takes in the data area.
+    static constexpr std::size_t SlotSize(ItemKind kind, int textSize) {
+        const std::size_t valueSize = kind == ItemKind::String ? static_cast<std::size_t>(textSize) : 4;
+        return StampSize + (valueSize + 7) / 8 * 8;
+    }
+
+    CShareMem(LPCTSTR blockName, int dataSize, int maxItems, Access access = Access::Read);
+    virtual ~CShareMem();
+    CShareMem(const CShareMem&) = delete;
+    CShareMem& operator=(const CShareMem&) = delete;
+
+    // Declarations, in block order. FALSE for an item already declared, when the directory or the data
+    // area is full, for a text size below 1, and on a writer that has already published.
+    BOOL CreateInteger(int item);
+    BOOL CreateFloat(int item);
+    // `size` counts the terminating zero: a text of size 256 holds at most 255 characters.
+    BOOL CreateString(int item, int size);
+
+    BOOL GetValue(int item, int& value);
+    BOOL GetValue(int item, float& value);
+    // Copies at most size - 1 characters and always terminates (when size > 0).
+    BOOL GetValue(int item, char* buffer, int size);
+
+    // Writer only. A text longer than the item's size is cut.
+    BOOL SetValue(int item, int value);
+    BOOL SetValue(int item, float value);
+    BOOL SetValue(int item, LPCTSTR text);
+
+    // Writer only: makes the block exist with the declared items (zero until set).
+    BOOL Publish();
+    // Writer only: removes the block; readers fail from then on until a writer publishes again.
+    BOOL Remove();
+    // TRUE when the block exists and its directory is exactly this object's declarations; otherwise
+    // LastError() says how they differ.
+    BOOL CheckLayout();
+
+    const std::string& BlockName() const { return blockName_; }
+    const std::string& LastError() const { return lastError_; }
+    int ItemCount() const { return static_cast<int>(items_.size()); }
+
+private:
+    static constexpr std::size_t StampSize = 8;
+
+    struct Item {
+        int number;
+        ItemKind kind;
+        std::uint32_t offset; // in the data area
+        std::uint32_t size;   // value bytes (a text's declared size)
+    };
+    struct Header;
+    struct DirectoryEntry;
+
+    BOOL Declare(int item, ItemKind kind, int textSize);
+    const Item* Find(int item, ItemKind kind);
+    BOOL ReadSlot(const Item& item, std::size_t valueBytes);
+    BOOL WriteSlot(const Item& item, const void* value, std::size_t valueBytes);
+    BOOL EnsurePublished();
+    bool PublishedLayoutMatches();
+    bool WriteLayout();
+    std::vector<std::byte> LayoutBytes(std::uint64_t stamp) const;
+    std::uint64_t Stamp();
+    std::size_t DirectoryOffset() const;
+    std::size_t DataOffset() const;
+    std::size_t BlockSize() const;
+    BOOL Fail(std::string reason);
+
+    std::string blockName_;
+    std::size_t dataSize_;
+    std::size_t maxItems_;
+    Access access_;
+    SharedMemory block_;
+    bool published_ = false;
+    std::vector<Item> items_;
+    std::unordered_map<int, std::size_t> itemIndex_;
+    std::size_t dataUsed_ = 0;
+    std::uint64_t stamp_ = 0;
+    bool stampStale_ = true;      // declarations changed since stamp_ was computed
+    std::vector<std::byte> slot_; // scratch for one slot
+    std::string lastError_;
+};

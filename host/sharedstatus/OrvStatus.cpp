@@ -1,0 +1,74 @@
+#include "host/sharedstatus/OrvStatus.h"
+
+#include "host/sharedstatus/OrvStatusItems.h"
+#include "platform/base/SessionScope.h"
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace {
+
+// The items of the current session; made again when the session changes (tests switch sessions).
+class SessionItems {
+public:
+    explicit SessionItems(CShareMem::Access access)
+        : access_(access) {}
+
+    template <class Call> BOOL With(Call call) {
+        std::lock_guard lock(mutex_);
+        if (!items_ || session_ != SessionScope::Name()) {
+            session_ = SessionScope::Name();
+            items_ = std::make_unique<OrvStatusItems>(access_);
+        }
+        return call(*items_);
+    }
+
+private:
+    CShareMem::Access access_;
+    std::mutex mutex_;
+    std::string session_;
+    std::unique_ptr<OrvStatusItems> items_;
+};
+
+SessionItems& Reader() {
+    static SessionItems reader(CShareMem::Access::Read);
+    return reader;
+}
+
+SessionItems& Writer() {
+    static SessionItems writer(CShareMem::Access::Write);
+    return writer;
+}
+
+} // namespace
+
+BOOL OrvStatusGetInt(int item, int* value) {
+    if (value == nullptr)
+        return FALSE;
+    return Reader().With([&](OrvStatusItems& items) { return items.GetInt(item, *value); });
+}
+
+BOOL OrvStatusGetFloat(int item, float* value) {
+    if (value == nullptr)
+        return FALSE;
+    return Reader().With([&](OrvStatusItems& items) { return items.GetFloat(item, *value); });
+}
+
+BOOL OrvStatusGetString(int item, char* buffer, int size) {
+    if (buffer == nullptr || size <= 0)
+        return FALSE;
+    return Reader().With([&](OrvStatusItems& items) { return items.GetString(item, buffer, size); });
+}
+
+BOOL OrvStatusSetInt(int item, int value) {
+    return Writer().With([&](OrvStatusItems& items) { return items.SetInt(item, value); });
+}
+
+BOOL OrvStatusSetFloat(int item, float value) {
+    return Writer().With([&](OrvStatusItems& items) { return items.SetFloat(item, value); });
+}
+
+BOOL OrvStatusSetString(int item, LPCTSTR text) {
+    return Writer().With([&](OrvStatusItems& items) { return items.SetString(item, text); });
+}

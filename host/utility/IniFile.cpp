@@ -1,0 +1,81 @@
+#include "host/utility/IniFile.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+std::string Folded(std::string_view text) {
+    std::string folded(Trimmed(text));
+    for (char& c : folded)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return folded;
+}
+
+std::string_view Unquoted(std::string_view value) {
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        return value.substr(1, value.size() - 2);
+    return value;
+}
+
+bool IsComment(std::string_view line) {
+    return line.empty() || line.front() == ';' || line.front() == '#';
+}
+
+} // namespace
+
+std::optional<IniFile> IniFile::Load(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    std::ostringstream contents;
+    contents << file.rdbuf();
+    if (file.bad())
+        return std::nullopt;
+    return Parse(contents.str());
+}
+
+IniFile IniFile::Parse(std::string_view text) {
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(ByteOrderMark))
+        text.remove_prefix(ByteOrderMark.size());
+    IniFile ini;
+    std::string section;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        const std::string_view line = Trimmed(text.substr(0, end));
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        if (IsComment(line))
+            continue;
+        if (line.front() == '[') {
+            const auto close = line.find(']');
+            if (close != std::string_view::npos)
+                section = Folded(line.substr(1, close - 1));
+            continue;
+        }
+        const auto equals = line.find('=');
+        if (equals == std::string_view::npos || equals == 0)
+            continue;
+        ini.entries_.push_back({section, Folded(line.substr(0, equals)),
+                                std::string(Unquoted(Trimmed(line.substr(equals + 1))))});
+    }
+    return ini;
+}
+
+std::optional<std::string> IniFile::Find(std::string_view section, std::string_view key) const {
+    const std::string wantedSection = Folded(section);
+    const std::string wantedKey = Folded(key);
+    for (const Entry& entry : entries_)
+        if (entry.section == wantedSection && entry.key == wantedKey)
+            return entry.value;
+    return std::nullopt;
+}

@@ -1,0 +1,83 @@
+#include "host/sharedstatus/GlobalStatusInletWriter.h"
+
+#include "tests/host/sharedstatus/SharedStatusSession.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using Layout = GlobalStatusInletLayout;
+
+class GlobalStatusInletWriterTest : public SharedStatusSession {
+protected:
+    void SetUp() override {
+        SharedStatusSession::SetUp();
+        Block(Layout::BlockName);
+        reader_ = std::make_unique<CShareMem>(Layout::BlockName, Layout::DataSize, Layout::MaxItems);
+        ASSERT_TRUE(Layout::Declare(*reader_));
+    }
+
+    std::unique_ptr<CShareMem> reader_;
+};
+
+TEST_F(GlobalStatusInletWriterTest, PublishesEveryItemAsZero) {
+    GlobalStatusInletWriter writer;
+    ASSERT_TRUE(writer.IsPublished()) << writer.LastError();
+    EXPECT_TRUE(reader_->CheckLayout()) << reader_->LastError();
+    int state = 9;
+    float pressure = 9.0f;
+    char text[Layout::TextSize] = "x";
+    EXPECT_TRUE(reader_->GetValue(Layout::ErrorState, state));
+    EXPECT_TRUE(reader_->GetValue(Layout::PumpPressure, pressure));
+    EXPECT_TRUE(reader_->GetValue(Layout::GeneralStatusText, text, sizeof text));
+    EXPECT_EQ(state, 0);
+    EXPECT_EQ(pressure, 0.0f);
+    EXPECT_STREQ(text, "");
+}
+
+TEST_F(GlobalStatusInletWriterTest, ReadersMustDeclareItem11BeforeItem10) {
+    GlobalStatusInletWriter writer;
+    ASSERT_TRUE(writer.SetFloat(10, 10.0f));
+    ASSERT_TRUE(writer.SetFloat(11, 11.0f));
+    float value = 0.0f;
+    EXPECT_TRUE(reader_->GetValue(11, value));
+    EXPECT_EQ(value, 11.0f);
+
+    CShareMem numericalOrder(Layout::BlockName, Layout::DataSize, Layout::MaxItems);
+    for (int item = 1; item <= 25; ++item) {
+        const auto declaration = std::find_if(Layout::Declarations.begin(), Layout::Declarations.end(),
+                                              [&](const auto& d) { return d.item == item; });
+        ASSERT_NE(declaration, Layout::Declarations.end());
+        if (declaration->kind == CShareMem::ItemKind::Integer)
+            numericalOrder.CreateInteger(item);
+        else if (declaration->kind == CShareMem::ItemKind::Float)
+            numericalOrder.CreateFloat(item);
+        else
+            numericalOrder.CreateString(item, Layout::TextSize);
+    }
+    EXPECT_FALSE(numericalOrder.GetValue(11, value));
+    EXPECT_FALSE(numericalOrder.CheckLayout());
+}
+
+TEST_F(GlobalStatusInletWriterTest, ValuesOfTheWrongKindAreRefused) {
+    GlobalStatusInletWriter writer;
+    EXPECT_FALSE(writer.SetInteger(Layout::PumpFlow, 1));
+    EXPECT_FALSE(writer.SetFloat(Layout::ErrorState, 1.0f));
+    EXPECT_FALSE(writer.SetText(Layout::RunTime, "1"));
+    EXPECT_FALSE(writer.SetInteger(26, 1));
+}
+
+TEST_F(GlobalStatusInletWriterTest, TheBlockGoesWithItsWriter) {
+    auto writer = std::make_unique<GlobalStatusInletWriter>();
+    ASSERT_TRUE(writer->SetInteger(Layout::NotReadyState, 2));
+    int state = 0;
+    EXPECT_TRUE(reader_->GetValue(Layout::NotReadyState, state));
+    EXPECT_EQ(state, 2);
+    writer.reset();
+    EXPECT_FALSE(reader_->GetValue(Layout::NotReadyState, state));
+    EXPECT_EQ(state, 0);
+}
+
+} // namespace

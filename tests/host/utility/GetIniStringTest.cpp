@@ -1,0 +1,173 @@
+#include "host/utility/GetIniString.h"
+
+#include "host/utility/HostSettingsFile.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Sets or unsets an environment variable for the test and puts it back afterwards.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const std::optional<std::string>& value)
+        : name_(name) {
+        if (const char* previous = std::getenv(name))
+            previous_ = previous;
+        if (value)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedEnvironment() {
+        if (previous_)
+            setenv(name_, previous_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> previous_;
+};
+
+class GetIniStringTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/host-utility-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        directory_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(directory_); }
+
+    std::string WriteSettings(const std::string& contents, const std::string& name = "orvantis.ini") {
+        const std::string path = (directory_ / name).string();
+        std::ofstream(path, std::ios::binary) << contents;
+        return path;
+    }
+
+    static std::string Read(const char* section, const char* key, const char* fallback = "Empty",
+                            DWORD size = 80) {
+        std::string buffer(size + 8, '#');
+        const DWORD copied = GetIniString(section, key, fallback, buffer.data(), size);
+        EXPECT_EQ(buffer[copied], '\0');
+        EXPECT_EQ(buffer[size], '#') << "nothing past the size is written";
+        return buffer.substr(0, copied);
+    }
+
+    fs::path directory_;
+};
+
+const char* const Settings = "\xEF\xBB\xBF"
+                             "; host settings\r\n"
+                             "[Acquisition]\r\n"
+                             "ExternalProgram = C:\\Programs\\DummyMS.exe\r\n"
+                             "  # a comment that looks like a key = value\n"
+                             "Quoted = \"  padded  \"\n"
+                             "Hash = value # kept\n"
+                             "Empty =\n"
+                             "Duplicate = first\n"
+                             "Duplicate = second\n"
+                             "no equals sign here\n"
+                             "[ Display ]\n"
+                             "Theme=dark\n"
+                             "[acquisition]\n"
+                             "Later = continued\n";
+
+TEST_F(GetIniStringTest, FindsValuesByCaseInsensitiveSectionAndKey) {
+    ScopedEnvironment ini("ORVANTIS_INI", WriteSettings(Settings));
+    struct Case {
+        const char* section;
+        const char* key;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"Acquisition", "ExternalProgram", "C:\\Programs\\DummyMS.exe"},
+        {"ACQUISITION", "externalprogram", "C:\\Programs\\DummyMS.exe"},
+        {"Acquisition", "Quoted", "  padded  "},
+        {"Acquisition", "Hash", "value # kept"},
+        {"Acquisition", "Empty", ""},
+        {"Acquisition", "Duplicate", "first"},
+        {"Acquisition", "Later", "continued"},
+        {"display", "THEME", "dark"},
+        {"Display", "ExternalProgram", "Empty"},
+        {"Acquisition", "Theme", "Empty"},
+        {"Acquisition", "a comment that looks like a key", "Empty"},
+        {"Acquisition", "no equals sign here", "Empty"},
+        {"Missing", "ExternalProgram", "Empty"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.section) + "/" + c.key);
+        EXPECT_EQ(Read(c.section, c.key), c.expected);
+    }
+}
+
+TEST_F(GetIniStringTest, SmallBuffersGetACutTerminatedValue) {
+    ScopedEnvironment ini("ORVANTIS_INI", WriteSettings("[Acquisition]\nExternalProgram=DummyMS\n"));
+    EXPECT_EQ(Read("Acquisition", "ExternalProgram", "Empty", 4), "Dum");
+    EXPECT_EQ(Read("Acquisition", "ExternalProgram", "Empty", 1), "");
+    EXPECT_EQ(Read("Acquisition", "ExternalProgram", "Empty", 8), "DummyMS");
+    EXPECT_EQ(Read("Acquisition", "Missing", "Default", 3), "De");
+
+    char untouched[4] = "abc";
+    EXPECT_EQ(GetIniString("Acquisition", "ExternalProgram", "Empty", untouched, 0), 0u);
+    EXPECT_STREQ(untouched, "abc");
+    EXPECT_EQ(GetIniString("Acquisition", "ExternalProgram", "Empty", nullptr, 10), 0u);
+}
+
+TEST_F(GetIniStringTest, MissingFileOrArgumentsGiveTheDefault) {
+    {
+        ScopedEnvironment ini("ORVANTIS_INI", (directory_ / "absent.ini").string());
+        EXPECT_EQ(Read("Acquisition", "ExternalProgram"), "Empty");
+        EXPECT_EQ(Read("Acquisition", "ExternalProgram", nullptr), "");
+    }
+    {
+        ScopedEnvironment ini("ORVANTIS_INI", directory_.string());
+        EXPECT_EQ(Read("Acquisition", "ExternalProgram"), "Empty") << "a folder is no settings file";
+    }
+    ScopedEnvironment ini("ORVANTIS_INI", WriteSettings("[Acquisition]\nExternalProgram=DummyMS\n"));
+    EXPECT_EQ(Read(nullptr, "ExternalProgram"), "Empty");
+    EXPECT_EQ(Read("Acquisition", nullptr), "Empty");
+}
+
+TEST_F(GetIniStringTest, TheFileIsReadAfreshAtEveryCall) {
+    const std::string path = WriteSettings("[Acquisition]\nExternalProgram=First\n");
+    ScopedEnvironment ini("ORVANTIS_INI", path);
+    EXPECT_EQ(Read("Acquisition", "ExternalProgram"), "First");
+    WriteSettings("[Acquisition]\nExternalProgram=Second\n");
+    EXPECT_EQ(Read("Acquisition", "ExternalProgram"), "Second");
+}
+
+TEST_F(GetIniStringTest, SettingsFileFollowsTheEnvironment) {
+    ScopedEnvironment home("HOME", "/home/someone");
+    {
+        ScopedEnvironment ini("ORVANTIS_INI", std::nullopt);
+        ScopedEnvironment config("XDG_CONFIG_HOME", "/config");
+        EXPECT_EQ(HostSettingsFile::Path(), "/config/orvantis/orvantis.ini");
+    }
+    {
+        ScopedEnvironment ini("ORVANTIS_INI", std::nullopt);
+        ScopedEnvironment config("XDG_CONFIG_HOME", std::nullopt);
+        EXPECT_EQ(HostSettingsFile::Path(), "/home/someone/.config/orvantis/orvantis.ini");
+    }
+    ScopedEnvironment ini("ORVANTIS_INI", "/etc/orvantis/site.ini");
+    ScopedEnvironment config("XDG_CONFIG_HOME", "/config");
+    EXPECT_EQ(HostSettingsFile::Path(), "/etc/orvantis/site.ini");
+}
+
+TEST_F(GetIniStringTest, XdgConfigHomeLocatesTheDefaultFile) {
+    fs::create_directories(directory_ / "orvantis");
+    WriteSettings("[Acquisition]\nExternalProgram=FromConfigHome\n", "orvantis/orvantis.ini");
+    ScopedEnvironment ini("ORVANTIS_INI", std::nullopt);
+    ScopedEnvironment config("XDG_CONFIG_HOME", directory_.string());
+    EXPECT_EQ(Read("Acquisition", "ExternalProgram"), "FromConfigHome");
+}
+
+} // namespace
