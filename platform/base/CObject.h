@@ -28,15 +28,13 @@ protected:
     CObject& operator=(const CObject&) = default;
 };
 
-template <class T>
-struct ObjectFactory {
+template <class T> struct ObjectFactory {
     static constexpr bool creatable = requires { new T(); };
     static CObject* Create() { return new T(); }
 };
 
 // The description of T, derived from Base; creatable when T can be default-constructed.
-template <class T, class Base>
-CRuntimeClass RuntimeClassFor(LPCSTR className, UINT schema = 0xFFFF) {
+template <class T, class Base> CRuntimeClass RuntimeClassFor(LPCSTR className, UINT schema = 0xFFFF) {
     static_assert(std::is_base_of_v<Base, T> && std::is_base_of_v<CObject, Base>);
     CRuntimeClass::Factory factory = nullptr;
     if constexpr (ObjectFactory<T>::creatable)
@@ -44,17 +42,15 @@ CRuntimeClass RuntimeClassFor(LPCSTR className, UINT schema = 0xFFFF) {
     return CRuntimeClass(className, static_cast<int>(sizeof(T)), schema, factory, &Base::runtimeClass);
 }
 
-template <class T>
-const CRuntimeClass* RuntimeClassOf() {
+template <class T> const CRuntimeClass* RuntimeClassOf() {
     return &T::runtimeClass;
 }
 
 // The object as a T when it is of that run-time class or one derived from it, else nullptr.
-template <class T>
-T* DynamicDowncast(CObject* object) {
+template <class T> T* DynamicDowncast(CObject* object) {
     return object != nullptr && object->IsKindOf(RuntimeClassOf<T>()) ? static_cast<T*>(object) : nullptr;
 }
-template <class T>
-const T* DynamicDowncast(const CObject* object) {
-    return object != nullptr && object->IsKindOf(RuntimeClassOf<T>()) ? static_cast<const T*>(object) : nullptr;
+template <class T> const T* DynamicDowncast(const CObject* object) {
+    return object != nullptr && object->IsKindOf(RuntimeClassOf<T>()) ? static_cast<const T*>(object)
+                                                                      : nullptr;
 }

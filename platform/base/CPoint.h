@@ -7,10 +7,13 @@
 class CPoint : public POINT {
 public:
     constexpr CPoint() = default;
-    constexpr CPoint(int px, int py) : POINT{px, py} {}
-    constexpr CPoint(const POINT& point) : POINT(point) {}
+    constexpr CPoint(int px, int py)
+        : POINT{px, py} {}
+    constexpr CPoint(const POINT& point)
+        : POINT(point) {}
     // From the packed coordinates of a mouse message.
-    constexpr explicit CPoint(LPARAM packed) : POINT{GET_X_LPARAM(packed), GET_Y_LPARAM(packed)} {}
+    constexpr explicit CPoint(LPARAM packed)
+        : POINT{GET_X_LPARAM(packed), GET_Y_LPARAM(packed)} {}
 
     constexpr void Offset(int dx, int dy) {
         x += dx;

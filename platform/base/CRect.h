@@ -10,8 +10,10 @@
 class CRect : public RECT {
 public:
     constexpr CRect() = default;
-    constexpr CRect(int l, int t, int r, int b) : RECT{l, t, r, b} {}
-    constexpr CRect(const RECT& rect) : RECT(rect) {}
+    constexpr CRect(int l, int t, int r, int b)
+        : RECT{l, t, r, b} {}
+    constexpr CRect(const RECT& rect)
+        : RECT(rect) {}
     constexpr CRect(const CPoint& topLeft, const CSize& size)
         : RECT{topLeft.x, topLeft.y, topLeft.x + size.cx, topLeft.y + size.cy} {}
     constexpr CRect(const CPoint& topLeft, const CPoint& bottomRight)
@@ -26,7 +28,9 @@ public:
 
     constexpr bool IsRectEmpty() const { return Width() <= 0 || Height() <= 0; }
     constexpr bool IsRectNull() const { return left == 0 && top == 0 && right == 0 && bottom == 0; }
-    constexpr bool PtInRect(const POINT& p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+    constexpr bool PtInRect(const POINT& p) const {
+        return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
+    }
 
     constexpr void SetRect(int l, int t, int r, int b) {
         left = l;

@@ -30,9 +30,10 @@ public:
 
     const CRuntimeClass* Find(LPCSTR className) const {
         std::lock_guard lock(m_mutex);
-        const auto found = std::find_if(m_classes.rbegin(), m_classes.rend(), [className](const CRuntimeClass* c) {
-            return std::strcmp(c->m_lpszClassName, className) == 0;
-        });
+        const auto found =
+            std::find_if(m_classes.rbegin(), m_classes.rend(), [className](const CRuntimeClass* c) {
+                return std::strcmp(c->m_lpszClassName, className) == 0;
+            });
         return found == m_classes.rend() ? nullptr : *found;
     }
 

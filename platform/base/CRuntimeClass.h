@@ -12,7 +12,8 @@ struct CRuntimeClass {
     using Factory = CObject* (*)();
 
     // Registers the class under `className` (the newest registration of a name wins while it lives).
-    CRuntimeClass(LPCSTR className, int objectSize, UINT schema, Factory factory, const CRuntimeClass* baseClass);
+    CRuntimeClass(LPCSTR className, int objectSize, UINT schema, Factory factory,
+                  const CRuntimeClass* baseClass);
     ~CRuntimeClass();
     CRuntimeClass(const CRuntimeClass&) = delete;
     CRuntimeClass& operator=(const CRuntimeClass&) = delete;

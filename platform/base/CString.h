@@ -15,11 +15,15 @@ public:
     using StringLoader = bool (*)(UINT id, std::string& text);
 
     CString() = default;
-    CString(const char* text) : m_text(text != nullptr ? text : "") {}
+    CString(const char* text)
+        : m_text(text != nullptr ? text : "") {}
     CString(const char* text, int length);
-    CString(const std::string& text) : m_text(text) {}
-    CString(std::string&& text) : m_text(std::move(text)) {}
-    CString(std::string_view text) : m_text(text) {}
+    CString(const std::string& text)
+        : m_text(text) {}
+    CString(std::string&& text)
+        : m_text(std::move(text)) {}
+    CString(std::string_view text)
+        : m_text(text) {}
     CString(char ch, int repeat = 1);
 
     int GetLength() const { return static_cast<int>(m_text.size()); }

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mman.h>
@@ -73,6 +74,24 @@ SharedMemory::SharedMemory(std::string name, Role role)
         systemName_ = "/orvantis." + SessionScope::Name() + "." + name_;
     else
         Fail("invalid shared memory name \"" + name_ + "\": use letters, digits, '_', '-' and '.'");
+}
+
+int SharedMemory::RemoveSessionBlocks(const std::string& sessionName) {
+    if (!SessionScope::IsValidName(sessionName))
+        return 0;
+    // POSIX shared memory objects are the files of /dev/shm on Linux.
+    DIR* folder = opendir("/dev/shm");
+    if (folder == nullptr)
+        return 0;
+    const std::string prefix = "orvantis." + sessionName + ".";
+    int removed = 0;
+    while (const dirent* entry = readdir(folder)) {
+        const std::string name = entry->d_name;
+        if (name.compare(0, prefix.size(), prefix) == 0 && shm_unlink(("/" + name).c_str()) == 0)
+            ++removed;
+    }
+    closedir(folder);
+    return removed;
 }
 
 SharedMemory SharedMemory::Create(const std::string& name, std::size_t size) {

@@ -33,6 +33,8 @@ public:
     static SharedMemory Create(const std::string& name, std::size_t size);
     // A reader of the block, attached on first use.
     static SharedMemory Attach(const std::string& name);
+    // Removes every block of the named session (a test session's leftovers); returns how many.
+    static int RemoveSessionBlocks(const std::string& sessionName);
 
     SharedMemory(SharedMemory&& other) noexcept;
     SharedMemory& operator=(SharedMemory&& other) noexcept;

@@ -1,0 +1,49 @@
+#include "platform/window/CCmdTarget.h"
+
+const CRuntimeClass CCmdTarget::runtimeClass = RuntimeClassFor<CCmdTarget, CObject>("CCmdTarget");
+
+const MessageTable& CCmdTarget::GetThisMessageMap() {
+    static const MessageTable table{nullptr, {}};
+    return table;
+}
+
+const MessageEntry* CCmdTarget::FindMessageEntry(const Message& message) const {
+    for (const MessageTable* table = &GetMessageMap(); table != nullptr; table = table->base) {
+        for (const MessageEntry& entry : table->entries) {
+            if (entry.Matches(message))
+                return &entry;
+        }
+    }
+    return nullptr;
+}
+
+BOOL CCmdTarget::DispatchToMessageTable(const Message& message, LRESULT* result) {
+    const MessageEntry* entry = FindMessageEntry(message);
+    if (entry == nullptr)
+        return FALSE;
+    const LRESULT value = entry->Invoke(*this, message);
+    if (result != nullptr)
+        *result = value;
+    return TRUE;
+}
+
+BOOL CCmdTarget::OnCmdMsg(UINT id, int code, void* extra, CommandHandlerQuery* query) {
+    const Message message = CommandMessage(id, code, extra);
+    if (query != nullptr) {
+        const MessageEntry* entry = FindMessageEntry(message);
+        if (entry == nullptr)
+            return FALSE;
+        query->target = this;
+        query->entry = entry;
+        return TRUE;
+    }
+    return DispatchToMessageTable(message, nullptr);
+}
+
+Message CCmdTarget::CommandMessage(UINT id, int code, void* extra) {
+    Message message;
+    message.message = WM_COMMAND;
+    message.wParam = MAKEWPARAM(static_cast<WORD>(id), static_cast<WORD>(code));
+    message.extra = extra;
+    return message;
+}

@@ -1,0 +1,758 @@
+#include "platform/window/CWindowSession.h"
+
+#include "platform/gdi/CDC.h"
+#include "platform/gdi/SystemColors.h"
+#include "platform/window/CPaintDC.h"
+#include "platform/window/CWnd.h"
+#include "platform/window/MessageBox.h"
+#include "platform/window/RealClock.h"
+#include "platform/window/VirtualClock.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <cstring>
+#include <iostream>
+#include <thread>
+#include <utility>
+
+namespace {
+
+constexpr int maxMessagesPerDispatch = 100000;
+constexpr std::uint64_t idleWaitMilliseconds = 10;
+
+using ClassMap = std::map<std::string, std::shared_ptr<const WNDCLASS>>;
+
+ClassMap& SystemClasses() {
+    static ClassMap classes;
+    return classes;
+}
+
+std::unique_ptr<CWindowSession>& CurrentSlot() {
+    static std::unique_ptr<CWindowSession> current;
+    return current;
+}
+
+// Handle numbers are never reused in a process, so a stale handle never names a new window.
+std::uintptr_t NextHandleValue() {
+    static std::atomic<std::uintptr_t> next{0x10000};
+    return next.fetch_add(4);
+}
+
+std::string Folded(std::string_view text) {
+    std::string folded(text);
+    for (char& ch : folded)
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return folded;
+}
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && Folded(a) == Folded(b);
+}
+
+bool IsInputMessage(UINT message) {
+    return (message >= WM_KEYFIRST && message <= WM_KEYLAST) ||
+           (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST);
+}
+
+void Remove(std::vector<HWND>& windows, HWND window) {
+    windows.erase(std::remove(windows.begin(), windows.end(), window), windows.end());
+}
+
+// The default handling shows nothing: it answers the default button and leaves a trace.
+int AnswerWithoutAsking(const std::string& text, const std::string& caption, UINT flags) {
+    std::cerr << "[message box] " << caption << ": " << text << '\n';
+    return MessageBoxButtons::DefaultAnswer(flags);
+}
+
+} // namespace
+
+CWindowSession::CWindowSession(std::unique_ptr<Clock> clock)
+    : m_clock(clock != nullptr ? std::move(clock) : std::make_unique<RealClock>()) {
+    if (VirtualClock* virtualClock = GetVirtualClock())
+        virtualClock->SetAdvanceHandler([this](std::uint64_t target) { FireTimersUntil(target); });
+    WNDCLASS defaultClass;
+    defaultClass.className = defaultClassName;
+    defaultClass.cursor = LoadCursor(nullptr, IDC_ARROW);
+    RegisterClass(defaultClass);
+    m_cursor = defaultClass.cursor;
+}
+
+CWindowSession::~CWindowSession() {
+    DestroyAllWindows();
+    m_graveyard.clear();
+    if (VirtualClock* virtualClock = GetVirtualClock())
+        virtualClock->SetAdvanceHandler({});
+}
+
+void CWindowSession::DestroyAllWindows() {
+    while (!m_topLevel.empty()) {
+        const HWND window = m_topLevel.front();
+        if (!DestroyWindow(window))
+            Remove(m_topLevel, window);
+    }
+    while (!m_windows.empty()) {
+        const HWND orphan = m_windows.begin()->second->handle;
+        if (!DestroyWindow(orphan))
+            m_windows.erase(ValueOfHandle(orphan));
+    }
+    FlushGraveyard();
+}
+
+CWindowSession& CWindowSession::Current() {
+    std::unique_ptr<CWindowSession>& current = CurrentSlot();
+    if (current == nullptr)
+        current = std::make_unique<CWindowSession>();
+    return *current;
+}
+
+CWindowSession* CWindowSession::CurrentIfAny() {
+    return CurrentSlot().get();
+}
+
+std::unique_ptr<CWindowSession> CWindowSession::Install(std::unique_ptr<CWindowSession> session) {
+    return std::exchange(CurrentSlot(), std::move(session));
+}
+
+// Clock and timers ---------------------------------------------------------------------------
+
+VirtualClock* CWindowSession::GetVirtualClock() {
+    return m_clock->IsVirtual() ? static_cast<VirtualClock*>(m_clock.get()) : nullptr;
+}
+
+DWORD CWindowSession::GetTickCount() const {
+    return static_cast<DWORD>(m_clock->Now());
+}
+
+UINT_PTR CWindowSession::SetTimer(HWND window, UINT_PTR id, UINT period, TIMERPROC proc) {
+    if (!IsWindow(window))
+        return 0;
+    m_timers.Set(window, id, period, proc, m_clock->Now());
+    return id;
+}
+
+BOOL CWindowSession::KillTimer(HWND window, UINT_PTR id) {
+    return m_timers.Kill(window, id) ? TRUE : FALSE;
+}
+
+void CWindowSession::FireTimersUntil(std::uint64_t target) {
+    VirtualClock* clock = GetVirtualClock();
+    for (std::optional<std::uint64_t> due = m_timers.NextDue(); due && *due <= target;
+         due = m_timers.NextDue()) {
+        clock->SetNow(std::max(clock->Now(), *due));
+        const std::optional<TimerQueue::Timer> timer = m_timers.TakeDue(clock->Now(), true);
+        if (!timer)
+            break;
+        Post(timer->window, WM_TIMER, timer->id, reinterpret_cast<LPARAM>(timer->proc));
+        DispatchPending();
+    }
+    clock->SetNow(target);
+    DispatchPending();
+}
+
+void CWindowSession::PostDueTimers() {
+    const std::uint64_t now = m_clock->Now();
+    while (const std::optional<TimerQueue::Timer> timer = m_timers.TakeDue(now, false))
+        Post(timer->window, WM_TIMER, timer->id, reinterpret_cast<LPARAM>(timer->proc));
+}
+
+// Messages -----------------------------------------------------------------------------------
+
+LRESULT CWindowSession::Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    WindowRecord* record = FindWindowRecord(window);
+    if (record == nullptr || record->objects.empty())
+        return 0;
+    const LRESULT result = record->objects.back()->WindowProc(message, wParam, lParam);
+    FlushGraveyard();
+    return result;
+}
+
+BOOL CWindowSession::Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!IsWindow(window))
+        return FALSE;
+    MSG posted;
+    posted.hwnd = window;
+    posted.message = message;
+    posted.wParam = wParam;
+    posted.lParam = lParam;
+    posted.time = GetTickCount();
+    posted.pt = m_cursorPos;
+    m_queue.Post(posted);
+    return TRUE;
+}
+
+void CWindowSession::Deliver(MSG& message) {
+    if (!IsWindow(message.hwnd))
+        return;
+    if (message.message == WM_TIMER && message.lParam != 0) {
+        reinterpret_cast<TIMERPROC>(message.lParam)(message.hwnd, WM_TIMER, message.wParam, GetTickCount());
+        return;
+    }
+    if (IsInputMessage(message.message) && PreTranslate(message))
+        return;
+    Send(message.hwnd, message.message, message.wParam, message.lParam);
+}
+
+int CWindowSession::DispatchPending() {
+    int dispatched = 0;
+    for (int round = 0; round < maxMessagesPerDispatch && !m_queue.QuitPosted(); ++round) {
+        if (std::optional<MSG> message = m_queue.Take()) {
+            Deliver(*message);
+            ++dispatched;
+        } else if (PaintOneWindow()) {
+            ++dispatched;
+        } else if (!m_clock->IsVirtual() && m_timers.NextDue() && *m_timers.NextDue() <= m_clock->Now()) {
+            PostDueTimers();
+        } else {
+            break;
+        }
+    }
+    FlushGraveyard();
+    return dispatched;
+}
+
+void CWindowSession::WaitForWork() {
+    const std::uint64_t now = m_clock->Now();
+    std::uint64_t wait = idleWaitMilliseconds;
+    if (const std::optional<std::uint64_t> due = m_timers.NextDue())
+        wait = *due > now ? std::min(wait, *due - now) : 0;
+    if (wait > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(wait));
+}
+
+int CWindowSession::RunMessageLoop(const std::function<bool()>& done) {
+    for (;;) {
+        DispatchPending();
+        if (m_queue.QuitPosted())
+            return m_queue.TakeQuit();
+        if (done && done())
+            return 0;
+        // A virtual clock never moves by itself: waiting would never end.
+        if (m_clock->IsVirtual())
+            return 0;
+        WaitForWork();
+    }
+}
+
+BOOL CWindowSession::PreTranslate(MSG& message) {
+    for (HWND window = message.hwnd; window != nullptr;) {
+        const WindowRecord* record = FindWindowRecord(window);
+        if (record == nullptr || record->objects.empty())
+            return FALSE;
+        if (record->objects.back()->PreTranslateMessage(&message))
+            return TRUE;
+        record = FindWindowRecord(window);
+        if (record == nullptr || (record->style & WS_CHILD) == 0)
+            break;
+        window = record->parent;
+    }
+    return FALSE;
+}
+
+void CWindowSession::BeginDispatch(CWnd* object, const Message& message) {
+    m_dispatching.emplace_back(object, message);
+}
+
+void CWindowSession::EndDispatch() {
+    m_dispatching.pop_back();
+}
+
+const Message* CWindowSession::CurrentMessageOf(const CWnd* object) const {
+    for (auto it = m_dispatching.rbegin(); it != m_dispatching.rend(); ++it) {
+        if (it->first == object)
+            return &it->second;
+    }
+    return nullptr;
+}
+
+void CWindowSession::Bury(std::unique_ptr<CWnd> object) {
+    m_graveyard.push_back(std::move(object));
+    FlushGraveyard();
+}
+
+void CWindowSession::FlushGraveyard() {
+    if (m_dispatching.empty())
+        m_graveyard.clear();
+}
+
+LRESULT CWindowSession::DefaultWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    WindowRecord* record = FindWindowRecord(window);
+    if (record == nullptr)
+        return 0;
+    switch (message) {
+    case WM_SETTEXT: {
+        const std::string text = lParam != 0 ? reinterpret_cast<LPCTSTR>(lParam) : "";
+        if (text != record->text) {
+            record->text = text;
+            Notify([window](WindowObserver& o) { o.WindowTextChanged(window); });
+        }
+        return TRUE;
+    }
+    case WM_GETTEXT: {
+        if (wParam == 0 || lParam == 0)
+            return 0;
+        const std::size_t count = std::min<std::size_t>(record->text.size(), wParam - 1);
+        auto* buffer = reinterpret_cast<LPTSTR>(lParam);
+        std::memcpy(buffer, record->text.data(), count);
+        buffer[count] = '\0';
+        return static_cast<LRESULT>(count);
+    }
+    case WM_GETTEXTLENGTH:
+        return static_cast<LRESULT>(record->text.size());
+    case WM_SETFONT:
+        record->font = reinterpret_cast<HFONT>(wParam);
+        if (LOWORD(static_cast<std::uintptr_t>(lParam)) != 0)
+            Invalidate(window, nullptr, true);
+        return 0;
+    case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(record->font);
+    case WM_ERASEBKGND: {
+        CDC* dc = CDC::FromHandle(reinterpret_cast<HDC>(wParam));
+        if (dc == nullptr || record->windowClass->background == nullptr)
+            return 0;
+        const CRect client(0, 0, record->rect.Width(), record->rect.Height());
+        dc->FillRect(&client, record->windowClass->background);
+        return 1;
+    }
+    case WM_PAINT: {
+        CPaintDC dc(record->objects.empty() ? nullptr : record->objects.back());
+        return 0;
+    }
+    case WM_SETCURSOR: {
+        if ((record->style & WS_CHILD) != 0 && record->parent != nullptr &&
+            Send(record->parent, WM_SETCURSOR, wParam, lParam) != 0)
+            return TRUE;
+        // Only the window under the pointer shows its class cursor; its parents are just asked.
+        record = FindWindowRecord(window);
+        if (record == nullptr || reinterpret_cast<HWND>(wParam) != window ||
+            static_cast<SHORT>(LOWORD(static_cast<std::uintptr_t>(lParam))) != HTCLIENT ||
+            record->windowClass->cursor == nullptr)
+            return FALSE;
+        SetCursor(record->windowClass->cursor);
+        return TRUE;
+    }
+    case WM_NCHITTEST:
+        return HTCLIENT;
+    case WM_CLOSE:
+        DestroyWindow(window);
+        return 0;
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC: {
+        const bool field = message == WM_CTLCOLOREDIT || message == WM_CTLCOLORLISTBOX;
+        const int background = field ? COLOR_WINDOW : COLOR_BTNFACE;
+        if (CDC* dc = CDC::FromHandle(reinterpret_cast<HDC>(wParam))) {
+            dc->SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
+            dc->SetBkColor(GetSysColor(background));
+        }
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(background));
+    }
+    default:
+        return 0;
+    }
+}
+
+// Handlers and observers ---------------------------------------------------------------------
+
+MessageBoxHandler* CWindowSession::SetMessageBoxHandler(MessageBoxHandler* handler) {
+    return std::exchange(m_messageBoxHandler, handler);
+}
+
+ModalLoopHandler* CWindowSession::SetModalLoopHandler(ModalLoopHandler* handler) {
+    return std::exchange(m_modalLoopHandler, handler);
+}
+
+int CWindowSession::ShowMessageBox(HWND owner, const std::string& text, const std::string& caption,
+                                   UINT flags) {
+    if (m_messageBoxHandler != nullptr)
+        return m_messageBoxHandler->Show(owner, text, caption, flags);
+    return AnswerWithoutAsking(text, caption, flags);
+}
+
+int CWindowSession::RunModalLoop(CWnd& window) {
+    if (m_modalLoopHandler != nullptr)
+        return m_modalLoopHandler->RunModalLoop(window);
+    return RunBlockingModalLoop(window);
+}
+
+int CWindowSession::RunBlockingModalLoop(CWnd& window) {
+    const HWND handle = window.GetSafeHwnd();
+    while (window.ContinueModal()) {
+        DispatchPending();
+        if (!window.ContinueModal())
+            break;
+        if (!IsWindow(handle) || m_queue.QuitPosted() || m_clock->IsVirtual()) {
+            if (m_clock->IsVirtual())
+                std::cerr << "[modal loop] nothing can end the modal loop on a virtual clock; cancelled\n";
+            window.EndModalLoop(IDCANCEL);
+            break;
+        }
+        WaitForWork();
+    }
+    return window.GetModalResult();
+}
+
+void CWindowSession::AddObserver(WindowObserver* observer) {
+    if (observer != nullptr &&
+        std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end())
+        m_observers.push_back(observer);
+}
+
+void CWindowSession::RemoveObserver(WindowObserver* observer) {
+    m_observers.erase(std::remove(m_observers.begin(), m_observers.end(), observer), m_observers.end());
+}
+
+void CWindowSession::Notify(const std::function<void(WindowObserver&)>& notify) {
+    const std::vector<WindowObserver*> observers = m_observers;
+    for (WindowObserver* observer : observers) {
+        if (std::find(m_observers.begin(), m_observers.end(), observer) != m_observers.end())
+            notify(*observer);
+    }
+}
+
+void CWindowSession::NotifyStateChanged(HWND window, int aspect) {
+    Notify([window, aspect](WindowObserver& o) { o.WindowStateChanged(window, aspect); });
+}
+
+// Classes ------------------------------------------------------------------------------------
+
+BOOL CWindowSession::RegisterClass(const WNDCLASS& windowClass) {
+    if (windowClass.className.empty())
+        return FALSE;
+    const std::string key = Folded(windowClass.className);
+    if (m_classes.count(key) != 0)
+        return FALSE;
+    m_classes.emplace(key, std::make_shared<const WNDCLASS>(windowClass));
+    return TRUE;
+}
+
+BOOL CWindowSession::UnregisterClass(const std::string& className) {
+    return m_classes.erase(Folded(className)) != 0 ? TRUE : FALSE;
+}
+
+std::shared_ptr<const WNDCLASS> CWindowSession::FindClass(const std::string& className) const {
+    const std::string key = Folded(className);
+    if (const auto found = m_classes.find(key); found != m_classes.end())
+        return found->second;
+    const auto system = SystemClasses().find(key);
+    return system == SystemClasses().end() ? nullptr : system->second;
+}
+
+BOOL CWindowSession::RegisterSystemClass(const WNDCLASS& windowClass) {
+    if (windowClass.className.empty())
+        return FALSE;
+    return SystemClasses()
+                   .emplace(Folded(windowClass.className), std::make_shared<const WNDCLASS>(windowClass))
+                   .second
+               ? TRUE
+               : FALSE;
+}
+
+// Windows ------------------------------------------------------------------------------------
+
+WindowRecord* CWindowSession::FindWindowRecord(HWND window) {
+    const auto found = m_windows.find(ValueOfHandle(window));
+    return found == m_windows.end() ? nullptr : found->second.get();
+}
+
+const WindowRecord* CWindowSession::FindWindowRecord(HWND window) const {
+    const auto found = m_windows.find(ValueOfHandle(window));
+    return found == m_windows.end() ? nullptr : found->second.get();
+}
+
+bool CWindowSession::IsWindow(HWND window) const {
+    return window != nullptr && FindWindowRecord(window) != nullptr;
+}
+
+void CWindowSession::BringToTop(HWND window) {
+    const WindowRecord* record = FindWindowRecord(window);
+    if (record == nullptr)
+        return;
+    std::vector<HWND>& siblings = (record->style & WS_CHILD) != 0 && record->parent != nullptr
+                                      ? FindWindowRecord(record->parent)->children
+                                      : m_topLevel;
+    Remove(siblings, window);
+    siblings.insert(siblings.begin(), window);
+}
+
+HWND CWindowSession::FindTopLevelWindow(LPCTSTR className, LPCTSTR title) const {
+    for (HWND window : m_topLevel) {
+        const WindowRecord* record = FindWindowRecord(window);
+        if (record == nullptr || record->destroying)
+            continue;
+        const bool classMatches =
+            className == nullptr || EqualNoCase(record->windowClass->className, className);
+        const bool titleMatches = title == nullptr || EqualNoCase(record->text, title);
+        if (classMatches && titleMatches)
+            return window;
+    }
+    return nullptr;
+}
+
+CRect CWindowSession::ScreenRect(HWND window) const {
+    const WindowRecord* record = FindWindowRecord(window);
+    if (record == nullptr)
+        return CRect();
+    CRect rect = record->rect;
+    if ((record->style & WS_CHILD) != 0 && record->parent != nullptr)
+        rect.OffsetRect(ScreenRect(record->parent).TopLeft());
+    return rect;
+}
+
+bool CWindowSession::IsDescendant(HWND window, HWND ancestor) const {
+    for (const WindowRecord* record = FindWindowRecord(window); record != nullptr;
+         record = FindWindowRecord(record->parent)) {
+        if (record->handle == ancestor)
+            return true;
+        if ((record->style & WS_CHILD) == 0)
+            break;
+    }
+    return false;
+}
+
+HWND CWindowSession::ChildFromPoint(HWND parent, CPoint screenPoint) {
+    const std::vector<HWND> children = FindWindowRecord(parent)->children;
+    for (HWND child : children) {
+        const WindowRecord* record = FindWindowRecord(child);
+        if (record == nullptr || (record->style & WS_VISIBLE) == 0 ||
+            !ScreenRect(child).PtInRect(screenPoint))
+            continue;
+        if (static_cast<int>(Send(child, WM_NCHITTEST, 0, screenPoint.ToLParam())) == HTTRANSPARENT)
+            continue;
+        record = FindWindowRecord(child);
+        if (record == nullptr)
+            continue;
+        if ((record->style & WS_DISABLED) != 0)
+            return parent;
+        return ChildFromPoint(child, screenPoint);
+    }
+    return parent;
+}
+
+HWND CWindowSession::WindowFromPoint(CPoint screenPoint) {
+    const std::vector<HWND> topLevel = m_topLevel;
+    for (HWND window : topLevel) {
+        const WindowRecord* record = FindWindowRecord(window);
+        if (record == nullptr || (record->style & WS_VISIBLE) == 0 || !record->rect.PtInRect(screenPoint))
+            continue;
+        if ((record->style & WS_DISABLED) != 0)
+            return nullptr;
+        return ChildFromPoint(window, screenPoint);
+    }
+    return nullptr;
+}
+
+HWND CWindowSession::CreateWindowRecord(std::shared_ptr<const WNDCLASS> windowClass,
+                                        const CREATESTRUCT& create) {
+    auto record = std::make_unique<WindowRecord>();
+    const HWND window = HandleFromValue(NextHandleValue());
+    record->handle = window;
+    record->windowClass = std::move(windowClass);
+    record->text = create.lpszName != nullptr ? create.lpszName : "";
+    record->style = static_cast<DWORD>(create.style);
+    record->exStyle = create.dwExStyle;
+    record->rect = CRect(create.x, create.y, create.x + create.cx, create.y + create.cy);
+    const bool child = (record->style & WS_CHILD) != 0;
+    if (child) {
+        record->parent = create.hwndParent;
+        record->id = static_cast<UINT>(reinterpret_cast<std::uintptr_t>(create.hMenu));
+        FindWindowRecord(create.hwndParent)->children.push_back(window);
+    } else {
+        record->owner = create.hwndParent;
+        record->menu = create.hMenu;
+        m_topLevel.insert(m_topLevel.begin(), window);
+    }
+    record->updatePending = true;
+    record->erasePending = true;
+    record->updateRect = CRect(0, 0, create.cx, create.cy);
+    m_windows.emplace(ValueOfHandle(window), std::move(record));
+    return window;
+}
+
+void CWindowSession::ForgetWindow(HWND window) {
+    WindowRecord* record = FindWindowRecord(window);
+    if (record == nullptr)
+        return;
+    if (WindowRecord* parent = (record->style & WS_CHILD) != 0 ? FindWindowRecord(record->parent) : nullptr)
+        Remove(parent->children, window);
+    Remove(m_topLevel, window);
+    if (m_focus == window)
+        m_focus = nullptr;
+    if (m_capture == window)
+        m_capture = nullptr;
+}
+
+void CWindowSession::DiscardWindowRecord(HWND window) {
+    ForgetWindow(window);
+    m_windows.erase(ValueOfHandle(window));
+}
+
+void CWindowSession::DestroySubtree(HWND window) {
+    const std::vector<HWND> owned = m_topLevel;
+    for (HWND popup : owned) {
+        const WindowRecord* record = FindWindowRecord(popup);
+        if (record != nullptr && record->owner == window)
+            DestroyWindow(popup);
+    }
+    if (m_capture != nullptr && IsDescendant(m_capture, window))
+        ReleaseCapture();
+    if (m_focus != nullptr && IsDescendant(m_focus, window))
+        SetFocus(nullptr);
+    Send(window, WM_DESTROY, 0, 0);
+    const std::vector<HWND> children = FindWindowRecord(window)->children;
+    for (HWND child : children)
+        DestroyWindow(child);
+    m_timers.KillAll(window);
+    Send(window, WM_NCDESTROY, 0, 0);
+}
+
+BOOL CWindowSession::DestroyWindow(HWND window) {
+    WindowRecord* record = FindWindowRecord(window);
+    if (record == nullptr || record->destroying)
+        return FALSE;
+    record->destroying = true;
+    DestroySubtree(window);
+    Notify([window](WindowObserver& o) { o.WindowDestroyed(window); });
+
+    record = FindWindowRecord(window);
+    const std::vector<CWnd*> objects(record->objects.rbegin(), record->objects.rend());
+    std::unique_ptr<CWnd> classObject = std::move(record->classObject);
+    DiscardWindowRecord(window);
+    for (CWnd* object : objects)
+        object->m_hWnd = nullptr;
+    for (CWnd* object : objects) {
+        object->m_createdWindow = false;
+        object->PostNcDestroy();
+    }
+    if (classObject != nullptr)
+        Bury(std::move(classObject));
+    return TRUE;
+}
+
+void CWindowSession::SetStyle(HWND window, DWORD style) {
+    WindowRecord* record = FindWindowRecord(window);
+    if (record == nullptr || record->style == style)
+        return;
+    const DWORD changed = record->style ^ style;
+    record->style = style;
+    if ((changed & WS_VISIBLE) != 0)
+        Notify([window, style](WindowObserver& o) { o.WindowShown(window, (style & WS_VISIBLE) != 0); });
+    if ((changed & WS_DISABLED) != 0)
+        Notify([window, style](WindowObserver& o) { o.WindowEnabled(window, (style & WS_DISABLED) == 0); });
+    if ((changed & ~(WS_VISIBLE | WS_DISABLED)) != 0)
+        NotifyStateChanged(window);
+}
+
+// Focus, capture, cursor, keys ---------------------------------------------------------------
+
+HWND CWindowSession::SetFocus(HWND window) {
+    if (window != nullptr && !IsWindow(window))
+        return nullptr;
+    const HWND previous = m_focus;
+    if (previous == window)
+        return previous;
+    m_focus = window;
+    if (IsWindow(previous))
+        Send(previous, WM_KILLFOCUS, reinterpret_cast<WPARAM>(window), 0);
+    if (window != nullptr && m_focus == window)
+        Send(window, WM_SETFOCUS, reinterpret_cast<WPARAM>(previous), 0);
+    Notify([this](WindowObserver& o) { o.FocusChanged(m_focus); });
+    return previous;
+}
+
+HWND CWindowSession::SetCapture(HWND window) {
+    if (window != nullptr && !IsWindow(window))
+        return nullptr;
+    const HWND previous = std::exchange(m_capture, window);
+    if (previous != window) {
+        if (IsWindow(previous))
+            Send(previous, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(window));
+        Notify([window](WindowObserver& o) { o.CaptureChanged(window); });
+    }
+    return previous;
+}
+
+BOOL CWindowSession::ReleaseCapture() {
+    const HWND previous = std::exchange(m_capture, nullptr);
+    if (previous != nullptr) {
+        if (IsWindow(previous))
+            Send(previous, WM_CAPTURECHANGED, 0, 0);
+        Notify([](WindowObserver& o) { o.CaptureChanged(nullptr); });
+    }
+    return TRUE;
+}
+
+HCURSOR CWindowSession::SetCursor(HCURSOR cursor) {
+    const HCURSOR previous = std::exchange(m_cursor, cursor);
+    if (previous != cursor)
+        Notify([cursor](WindowObserver& o) { o.CursorChanged(cursor); });
+    return previous;
+}
+
+void CWindowSession::SetKeyDown(UINT virtualKey, bool down) {
+    m_keysDown[virtualKey] = down;
+}
+
+SHORT CWindowSession::GetKeyState(UINT virtualKey) const {
+    const auto found = m_keysDown.find(virtualKey);
+    return found != m_keysDown.end() && found->second ? static_cast<SHORT>(0x8000) : 0;
+}
+
+// Painting -----------------------------------------------------------------------------------
+
+void CWindowSession::Invalidate(HWND window, const RECT* rect, bool erase) {
+    WindowRecord* record = FindWindowRecord(window);
+    if (record == nullptr)
+        return;
+    const CRect client(0, 0, record->rect.Width(), record->rect.Height());
+    const CRect area = rect != nullptr ? CRect(*rect) : client;
+    CRect updated;
+    updated.UnionRect(record->updatePending ? record->updateRect : CRect(), area);
+    record->updateRect = updated;
+    record->updatePending = true;
+    record->erasePending = record->erasePending || erase;
+    Notify([window](WindowObserver& o) { o.WindowNeedsPaint(window); });
+}
+
+void CWindowSession::Validate(HWND window) {
+    if (WindowRecord* record = FindWindowRecord(window)) {
+        record->updatePending = false;
+        record->erasePending = false;
+        record->updateRect = CRect();
+    }
+}
+
+void CWindowSession::Update(HWND window) {
+    const WindowRecord* record = FindWindowRecord(window);
+    if (record == nullptr || !record->updatePending || record->objects.empty() ||
+        !record->objects.back()->IsWindowVisible())
+        return;
+    Send(window, WM_PAINT, 0, 0);
+    Validate(window);
+}
+
+HWND CWindowSession::FindWindowToPaint(const std::vector<HWND>& windows) const {
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        const WindowRecord* record = FindWindowRecord(*it);
+        if (record == nullptr || (record->style & WS_VISIBLE) == 0)
+            continue;
+        if (record->updatePending)
+            return *it;
+        if (const HWND child = FindWindowToPaint(record->children))
+            return child;
+    }
+    return nullptr;
+}
+
+bool CWindowSession::PaintOneWindow() {
+    const HWND window = FindWindowToPaint(m_topLevel);
+    if (window == nullptr)
+        return false;
+    Send(window, WM_PAINT, 0, 0);
+    Validate(window);
+    return true;
+}

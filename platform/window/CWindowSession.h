@@ -1,0 +1,191 @@
+#pragma once
+// The window system of this process: every window and its handle, window classes, the message
+// queue, timers on a clock, focus, capture and cursor, atoms, registered messages, and the
+// replaceable message-box and modal-loop handlers. One session is current at a time; tests make
+// a fresh one (see platform/testing/TestSession.h). Everything runs on one thread.
+
+#include "platform/base/CPoint.h"
+#include "platform/base/CRect.h"
+#include "platform/window/AtomTable.h"
+#include "platform/window/Clock.h"
+#include "platform/window/CursorTable.h"
+#include "platform/window/MessageBoxHandler.h"
+#include "platform/window/MessageEntry.h"
+#include "platform/window/MessageQueue.h"
+#include "platform/window/ModalLoopHandler.h"
+#include "platform/window/RegisteredMessageTable.h"
+#include "platform/window/TimerQueue.h"
+#include "platform/window/WindowObserver.h"
+#include "platform/window/WindowRecord.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class CWnd;
+class VirtualClock;
+
+class CWindowSession {
+public:
+    // With no clock, a real one. A virtual clock makes its Advance fire this session's timers.
+    explicit CWindowSession(std::unique_ptr<Clock> clock = nullptr);
+    // Destroys every window still open.
+    ~CWindowSession();
+    CWindowSession(const CWindowSession&) = delete;
+    CWindowSession& operator=(const CWindowSession&) = delete;
+
+    // The current session; a default one (real clock) is made on first use.
+    static CWindowSession& Current();
+    // The current session, or nullptr when none was made yet.
+    static CWindowSession* CurrentIfAny();
+    // Makes `session` current and gives back the one that was (null when there was none).
+    static std::unique_ptr<CWindowSession> Install(std::unique_ptr<CWindowSession> session);
+
+    // Clock and timers.
+    Clock& GetClock() { return *m_clock; }
+    // The clock when it is virtual, else nullptr.
+    VirtualClock* GetVirtualClock();
+    DWORD GetTickCount() const;
+    UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT period, TIMERPROC proc);
+    BOOL KillTimer(HWND window, UINT_PTR id);
+    bool HasTimer(HWND window, UINT_PTR id) const { return m_timers.Has(window, id); }
+
+    // Messages. Send and Post do nothing to a null, unknown or destroyed window (0 / FALSE).
+    LRESULT Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    BOOL Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void PostQuit(int exitCode) { m_queue.PostQuit(exitCode); }
+    // Runs every queued message, then WM_PAINT for invalidated visible windows once the queue is
+    // empty, then (real clock) the timers due, until nothing is left or a quit is posted.
+    // Returns how many messages it dispatched.
+    int DispatchPending();
+    // Runs the loop until a quit is posted (giving its exit code) or `done` says so (giving 0).
+    int RunMessageLoop(const std::function<bool()>& done = {});
+    // What a window does with a message no object of it handled.
+    LRESULT DefaultWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // The messages being handled, innermost last, for CWnd::Default.
+    void BeginDispatch(CWnd* object, const Message& message);
+    void EndDispatch();
+    const Message* CurrentMessageOf(const CWnd* object) const;
+    // Deletes a window's class object once no message is being handled any more.
+    void Bury(std::unique_ptr<CWnd> object);
+    // Offers key and mouse messages to PreTranslateMessage of the target and its parents, top-level
+    // window last; TRUE when one of them took it.
+    BOOL PreTranslate(MSG& message);
+
+    // Handlers; null restores the built-in one. Not owned.
+    MessageBoxHandler* SetMessageBoxHandler(MessageBoxHandler* handler);
+    ModalLoopHandler* SetModalLoopHandler(ModalLoopHandler* handler);
+    int ShowMessageBox(HWND owner, const std::string& text, const std::string& caption, UINT flags);
+    int RunModalLoop(CWnd& window);
+    // The loop applications use: dispatches until the window ends its modal loop.
+    int RunBlockingModalLoop(CWnd& window);
+    void SetApplicationTitle(std::string title) { m_applicationTitle = std::move(title); }
+    const std::string& ApplicationTitle() const { return m_applicationTitle; }
+
+    // Observers (not owned).
+    void AddObserver(WindowObserver* observer);
+    void RemoveObserver(WindowObserver* observer);
+    // Tells every observer; `notify` is called once for each.
+    void Notify(const std::function<void(WindowObserver&)>& notify);
+    // For controls: their own state changed.
+    void NotifyStateChanged(HWND window, int aspect = 0);
+
+    // Window classes: names match without regard to case. FALSE when the name is taken or empty.
+    BOOL RegisterClass(const WNDCLASS& windowClass);
+    BOOL UnregisterClass(const std::string& className);
+    // A session's own classes first, then the system classes.
+    std::shared_ptr<const WNDCLASS> FindClass(const std::string& className) const;
+    // A class every session of the process knows (the standard controls register theirs when their
+    // library loads). FALSE when the name is taken or empty.
+    static BOOL RegisterSystemClass(const WNDCLASS& windowClass);
+    // The class windows without a class name get.
+    static constexpr const char* defaultClassName = "Window";
+
+    // Windows.
+    WindowRecord* FindWindowRecord(HWND window);
+    const WindowRecord* FindWindowRecord(HWND window) const;
+    bool IsWindow(HWND window) const;
+    // Top-level windows, the topmost first.
+    const std::vector<HWND>& TopLevelWindows() const { return m_topLevel; }
+    void BringToTop(HWND window);
+    // First top-level window by class and title (either may be null), matched without regard to case.
+    HWND FindTopLevelWindow(LPCTSTR className, LPCTSTR title) const;
+    // Deepest visible, enabled window at a screen point that does not answer HTTRANSPARENT.
+    HWND WindowFromPoint(CPoint screenPoint);
+    std::size_t WindowCount() const { return m_windows.size(); }
+    // The window's rectangle on the screen (empty for no window).
+    CRect ScreenRect(HWND window) const;
+    bool IsDescendant(HWND window, HWND ancestor) const;
+    // Changes GWL_STYLE, telling observers what became shown, hidden, enabled or disabled.
+    void SetStyle(HWND window, DWORD style);
+
+    // Creation and destruction, as CWnd uses them.
+    HWND CreateWindowRecord(std::shared_ptr<const WNDCLASS> windowClass, const CREATESTRUCT& create);
+    void DiscardWindowRecord(HWND window);
+    BOOL DestroyWindow(HWND window);
+    void DestroyAllWindows();
+
+    // Focus, capture, cursor, keyboard state.
+    HWND SetFocus(HWND window);
+    HWND GetFocus() const { return m_focus; }
+    HWND SetCapture(HWND window);
+    BOOL ReleaseCapture();
+    HWND GetCapture() const { return m_capture; }
+    HCURSOR SetCursor(HCURSOR cursor);
+    HCURSOR GetCursor() const { return m_cursor; }
+    HCURSOR LoadCursor(HINSTANCE module, UINT id) { return m_cursors.Load(module, id); }
+    std::optional<CursorTable::Cursor> DescribeCursor(HCURSOR cursor) const {
+        return m_cursors.Describe(cursor);
+    }
+    void SetKeyDown(UINT virtualKey, bool down);
+    SHORT GetKeyState(UINT virtualKey) const;
+
+    // Painting.
+    void Invalidate(HWND window, const RECT* rect, bool erase);
+    void Validate(HWND window);
+    // Sends WM_PAINT now when the window is visible and waits for painting.
+    void Update(HWND window);
+
+    AtomTable& Atoms() { return m_atoms; }
+    RegisteredMessageTable& RegisteredMessages() { return m_registeredMessages; }
+
+    // The mouse position on the screen, as input last left it.
+    CPoint GetCursorPos() const { return m_cursorPos; }
+    void SetCursorPos(CPoint screenPoint) { m_cursorPos = screenPoint; }
+
+private:
+    void FireTimersUntil(std::uint64_t target);
+    void PostDueTimers();
+    void Deliver(MSG& message);
+    bool PaintOneWindow();
+    HWND FindWindowToPaint(const std::vector<HWND>& windows) const;
+    void DestroySubtree(HWND window);
+    HWND ChildFromPoint(HWND parent, CPoint screenPoint);
+    void ForgetWindow(HWND window);
+    void FlushGraveyard();
+    void WaitForWork();
+
+    std::unique_ptr<Clock> m_clock;
+    std::unordered_map<std::uintptr_t, std::unique_ptr<WindowRecord>> m_windows;
+    std::vector<HWND> m_topLevel;
+    std::map<std::string, std::shared_ptr<const WNDCLASS>> m_classes;
+    MessageQueue m_queue;
+    TimerQueue m_timers;
+    AtomTable m_atoms;
+    RegisteredMessageTable m_registeredMessages;
+    CursorTable m_cursors;
+    std::vector<WindowObserver*> m_observers;
+    MessageBoxHandler* m_messageBoxHandler = nullptr;
+    ModalLoopHandler* m_modalLoopHandler = nullptr;
+    std::string m_applicationTitle;
+    HWND m_focus = nullptr;
+    HWND m_capture = nullptr;
+    HCURSOR m_cursor = nullptr;
+    CPoint m_cursorPos;
+    std::map<UINT, bool> m_keysDown;
+    std::vector<std::pair<CWnd*, Message>> m_dispatching;
+    std::vector<std::unique_ptr<CWnd>> m_graveyard;
+};

@@ -1,0 +1,341 @@
+#include "platform/window/WindowApi.h"
+
+#include "platform/window/CWindowSession.h"
+#include "platform/window/CWnd.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+namespace {
+
+CWindowSession& Session() {
+    return CWindowSession::Current();
+}
+
+WindowRecord* RecordOf(HWND hwnd) {
+    return hwnd != nullptr ? Session().FindWindowRecord(hwnd) : nullptr;
+}
+
+int CopyOut(const std::string& text, LPTSTR buffer, int size) {
+    if (buffer == nullptr || size <= 0)
+        return 0;
+    const std::size_t count = std::min(text.size(), static_cast<std::size_t>(size - 1));
+    std::memcpy(buffer, text.data(), count);
+    buffer[count] = '\0';
+    return static_cast<int>(count);
+}
+
+} // namespace
+
+LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return Session().Send(hwnd, message, wParam, lParam);
+}
+
+BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return Session().Post(hwnd, message, wParam, lParam);
+}
+
+void PostQuitMessage(int exitCode) {
+    Session().PostQuit(exitCode);
+}
+
+int DispatchPending() {
+    return Session().DispatchPending();
+}
+
+BOOL IsWindow(HWND hwnd) {
+    return Session().IsWindow(hwnd) ? TRUE : FALSE;
+}
+
+BOOL IsWindowVisible(HWND hwnd) {
+    const CWnd* window = CWnd::FromHandle(hwnd);
+    return window != nullptr ? window->IsWindowVisible() : FALSE;
+}
+
+BOOL IsWindowEnabled(HWND hwnd) {
+    const CWnd* window = CWnd::FromHandle(hwnd);
+    return window != nullptr ? window->IsWindowEnabled() : FALSE;
+}
+
+BOOL EnableWindow(HWND hwnd, BOOL enable) {
+    CWnd* window = CWnd::FromHandle(hwnd);
+    return window != nullptr ? window->EnableWindow(enable) : FALSE;
+}
+
+BOOL ShowWindow(HWND hwnd, int command) {
+    CWnd* window = CWnd::FromHandle(hwnd);
+    return window != nullptr ? window->ShowWindow(command) : FALSE;
+}
+
+BOOL DestroyWindow(HWND hwnd) {
+    return Session().DestroyWindow(hwnd);
+}
+
+BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
+    CWnd* window = CWnd::FromHandle(hwnd);
+    if (window == nullptr)
+        return FALSE;
+    window->MoveWindow(x, y, width, height, repaint);
+    return TRUE;
+}
+
+BOOL GetWindowRect(HWND hwnd, LPRECT rect) {
+    const CWnd* window = CWnd::FromHandle(hwnd);
+    if (window == nullptr || rect == nullptr)
+        return FALSE;
+    window->GetWindowRect(rect);
+    return TRUE;
+}
+
+BOOL GetClientRect(HWND hwnd, LPRECT rect) {
+    const CWnd* window = CWnd::FromHandle(hwnd);
+    if (window == nullptr || rect == nullptr)
+        return FALSE;
+    window->GetClientRect(rect);
+    return TRUE;
+}
+
+HWND GetParent(HWND hwnd) {
+    const CWnd* window = CWnd::FromHandle(hwnd);
+    const CWnd* parent = window != nullptr ? window->GetParent() : nullptr;
+    return parent != nullptr ? parent->m_hWnd : nullptr;
+}
+
+HWND GetDlgItem(HWND parent, int id) {
+    const WindowRecord* record = RecordOf(parent);
+    if (record == nullptr)
+        return nullptr;
+    for (HWND child : record->children) {
+        const WindowRecord* childRecord = RecordOf(child);
+        if (childRecord != nullptr && static_cast<int>(childRecord->id) == id)
+            return child;
+    }
+    return nullptr;
+}
+
+int GetDlgCtrlID(HWND hwnd) {
+    const WindowRecord* record = RecordOf(hwnd);
+    return record != nullptr ? static_cast<int>(record->id) : 0;
+}
+
+BOOL SetWindowText(HWND hwnd, LPCTSTR text) {
+    if (!IsWindow(hwnd))
+        return FALSE;
+    SendMessage(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text != nullptr ? text : ""));
+    return TRUE;
+}
+
+int GetWindowText(HWND hwnd, LPTSTR buffer, int maxCount) {
+    const CWnd* window = CWnd::FromHandle(hwnd);
+    if (window == nullptr) {
+        CopyOut({}, buffer, maxCount);
+        return 0;
+    }
+    return window->GetWindowText(buffer, maxCount);
+}
+
+int GetWindowTextLength(HWND hwnd) {
+    return static_cast<int>(SendMessage(hwnd, WM_GETTEXTLENGTH));
+}
+
+LONG_PTR SetWindowLong(HWND hwnd, int index, LONG_PTR value) {
+    WindowRecord* record = RecordOf(hwnd);
+    if (record == nullptr)
+        return 0;
+    switch (index) {
+    case GWL_USERDATA:
+        return std::exchange(record->userData, value);
+    case GWL_ID:
+        return static_cast<LONG_PTR>(std::exchange(record->id, static_cast<UINT>(value)));
+    case GWL_STYLE: {
+        const DWORD previous = record->style;
+        Session().SetStyle(hwnd, static_cast<DWORD>(value));
+        return static_cast<LONG_PTR>(previous);
+    }
+    case GWL_EXSTYLE: {
+        const DWORD previous = std::exchange(record->exStyle, static_cast<DWORD>(value));
+        if (previous != record->exStyle)
+            Session().NotifyStateChanged(hwnd);
+        return static_cast<LONG_PTR>(previous);
+    }
+    default:
+        return 0;
+    }
+}
+
+LONG_PTR GetWindowLong(HWND hwnd, int index) {
+    const WindowRecord* record = RecordOf(hwnd);
+    if (record == nullptr)
+        return 0;
+    switch (index) {
+    case GWL_USERDATA:
+        return record->userData;
+    case GWL_ID:
+        return static_cast<LONG_PTR>(record->id);
+    case GWL_STYLE:
+        return static_cast<LONG_PTR>(record->style);
+    case GWL_EXSTYLE:
+        return static_cast<LONG_PTR>(record->exStyle);
+    case GWL_HWNDPARENT:
+        return static_cast<LONG_PTR>(
+            ValueOfHandle((record->style & WS_CHILD) != 0 ? record->parent : record->owner));
+    default:
+        return 0;
+    }
+}
+
+LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value) {
+    return SetWindowLong(hwnd, index, value);
+}
+
+LONG_PTR GetWindowLongPtr(HWND hwnd, int index) {
+    return GetWindowLong(hwnd, index);
+}
+
+int GetClassName(HWND hwnd, LPTSTR buffer, int maxCount) {
+    const WindowRecord* record = RecordOf(hwnd);
+    return CopyOut(record != nullptr ? record->windowClass->className : std::string(), buffer, maxCount);
+}
+
+BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
+    if (!IsWindow(hwnd))
+        return FALSE;
+    Session().Invalidate(hwnd, rect, erase != FALSE);
+    return TRUE;
+}
+
+BOOL UpdateWindow(HWND hwnd) {
+    if (!IsWindow(hwnd))
+        return FALSE;
+    Session().Update(hwnd);
+    return TRUE;
+}
+
+HWND CreateWindowEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, int x, int y,
+                    int width, int height, HWND parent, HMENU idOrMenu, LPVOID createParam) {
+    CREATESTRUCT create;
+    create.lpCreateParams = createParam;
+    create.hMenu = idOrMenu;
+    create.hwndParent = parent;
+    create.cx = width;
+    create.cy = height;
+    create.x = x;
+    create.y = y;
+    create.style = static_cast<LONG>(style);
+    create.lpszName = windowName;
+    create.lpszClass = className;
+    create.dwExStyle = exStyle;
+    return CWnd::CreateWindowFor(nullptr, create);
+}
+
+ATOM RegisterClass(const WNDCLASS* windowClass) {
+    static ATOM nextClassAtom = 0xC000;
+    if (windowClass == nullptr || !Session().RegisterClass(*windowClass))
+        return 0;
+    if (nextClassAtom == 0)
+        nextClassAtom = 0xC000;
+    return nextClassAtom++;
+}
+
+BOOL UnregisterClass(LPCTSTR className) {
+    return className != nullptr ? Session().UnregisterClass(className) : FALSE;
+}
+
+BOOL GetClassInfo(LPCTSTR className, WNDCLASS* windowClass) {
+    const std::shared_ptr<const WNDCLASS> found =
+        className != nullptr ? Session().FindClass(className) : nullptr;
+    if (found == nullptr)
+        return FALSE;
+    if (windowClass != nullptr)
+        *windowClass = *found;
+    return TRUE;
+}
+
+HWND FindWindow(LPCTSTR className, LPCTSTR title) {
+    return Session().FindTopLevelWindow(className, title);
+}
+
+HWND WindowFromPoint(POINT screenPoint) {
+    return Session().WindowFromPoint(screenPoint);
+}
+
+HWND SetFocus(HWND hwnd) {
+    return Session().SetFocus(hwnd);
+}
+
+HWND GetFocus() {
+    return Session().GetFocus();
+}
+
+HWND SetCapture(HWND hwnd) {
+    return Session().SetCapture(hwnd);
+}
+
+BOOL ReleaseCapture() {
+    return Session().ReleaseCapture();
+}
+
+HWND GetCapture() {
+    return Session().GetCapture();
+}
+
+HCURSOR SetCursor(HCURSOR cursor) {
+    return Session().SetCursor(cursor);
+}
+
+HCURSOR GetCursor() {
+    return Session().GetCursor();
+}
+
+HCURSOR LoadCursor(HINSTANCE module, UINT id) {
+    return Session().LoadCursor(module, id);
+}
+
+BOOL GetCursorPos(LPPOINT point) {
+    if (point == nullptr)
+        return FALSE;
+    *point = Session().GetCursorPos();
+    return TRUE;
+}
+
+SHORT GetKeyState(int virtualKey) {
+    return Session().GetKeyState(static_cast<UINT>(virtualKey));
+}
+
+UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc) {
+    return Session().SetTimer(hwnd, id, elapse, proc);
+}
+
+BOOL KillTimer(HWND hwnd, UINT_PTR id) {
+    return Session().KillTimer(hwnd, id);
+}
+
+DWORD GetTickCount() {
+    return Session().GetTickCount();
+}
+
+UINT RegisterWindowMessage(LPCTSTR name) {
+    return name != nullptr ? Session().RegisteredMessages().Register(name) : 0;
+}
+
+ATOM GlobalAddAtom(LPCTSTR name) {
+    return name != nullptr ? Session().Atoms().Add(name) : 0;
+}
+
+ATOM GlobalFindAtom(LPCTSTR name) {
+    return name != nullptr ? Session().Atoms().Find(name) : 0;
+}
+
+ATOM GlobalDeleteAtom(ATOM atom) {
+    return Session().Atoms().Delete(atom);
+}
+
+UINT GlobalGetAtomName(ATOM atom, LPTSTR buffer, int size) {
+    std::string name;
+    if (!Session().Atoms().GetName(atom, name)) {
+        CopyOut({}, buffer, size);
+        return 0;
+    }
+    return static_cast<UINT>(CopyOut(name, buffer, size));
+}

@@ -1,0 +1,151 @@
+#include "platform/testing/TestSession.h"
+#include "platform/window/CWnd.h"
+#include "platform/window/WindowApi.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+UINT registeredLater = 0;
+constexpr UINT WM_PROBE = WM_USER + 1;
+constexpr UINT WM_BASE_ONLY = WM_USER + 2;
+constexpr UINT IDC_FIRST = 100;
+constexpr UINT IDC_LAST = 104;
+constexpr UINT CODE_CHANGED = 7;
+
+// Three classes deep: each table chains to its base's.
+class CBaseProbe : public CWnd {
+public:
+    static const MessageTable& GetThisMessageMap() {
+        static const MessageTable table{&CWnd::GetThisMessageMap(),
+                                        {
+                                            OnMessage(WM_PROBE, &CBaseProbe::OnProbe),
+                                            OnMessage(WM_BASE_ONLY, &CBaseProbe::OnBaseOnly),
+                                        }};
+        return table;
+    }
+    const MessageTable& GetMessageMap() const override { return GetThisMessageMap(); }
+
+    LRESULT OnProbe(WPARAM, LPARAM) {
+        calls.push_back("base probe");
+        return 1;
+    }
+    LRESULT OnBaseOnly(WPARAM wParam, LPARAM lParam) {
+        calls.push_back("base only");
+        return static_cast<LRESULT>(wParam) + lParam;
+    }
+
+    std::vector<std::string> calls;
+};
+
+class CMiddleProbe : public CBaseProbe {
+public:
+    static const MessageTable& GetThisMessageMap() {
+        static const MessageTable table{&CBaseProbe::GetThisMessageMap(),
+                                        {
+                                            OnMessage(WM_PROBE, &CMiddleProbe::OnProbe),
+                                            OnRegistered(registeredLater, &CMiddleProbe::OnRegisteredMessage),
+                                        }};
+        return table;
+    }
+    const MessageTable& GetMessageMap() const override { return GetThisMessageMap(); }
+
+    LRESULT OnProbe(WPARAM, LPARAM) {
+        calls.push_back("middle probe");
+        return 2;
+    }
+    LRESULT OnRegisteredMessage(WPARAM, LPARAM lParam) {
+        calls.push_back("registered");
+        return lParam;
+    }
+};
+
+class CTopProbe : public CMiddleProbe {
+public:
+    static const MessageTable& GetThisMessageMap() {
+        static const MessageTable table{&CMiddleProbe::GetThisMessageMap(),
+                                        {
+                                            OnCommand(IDOK, &CTopProbe::OnOk),
+                                            OnCommandRange(IDC_FIRST, IDC_LAST, &CTopProbe::OnRange),
+                                            OnControl(CODE_CHANGED, IDC_FIRST, &CTopProbe::OnFirstChanged),
+                                            OnNotify(CODE_CHANGED, IDC_LAST, &CTopProbe::OnLastNotified),
+                                            On<WM_LBUTTONDOWN>(&CTopProbe::OnLButtonDown),
+                                            On<WM_COPYDATA>(&CTopProbe::OnCopyData),
+                                        }};
+        return table;
+    }
+    const MessageTable& GetMessageMap() const override { return GetThisMessageMap(); }
+
+    void OnOk() { calls.push_back("ok"); }
+    void OnRange(UINT id) { calls.push_back("range " + std::to_string(id)); }
+    void OnFirstChanged() { calls.push_back("first changed"); }
+    void OnLastNotified(NMHDR* header, LRESULT* result) {
+        calls.push_back("notified " + std::to_string(header->idFrom));
+        *result = 55;
+    }
+    void OnLButtonDown(UINT flags, CPoint point) {
+        calls.push_back("down " + std::to_string(flags) + " " + std::to_string(point.x) + "," +
+                        std::to_string(point.y));
+    }
+    BOOL OnCopyData(CWnd* sender, COPYDATASTRUCT* data) {
+        calls.push_back("copy " + std::to_string(data->dwData) +
+                        (sender == nullptr ? " anonymous" : " from a window"));
+        return TRUE;
+    }
+};
+
+class MessageTables : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(probe.CreateEx(0, nullptr, "probe", WS_POPUP, CRect(0, 0, 50, 50), nullptr, 0));
+    }
+
+    TestSession session;
+    CTopProbe probe;
+};
+
+TEST_F(MessageTables, TheMostDerivedEntryWinsAndBaseEntriesStillServe) {
+    EXPECT_EQ(probe.SendMessage(WM_PROBE), 2);
+    EXPECT_EQ(probe.SendMessage(WM_BASE_ONLY, 3, 4), 7);
+    EXPECT_EQ(probe.calls, (std::vector<std::string>{"middle probe", "base only"}));
+}
+
+TEST_F(MessageTables, ARegisteredEntryReadsItsNumberAtDispatch) {
+    registeredLater = RegisterWindowMessage("MessageTables.Later");
+    ASSERT_GE(registeredLater, MIN_REGISTERED_MESSAGE);
+    EXPECT_EQ(probe.SendMessage(registeredLater, 0, 99), 99);
+    EXPECT_EQ(probe.calls, (std::vector<std::string>{"registered"}));
+    registeredLater = 0;
+    EXPECT_EQ(probe.SendMessage(0, 0, 99), 0) << "an unset number matches nothing";
+}
+
+TEST_F(MessageTables, CommandsControlNotificationsAndRangesFindTheirHandlers) {
+    probe.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, 0));
+    probe.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_LAST, 0));
+    probe.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_FIRST, CODE_CHANGED));
+    probe.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_LAST, CODE_CHANGED));
+    NMHDR header{nullptr, IDC_LAST, CODE_CHANGED};
+    EXPECT_EQ(probe.SendMessage(WM_NOTIFY, IDC_LAST, reinterpret_cast<LPARAM>(&header)), 55);
+    header.idFrom = IDC_FIRST;
+    EXPECT_EQ(probe.SendMessage(WM_NOTIFY, IDC_FIRST, reinterpret_cast<LPARAM>(&header)), 0);
+    EXPECT_EQ(probe.calls, (std::vector<std::string>{"ok", "range 104", "first changed", "notified 104"}));
+}
+
+TEST_F(MessageTables, TypedEntriesUnpackTheirParameters) {
+    probe.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, CPoint(-3, 12).ToLParam());
+    COPYDATASTRUCT data{42, 0, nullptr};
+    EXPECT_EQ(probe.SendMessage(WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data)), TRUE);
+    EXPECT_EQ(probe.calls, (std::vector<std::string>{"down 1 -3,12", "copy 42 anonymous"}));
+}
+
+TEST_F(MessageTables, CommandQueriesFindAHandlerWithoutCallingIt) {
+    CommandHandlerQuery query;
+    EXPECT_TRUE(probe.OnCmdMsg(IDOK, CN_COMMAND, nullptr, &query));
+    EXPECT_EQ(query.target, &probe);
+    EXPECT_FALSE(probe.OnCmdMsg(IDCANCEL, CN_COMMAND, nullptr, &query));
+    EXPECT_TRUE(probe.calls.empty());
+}
+
+} // namespace

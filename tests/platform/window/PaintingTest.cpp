@@ -1,0 +1,106 @@
+#include "platform/gdi/SystemColors.h"
+#include "platform/testing/TestSession.h"
+#include "platform/window/CPaintDC.h"
+#include "platform/window/CWnd.h"
+#include "platform/window/WindowApi.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Paints its title centred on the button face, counting paints and erases.
+class CPainter : public CWnd {
+public:
+    static const MessageTable& GetThisMessageMap() {
+        static const MessageTable table{
+            &CWnd::GetThisMessageMap(),
+            {On<WM_PAINT>(&CPainter::OnPaint), On<WM_ERASEBKGND>(&CPainter::OnEraseBkgnd)}};
+        return table;
+    }
+    const MessageTable& GetMessageMap() const override { return GetThisMessageMap(); }
+
+    void OnPaint() {
+        ++paints;
+        CPaintDC dc(this);
+        CRect client;
+        GetClientRect(&client);
+        CString title;
+        GetWindowText(title);
+        dc.SetBkMode(TRANSPARENT);
+        dc.DrawText(title, &client, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    }
+    BOOL OnEraseBkgnd(CDC* dc) {
+        ++erases;
+        CRect client;
+        GetClientRect(&client);
+        dc->FillSolidRect(&client, GetSysColor(COLOR_BTNFACE));
+        return TRUE;
+    }
+
+    int paints = 0;
+    int erases = 0;
+};
+
+class Painting : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(
+            painter.CreateEx(0, nullptr, "Ready", WS_POPUP | WS_VISIBLE, CRect(0, 0, 80, 20), nullptr, 0));
+    }
+    TestSession session;
+    CPainter painter;
+};
+
+TEST_F(Painting, AnInvalidatedWindowIsPaintedOnceWhenTheQueueIsEmpty) {
+    session.DispatchPending();
+    EXPECT_EQ(painter.paints, 1) << "a new visible window paints once";
+    painter.Invalidate();
+    painter.Invalidate();
+    EXPECT_EQ(painter.paints, 1);
+    session.DispatchPending();
+    EXPECT_EQ(painter.paints, 2);
+    EXPECT_EQ(painter.erases, 2);
+    session.DispatchPending();
+    EXPECT_EQ(painter.paints, 2);
+}
+
+TEST_F(Painting, ThePaintingIsReadBackFromTheDisplayList) {
+    painter.SetWindowText("Not Ready");
+    painter.Invalidate(FALSE);
+    painter.UpdateWindow();
+    const DisplayList& list = painter.GetDisplayList();
+    ASSERT_EQ(list.Size(), 2u);
+    EXPECT_EQ(list[0].kind, DisplayItemKind::FillRect);
+    EXPECT_EQ(list[0].color, GetSysColor(COLOR_BTNFACE));
+    const DisplayItem* text = list.FindText("Not Ready");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->rect, CRect(0, 0, 80, 20));
+    EXPECT_EQ(text->bkMode, TRANSPARENT);
+
+    painter.Invalidate(FALSE);
+    painter.UpdateWindow();
+    EXPECT_EQ(painter.GetDisplayList().Size(), 1u) << "each painting starts afresh, unerased this time";
+}
+
+TEST_F(Painting, HiddenWindowsAreNotPainted) {
+    session.DispatchPending();
+    painter.ShowWindow(SW_HIDE);
+    painter.Invalidate();
+    session.DispatchPending();
+    painter.UpdateWindow();
+    EXPECT_EQ(painter.paints, 1);
+    painter.ShowWindow(SW_SHOW);
+    session.DispatchPending();
+    EXPECT_EQ(painter.paints, 2);
+}
+
+TEST_F(Painting, AWindowWithoutAPaintHandlerIsStillValidated) {
+    CWnd plain;
+    ASSERT_TRUE(plain.CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 5, 5), nullptr, 0));
+    session.DispatchPending();
+    CRect update;
+    EXPECT_FALSE(plain.GetUpdateRect(&update));
+    EXPECT_EQ(session.DispatchPending(), 0);
+}
+
+} // namespace
