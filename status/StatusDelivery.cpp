@@ -1,0 +1,54 @@
+#include "status/StatusDelivery.h"
+
+#include "host/inlet/InletKernelMessages.h"
+#include "module/ModuleMessages.h"
+#include "platform/window/CWnd.h"
+#include "status/CCorvanMirelStatus.h"
+#include "status/CInletSystemStatus.h"
+
+#include <array>
+
+namespace {
+
+constexpr ULONG_PTR FirstRegisteredMessage = 0xC000;
+constexpr ULONG_PTR LastRegisteredMessage = 0xFFFF;
+
+struct RecordMessage {
+    const UINT* number; // read at delivery: the numbers belong to the current session
+    std::size_t recordSize;
+};
+
+const std::array<RecordMessage, 3>& RecordMessages() {
+    static const std::array<RecordMessage, 3> messages{{
+        {&WM_CORVANMIREL_EXTRASTATUS, CCorvanMirelStatus::WireSize},
+        {&WM_CORVANMIREL_EXTRASTATUS_DIRECT, CCorvanMirelStatus::WireSize},
+        {nullptr, CInletSystemStatus::WireSize},
+    }};
+    return messages;
+}
+
+UINT NumberOf(const RecordMessage& message) {
+    return message.number != nullptr ? *message.number : WM_INLETKERNEL_SYSTEMSTATUS.Number();
+}
+
+} // namespace
+
+BOOL StatusDelivery::DeliverCopyData(CWnd& window, WPARAM wParam, LPARAM copyData) {
+    const auto* descriptor = reinterpret_cast<const COPYDATASTRUCT*>(copyData);
+    if (descriptor == nullptr || descriptor->dwData < FirstRegisteredMessage ||
+        descriptor->dwData > LastRegisteredMessage)
+        return TRUE;
+    const auto message = static_cast<UINT>(descriptor->dwData);
+    const bool holdsRecord = descriptor->cbData >= RecordSizeOf(message);
+    const LPARAM record = holdsRecord ? reinterpret_cast<LPARAM>(descriptor->lpData) : 0;
+    window.SendMessage(message, wParam, record);
+    return TRUE;
+}
+
+std::size_t StatusDelivery::RecordSizeOf(UINT message) {
+    for (const RecordMessage& candidate : RecordMessages()) {
+        if (message != 0 && NumberOf(candidate) == message)
+            return candidate.recordSize;
+    }
+    return 0;
+}
