@@ -125,12 +125,14 @@ std::string Quoted(const std::string& text) {
     return "'" + text + "'";
 }
 
-// Dialog statements other than CONTROL and ICON: their class, default style, and whether a text leads.
+// Dialog statements other than CONTROL and ICON: their class, default style, whether a text leads, and
+// the bits of the style that name the control's type (a type written in the style replaces the default's).
 struct ControlStatement {
     std::string_view keyword;
     std::string_view className;
     DWORD defaultStyle;
     bool hasText;
+    DWORD typeMask = 0;
 };
 
 constexpr std::array kStatements{
@@ -148,7 +150,7 @@ constexpr std::array kStatements{
     ControlStatement{"STATE3", "Button", BS_3STATE | WS_TABSTOP, true},
     ControlStatement{"AUTO3STATE", "Button", BS_AUTO3STATE | WS_TABSTOP, true},
     ControlStatement{"EDITTEXT", "Edit", ES_LEFT | WS_BORDER | WS_TABSTOP, false},
-    ControlStatement{"COMBOBOX", "ComboBox", CBS_SIMPLE | WS_TABSTOP, false},
+    ControlStatement{"COMBOBOX", "ComboBox", CBS_SIMPLE | WS_TABSTOP, false, CBS_DROPDOWNLIST},
     ControlStatement{"LISTBOX", "ListBox", LBS_NOTIFY | WS_BORDER, false},
     ControlStatement{"SCROLLBAR", "ScrollBar", 0, false},
 };
@@ -390,7 +392,8 @@ ControlTemplate ResourceScriptParser::ParseControl(const ScriptToken& keyword) {
     }
     for (const ControlStatement& statement : kStatements) {
         if (TextCase::EqualNoCase(keyword.text, statement.keyword))
-            return ParseStatementControl(statement.className, statement.defaultStyle, statement.hasText);
+            return ParseStatementControl(statement.className, statement.defaultStyle, statement.hasText,
+                                         statement.typeMask);
     }
     FailAt(keyword.line, "unknown control statement " + Quoted(keyword.text));
 }
@@ -426,19 +429,20 @@ ControlTemplate ResourceScriptParser::ParseGenericControl() {
 }
 
 ControlTemplate ResourceScriptParser::ParseStatementControl(std::string_view className, DWORD defaultStyle,
-                                                            bool hasText) {
+                                                            bool hasText, DWORD typeMask) {
     ControlTemplate control;
     SetControlClass(control, std::string(className));
     if (hasText) {
         control.text = ParseControlText();
         Expect(",", "after control text");
     }
-    ParseControlTail(control, defaultStyle, false);
+    ParseControlTail(control, defaultStyle, false, typeMask);
     return control;
 }
 
 // id, x, y [, w, h] [, style [, exstyle [, help id]]] of every statement but CONTROL.
-void ResourceScriptParser::ParseControlTail(ControlTemplate& control, DWORD defaultStyle, bool sizeOptional) {
+void ResourceScriptParser::ParseControlTail(ControlTemplate& control, DWORD defaultStyle, bool sizeOptional,
+                                            DWORD typeMask) {
     control.id = ParseId("a control id");
     Expect(",", "after control id");
     control.rect.x = ParseCoordinate("the control's x");
@@ -454,7 +458,8 @@ void ResourceScriptParser::ParseControlTail(ControlTemplate& control, DWORD defa
     control.rect.height = ParseCoordinate("the control's height");
     if (!TakePunctuation(","))
         return;
-    control.style = ParseStyle(control.style, "a control style");
+    const DWORD written = ParseStyle(control.style & ~typeMask, "a control style");
+    control.style = (written & typeMask) != 0 ? written : written | (defaultStyle & typeMask);
     if (!TakePunctuation(","))
         return;
     control.exStyle = ParseStyle(0, "an extended control style");

@@ -96,8 +96,10 @@ private:
     void ParseControls(DialogTemplate& dialog);
     ControlTemplate ParseControl(const ScriptToken& keyword);
     ControlTemplate ParseGenericControl();
-    ControlTemplate ParseStatementControl(std::string_view className, DWORD defaultStyle, bool hasText);
-    void ParseControlTail(ControlTemplate& control, DWORD defaultStyle, bool sizeOptional);
+    ControlTemplate ParseStatementControl(std::string_view className, DWORD defaultStyle, bool hasText,
+                                          DWORD typeMask);
+    void ParseControlTail(ControlTemplate& control, DWORD defaultStyle, bool sizeOptional,
+                          DWORD typeMask = 0);
     void ParseMenu(const ResourceId& id, int line, bool extended);
     void ParseMenuItems(std::vector<MenuTemplate::Item>& items, bool extended);
     MenuTemplate::Item ParseMenuItem(bool extended);

@@ -272,6 +272,23 @@ TEST(ResourceScriptStyles, NotClearsBitsSetBeforeIt) {
     EXPECT_EQ(dialog.controls[1].rect, (TemplateRect{-1, -2, 1, 1}));
 }
 
+TEST(ResourceScriptStyles, ComboBoxTypeInTheStyleReplacesTheDefaultType) {
+    const ResourceScript script = ParseText("D DIALOG 0, 0, 10, 10\n"
+                                            "BEGIN\n"
+                                            "  COMBOBOX 1, 0, 0, 1, 1\n"
+                                            "  COMBOBOX 2, 0, 0, 1, 1, CBS_DROPDOWN | WS_VSCROLL\n"
+                                            "  COMBOBOX 3, 0, 0, 1, 1, CBS_DROPDOWNLIST | CBS_SORT\n"
+                                            "  COMBOBOX 4, 0, 0, 1, 1, WS_VSCROLL\n"
+                                            "END\n");
+    const DialogTemplate& dialog = *script.FindDialog("d");
+    const auto type = [&](std::size_t i) { return dialog.controls[i].style & CBS_DROPDOWNLIST; };
+    EXPECT_EQ(type(0), CBS_SIMPLE);
+    EXPECT_EQ(type(1), CBS_DROPDOWN);
+    EXPECT_EQ(type(2), CBS_DROPDOWNLIST);
+    EXPECT_EQ(type(3), CBS_SIMPLE);
+    EXPECT_NE(dialog.controls[1].style & WS_TABSTOP, 0u);
+}
+
 struct BadScript {
     const char* script;
     const char* header;
