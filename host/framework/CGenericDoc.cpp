@@ -1,0 +1,191 @@
+#include "host/framework/CGenericDoc.h"
+
+#include "host/framework/CGenericPropertyView.h"
+#include "host/framework/DocumentFileFormat.h"
+#include "platform/window/MessageBox.h"
+
+#include <algorithm>
+
+namespace {
+
+CGenericDoc::FileChooser& Chooser() {
+    static CGenericDoc::FileChooser chooser;
+    return chooser;
+}
+
+bool HasExtension(const std::string& path) {
+    const std::size_t nameStart = path.find_last_of("/\\");
+    const std::size_t dot = path.rfind('.');
+    return dot != std::string::npos && (nameStart == std::string::npos || dot > nameStart + 1);
+}
+
+// A fresh object of the same class, to load into without touching the document's own.
+std::unique_ptr<CGenericData> FreshCopyOf(const CGenericData& data) {
+    CObject* made = data.GetRuntimeClass()->CreateObject();
+    auto* fresh = DynamicDowncast<CGenericData>(made);
+    if (fresh == nullptr)
+        delete made;
+    return std::unique_ptr<CGenericData>(fresh);
+}
+
+} // namespace
+
+const CRuntimeClass CGenericDoc::runtimeClass = RuntimeClassFor<CGenericDoc, CDocument>("CGenericDoc");
+
+const MessageTable& CGenericDoc::GetThisMessageMap() {
+    static const MessageTable table{&CDocument::GetThisMessageMap(), {}};
+    return table;
+}
+
+CGenericDoc::FileChooser CGenericDoc::SetFileChooser(FileChooser chooser) {
+    return std::exchange(Chooser(), std::move(chooser));
+}
+
+CGenericDoc::CGenericDoc() = default;
+
+CGenericDoc::~CGenericDoc() = default;
+
+BOOL CGenericDoc::AddData(CGenericData* data) {
+    std::unique_ptr<CGenericData> owned(data);
+    if (data == nullptr || GetData(data->GetDataTypeName()) != nullptr)
+        return FALSE;
+    m_data.push_back(std::move(owned));
+    return TRUE;
+}
+
+CGenericData* CGenericDoc::GetData(const CString& dataTypeName) const {
+    const auto found = std::ranges::find_if(
+        m_data, [&](const auto& data) { return data->GetDataTypeName() == dataTypeName; });
+    return found == m_data.end() ? nullptr : found->get();
+}
+
+CGenericData* CGenericDoc::GetData(int index) const {
+    if (index < 0 || index >= GetDataCount())
+        return nullptr;
+    return m_data[static_cast<std::size_t>(index)].get();
+}
+
+BOOL CGenericDoc::ValidateAllData(LPARAM, CObject* object) {
+    const bool limited = std::ranges::any_of(m_data, [&](const auto& data) { return data.get() == object; });
+    BOOL valid = TRUE;
+    for (const auto& data : m_data) {
+        if (limited && data.get() != object)
+            continue;
+        if (!data->Validate())
+            valid = FALSE;
+    }
+    return valid;
+}
+
+void CGenericDoc::PrintAllData(CGenericPrint* printer) {
+    for (const auto& data : m_data)
+        data->Print(printer);
+}
+
+BOOL CGenericDoc::OnSaveDocument(LPCTSTR path) {
+    const CString target = path;
+    if (!SaveShownPages())
+        return FALSE;
+    DocumentFileFormat::Parts parts;
+    for (const auto& data : m_data) {
+        CArchiveS archive(CArchiveS::store, target);
+        data->Serialize(archive);
+        if (!archive.LastError().IsEmpty())
+            return Fail(SaveFailureText(target, archive.LastError()), archive.LastError());
+        parts.emplace_back(data->GetDataTypeName().GetStdString(), archive.GetText());
+    }
+    const std::string text = parts.size() == 1 ? parts.front().second : DocumentFileFormat::Write(parts);
+    CString reason;
+    if (!CArchiveS::WriteFileAtomically(target, text, reason))
+        return Fail(SaveFailureText(target, reason), reason);
+    m_strLastError.Empty();
+    return CDocument::OnSaveDocument(path);
+}
+
+BOOL CGenericDoc::OnOpenDocument(LPCTSTR path) {
+    const CString source = path;
+    CArchiveS file(CArchiveS::load, source);
+    if (!file.ReadFromFile())
+        return Fail(OpenFailureText(source, file.LastError()), file.LastError());
+    DocumentFileFormat::Parts parts;
+    CString reason;
+    if (m_data.size() == 1)
+        parts.emplace_back(m_data.front()->GetDataTypeName().GetStdString(), file.GetText());
+    else if (!DocumentFileFormat::Read(file.GetText(), parts, reason))
+        return Fail(OpenFailureText(source, reason), reason);
+
+    std::vector<std::unique_ptr<CGenericData>> loaded;
+    for (const auto& data : m_data) {
+        const auto part = std::ranges::find_if(
+            parts, [&](const auto& p) { return p.first == data->GetDataTypeName().GetStdString(); });
+        if (part == parts.end()) {
+            reason = CString("it holds no \"" + data->GetDataTypeName().GetStdString() + "\" data");
+            return Fail(OpenFailureText(source, reason), reason);
+        }
+        std::unique_ptr<CGenericData> fresh = FreshCopyOf(*data);
+        if (fresh == nullptr) {
+            reason = CString("the \"" + data->GetDataTypeName().GetStdString() + "\" data cannot be made");
+            return Fail(OpenFailureText(source, reason), reason);
+        }
+        CArchiveS archive(CArchiveS::load, source);
+        archive.SetText(part->second);
+        fresh->Serialize(archive);
+        if (!archive.LastError().IsEmpty())
+            return Fail(OpenFailureText(source, archive.LastError()), archive.LastError());
+        loaded.push_back(std::move(fresh));
+    }
+    m_data = std::move(loaded);
+    m_strLastError.Empty();
+    SetPathName(path);
+    SetModifiedFlag(FALSE);
+    UpdateAllViews(nullptr);
+    return TRUE;
+}
+
+BOOL CGenericDoc::DoPromptFileName(CString& path) {
+    if (!Chooser())
+        return FALSE;
+    std::optional<CString> chosen = Chooser()(OfferedPath());
+    if (!chosen || chosen->IsEmpty())
+        return FALSE;
+    path = *chosen;
+    const CGenericData* first = GetData(0);
+    if (first != nullptr && !first->GetFileExtension().IsEmpty() && !HasExtension(path.GetStdString()))
+        path += first->GetFileExtension();
+    return TRUE;
+}
+
+CString CGenericDoc::SaveFailureText(const CString& path, const CString& reason) {
+    return CString("The document could not be saved as \"" + path.GetStdString() +
+                   "\": " + reason.GetStdString());
+}
+
+CString CGenericDoc::OpenFailureText(const CString& path, const CString& reason) {
+    return CString("The document \"" + path.GetStdString() +
+                   "\" could not be opened: " + reason.GetStdString());
+}
+
+BOOL CGenericDoc::SaveShownPages() {
+    for (CView* view : GetViews()) {
+        auto* propertyView = DynamicDowncast<CGenericPropertyView>(view);
+        if (propertyView != nullptr && !propertyView->SaveCurrentPage())
+            return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CGenericDoc::Fail(const CString& message, const CString& reason) {
+    m_strLastError = reason;
+    AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+    return FALSE;
+}
+
+CString CGenericDoc::OfferedPath() const {
+    if (!m_strPathName.IsEmpty())
+        return m_strPathName;
+    const CGenericData* first = GetData(0);
+    CString offered = m_strTitle.IsEmpty() ? CString("Untitled") : m_strTitle;
+    if (first != nullptr && !HasExtension(offered.GetStdString()))
+        offered += first->GetFileExtension();
+    return offered;
+}

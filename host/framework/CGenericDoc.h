@@ -1,0 +1,68 @@
+#pragma once
+// A document made of data objects, each found by its data type name. It is saved to and opened from
+// one file: with one data object the file holds exactly that object's stored text; with several, a
+// container of the objects' texts by type name (DocumentFileFormat). Saving first saves the shown
+// page of every property view of the document; a refused page refuses the save. Saving under a new
+// name asks the file chooser, which the application (or a test) replaces. A failed save or open shows
+// why in a message box, keeps the reason (GetLastError) and leaves the document as it was.
+
+#include "host/framework/CGenericData.h"
+#include "platform/frames/CDocument.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class CGenericPrint;
+
+class CGenericDoc : public CDocument {
+public:
+    static const CRuntimeClass runtimeClass;
+    const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
+    static const MessageTable& GetThisMessageMap();
+    const MessageTable& GetMessageMap() const override { return GetThisMessageMap(); }
+
+    // Given the path offered (the document's own, or its title with the data's file extension), a
+    // chooser answers the path to save under, or nothing when the person cancelled.
+    using FileChooser = std::function<std::optional<CString>(const CString& offeredPath)>;
+    // Replaces the process's chooser and answers the previous one. Without one, choosing cancels.
+    static FileChooser SetFileChooser(FileChooser chooser);
+
+    CGenericDoc();
+    ~CGenericDoc() override;
+
+    // Takes the object. FALSE (and the object deleted) for null or a type name already held.
+    BOOL AddData(CGenericData* data);
+    // By type name (exact), or null.
+    CGenericData* GetData(const CString& dataTypeName) const;
+    CGenericData* GetData(int index) const;
+    int GetDataCount() const { return static_cast<int>(m_data.size()); }
+
+    // Nonzero when every data object is valid. `object`, when it is one of the document's data
+    // objects, limits the check to it; `hint` is the caller's and not used.
+    BOOL ValidateAllData(LPARAM hint = 0, CObject* object = nullptr);
+    void PrintAllData(CGenericPrint* printer);
+
+    // Saves under a path the chooser gives, which becomes the document's path.
+    BOOL DoFileSaveAs() { return DoSave(nullptr); }
+
+    BOOL OnSaveDocument(LPCTSTR path) override;
+    BOOL OnOpenDocument(LPCTSTR path) override;
+    BOOL DoPromptFileName(CString& path) override;
+
+    // Why the last save or open failed; empty after a success.
+    const CString& GetLastError() const { return m_strLastError; }
+
+    // The text shown when a save or an open fails.
+    static CString SaveFailureText(const CString& path, const CString& reason);
+    static CString OpenFailureText(const CString& path, const CString& reason);
+
+private:
+    BOOL SaveShownPages();
+    BOOL Fail(const CString& message, const CString& reason);
+    CString OfferedPath() const;
+
+    std::vector<std::unique_ptr<CGenericData>> m_data;
+    CString m_strLastError;
+};
