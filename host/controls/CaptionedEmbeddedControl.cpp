@@ -1,0 +1,34 @@
+#include "host/controls/CaptionedEmbeddedControl.h"
+
+#include "platform/window/CWindowSession.h"
+
+BOOL CaptionedEmbeddedControl::GetProperty(DISPID dispid, DispatchValue& value) {
+    if (dispid != DISPID_CAPTION)
+        return FALSE;
+    value = DispatchValue::Text(m_caption);
+    return TRUE;
+}
+
+BOOL CaptionedEmbeddedControl::SetProperty(DISPID dispid, const DispatchValue& value) {
+    if (dispid != DISPID_CAPTION)
+        return FALSE;
+    m_caption = value.ToText();
+    Changed(EmbeddedControlAspect::Caption);
+    return TRUE;
+}
+
+void CaptionedEmbeddedControl::SetNamedProperty(const std::string& name, const DispatchValue& value) {
+    if (name == "Caption") {
+        SetProperty(DISPID_CAPTION, value);
+    } else if (name == "FontName" && !value.ToText().empty()) {
+        m_font.face = value.ToText();
+        Changed(EmbeddedControlAspect::Font);
+    }
+}
+
+void CaptionedEmbeddedControl::Changed(EmbeddedControlAspect aspect) {
+    if (m_hWnd == nullptr)
+        return;
+    Invalidate();
+    CWindowSession::Current().NotifyStateChanged(m_hWnd, AspectCode(aspect));
+}

@@ -1,0 +1,25 @@
+#include "host/controls/EmbeddedControlPainter.h"
+
+#include "platform/gdi/SystemColors.h"
+#include "platform/window/CWnd.h"
+
+EmbeddedControlPainter::EmbeddedControlPainter(CDC& dc, const CWnd& control, const FontDescription& font)
+    : m_dc(dc)
+    , m_saved(dc.SaveDC()) {
+    CRect client;
+    control.GetClientRect(&client);
+    m_dc.FillSolidRect(&client, ::GetSysColor(COLOR_BTNFACE));
+    m_font.CreateFromDescription(font);
+    m_dc.SelectObject(&m_font);
+    m_dc.SetTextColor(::GetSysColor(COLOR_WINDOWTEXT));
+    m_dc.SetBkMode(TRANSPARENT);
+}
+
+EmbeddedControlPainter::~EmbeddedControlPainter() {
+    m_dc.RestoreDC(m_saved);
+}
+
+void EmbeddedControlPainter::DrawCaption(const std::string& caption, CRect rect, UINT alignment) {
+    if (!caption.empty())
+        m_dc.DrawText(CString(caption.c_str()), &rect, alignment | DT_VCENTER | DT_SINGLELINE);
+}
