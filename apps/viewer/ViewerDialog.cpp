@@ -1,0 +1,9 @@
+#include "ViewerDialog.h"
+
+void ViewerDialog::OnOK() {
+    DestroyWindow();
+}
+
+void ViewerDialog::OnCancel() {
+    DestroyWindow();
+}

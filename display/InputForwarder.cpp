@@ -1,0 +1,99 @@
+#include "display/InputForwarder.h"
+
+#include "display/KeyMapping.h"
+#include "display/PlatformPoint.h"
+#include "platform/window/CWindowSession.h"
+#include "platform/window/WindowInput.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace {
+
+MouseButton PlatformButton(Qt::MouseButton button) {
+    return button == Qt::RightButton ? MouseButton::Right : MouseButton::Left;
+}
+
+bool IsMouseEvent(QEvent::Type type) {
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+           type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove;
+}
+
+bool IsSwallowedWithMouse(QEvent::Type type) {
+    return type == QEvent::Wheel || type == QEvent::ContextMenu;
+}
+
+// A printable character typed without Control goes in as a character; everything else as a key.
+bool IsTypedCharacter(const QKeyEvent& event) {
+    const QString text = event.text();
+    return text.size() == 1 && text[0].isPrint() && text[0].unicode() < 0x80 &&
+           !event.modifiers().testFlag(Qt::ControlModifier);
+}
+
+} // namespace
+
+InputForwarder::InputForwarder(HWND window, QWidget& widget, Kind kinds)
+    : QObject(&widget)
+    , m_window(window)
+    , m_widget(widget)
+    , m_kinds(kinds) {
+    widget.installEventFilter(this);
+}
+
+void InputForwarder::ForwardKey(HWND window, const QKeyEvent& event) {
+    CWindowSession& session = CWindowSession::Current();
+    if (!session.IsWindow(window))
+        return;
+    if (IsTypedCharacter(event)) {
+        WindowInput::TypeText(window, event.text().toStdString());
+        return;
+    }
+    const UINT virtualKey = KeyMapping::VirtualKeyOf(event.key());
+    if (virtualKey == 0)
+        return;
+    if (session.GetFocus() != window)
+        session.SetFocus(window);
+    const bool shift = event.modifiers().testFlag(Qt::ShiftModifier) || event.key() == Qt::Key_Backtab;
+    WindowInput::PressKey(virtualKey, shift, event.modifiers().testFlag(Qt::ControlModifier));
+}
+
+bool InputForwarder::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &m_widget)
+        return false;
+    const QEvent::Type type = event->type();
+    if ((m_kinds & Mouse) != 0 && IsMouseEvent(type)) {
+        ForwardMouse(static_cast<const QMouseEvent&>(*event));
+        return true;
+    }
+    if ((m_kinds & Mouse) != 0 && IsSwallowedWithMouse(type))
+        return true;
+    if ((m_kinds & Keys) != 0 && (type == QEvent::KeyPress || type == QEvent::KeyRelease)) {
+        if (type == QEvent::KeyPress)
+            ForwardKey(m_window, static_cast<const QKeyEvent&>(*event));
+        return true;
+    }
+    if ((m_kinds & Keys) != 0 && (type == QEvent::ShortcutOverride || type == QEvent::InputMethod)) {
+        event->accept();
+        return type == QEvent::InputMethod;
+    }
+    return false;
+}
+
+void InputForwarder::ForwardMouse(const QMouseEvent& event) const {
+    if (!CWindowSession::Current().IsWindow(m_window))
+        return;
+    const CPoint point = PlatformPoint::FromLocal(m_window, event.position().toPoint());
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        WindowInput::MouseDown(point, PlatformButton(event.button()));
+        break;
+    case QEvent::MouseButtonRelease:
+        WindowInput::MouseUp(point, PlatformButton(event.button()));
+        break;
+    default:
+        WindowInput::MouseMove(point);
+        break;
+    }
+}

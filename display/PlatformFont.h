@@ -1,0 +1,14 @@
+#pragma once
+// The platform's font descriptions as Qt fonts. The classic dialog face is drawn with the
+// system's sans-serif face at the same pixel height.
+
+#include "platform/gdi/GdiTypes.h"
+
+#include <QFont>
+
+class PlatformFont {
+public:
+    static QFont ToQFont(const FontDescription& description);
+    // The font dialogs and controls use.
+    static QFont DialogFont();
+};

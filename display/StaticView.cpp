@@ -1,0 +1,103 @@
+#include "display/StaticView.h"
+
+#include "display/DisplayListPainter.h"
+#include "display/InputForwarder.h"
+#include "display/PlatformColors.h"
+#include "platform/controls/StaticControl.h"
+#include "platform/resources/WindowStyles.h"
+
+#include <QLabel>
+#include <QPixmap>
+
+namespace {
+
+QLabel* MakeLabel(HWND window, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    new InputForwarder(window, *label, InputForwarder::Mouse);
+    return label;
+}
+
+Qt::Alignment AlignmentOf(DWORD style) {
+    const DWORD type = style & SS_TYPEMASK;
+    const Qt::Alignment vertical = (style & SS_CENTERIMAGE) != 0 ? Qt::AlignVCenter : Qt::AlignTop;
+    if (type == SS_CENTER)
+        return Qt::AlignHCenter | vertical;
+    if (type == SS_RIGHT)
+        return Qt::AlignRight | vertical;
+    return Qt::AlignLeft | vertical;
+}
+
+// "&File" shows as "File" (the classic underline is not drawn), "&&" as "&".
+QString WithoutPrefixes(const QString& text) {
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size())
+            ++i;
+        else if (text[i] == '&')
+            continue;
+        shown += text[i];
+    }
+    return shown;
+}
+
+} // namespace
+
+StaticView::StaticView(HWND window, QWidget* parent)
+    : WindowView(window, MakeLabel(window, parent)) {}
+
+bool StaticView::ShowsAsLabel(DWORD style) {
+    const DWORD type = style & SS_TYPEMASK;
+    return type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT || type == SS_SIMPLE ||
+           type == SS_LEFTNOWORDWRAP || type == SS_BITMAP;
+}
+
+QLabel* StaticView::Label() const {
+    return static_cast<QLabel*>(Widget());
+}
+
+void StaticView::RefreshText() {
+    QLabel* label = Label();
+    const DWORD style = Style();
+    if (label == nullptr || (style & SS_TYPEMASK) == SS_BITMAP)
+        return;
+    const QString text = ToQString(Text());
+    label->setText((style & SS_NOPREFIX) != 0 ? text : WithoutPrefixes(text));
+    label->setAlignment(AlignmentOf(style));
+    const DWORD type = style & SS_TYPEMASK;
+    label->setWordWrap(type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT);
+    label->setFrameStyle((style & SS_SUNKEN) != 0 ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
+}
+
+void StaticView::RefreshState(int) {
+    QLabel* label = Label();
+    const StaticControl* control = ControlBehaviour<StaticControl>(Window());
+    if (label == nullptr || control == nullptr || control->Picture() == nullptr)
+        return;
+    label->setPixmap(QPixmap::fromImage(DisplayListPainter::ToImage(*control->Picture())));
+}
+
+void StaticView::RefreshPainting() {
+    QLabel* label = Label();
+    const WindowRecord* record = Record();
+    if (label == nullptr || record == nullptr)
+        return;
+    // The colours the parent chose in WM_CTLCOLORSTATIC are those the static painted with.
+    QPalette palette = label->palette();
+    bool filled = false;
+    for (const DisplayItem& item : record->displayList->Items()) {
+        if (item.kind == DisplayItemKind::FillRect && !filled) {
+            palette.setColor(QPalette::Window, ToQColor(item.color));
+            filled = true;
+        } else if (item.kind == DisplayItemKind::Text) {
+            palette.setColor(QPalette::WindowText, ToQColor(item.textColor));
+            if (item.bkMode == OPAQUE) {
+                palette.setColor(QPalette::Window, ToQColor(item.bkColor));
+                filled = true;
+            }
+        }
+    }
+    label->setPalette(palette);
+    label->setAutoFillBackground(filled);
+    label->update();
+}

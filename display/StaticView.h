@@ -1,0 +1,22 @@
+#pragma once
+// A text or picture static as a QLabel, in the colours the static painted its text with.
+// Frames, rectangles and owner-drawn statics are painted views instead.
+
+#include "display/WindowView.h"
+
+class QLabel;
+
+class StaticView : public WindowView {
+public:
+    StaticView(HWND window, QWidget* parent);
+
+    // Whether a static of this style is shown as a label.
+    static bool ShowsAsLabel(DWORD style);
+
+    void RefreshText() override;
+    void RefreshState(int aspect) override;
+    void RefreshPainting() override;
+
+private:
+    QLabel* Label() const;
+};
