@@ -3,8 +3,9 @@
 #include <algorithm>
 
 namespace {
-constexpr UINT minimumPeriod = 10;
-}
+// A zero period would fire in a loop without the clock moving.
+constexpr UINT minimumPeriod = 1;
+} // namespace
 
 void TimerQueue::Set(HWND window, UINT_PTR id, UINT period, TIMERPROC proc, std::uint64_t now) {
     Kill(window, id);

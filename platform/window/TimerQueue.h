@@ -19,7 +19,7 @@ public:
         std::uint64_t order = 0;
     };
 
-    // Starts or restarts the timer; a period under 10 ms is raised to 10 ms.
+    // Starts or restarts the timer; a period of 0 is taken as 1 ms.
     void Set(HWND window, UINT_PTR id, UINT period, TIMERPROC proc, std::uint64_t now);
     // FALSE when there was no such timer.
     bool Kill(HWND window, UINT_PTR id);
