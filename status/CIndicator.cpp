@@ -1,0 +1,15 @@
+#include "status/CIndicator.h"
+
+const CRuntimeClass CIndicator::runtimeClass = RuntimeClassFor<CIndicator, CEmbeddedControl>("CIndicator");
+
+BOOL CIndicator::Create(LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    return CreateControl(CORVANMIREL_LAMP_CLASS_ID, windowName, style, rect, parent, id);
+}
+
+void CIndicator::SetColour(COLORREF colour) {
+    SetProperty(colourDispid, DispatchValue::I4(static_cast<std::int32_t>(colour)));
+}
+
+void CIndicator::SetState(std::int16_t value) {
+    SetProperty(stateDispid, DispatchValue::I2(value));
+}

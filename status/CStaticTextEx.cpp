@@ -1,0 +1,16 @@
+#include "status/CStaticTextEx.h"
+
+const CRuntimeClass CStaticTextEx::runtimeClass =
+    RuntimeClassFor<CStaticTextEx, CEmbeddedControl>("CStaticTextEx");
+
+BOOL CStaticTextEx::Create(LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    return CreateControl(CORVANMIREL_TEXT_CLASS_ID, windowName, style, rect, parent, id);
+}
+
+void CStaticTextEx::SetCaption(LPCTSTR text) {
+    SetProperty(captionDispid, DispatchValue::Text(text != nullptr ? text : ""));
+}
+
+void CStaticTextEx::InvokeMethod1(std::int16_t value) {
+    InvokeMethod(method1Dispid, {DispatchValue::I2(value)});
+}
