@@ -1,8 +1,8 @@
 #include "host/framework/CExtendedToolBar.h"
 
+#include "platform/base/AsciiText.h"
 #include "platform/resources/Bitmap.h"
 #include "platform/resources/ResourceChain.h"
-#include "platform/resources/TextCase.h"
 #include "platform/resources/ToolbarTemplate.h"
 
 #include <algorithm>
@@ -104,8 +104,9 @@ int CExtendedToolBar::GetButtonInfoState(LPCTSTR buttonSetName, UINT commandId) 
 
 int CExtendedToolBar::FindSet(LPCTSTR name) const {
     const std::string wanted = name == nullptr ? std::string() : std::string(name);
-    const auto found = std::ranges::find_if(
-        m_sets, [&](const ButtonSet& set) { return TextCase::EqualNoCase(set.name.GetStdString(), wanted); });
+    const auto found = std::ranges::find_if(m_sets, [&](const ButtonSet& set) {
+        return AsciiText::EqualNoCase(set.name.GetStdString(), wanted);
+    });
     return found == m_sets.end() ? -1 : static_cast<int>(found - m_sets.begin());
 }
 

@@ -1,8 +1,8 @@
 #include "host/framework/CGenericFrame.h"
 
 #include "host/framework/CGenericDoc.h"
+#include "platform/base/AsciiText.h"
 #include "platform/frames/CView.h"
-#include "platform/resources/TextCase.h"
 
 #include <algorithm>
 
@@ -37,7 +37,7 @@ const CMenu& ItemsOf(const CMenu& menu) {
 }
 
 bool SameName(const CString& a, LPCTSTR b) {
-    return b != nullptr && TextCase::EqualNoCase(a.GetStdString(), b);
+    return b != nullptr && AsciiText::EqualNoCase(a.GetStdString(), b);
 }
 
 } // namespace

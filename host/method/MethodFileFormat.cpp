@@ -127,11 +127,32 @@ Json FloatToJson(float value) {
     return readsBack ? shortest : static_cast<double>(value);
 }
 
-class JsonWriter {
+// The part being written or read, and the first field found wrong in it.
+class FieldReport {
 public:
-    JsonWriter(std::string path, CString& error)
+    bool Ok() const { return m_ok; }
+
+protected:
+    FieldReport(std::string path, CString& error)
         : m_path(std::move(path))
         , m_error(error) {}
+
+    void Fail(const char* name, const char* problem) {
+        if (m_ok)
+            m_error = CString("field '" + m_path + "." + name + "' " + problem);
+        m_ok = false;
+    }
+
+private:
+    std::string m_path;
+    CString& m_error;
+    bool m_ok = true;
+};
+
+class JsonWriter : public FieldReport {
+public:
+    JsonWriter(std::string path, CString& error)
+        : FieldReport(std::move(path), error) {}
 
     void operator()(const char* name, float value) { m_object[name] = FloatToJson(value); }
     void operator()(const char* name, int value) { m_object[name] = value; }
@@ -147,39 +168,25 @@ public:
         m_object[name] = text;
     }
 
-    bool Ok() const { return m_ok; }
     Json Take() { return std::move(m_object); }
 
 private:
-    void Fail(const char* name, const char* problem) {
-        if (m_ok)
-            m_error = CString("field '" + m_path + "." + name + "' " + problem);
-        m_ok = false;
-    }
-
-    std::string m_path;
-    CString& m_error;
     Json m_object = Json::object();
-    bool m_ok = true;
 };
 
-class JsonReader {
+class JsonReader : public FieldReport {
 public:
     JsonReader(const Json& object, std::string path, CString& error)
-        : m_object(object)
-        , m_path(std::move(path))
-        , m_error(error) {}
+        : FieldReport(std::move(path), error)
+        , m_object(object) {}
 
     void operator()(const char* name, float& value) {
-        const Json* field = Find(name);
+        const Json* field = Field(
+            name, [](const Json& json) { return json.is_number() || json.is_string(); }, "is not a number");
         if (field == nullptr)
             return;
         if (field->is_string()) {
             ReadNonFinite(name, field->get_ref<const std::string&>(), value);
-            return;
-        }
-        if (!field->is_number()) {
-            Fail(name, "is not a number");
             return;
         }
         const double number = field->get<double>();
@@ -190,13 +197,10 @@ public:
         value = static_cast<float>(number);
     }
     void operator()(const char* name, int& value) {
-        const Json* field = Find(name);
+        const Json* field = Field(
+            name, [](const Json& json) { return json.is_number_integer(); }, "is not a whole number");
         if (field == nullptr)
             return;
-        if (!field->is_number_integer()) {
-            Fail(name, "is not a whole number");
-            return;
-        }
         const bool fits = field->is_number_unsigned()
                               ? field->get<unsigned long long>() <= INT_MAX
                               : field->get<long long>() >= INT_MIN && field->get<long long>() <= INT_MAX;
@@ -214,25 +218,24 @@ public:
         value = static_cast<Code>(code);
     }
     void operator()(const char* name, CString& value) {
-        const Json* field = Find(name);
-        if (field == nullptr)
-            return;
-        if (!field->is_string()) {
-            Fail(name, "is not a text");
-            return;
-        }
-        value = CString(field->get<std::string>());
+        const Json* field = Field(
+            name, [](const Json& json) { return json.is_string(); }, "is not a text");
+        if (field != nullptr)
+            value = CString(field->get<std::string>());
     }
 
-    bool Ok() const { return m_ok; }
-
 private:
-    const Json* Find(const char* name) {
-        if (!m_ok)
+    // The field when it is there and of the kind wanted; nothing, and the problem noted, otherwise.
+    template <typename IsKind> const Json* Field(const char* name, IsKind isKind, const char* notOfKind) {
+        if (!Ok())
             return nullptr;
         const auto found = m_object.find(name);
         if (found == m_object.end()) {
             Fail(name, "is missing");
+            return nullptr;
+        }
+        if (!isKind(*found)) {
+            Fail(name, notOfKind);
             return nullptr;
         }
         return &*found;
@@ -245,15 +248,8 @@ private:
         else
             Fail(name, "is not a number");
     }
-    void Fail(const char* name, const char* problem) {
-        m_error = CString("field '" + m_path + "." + name + "' " + problem);
-        m_ok = false;
-    }
 
     const Json& m_object;
-    std::string m_path;
-    CString& m_error;
-    bool m_ok = true;
 };
 
 template <typename Part>
@@ -275,12 +271,16 @@ bool ReadObject(const Json& in, const std::string& path, Part& part, CString& er
     return reader.Ok();
 }
 
+std::string RowPath(const std::string& path, std::size_t index) {
+    return path + "[" + std::to_string(index) + "]";
+}
+
 template <typename Table>
 bool WriteRows(const Table& table, const std::string& path, Json& out, CString& error) {
     out = Json::array();
     for (int index = 0; index < RowCount(table); ++index) {
         Json row;
-        if (!WriteObject(RowOf(table, index), path + "[" + std::to_string(index) + "]", row, error))
+        if (!WriteObject(RowOf(table, index), RowPath(path, static_cast<std::size_t>(index)), row, error))
             return false;
         out.push_back(std::move(row));
     }
@@ -301,7 +301,7 @@ bool ReadRows(const Json& in, const std::string& path, Table& table, CString& er
     using Row = decltype(RowOf(table, 0));
     table.numberOfEntries = 0;
     for (std::size_t index = 0; index < in.size(); ++index) {
-        const std::string rowPath = path + "[" + std::to_string(index) + "]";
+        const std::string rowPath = RowPath(path, index);
         Row row;
         if (!ReadObject(in[index], rowPath, row, error))
             return false;

@@ -98,22 +98,21 @@ BOOL CShareMem::Declare(int item, ItemKind kind, int textSize) {
     return TRUE;
 }
 
-BOOL CShareMem::GetValue(int item, int& value) {
+template <typename Number> BOOL CShareMem::GetNumber(int item, ItemKind kind, Number& value) {
     value = 0;
-    const Item* found = Find(item, ItemKind::Integer);
+    const Item* found = Find(item, kind);
     if (found == nullptr || !ReadSlot(*found, sizeof value))
         return FALSE;
     std::memcpy(&value, slot_.data() + StampSize, sizeof value);
     return TRUE;
 }
 
+BOOL CShareMem::GetValue(int item, int& value) {
+    return GetNumber(item, ItemKind::Integer, value);
+}
+
 BOOL CShareMem::GetValue(int item, float& value) {
-    value = 0.0f;
-    const Item* found = Find(item, ItemKind::Float);
-    if (found == nullptr || !ReadSlot(*found, sizeof value))
-        return FALSE;
-    std::memcpy(&value, slot_.data() + StampSize, sizeof value);
-    return TRUE;
+    return GetNumber(item, ItemKind::Float, value);
 }
 
 BOOL CShareMem::GetValue(int item, char* buffer, int size) {

@@ -95,6 +95,8 @@ private:
     BOOL Declare(int item, ItemKind kind, int textSize);
     const Item* Find(int item, ItemKind kind);
     BOOL ReadSlot(const Item& item, std::size_t valueBytes);
+    // An integer or real item; value is 0 when it cannot be read.
+    template <typename Number> BOOL GetNumber(int item, ItemKind kind, Number& value);
     BOOL WriteSlot(const Item& item, const void* value, std::size_t valueBytes);
     BOOL EnsurePublished();
     bool PublishedLayoutMatches();

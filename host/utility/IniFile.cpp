@@ -1,24 +1,19 @@
 #include "host/utility/IniFile.h"
 
+#include "platform/base/AsciiText.h"
+
 #include <fstream>
 #include <sstream>
 
 namespace {
 
 std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
+    return AsciiText::Trimmed(text, " \t\r\n");
 }
 
+// Sections and keys match without regard to case or the blanks around them.
 std::string Folded(std::string_view text) {
-    std::string folded(Trimmed(text));
-    for (char& c : folded)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return folded;
+    return AsciiText::Folded(Trimmed(text));
 }
 
 std::string_view Unquoted(std::string_view value) {

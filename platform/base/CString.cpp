@@ -1,5 +1,7 @@
 #include "platform/base/CString.h"
 
+#include "platform/base/AsciiText.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -22,10 +24,6 @@ std::size_t Clamp(int index, std::size_t size) {
 
 bool IsSpace(char ch) {
     return std::isspace(static_cast<unsigned char>(ch)) != 0;
-}
-
-char Fold(char ch) {
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
 }
 
 std::string Formatted(LPCTSTR format, va_list args) {
@@ -172,14 +170,12 @@ int CString::Delete(int index, int count) {
 }
 
 CString& CString::MakeUpper() {
-    for (char& ch : m_text)
-        ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    m_text = AsciiText::Raised(m_text);
     return *this;
 }
 
 CString& CString::MakeLower() {
-    for (char& ch : m_text)
-        ch = Fold(ch);
+    m_text = AsciiText::Folded(m_text);
     return *this;
 }
 
@@ -238,17 +234,7 @@ int CString::Compare(LPCTSTR other) const {
 }
 
 int CString::CompareNoCase(LPCTSTR other) const {
-    const std::string_view right(other != nullptr ? other : "");
-    const std::size_t common = std::min(m_text.size(), right.size());
-    for (std::size_t i = 0; i < common; ++i) {
-        const char a = Fold(m_text[i]);
-        const char b = Fold(right[i]);
-        if (a != b)
-            return static_cast<unsigned char>(a) < static_cast<unsigned char>(b) ? -1 : 1;
-    }
-    if (m_text.size() == right.size())
-        return 0;
-    return m_text.size() < right.size() ? -1 : 1;
+    return AsciiText::CompareNoCase(m_text, other != nullptr ? other : "");
 }
 
 void CString::Format(LPCTSTR format, ...) {

@@ -1,12 +1,12 @@
 #include "platform/controls/ListViewControl.h"
 
+#include "platform/base/AsciiText.h"
 #include "platform/controls/ControlClasses.h"
 #include "platform/controls/ControlMessages.h"
 #include "platform/gdi/SystemColors.h"
 #include "platform/window/VirtualKeys.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 
 namespace {
@@ -15,12 +15,6 @@ constexpr UINT kRowStates = LVIS_FOCUSED | LVIS_SELECTED | LVIS_CUT | LVIS_DROPH
 constexpr int kCharacterWidth = 6;
 constexpr int kHeadingMargin = 12;
 const std::string kNoText;
-
-bool LessNoCase(const std::string& a, const std::string& b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
-    });
-}
 
 template <class T> T* Pointer(LPARAM value) {
     return reinterpret_cast<T*>(value);
@@ -268,13 +262,13 @@ int ListViewControl::InsertPosition(int wanted, const std::string& text) const {
     if (HasStyle(LVS_SORTASCENDING))
         return static_cast<int>(std::upper_bound(m_rows.begin(), m_rows.end(), text,
                                                  [](const std::string& value, const Row& row) {
-                                                     return LessNoCase(value, row.cells.front());
+                                                     return AsciiText::LessNoCase(value, row.cells.front());
                                                  }) -
                                 m_rows.begin());
     if (HasStyle(LVS_SORTDESCENDING))
         return static_cast<int>(std::upper_bound(m_rows.begin(), m_rows.end(), text,
                                                  [](const std::string& value, const Row& row) {
-                                                     return LessNoCase(row.cells.front(), value);
+                                                     return AsciiText::LessNoCase(row.cells.front(), value);
                                                  }) -
                                 m_rows.begin());
     return std::min(wanted, RowCount());

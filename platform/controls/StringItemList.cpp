@@ -1,33 +1,16 @@
 #include "platform/controls/StringItemList.h"
 
+#include "platform/base/AsciiText.h"
+
 #include <algorithm>
-#include <cctype>
-
-namespace {
-
-int CompareNoCase(std::string_view a, std::string_view b) {
-    const std::size_t common = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < common; ++i) {
-        const int difference =
-            std::tolower(static_cast<unsigned char>(a[i])) - std::tolower(static_cast<unsigned char>(b[i]));
-        if (difference != 0)
-            return difference;
-    }
-    return static_cast<int>(a.size()) - static_cast<int>(b.size());
-}
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && CompareNoCase(text.substr(0, prefix.size()), prefix) == 0;
-}
-
-} // namespace
 
 int StringItemList::Add(std::string text, bool sorted) {
     auto place = m_items.end();
     if (sorted)
-        place = std::upper_bound(
-            m_items.begin(), m_items.end(), text,
-            [](const std::string& value, const Item& item) { return CompareNoCase(value, item.text) < 0; });
+        place = std::upper_bound(m_items.begin(), m_items.end(), text,
+                                 [](const std::string& value, const Item& item) {
+                                     return AsciiText::LessNoCase(value, item.text);
+                                 });
     const auto inserted = m_items.insert(place, Item{std::move(text), 0});
     return static_cast<int>(inserted - m_items.begin());
 }
@@ -45,11 +28,12 @@ void StringItemList::Remove(int index) {
 }
 
 int StringItemList::FindPrefix(int start, std::string_view prefix) const {
-    return FindFrom(start, [prefix](const std::string& text) { return StartsWithNoCase(text, prefix); });
+    return FindFrom(start,
+                    [prefix](const std::string& text) { return AsciiText::StartsWithNoCase(text, prefix); });
 }
 
 int StringItemList::FindExact(int start, std::string_view text) const {
-    return FindFrom(start, [text](const std::string& item) { return CompareNoCase(item, text) == 0; });
+    return FindFrom(start, [text](const std::string& item) { return AsciiText::EqualNoCase(item, text); });
 }
 
 template <class Matches> int StringItemList::FindFrom(int start, Matches matches) const {

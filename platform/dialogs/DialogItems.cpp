@@ -1,8 +1,8 @@
 #include "platform/dialogs/DialogItems.h"
 
+#include "platform/base/AsciiText.h"
 #include "platform/controls/ControlMessages.h"
 #include "platform/dialogs/NumberText.h"
-#include "platform/resources/TextCase.h"
 #include "platform/window/CWnd.h"
 #include "platform/window/WindowApi.h"
 
@@ -34,7 +34,7 @@ bool DialogItems::HasClass(HWND window, const char* className) {
     char buffer[64] = {};
     const int length = ::GetClassName(window, buffer, static_cast<int>(sizeof buffer));
     return length > 0 &&
-           TextCase::EqualNoCase(std::string_view(buffer, static_cast<std::size_t>(length)), className);
+           AsciiText::EqualNoCase(std::string_view(buffer, static_cast<std::size_t>(length)), className);
 }
 
 bool DialogItems::IsRadioButton(HWND window) {

@@ -1,20 +1,17 @@
 #include "platform/dialogs/EmbeddedControlFactory.h"
 
+#include "platform/base/AsciiText.h"
 #include "platform/dialogs/CDispatchControl.h"
 #include "platform/window/CWindowSession.h"
 #include "platform/window/WindowApi.h"
 
-#include <algorithm>
-#include <cctype>
 #include <map>
 
 namespace {
 
 // Class identifiers are compared in upper case.
 std::string KeyOf(const std::string& classId) {
-    std::string key = classId;
-    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::toupper(c); });
-    return key;
+    return AsciiText::Raised(classId);
 }
 
 std::map<std::string, EmbeddedControlFactory::MakeControl>& Registry() {

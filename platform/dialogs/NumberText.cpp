@@ -1,20 +1,16 @@
 #include "platform/dialogs/NumberText.h"
 
+#include "platform/base/AsciiText.h"
+
 #include <charconv>
 #include <cmath>
 
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
-
-// from_chars takes no leading '+'; an edit field may hold one.
-std::string_view WithoutPlus(std::string_view text) {
+// The number as from_chars reads it: without surrounding blanks or a leading '+', which an edit field
+// may hold.
+std::string_view Unpadded(std::string_view text) {
+    text = AsciiText::Trimmed(text, " \t");
     if (text.size() > 1 && text.front() == '+' && text[1] != '-' && text[1] != '+')
         return text.substr(1);
     return text;
@@ -30,7 +26,7 @@ std::string NumberText::FromReal(double value, int significantDigits) {
 }
 
 std::optional<long long> NumberText::ParseInteger(std::string_view text) {
-    const std::string_view digits = WithoutPlus(Trimmed(text));
+    const std::string_view digits = Unpadded(text);
     long long value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
@@ -39,7 +35,7 @@ std::optional<long long> NumberText::ParseInteger(std::string_view text) {
 }
 
 std::optional<double> NumberText::ParseReal(std::string_view text) {
-    const std::string_view number = WithoutPlus(Trimmed(text));
+    const std::string_view number = Unpadded(text);
     // Only plain decimal notation: no hexadecimal, infinity or NaN spellings.
     if (number.empty() || number.find_first_not_of("0123456789+-.eE") != std::string_view::npos)
         return std::nullopt;

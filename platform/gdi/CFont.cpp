@@ -1,17 +1,12 @@
 #include "platform/gdi/CFont.h"
 
-#include "platform/gdi/GdiObjectTable.h"
-
 #include <cstring>
 
 BOOL CFont::CreateFromDescription(const FontDescription& description) {
-    if (m_hObject != nullptr)
-        return FALSE;
     GdiObjectTable::Record record;
     record.kind = GdiObjectTable::Kind::Font;
     record.font = description;
-    m_hObject = GdiObjectTable::Instance().Add(record);
-    return TRUE;
+    return CreateFromRecord(record);
 }
 
 BOOL CFont::CreateFontIndirect(const LOGFONT* logFont) {
@@ -57,10 +52,8 @@ BOOL CFont::CreatePointFont(int pointSizeTenths, LPCTSTR faceName) {
 }
 
 std::optional<FontDescription> CFont::GetDescription() const {
-    const std::optional<GdiObjectTable::Record> record = GdiObjectTable::Instance().Find(m_hObject);
-    if (!record || record->kind != GdiObjectTable::Kind::Font)
-        return std::nullopt;
-    return record->font;
+    const std::optional<GdiObjectTable::Record> record = FindRecord(GdiObjectTable::Kind::Font);
+    return record ? std::optional<FontDescription>(record->font) : std::nullopt;
 }
 
 int CFont::GetLogFont(LOGFONT* logFont) const {

@@ -1,7 +1,5 @@
 #include "platform/gdi/CGdiObject.h"
 
-#include "platform/gdi/GdiObjectTable.h"
-
 #include <utility>
 
 CGdiObject::~CGdiObject() {
@@ -24,4 +22,15 @@ BOOL CGdiObject::Attach(HGDIOBJ handle) {
 
 HGDIOBJ CGdiObject::Detach() {
     return std::exchange(m_hObject, nullptr);
+}
+
+BOOL CGdiObject::CreateFromRecord(const GdiObjectTable::Record& record) {
+    if (m_hObject != nullptr)
+        return FALSE;
+    m_hObject = GdiObjectTable::Instance().Add(record);
+    return TRUE;
+}
+
+std::optional<GdiObjectTable::Record> CGdiObject::FindRecord(GdiObjectTable::Kind kind) const {
+    return GdiObjectTable::Instance().Find(m_hObject, kind);
 }

@@ -2,6 +2,7 @@
 // Owner of one GDI object; deletes it when destroyed.
 
 #include "platform/base/Types.h"
+#include "platform/gdi/GdiObjectTable.h"
 #include "platform/gdi/GdiTypes.h"
 
 class CGdiObject {
@@ -18,4 +19,10 @@ public:
     HGDIOBJ Detach();
 
     HGDIOBJ m_hObject = nullptr;
+
+protected:
+    // Makes the object the record describes; FALSE when this one already holds an object.
+    BOOL CreateFromRecord(const GdiObjectTable::Record& record);
+    // The record of the object held, when it is of that kind.
+    std::optional<GdiObjectTable::Record> FindRecord(GdiObjectTable::Kind kind) const;
 };

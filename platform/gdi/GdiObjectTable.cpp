@@ -37,9 +37,14 @@ std::size_t GdiObjectTable::LiveCount() const {
                                                   [](const auto& entry) { return !entry.second.stock; }));
 }
 
+std::optional<GdiObjectTable::Record> GdiObjectTable::Find(HGDIOBJ handle, Kind kind) const {
+    std::optional<Record> record = Find(handle);
+    if (record && record->kind != kind)
+        record.reset();
+    return record;
+}
+
 std::optional<COLORREF> GdiObjectTable::BrushColor(HBRUSH brush) const {
-    const std::optional<Record> record = Find(ToGdiObject(brush));
-    if (!record || record->kind != Kind::Brush)
-        return std::nullopt;
-    return record->color;
+    const std::optional<Record> record = Find(ToGdiObject(brush), Kind::Brush);
+    return record ? std::optional<COLORREF>(record->color) : std::nullopt;
 }

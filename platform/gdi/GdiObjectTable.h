@@ -28,6 +28,8 @@ public:
     // FALSE for an unknown or stock handle.
     BOOL Delete(HGDIOBJ handle);
     std::optional<Record> Find(HGDIOBJ handle) const;
+    // Nothing as well when the object is of another kind.
+    std::optional<Record> Find(HGDIOBJ handle, Kind kind) const;
     // Objects made and not yet deleted, stock objects not counted.
     std::size_t LiveCount() const;
 

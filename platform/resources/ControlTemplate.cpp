@@ -1,6 +1,6 @@
 #include "platform/resources/ControlTemplate.h"
 
-#include "platform/resources/TextCase.h"
+#include "platform/base/AsciiText.h"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@ const InitialProperty* ControlTemplate::FindProperty(int dispatchId) const {
 
 const InitialProperty* ControlTemplate::FindProperty(const std::string& propertyName) const {
     const auto found = std::find_if(properties.begin(), properties.end(), [&](const InitialProperty& p) {
-        return !p.dispatchId && TextCase::EqualNoCase(p.name, propertyName);
+        return !p.dispatchId && AsciiText::EqualNoCase(p.name, propertyName);
     });
     return found == properties.end() ? nullptr : &*found;
 }

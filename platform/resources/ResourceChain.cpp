@@ -1,7 +1,7 @@
 #include "platform/resources/ResourceChain.h"
 
+#include "platform/base/AsciiText.h"
 #include "platform/base/CString.h"
-#include "platform/resources/TextCase.h"
 
 #include <algorithm>
 #include <mutex>
@@ -22,7 +22,7 @@ ChainState& State() {
 
 std::shared_ptr<const ResourceModule> FindLocked(const ChainState& state, const std::string& name) {
     const auto found = std::find_if(state.modules.begin(), state.modules.end(), [&](const auto& module) {
-        return TextCase::EqualNoCase(module->Name(), name);
+        return AsciiText::EqualNoCase(module->Name(), name);
     });
     return found == state.modules.end() ? nullptr : *found;
 }

@@ -1,6 +1,6 @@
 #include "platform/resources/ResourceId.h"
 
-#include "platform/resources/TextCase.h"
+#include "platform/base/AsciiText.h"
 
 #include <charconv>
 
@@ -34,7 +34,7 @@ ResourceId::ResourceId(const char* name)
 bool ResourceId::operator==(const ResourceId& other) const {
     if (m_isNumber != other.m_isNumber)
         return false;
-    return m_isNumber ? m_number == other.m_number : TextCase::EqualNoCase(m_name, other.m_name);
+    return m_isNumber ? m_number == other.m_number : AsciiText::EqualNoCase(m_name, other.m_name);
 }
 
 std::string ResourceId::ToString() const {

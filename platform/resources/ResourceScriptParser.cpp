@@ -1,10 +1,10 @@
 #include "platform/resources/ResourceScriptParser.h"
 
+#include "platform/base/AsciiText.h"
 #include "platform/resources/ResourcePath.h"
 #include "platform/resources/ResourceScriptError.h"
 #include "platform/resources/ScriptTokenizer.h"
 #include "platform/resources/StyleNames.h"
-#include "platform/resources/TextCase.h"
 #include "platform/resources/WindowStyles.h"
 
 #include <algorithm>
@@ -100,7 +100,7 @@ void SetControlClass(ControlTemplate& control, const std::string& className) {
         return;
     }
     for (const ControlClass& known : kControlClasses) {
-        if (TextCase::EqualNoCase(known.name, className)) {
+        if (AsciiText::EqualNoCase(known.name, className)) {
             control.kind = known.kind;
             control.className = std::string(known.name);
             return;
@@ -113,12 +113,9 @@ void SetControlClass(ControlTemplate& control, const std::string& className) {
 constexpr std::array kMemoryOptions{"PRELOAD", "LOADONCALL", "FIXED",  "MOVEABLE", "DISCARDABLE",
                                     "PURE",    "IMPURE",     "SHARED", "NONSHARED"};
 
-std::string Trim(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t\r");
-    return text.substr(first, last - first + 1);
+// What follows a directive's name, without the blanks around it.
+std::string DirectiveArgument(const ScriptToken& directive) {
+    return std::string(AsciiText::Trimmed(directive.rest, " \t\r"));
 }
 
 std::string Quoted(const std::string& text) {
@@ -207,7 +204,7 @@ void ResourceScriptParser::ParseDirective(const ScriptToken& directive) {
     } else if (name == "define") {
         ParseDefine(directive);
     } else if (name == "undef") {
-        m_script.m_symbols.erase(Trim(directive.rest));
+        m_script.m_symbols.erase(DirectiveArgument(directive));
     } else if (name == "pragma") {
         return;
     } else if (name == "if" || name == "ifdef" || name == "ifndef" || name == "elif" || name == "else" ||
@@ -220,7 +217,7 @@ void ResourceScriptParser::ParseDirective(const ScriptToken& directive) {
 }
 
 void ResourceScriptParser::ParseInclude(const ScriptToken& directive) {
-    const std::string rest = Trim(directive.rest);
+    const std::string rest = DirectiveArgument(directive);
     if (rest.size() < 2 || rest.front() != '"' || rest.find('"', 1) != rest.size() - 1)
         FailAt(directive.line, "expected #include \"file\"");
     const std::string name = rest.substr(1, rest.size() - 2);
@@ -289,7 +286,7 @@ void ResourceScriptParser::ParseResource() {
     const std::string type = Take().text;
     if (Peek().IsPunctuation("="))
         FailAt(line, "a constant definition needs constexpr: 'inline constexpr int NAME = value;'");
-    const auto is = [&](const char* keyword) { return TextCase::EqualNoCase(type, keyword); };
+    const auto is = [&](const char* keyword) { return AsciiText::EqualNoCase(type, keyword); };
     SkipMemoryOptions();
     if (is("DIALOG") || is("DIALOGEX")) {
         ParseDialog(id, line, is("DIALOGEX"));
@@ -379,7 +376,7 @@ void ResourceScriptParser::ParseControls(DialogTemplate& dialog) {
 }
 
 ControlTemplate ResourceScriptParser::ParseControl(const ScriptToken& keyword) {
-    const auto is = [&](const char* name) { return TextCase::EqualNoCase(keyword.text, name); };
+    const auto is = [&](const char* name) { return AsciiText::EqualNoCase(keyword.text, name); };
     if (is("CONTROL"))
         return ParseGenericControl();
     if (is("ICON")) {
@@ -391,7 +388,7 @@ ControlTemplate ResourceScriptParser::ParseControl(const ScriptToken& keyword) {
         return control;
     }
     for (const ControlStatement& statement : kStatements) {
-        if (TextCase::EqualNoCase(keyword.text, statement.keyword))
+        if (AsciiText::EqualNoCase(keyword.text, statement.keyword))
             return ParseStatementControl(statement.className, statement.defaultStyle, statement.hasText,
                                          statement.typeMask);
     }
@@ -760,7 +757,7 @@ std::int64_t ResourceScriptParser::ParseUnary(const std::string& what) {
     if (token.kind == Kind::Number)
         return Take().number;
     if (token.kind == Kind::Identifier) {
-        if (TextCase::EqualNoCase(token.text, "RGB") && Peek(1).IsPunctuation("("))
+        if (AsciiText::EqualNoCase(token.text, "RGB") && Peek(1).IsPunctuation("("))
             return ParseRgb();
         return LookUpSymbol(Take());
     }
@@ -830,7 +827,7 @@ const ScriptToken& ResourceScriptParser::Take() {
 }
 
 bool ResourceScriptParser::PeekKeyword(const char* keyword) const {
-    return Peek().kind == Kind::Identifier && TextCase::EqualNoCase(Peek().text, keyword);
+    return Peek().kind == Kind::Identifier && AsciiText::EqualNoCase(Peek().text, keyword);
 }
 
 bool ResourceScriptParser::TakeKeyword(const char* keyword) {

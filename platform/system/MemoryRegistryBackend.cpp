@@ -1,5 +1,6 @@
 #include "platform/system/MemoryRegistryBackend.h"
 
+#include "platform/base/AsciiText.h"
 #include "platform/system/RegistryError.h"
 
 MemoryRegistryBackend::Key* MemoryRegistryBackend::Find(RegistryHive hive, const RegistryPath& key) {
@@ -68,7 +69,7 @@ std::optional<RegistryValue> MemoryRegistryBackend::ReadValue(RegistryHive hive,
     const Key* entry = Find(hive, key);
     if (entry == nullptr)
         return std::nullopt;
-    const auto found = entry->values.find(RegistryPath::Fold(name));
+    const auto found = entry->values.find(AsciiText::Folded(name));
     if (found == entry->values.end())
         return std::nullopt;
     return found->second.value;
@@ -79,7 +80,7 @@ void MemoryRegistryBackend::WriteValue(RegistryHive hive, const RegistryPath& ke
     std::lock_guard lock(mutex_);
     auto& values = Ensure(hive, key).values;
     const auto [position, isNew] =
-        values.try_emplace(RegistryPath::Fold(name), NamedValue{std::string(name), value});
+        values.try_emplace(AsciiText::Folded(name), NamedValue{std::string(name), value});
     if (!isNew)
         position->second.value = value;
 }
@@ -87,7 +88,7 @@ void MemoryRegistryBackend::WriteValue(RegistryHive hive, const RegistryPath& ke
 bool MemoryRegistryBackend::DeleteValue(RegistryHive hive, const RegistryPath& key, std::string_view name) {
     std::lock_guard lock(mutex_);
     Key* entry = Find(hive, key);
-    return entry != nullptr && entry->values.erase(RegistryPath::Fold(name)) > 0;
+    return entry != nullptr && entry->values.erase(AsciiText::Folded(name)) > 0;
 }
 
 std::vector<std::string> MemoryRegistryBackend::ValueNames(RegistryHive hive, const RegistryPath& key) {

@@ -1,5 +1,7 @@
 #include "platform/system/RegistryPath.h"
 
+#include "platform/base/AsciiText.h"
+
 #include <algorithm>
 
 namespace {
@@ -33,21 +35,12 @@ std::optional<RegistryPath> RegistryPath::Parse(std::string_view text) {
     return path;
 }
 
-std::string RegistryPath::Fold(std::string_view text) {
-    std::string folded(text);
-    for (char& c : folded) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return folded;
-}
-
 std::string RegistryPath::Text() const {
     return JoinNames(names_);
 }
 
 std::string RegistryPath::FoldedText() const {
-    return Fold(Text());
+    return AsciiText::Folded(Text());
 }
 
 const std::string& RegistryPath::Leaf() const {

@@ -17,8 +17,6 @@ public:
     // Leading and trailing backslashes are ignored; an empty name inside ("A\\B") or a name longer
     // than MaxNameLength is refused (nullopt).
     static std::optional<RegistryPath> Parse(std::string_view text);
-    // The form used to compare names: ASCII letters lowered, everything else kept.
-    static std::string Fold(std::string_view text);
 
     bool IsRoot() const { return names_.empty(); }
     const std::vector<std::string>& Names() const { return names_; }

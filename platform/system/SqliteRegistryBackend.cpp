@@ -1,5 +1,6 @@
 #include "platform/system/SqliteRegistryBackend.h"
 
+#include "platform/base/AsciiText.h"
 #include "platform/system/RegistryError.h"
 #include "platform/system/SqliteStatement.h"
 
@@ -264,7 +265,7 @@ std::optional<RegistryValue> SqliteRegistryBackend::ReadValue(RegistryHive hive,
     SqliteStatement select(
         db_, "SELECT type, data FROM registry_values WHERE hive = ?1 AND path = ?2 AND folded = ?3",
         context_);
-    select.Bind(1, static_cast<int>(hive)).Bind(2, key.FoldedText()).Bind(3, RegistryPath::Fold(name));
+    select.Bind(1, static_cast<int>(hive)).Bind(2, key.FoldedText()).Bind(3, AsciiText::Folded(name));
     if (!select.Step())
         return std::nullopt;
     switch (static_cast<RegistryValueType>(select.Integer(0))) {
@@ -290,7 +291,7 @@ void SqliteRegistryBackend::WriteValue(RegistryHive hive, const RegistryPath& ke
                                context_);
         upsert.Bind(1, static_cast<int>(hive))
             .Bind(2, key.FoldedText())
-            .Bind(3, RegistryPath::Fold(name))
+            .Bind(3, AsciiText::Folded(name))
             .Bind(4, name)
             .Bind(5, TypeCode(value.Type()));
         if (const DWORD* integer = value.AsInteger())
@@ -308,7 +309,7 @@ bool SqliteRegistryBackend::DeleteValue(RegistryHive hive, const RegistryPath& k
     return InTransaction([&] {
         SqliteStatement remove(
             db_, "DELETE FROM registry_values WHERE hive = ?1 AND path = ?2 AND folded = ?3", context_);
-        remove.Bind(1, static_cast<int>(hive)).Bind(2, key.FoldedText()).Bind(3, RegistryPath::Fold(name));
+        remove.Bind(1, static_cast<int>(hive)).Bind(2, key.FoldedText()).Bind(3, AsciiText::Folded(name));
         return remove.Run() > 0;
     });
 }

@@ -1,19 +1,13 @@
 #include "platform/window/AtomTable.h"
 
-#include <cctype>
+#include "platform/base/AsciiText.h"
+
 #include <charconv>
 
 namespace {
 
 constexpr ATOM firstStringAtom = 0xC000;
 constexpr ATOM lastIntegerAtom = 0xBFFF;
-
-std::string Folded(const std::string& name) {
-    std::string folded = name;
-    for (char& ch : folded)
-        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    return folded;
-}
 
 } // namespace
 
@@ -45,7 +39,7 @@ ATOM AtomTable::Add(const std::string& name) {
         return 0;
     if (const std::optional<ATOM> integer = IntegerAtom(name))
         return *integer;
-    const std::string folded = Folded(name);
+    const std::string folded = AsciiText::Folded(name);
     if (const auto found = m_byFoldedName.find(folded); found != m_byFoldedName.end()) {
         ++m_atoms[found->second].references;
         return found->second;
@@ -63,7 +57,7 @@ ATOM AtomTable::Find(const std::string& name) const {
         return 0;
     if (const std::optional<ATOM> integer = IntegerAtom(name))
         return *integer;
-    const auto found = m_byFoldedName.find(Folded(name));
+    const auto found = m_byFoldedName.find(AsciiText::Folded(name));
     return found == m_byFoldedName.end() ? 0 : found->second;
 }
 
@@ -74,7 +68,7 @@ ATOM AtomTable::Delete(ATOM atom) {
     if (found == m_atoms.end())
         return atom;
     if (--found->second.references == 0) {
-        m_byFoldedName.erase(Folded(found->second.name));
+        m_byFoldedName.erase(AsciiText::Folded(found->second.name));
         m_atoms.erase(found);
     }
     return 0;

@@ -1,5 +1,6 @@
 #include "platform/window/CWindowSession.h"
 
+#include "platform/base/AsciiText.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/SystemColors.h"
 #include "platform/window/CPaintDC.h"
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <cstring>
 #include <iostream>
 #include <thread>
@@ -37,17 +37,6 @@ std::unique_ptr<CWindowSession>& CurrentSlot() {
 std::uintptr_t NextHandleValue() {
     static std::atomic<std::uintptr_t> next{0x10000};
     return next.fetch_add(4);
-}
-
-std::string Folded(std::string_view text) {
-    std::string folded(text);
-    for (char& ch : folded)
-        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    return folded;
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && Folded(a) == Folded(b);
 }
 
 bool IsInputMessage(UINT message) {
@@ -201,7 +190,7 @@ int CWindowSession::DispatchPending() {
             ++dispatched;
         } else if (PaintOneWindow()) {
             ++dispatched;
-        } else if (!m_clock->IsVirtual() && m_timers.NextDue() && *m_timers.NextDue() <= m_clock->Now()) {
+        } else if (RealTimerIsDue()) {
             PostDueTimers();
         } else {
             break;
@@ -209,6 +198,13 @@ int CWindowSession::DispatchPending() {
     }
     FlushGraveyard();
     return dispatched;
+}
+
+bool CWindowSession::RealTimerIsDue() const {
+    if (m_clock->IsVirtual())
+        return false;
+    const std::optional<std::uint64_t> due = m_timers.NextDue();
+    return due && *due <= m_clock->Now();
 }
 
 void CWindowSession::WaitForWork() {
@@ -423,7 +419,7 @@ void CWindowSession::NotifyStateChanged(HWND window, int aspect) {
 BOOL CWindowSession::RegisterClass(const WNDCLASS& windowClass) {
     if (windowClass.className.empty())
         return FALSE;
-    const std::string key = Folded(windowClass.className);
+    const std::string key = AsciiText::Folded(windowClass.className);
     if (m_classes.count(key) != 0)
         return FALSE;
     m_classes.emplace(key, std::make_shared<const WNDCLASS>(windowClass));
@@ -431,11 +427,11 @@ BOOL CWindowSession::RegisterClass(const WNDCLASS& windowClass) {
 }
 
 BOOL CWindowSession::UnregisterClass(const std::string& className) {
-    return m_classes.erase(Folded(className)) != 0 ? TRUE : FALSE;
+    return m_classes.erase(AsciiText::Folded(className)) != 0 ? TRUE : FALSE;
 }
 
 std::shared_ptr<const WNDCLASS> CWindowSession::FindClass(const std::string& className) const {
-    const std::string key = Folded(className);
+    const std::string key = AsciiText::Folded(className);
     if (const auto found = m_classes.find(key); found != m_classes.end())
         return found->second;
     const auto system = SystemClasses().find(key);
@@ -446,7 +442,8 @@ BOOL CWindowSession::RegisterSystemClass(const WNDCLASS& windowClass) {
     if (windowClass.className.empty())
         return FALSE;
     return SystemClasses()
-                   .emplace(Folded(windowClass.className), std::make_shared<const WNDCLASS>(windowClass))
+                   .emplace(AsciiText::Folded(windowClass.className),
+                            std::make_shared<const WNDCLASS>(windowClass))
                    .second
                ? TRUE
                : FALSE;
@@ -485,8 +482,8 @@ HWND CWindowSession::FindTopLevelWindow(LPCTSTR className, LPCTSTR title) const 
         if (record == nullptr || record->destroying)
             continue;
         const bool classMatches =
-            className == nullptr || EqualNoCase(record->windowClass->className, className);
-        const bool titleMatches = title == nullptr || EqualNoCase(record->text, title);
+            className == nullptr || AsciiText::EqualNoCase(record->windowClass->className, className);
+        const bool titleMatches = title == nullptr || AsciiText::EqualNoCase(record->text, title);
         if (classMatches && titleMatches)
             return window;
     }

@@ -159,6 +159,8 @@ public:
 private:
     void FireTimersUntil(std::uint64_t target);
     void PostDueTimers();
+    // A timer of real time has fallen due; a virtual clock fires its timers as it is advanced.
+    bool RealTimerIsDue() const;
     void Deliver(MSG& message);
     bool PaintOneWindow();
     HWND FindWindowToPaint(const std::vector<HWND>& windows) const;

@@ -143,6 +143,14 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
                     int width, int height, HWND parent, HMENU idOrMenu, LPVOID createParam) {
     if (m_hWnd != nullptr)
         return FALSE;
+    const HWND hwnd = CreateWindowFor(this, exStyle, className, windowName, style, x, y, width, height,
+                                      parent, idOrMenu, createParam);
+    return hwnd != nullptr ? TRUE : FALSE;
+}
+
+HWND CWnd::CreateWindowFor(CWnd* creator, DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style,
+                           int x, int y, int width, int height, HWND parent, HMENU idOrMenu,
+                           LPVOID createParam) {
     CREATESTRUCT create;
     create.lpCreateParams = createParam;
     create.hMenu = idOrMenu;
@@ -155,9 +163,9 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
     create.lpszName = windowName;
     create.lpszClass = className;
     create.dwExStyle = exStyle;
-    if (!PreCreateWindow(create))
-        return FALSE;
-    return CreateWindowFor(this, create) != nullptr ? TRUE : FALSE;
+    if (creator != nullptr && !creator->PreCreateWindow(create))
+        return nullptr;
+    return CreateWindowFor(creator, create);
 }
 
 BOOL CWnd::PreCreateWindow(CREATESTRUCT&) {

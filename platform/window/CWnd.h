@@ -60,6 +60,10 @@ public:
     static CWnd* FromHandlePermanent(HWND hwnd) { return FromHandle(hwnd); }
     // Makes a window for `creator` (nullptr: the class's behaviour object alone), as CreateEx does.
     static HWND CreateWindowFor(CWnd* creator, CREATESTRUCT& create);
+    // The same from CreateWindowEx's arguments, after the creator's PreCreateWindow has seen them.
+    static HWND CreateWindowFor(CWnd* creator, DWORD exStyle, LPCTSTR className, LPCTSTR windowName,
+                                DWORD style, int x, int y, int width, int height, HWND parent, HMENU idOrMenu,
+                                LPVOID createParam);
 
     // Messages.
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;

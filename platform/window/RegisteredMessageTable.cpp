@@ -1,9 +1,9 @@
 #include "platform/window/RegisteredMessageTable.h"
 
+#include "platform/base/AsciiText.h"
 #include "platform/base/SessionScope.h"
 #include "platform/window/WindowMessages.h"
 
-#include <cctype>
 #include <exception>
 #include <fcntl.h>
 #include <string_view>
@@ -14,13 +14,6 @@
 namespace {
 
 constexpr std::size_t maxNameLength = 255;
-
-std::string Folded(std::string_view name) {
-    std::string folded(name);
-    for (char& ch : folded)
-        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    return folded;
-}
 
 bool IsValidName(const std::string& name) {
     return !name.empty() && name.size() <= maxNameLength &&
@@ -88,7 +81,7 @@ const std::string& RegisteredMessageTable::Path() {
 UINT RegisteredMessageTable::Register(const std::string& name) {
     if (!IsValidName(name))
         return 0;
-    if (const auto found = m_cache.find(Folded(name)); found != m_cache.end())
+    if (const auto found = m_cache.find(AsciiText::Folded(name)); found != m_cache.end())
         return found->second;
     try {
         return LookUpOrAppend(name);
@@ -102,10 +95,10 @@ UINT RegisteredMessageTable::LookUpOrAppend(const std::string& name) {
     if (!file.IsOpen())
         return 0;
     const std::vector<std::string> lines = file.ReadLines();
-    const std::string wanted = Folded(name);
+    const std::string wanted = AsciiText::Folded(name);
     UINT number = 0;
     for (std::size_t index = 0; index < lines.size(); ++index) {
-        const std::string folded = Folded(lines[index]);
+        const std::string folded = AsciiText::Folded(lines[index]);
         const UINT lineNumber = MIN_REGISTERED_MESSAGE + static_cast<UINT>(index);
         m_cache.emplace(folded, lineNumber);
         if (folded == wanted && number == 0)

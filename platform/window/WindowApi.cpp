@@ -214,19 +214,8 @@ BOOL UpdateWindow(HWND hwnd) {
 
 HWND CreateWindowEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, int x, int y,
                     int width, int height, HWND parent, HMENU idOrMenu, LPVOID createParam) {
-    CREATESTRUCT create;
-    create.lpCreateParams = createParam;
-    create.hMenu = idOrMenu;
-    create.hwndParent = parent;
-    create.cx = width;
-    create.cy = height;
-    create.x = x;
-    create.y = y;
-    create.style = static_cast<LONG>(style);
-    create.lpszName = windowName;
-    create.lpszClass = className;
-    create.dwExStyle = exStyle;
-    return CWnd::CreateWindowFor(nullptr, create);
+    return CWnd::CreateWindowFor(nullptr, exStyle, className, windowName, style, x, y, width, height, parent,
+                                 idOrMenu, createParam);
 }
 
 ATOM RegisterClass(const WNDCLASS* windowClass) {

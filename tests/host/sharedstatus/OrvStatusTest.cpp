@@ -1,6 +1,7 @@
 #include "host/sharedstatus/OrvStatus.h"
 
 #include "host/sharedstatus/OrvStatusItems.h"
+#include "tests/host/sharedstatus/OrvStatusValues.h"
 #include "tests/host/sharedstatus/SharedStatusSession.h"
 
 #include <cstring>
@@ -18,34 +19,17 @@ protected:
 };
 
 TEST_F(OrvStatusTest, ItemsReadBackWhatWasSet) {
-    ASSERT_TRUE(OrvStatusSetInt(OrvStatusItems::ErrorState, 2));
-    ASSERT_TRUE(OrvStatusSetFloat(OrvStatusItems::RetentionTime, 3.75f));
-    ASSERT_TRUE(OrvStatusSetString(OrvStatusItems::ErrorText, "Pump overpressure"));
-
-    int state = 0;
-    float retention = 0.0f;
-    char text[256] = {};
-    EXPECT_TRUE(OrvStatusGetInt(OrvStatusItems::ErrorState, &state));
-    EXPECT_TRUE(OrvStatusGetFloat(OrvStatusItems::RetentionTime, &retention));
-    EXPECT_TRUE(OrvStatusGetString(OrvStatusItems::ErrorText, text, sizeof text));
-    EXPECT_EQ(state, 2);
-    EXPECT_EQ(retention, 3.75f);
-    EXPECT_STREQ(text, "Pump overpressure");
+    const OrvStatusValues values{OrvStatusItems::ErrorState,    2,
+                                 OrvStatusItems::RetentionTime, 3.75f,
+                                 OrvStatusItems::ErrorText,     "Pump overpressure"};
+    ASSERT_NO_FATAL_FAILURE(SetOrvStatus(values));
+    ExpectOrvStatus(values);
 }
 
 TEST_F(OrvStatusTest, IntegerRealAndTextNumbersAreSeparateItems) {
-    ASSERT_TRUE(OrvStatusSetInt(2, 7));
-    ASSERT_TRUE(OrvStatusSetFloat(2, 8.5f));
-    ASSERT_TRUE(OrvStatusSetString(2, "nine"));
-    int integer = 0;
-    float real = 0.0f;
-    char text[16] = {};
-    EXPECT_TRUE(OrvStatusGetInt(2, &integer));
-    EXPECT_TRUE(OrvStatusGetFloat(2, &real));
-    EXPECT_TRUE(OrvStatusGetString(2, text, sizeof text));
-    EXPECT_EQ(integer, 7);
-    EXPECT_EQ(real, 8.5f);
-    EXPECT_STREQ(text, "nine");
+    const OrvStatusValues values{2, 7, 2, 8.5f, 2, "nine"};
+    ASSERT_NO_FATAL_FAILURE(SetOrvStatus(values));
+    ExpectOrvStatus(values);
 }
 
 TEST_F(OrvStatusTest, ReadsBeforeAnyWriterFailWithZeroValues) {

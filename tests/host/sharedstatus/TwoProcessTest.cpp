@@ -5,6 +5,7 @@
 #include "host/sharedstatus/GlobalStatusInletWriter.h"
 #include "host/sharedstatus/OrvStatus.h"
 #include "tests/host/sharedstatus/ChildProcess.h"
+#include "tests/host/sharedstatus/OrvStatusValues.h"
 #include "tests/host/sharedstatus/SharedStatusSession.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,9 @@ protected:
         return reader;
     }
 
+    // What the writer child sets in the host's status items beside the inlet's block.
+    static constexpr OrvStatusValues hostItems{21, 4, 1, 12.5f, 55, "Leak detected"};
+
     // The value the writer child sets for each item, so every item has its own.
     static int IntegerFor(int item) { return item * 100 + 1; }
     static float FloatFor(int item) { return static_cast<float>(item) + 0.25f; }
@@ -47,8 +51,9 @@ protected:
             if (!set)
                 return 20 + item;
         }
-        if (!OrvStatusSetInt(21, 4) || !OrvStatusSetFloat(1, 12.5f) ||
-            !OrvStatusSetString(55, "Leak detected"))
+        if (!OrvStatusSetInt(hostItems.integerItem, hostItems.integer) ||
+            !OrvStatusSetFloat(hostItems.realItem, hostItems.real) ||
+            !OrvStatusSetString(hostItems.textItem, hostItems.text))
             return 60;
         parent.Signal('w');
         // Keep the block until the parent has read it; the writer removes it when it goes.
@@ -80,15 +85,7 @@ TEST_F(TwoProcessTest, ReaderSeesEveryItemTheWriterSets) {
             EXPECT_EQ(std::string(text), TextFor(item));
         }
     }
-    int colour = 0;
-    float retention = 0.0f;
-    char error[256] = {};
-    EXPECT_TRUE(OrvStatusGetInt(21, &colour));
-    EXPECT_TRUE(OrvStatusGetFloat(1, &retention));
-    EXPECT_TRUE(OrvStatusGetString(55, error, sizeof error));
-    EXPECT_EQ(colour, 4);
-    EXPECT_EQ(retention, 12.5f);
-    EXPECT_STREQ(error, "Leak detected");
+    ExpectOrvStatus(hostItems);
 
     child.Signal('r');
     EXPECT_EQ(child.Wait(), 0);

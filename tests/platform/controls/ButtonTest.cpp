@@ -1,4 +1,4 @@
-#include "ControlTestHost.h"
+#include "ControlTest.h"
 #include "platform/controls/ButtonControl.h"
 #include "platform/controls/CButton.h"
 #include "platform/controls/ControlInput.h"
@@ -19,18 +19,13 @@ using ::testing::IsEmpty;
 
 namespace {
 
-constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
-
-class ButtonTest : public ::testing::Test {
+class ButtonTest : public ControlTest {
 protected:
     std::unique_ptr<CButton> Make(LPCTSTR caption, DWORD style, CRect rect, UINT id) {
         auto button = std::make_unique<CButton>();
         EXPECT_TRUE(button->Create(caption, kChild | style, rect, &host, id));
         return button;
     }
-
-    TestSession session;
-    ControlTestHost host;
 };
 
 TEST_F(ButtonTest, PushButtonClickSendsOneClickedAfterTheRelease) {

@@ -1,4 +1,4 @@
-#include "ControlTestHost.h"
+#include "ControlTest.h"
 #include "platform/controls/CComboBox.h"
 #include "platform/controls/ControlInput.h"
 #include "platform/controls/ControlMessages.h"
@@ -19,7 +19,7 @@ constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
 const std::vector<std::string> kEventKinds = {"Switch 1", "Switch 2", "Set Temperature", "Stream Select",
                                               "Vent Valve"};
 
-class ComboBoxTest : public ::testing::Test {
+class ComboBoxTest : public ControlTest {
 protected:
     void Make(DWORD style, const std::vector<std::string>& items = kEventKinds) {
         ASSERT_TRUE(combo.Create(kChild | style, CRect(10, 10, 130, 110), &host, 1005));
@@ -42,8 +42,6 @@ protected:
         return items;
     }
 
-    TestSession session;
-    ControlTestHost host;
     CComboBox combo;
 };
 

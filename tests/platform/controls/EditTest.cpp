@@ -1,4 +1,4 @@
-#include "ControlTestHost.h"
+#include "ControlTest.h"
 #include "platform/controls/CEdit.h"
 #include "platform/controls/ControlInput.h"
 #include "platform/controls/ControlMessages.h"
@@ -15,9 +15,7 @@ using ::testing::IsEmpty;
 
 namespace {
 
-constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
-
-class EditTest : public ::testing::Test {
+class EditTest : public ControlTest {
 protected:
     void Make(DWORD style = ES_LEFT) {
         ASSERT_TRUE(edit.Create(kChild | style, CRect(10, 10, 110, 30), &host, 4022));
@@ -32,8 +30,6 @@ protected:
         return std::count(codes.begin(), codes.end(), code);
     }
 
-    TestSession session;
-    ControlTestHost host;
     CEdit edit;
 };
 

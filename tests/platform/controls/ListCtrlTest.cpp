@@ -1,4 +1,4 @@
-#include "ControlTestHost.h"
+#include "ControlTest.h"
 #include "platform/controls/CListCtrl.h"
 #include "platform/controls/ControlInput.h"
 #include "platform/controls/ControlMessages.h"
@@ -26,7 +26,7 @@ constexpr UINT kBoth = LVIS_SELECTED | LVIS_FOCUSED;
 // A row's change as (row, old state, new state).
 using Change = std::tuple<int, UINT, UINT>;
 
-class ListCtrlTest : public ::testing::Test {
+class ListCtrlTest : public ControlTest {
 protected:
     void Make(DWORD style = kTableStyle, int rows = 6) {
         ASSERT_TRUE(list.Create(style, CRect(20, 20, 320, 220), &host, kTableId));
@@ -55,8 +55,6 @@ protected:
         return rows;
     }
 
-    TestSession session;
-    ControlTestHost host;
     CListCtrl list;
 };
 

@@ -1,4 +1,4 @@
-#include "ControlTestHost.h"
+#include "ControlTest.h"
 #include "platform/controls/CBitmap.h"
 #include "platform/controls/CStatic.h"
 #include "platform/controls/ControlInput.h"
@@ -15,8 +15,6 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 namespace {
-
-constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
 
 // A label that chooses its own colours when its parent asks (reflection).
 class ColouredLabel : public CStatic {
@@ -40,15 +38,12 @@ private:
     }
 };
 
-class StaticTest : public ::testing::Test {
+class StaticTest : public ControlTest {
 protected:
     void Paint(CWnd& window) {
         window.Invalidate();
         session.DispatchPending();
     }
-
-    TestSession session;
-    ControlTestHost host;
 };
 
 TEST_F(StaticTest, PaintsItsTextInTheColoursItsParentAnswers) {

@@ -1,4 +1,4 @@
-#include "ControlTestHost.h"
+#include "ControlTest.h"
 #include "platform/controls/CButton.h"
 #include "platform/controls/CComboBox.h"
 #include "platform/controls/CEdit.h"
@@ -17,8 +17,6 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 namespace {
-
-constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
 
 // Sees the presses before the button does; may keep them from it.
 class WatchingButton : public CButton {
@@ -54,11 +52,7 @@ HWND MakeByClassName(const char* className, DWORD style, CWnd& parent, UINT id) 
                             reinterpret_cast<HMENU>(id));
 }
 
-class SubclassTest : public ::testing::Test {
-protected:
-    TestSession session;
-    ControlTestHost host;
-};
+using SubclassTest = ControlTest;
 
 TEST_F(SubclassTest, WrapperSeesMessagesFirstAndTheControlStillBehaves) {
     MakeByClassName(WC_BUTTON, BS_AUTOCHECKBOX, host, 3098);

@@ -1,4 +1,4 @@
-#include "ControlTestHost.h"
+#include "ControlTest.h"
 #include "platform/controls/CTabCtrl.h"
 #include "platform/controls/ControlInput.h"
 #include "platform/controls/ControlMessages.h"
@@ -13,7 +13,7 @@ using ::testing::IsEmpty;
 
 namespace {
 
-class TabCtrlTest : public ::testing::Test {
+class TabCtrlTest : public ControlTest {
 protected:
     TabCtrlTest() {
         EXPECT_TRUE(tabs.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 480, 260), &host, 0x3020));
@@ -25,8 +25,6 @@ protected:
         };
     }
 
-    TestSession session;
-    ControlTestHost host;
     CTabCtrl tabs;
     std::vector<int> selectionAtNotification;
 };

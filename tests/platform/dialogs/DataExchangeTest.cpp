@@ -1,7 +1,7 @@
 #include "platform/dialogs/DataExchange.h"
 
 #include "DialogTestHelpers.h"
-#include "EveryControlDialog.h"
+#include "EveryControlDialogTest.h"
 #include "data/dialog_ids.h"
 #include "platform/controls/ControlMessages.h"
 #include "platform/dialogs/DataValidation.h"
@@ -13,20 +13,34 @@
 
 namespace {
 
-class DataExchangeTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(dialog.Create(IDD_EVERY_CONTROL));
-        dialog.ShowWindow(SW_SHOW);
-    }
+struct ParseCase {
+    const char* text;
+    const char* message; // nullptr: accepted
+};
 
+class DataExchangeTest : public EveryControlDialogTest {
+protected:
     // Runs one exchange over the dialog's controls.
     BOOL Exchange(BOOL save, const std::function<void(CDataExchange*)>& exchange) {
         return CDataExchange::Run(dialog, save, exchange);
     }
 
-    TestSession session;
-    CEveryControlDialog dialog;
+    // Each text in the control is saved into a Value member, or refused with its message box.
+    template <typename Value, std::size_t Count> void ExpectParses(int id, const ParseCase (&cases)[Count]) {
+        for (const ParseCase& parse : cases) {
+            SCOPED_TRACE(parse.text);
+            session.MessageBoxes().Clear();
+            dialog.SetDlgItemText(id, parse.text);
+            Value value = 0;
+            const BOOL taken =
+                Exchange(TRUE, [&](CDataExchange* exchange) { DDX_Text(exchange, id, value); });
+            EXPECT_EQ(taken, parse.message == nullptr);
+            if (parse.message != nullptr) {
+                ASSERT_EQ(session.MessageBoxes().Count(), 1u);
+                EXPECT_EQ(session.MessageBoxes().Last()->text, parse.message);
+            }
+        }
+    }
 };
 
 TEST_F(DataExchangeTest, InitialisationMovesTheMembersIntoTheControls) {
@@ -87,11 +101,6 @@ TEST_F(DataExchangeTest, GoodValuesAreAllTaken) {
     EXPECT_EQ(session.MessageBoxes().Count(), 0u);
 }
 
-struct ParseCase {
-    const char* text;
-    const char* message; // nullptr: accepted
-};
-
 TEST_F(DataExchangeTest, TextsThatAreNoIntegerAreRefusedWithTheirMessage) {
     const ParseCase cases[] = {
         {"12", nullptr},
@@ -103,19 +112,7 @@ TEST_F(DataExchangeTest, TextsThatAreNoIntegerAreRefusedWithTheirMessage) {
         {"12x", "Please enter an integer."},
         {"99999999999", "Please enter an integer."},
     };
-    for (const ParseCase& parse : cases) {
-        SCOPED_TRACE(parse.text);
-        session.MessageBoxes().Clear();
-        dialog.SetDlgItemText(IDC_COUNT, parse.text);
-        int value = 0;
-        const BOOL taken =
-            Exchange(TRUE, [&](CDataExchange* exchange) { DDX_Text(exchange, IDC_COUNT, value); });
-        EXPECT_EQ(taken, parse.message == nullptr);
-        if (parse.message != nullptr) {
-            ASSERT_EQ(session.MessageBoxes().Count(), 1u);
-            EXPECT_EQ(session.MessageBoxes().Last()->text, parse.message);
-        }
-    }
+    ExpectParses<int>(IDC_COUNT, cases);
 }
 
 TEST_F(DataExchangeTest, TextsThatAreNoNumberAreRefusedWithTheirMessage) {
@@ -130,19 +127,7 @@ TEST_F(DataExchangeTest, TextsThatAreNoNumberAreRefusedWithTheirMessage) {
         {"0x10", "Please enter a number."},
         {"1e99", "Please enter a number."},
     };
-    for (const ParseCase& parse : cases) {
-        SCOPED_TRACE(parse.text);
-        session.MessageBoxes().Clear();
-        dialog.SetDlgItemText(IDC_VOLUME, parse.text);
-        float value = 0;
-        const BOOL taken =
-            Exchange(TRUE, [&](CDataExchange* exchange) { DDX_Text(exchange, IDC_VOLUME, value); });
-        EXPECT_EQ(taken, parse.message == nullptr);
-        if (parse.message != nullptr) {
-            ASSERT_EQ(session.MessageBoxes().Count(), 1u);
-            EXPECT_EQ(session.MessageBoxes().Last()->text, parse.message);
-        }
-    }
+    ExpectParses<float>(IDC_VOLUME, cases);
 }
 
 TEST_F(DataExchangeTest, ANegativeTextForAnUnsignedMemberIsRefused) {

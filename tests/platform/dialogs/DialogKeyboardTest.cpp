@@ -1,5 +1,5 @@
 #include "DialogTestHelpers.h"
-#include "EveryControlDialog.h"
+#include "EveryControlDialogTest.h"
 #include "data/dialog_ids.h"
 #include "platform/testing/TestSession.h"
 #include "platform/window/VirtualKeys.h"
@@ -9,17 +9,9 @@
 
 namespace {
 
-class DialogKeyboardTest : public ::testing::Test {
+class DialogKeyboardTest : public EveryControlDialogTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dialog.Create(IDD_EVERY_CONTROL));
-        dialog.ShowWindow(SW_SHOW);
-    }
-
     HWND Item(const CDialog& owner, int id) const { return owner.GetDlgItem(id)->m_hWnd; }
-
-    TestSession session;
-    CEveryControlDialog dialog;
 };
 
 struct TabCase {

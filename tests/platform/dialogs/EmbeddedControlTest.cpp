@@ -1,5 +1,5 @@
 #include "DialogTestHelpers.h"
-#include "EveryControlDialog.h"
+#include "EveryControlDialogTest.h"
 #include "FakeLamp.h"
 #include "data/dialog_ids.h"
 #include "platform/dialogs/EmbeddedControlFactory.h"
@@ -10,16 +10,7 @@
 
 namespace {
 
-class EmbeddedControlTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(dialog.Create(IDD_EVERY_CONTROL));
-        dialog.ShowWindow(SW_SHOW);
-    }
-
-    TestSession session;
-    CEveryControlDialog dialog;
-};
+using EmbeddedControlTest = EveryControlDialogTest;
 
 TEST_F(EmbeddedControlTest, TheTemplateControlIsMadeByItsFactoryWithItsInitialProperties) {
     ASSERT_NE(dialog.GetDlgItem(IDC_LAMP), nullptr);

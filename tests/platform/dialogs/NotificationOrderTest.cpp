@@ -1,5 +1,5 @@
 #include "DialogTestHelpers.h"
-#include "EveryControlDialog.h"
+#include "EveryControlDialogTest.h"
 #include "data/dialog_ids.h"
 #include "platform/controls/ControlInput.h"
 #include "platform/testing/TestSession.h"
@@ -10,16 +10,7 @@ namespace {
 
 // The dialog with every kind of control, driven as a person would: each notification reaches the
 // dialog in the order the controls give them, after the control's own state changed.
-class NotificationOrderTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(dialog.Create(IDD_EVERY_CONTROL));
-        dialog.ShowWindow(SW_SHOW);
-    }
-
-    TestSession session;
-    CEveryControlDialog dialog;
-};
+using NotificationOrderTest = EveryControlDialogTest;
 
 TEST_F(NotificationOrderTest, AClickOnAnAutoRadioButtonMarksItUnmarksTheOthersThenNotifies) {
     ClickItem(dialog, IDC_A3);

@@ -1,0 +1,15 @@
+#pragma once
+// The fixture of the control tests: a fresh session and a visible host window for the controls.
+
+#include "ControlTestHost.h"
+#include "platform/testing/TestSession.h"
+
+#include <gtest/gtest.h>
+
+constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
+
+class ControlTest : public ::testing::Test {
+protected:
+    TestSession session;
+    ControlTestHost host;
+};
