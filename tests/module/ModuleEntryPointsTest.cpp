@@ -4,35 +4,15 @@
 #include "platform/base/CString.h"
 #include "platform/resources/ResourceChain.h"
 #include "platform/testing/TestSession.h"
+#include "tests/support/LoadedLibrary.h"
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 namespace {
 
-class LoadedModule {
-public:
-    LoadedModule()
-        : m_handle(dlopen(CORVANMIREL_LIBRARY, RTLD_NOW | RTLD_LOCAL)) {}
-    ~LoadedModule() {
-        if (m_handle != nullptr)
-            dlclose(m_handle);
-    }
-    LoadedModule(const LoadedModule&) = delete;
-    LoadedModule& operator=(const LoadedModule&) = delete;
-
-    bool IsLoaded() const { return m_handle != nullptr; }
-    template <class Function> Function* Find(const char* symbol) const {
-        return reinterpret_cast<Function*>(dlsym(m_handle, symbol));
-    }
-
-private:
-    void* m_handle;
-};
-
 TEST(ModuleEntryPoints, TheHostStartsAndShutsDownTheModuleByName) {
     TestSession session;
-    LoadedModule module;
+    LoadedLibrary module(CORVANMIREL_LIBRARY);
     ASSERT_TRUE(module.IsLoaded()) << dlerror();
     auto* startup = module.Find<int()>("CorvanMirelStartup");
     auto* shutdown = module.Find<void()>("CorvanMirelShutdown");
@@ -47,14 +27,14 @@ TEST(ModuleEntryPoints, TheHostStartsAndShutsDownTheModuleByName) {
 
 // Leaving the chain at unload is the embedded module's own behaviour; dlclose need not unload at once.
 TEST(ModuleEntryPoints, TheModulesResourcesJoinTheChainWhenTheLibraryLoads) {
-    LoadedModule module;
+    LoadedLibrary module(CORVANMIREL_LIBRARY);
     ASSERT_TRUE(module.IsLoaded()) << dlerror();
     EXPECT_NE(ResourceChain::FindModule("CorvanMirel"), nullptr);
     EXPECT_EQ(ResourceChain::LoadString(49422).value_or(""), "Retention Time");
 }
 
 TEST(ModuleEntryPoints, StripQuotesIsExportedAndTheRestOfTheStoreIsNot) {
-    LoadedModule module;
+    LoadedLibrary module(CORVANMIREL_LIBRARY);
     ASSERT_TRUE(module.IsLoaded()) << dlerror();
     auto* stripQuotes = module.Find<void(CString&)>("_Z11StripQuotesR7CString");
     ASSERT_NE(stripQuotes, nullptr);

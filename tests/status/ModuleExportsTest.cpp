@@ -2,34 +2,12 @@
 // symbol, its internal ones not.
 
 #include "platform/base/CObject.h"
+#include "tests/support/LoadedLibrary.h"
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
-namespace {
-
-class LoadedModule {
-public:
-    LoadedModule()
-        : m_handle(dlopen(CORVANMIREL_LIBRARY, RTLD_NOW | RTLD_LOCAL)) {}
-    ~LoadedModule() {
-        if (m_handle != nullptr)
-            dlclose(m_handle);
-    }
-    LoadedModule(const LoadedModule&) = delete;
-    LoadedModule& operator=(const LoadedModule&) = delete;
-
-    bool IsLoaded() const { return m_handle != nullptr; }
-    bool Exports(const char* symbol) const { return dlsym(m_handle, symbol) != nullptr; }
-
-private:
-    void* m_handle;
-};
-
-} // namespace
-
 TEST(ModuleExports, InletStatusRecordIsExportedAndCreatableByName) {
-    LoadedModule module;
+    LoadedLibrary module(CORVANMIREL_LIBRARY);
     ASSERT_TRUE(module.IsLoaded()) << dlerror();
 
     // CInletSystemStatus::FromWire(const void*, size_t) and operator==
@@ -41,7 +19,7 @@ TEST(ModuleExports, InletStatusRecordIsExportedAndCreatableByName) {
 }
 
 TEST(ModuleExports, InternalClassesStayHidden) {
-    LoadedModule module;
+    LoadedLibrary module(CORVANMIREL_LIBRARY);
     ASSERT_TRUE(module.IsLoaded()) << dlerror();
 
     // CCorvanMirelStatus::FromWire(const void*, size_t) and StatusTextField::Set(const CString&)
