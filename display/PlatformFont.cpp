@@ -27,5 +27,7 @@ QFont PlatformFont::DialogFont() {
     QFont font(QStringLiteral("Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(kDialogPixelHeight);
+    // The classic dialog face is narrow; the layouts' labels are measured for it and would wrap.
+    font.setStretch(QFont::SemiCondensed);
     return font;
 }

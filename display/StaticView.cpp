@@ -7,7 +7,9 @@
 #include "platform/resources/WindowStyles.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
+#include <algorithm>
 
 namespace {
 
@@ -39,6 +41,11 @@ QString WithoutPrefixes(const QString& text) {
         shown += text[i];
     }
     return shown;
+}
+
+bool DrawsPictures(const DisplayList& list) {
+    return std::any_of(list.Items().begin(), list.Items().end(),
+                       [](const DisplayItem& item) { return item.kind == DisplayItemKind::Picture; });
 }
 
 } // namespace
@@ -99,5 +106,21 @@ void StaticView::RefreshPainting() {
     }
     label->setPalette(palette);
     label->setAutoFillBackground(filled);
+    ShowPaintedPicture(*record->displayList);
     label->update();
+}
+
+void StaticView::ShowPaintedPicture(const DisplayList& list) {
+    // A picture static whose class paints the picture itself shows what it painted.
+    QLabel* label = Label();
+    const StaticControl* control = ControlBehaviour<StaticControl>(Window());
+    if ((Style() & SS_TYPEMASK) != SS_BITMAP || (control != nullptr && control->Picture() != nullptr) ||
+        !DrawsPictures(list))
+        return;
+    QPixmap painted(label->size());
+    painted.fill(Qt::transparent);
+    QPainter painter(&painted);
+    DisplayListPainter::Paint(painter, list);
+    painter.end();
+    label->setPixmap(painted);
 }

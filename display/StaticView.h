@@ -4,6 +4,7 @@
 
 #include "display/WindowView.h"
 
+class DisplayList;
 class QLabel;
 
 class StaticView : public WindowView {
@@ -19,4 +20,5 @@ public:
 
 private:
     QLabel* Label() const;
+    void ShowPaintedPicture(const DisplayList& list);
 };

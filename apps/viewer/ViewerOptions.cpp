@@ -1,19 +1,30 @@
 #include "ViewerOptions.h"
 
+#include "StatusRecordText.h"
+
 #include <array>
 #include <utility>
 
 namespace {
 
 using TextOption = std::pair<const char*, std::string ViewerOptions::*>;
+using StatusPageKind = ViewerOptions::StatusPageKind;
 
-constexpr std::array<TextOption, 6> kTextOptions{{
+constexpr std::array<TextOption, 7> kTextOptions{{
     {"--script", &ViewerOptions::scriptPath},
     {"--module", &ViewerOptions::moduleName},
     {"--template", &ViewerOptions::templateName},
     {"--status-page", &ViewerOptions::statusPage},
-    {"--record", &ViewerOptions::recordPath},
+    {"--record", &ViewerOptions::recordText},
+    {"--mode", &ViewerOptions::modeText},
     {"--png", &ViewerOptions::pngPath},
+}};
+
+constexpr std::array<std::pair<const char*, StatusPageKind>, 4> kStatusPages{{
+    {"solvent", StatusPageKind::Solvent},
+    {"valve", StatusPageKind::Valve},
+    {"detector", StatusPageKind::Detector},
+    {"io", StatusPageKind::IO},
 }};
 
 std::string ViewerOptions::*TextOptionNamed(const std::string& name) {
@@ -27,13 +38,38 @@ std::string ViewerOptions::*TextOptionNamed(const std::string& name) {
 std::optional<std::string> Check(const ViewerOptions& options) {
     if (options.help)
         return std::nullopt;
-    if (options.scriptPath.empty() == options.moduleName.empty() && options.statusPage.empty())
-        return "give either --script FILE or --module NAME";
-    if (!options.listTemplates && options.templateName.empty() && options.statusPage.empty())
+    const bool statusPage = !options.statusPage.empty();
+    if (statusPage && (!options.templateName.empty() || options.listTemplates))
+        return "give either --template, --list or --status-page, not two of them";
+    if (statusPage && (!options.scriptPath.empty() || !options.moduleName.empty()))
+        return "a status page comes from the module itself: give no --script or --module with it";
+    if (!statusPage && (!options.recordText.empty() || !options.modeText.empty() || options.microDumper))
+        return "--record, --mode and --micro-dumper go with --status-page";
+    if (statusPage)
+        return std::nullopt;
+    if (options.scriptPath.empty() == options.moduleName.empty())
+        return "give either --script FILE or --module NAME (or --status-page NAME)";
+    if (!options.listTemplates && options.templateName.empty())
         return "give --template NAME (or --list to see the templates)";
-    if (!options.statusPage.empty() && !options.templateName.empty())
-        return "give either --template or --status-page, not both";
     return std::nullopt;
+}
+
+// The page, mode and record a status page is shown with.
+std::optional<std::string> ReadStatusPage(ViewerOptions& options) {
+    options.statusPageKind = StatusPageKind::None;
+    for (const auto& [name, kind] : kStatusPages) {
+        if (options.statusPage == name)
+            options.statusPageKind = kind;
+    }
+    if (options.statusPageKind == StatusPageKind::None)
+        return "no status page \"" + options.statusPage + "\" (solvent, valve, detector or io)";
+    if (!options.modeText.empty()) {
+        const std::string& mode = options.modeText;
+        if (mode.size() != 1 || mode[0] < '1' || mode[0] > '4')
+            return "--mode takes a gradient mode from 1 to 4, not \"" + mode + "\"";
+        options.gradientMode = mode[0] - '0';
+    }
+    return StatusRecordText::Apply(options.recordText, options.record);
 }
 
 } // namespace
@@ -45,6 +81,8 @@ std::optional<ViewerOptions> ViewerOptions::Parse(const std::vector<std::string>
         const std::string& argument = arguments[i];
         if (argument == "--list") {
             options.listTemplates = true;
+        } else if (argument == "--micro-dumper") {
+            options.microDumper = true;
         } else if (argument == "--help" || argument == "-h") {
             options.help = true;
         } else if (std::string ViewerOptions::*member = TextOptionNamed(argument)) {
@@ -60,7 +98,10 @@ std::optional<ViewerOptions> ViewerOptions::Parse(const std::vector<std::string>
             return std::nullopt;
         }
     }
-    if (const std::optional<std::string> problem = Check(options)) {
+    std::optional<std::string> problem = Check(options);
+    if (!problem && !options.help && !options.statusPage.empty())
+        problem = ReadStatusPage(options);
+    if (problem) {
         error = *problem;
         return std::nullopt;
     }
@@ -70,10 +111,21 @@ std::optional<ViewerOptions> ViewerOptions::Parse(const std::vector<std::string>
 const char* ViewerOptions::Usage() {
     return "usage: corvan-viewer (--script FILE.rc | --module NAME) [--template] NAME [--png FILE]\n"
            "       corvan-viewer (--script FILE.rc | --module NAME) --list\n"
+           "       corvan-viewer --status-page PAGE [--mode 1-4] [--micro-dumper] [--record \"FIELD=VALUE "
+           "...\"]\n"
+           "                     [--png FILE]\n"
            "  --script FILE.rc   resources from a resource script (bitmaps beside it)\n"
            "  --module NAME      resources of a module library (libNAME.so beside the viewer's libraries)\n"
            "  --template NAME    the dialog template: its name, number or IDD_ symbol\n"
            "  --png FILE         write the window as a PNG picture and exit\n"
            "  --list             list the dialog templates and exit\n"
-           "  --status-page NAME --record FILE   a status page fed with a record (not available yet)\n";
+           "  --status-page PAGE a status page of the module: solvent, valve, detector or io, shown as the\n"
+           "                     status view shows it (with a registry of its own, so yours is not changed)\n"
+           "  --mode N           the gradient mode: 2 binary, 3 ternary, 4 binary with auxiliary pump C\n"
+           "                     (the solvent page's layout; 3 when not given)\n"
+           "  --micro-dumper     the micro dumper fitted (the valve page's divert valve row)\n"
+           "  --record TEXT      the record's fields, by member name, for example\n"
+           "                     \"running=1 pumpOn=1 flow=1.5 percentA=60 percentB=40 statusInfo='Run "
+           "2'\";\n"
+           "                     fields not given keep the record's initial values\n";
 }

@@ -1,6 +1,8 @@
 #pragma once
 // What the viewer was asked to show, from its command line.
 
+#include "status/CCorvanMirelStatus.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,9 +13,17 @@ struct ViewerOptions {
     std::string moduleName;
     // A dialog template: its name, its number, or the name of its id in the script's headers.
     std::string templateName;
-    // A status page and the record to feed it (not available yet: the pages come later).
+    // A status page ("solvent", "valve", "detector", "io") and the record to feed it: the record's
+    // initial values with the fields --record gives.
+    enum class StatusPageKind { None, Solvent, Valve, Detector, IO };
     std::string statusPage;
-    std::string recordPath;
+    StatusPageKind statusPageKind = StatusPageKind::None;
+    std::string recordText;
+    CCorvanMirelStatus record;
+    // The gradient mode (1 to 4) to configure; 0 leaves the registry's own.
+    std::string modeText;
+    int gradientMode = 0;
+    bool microDumper = false;
     // Write the window as a PNG picture and exit.
     std::string pngPath;
     bool listTemplates = false;

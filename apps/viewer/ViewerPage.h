@@ -1,6 +1,6 @@
 #pragma once
-// Something the viewer shows in a window of its own: a dialog template now, a status page fed
-// with a record later. Kinds of page are made by ViewerPages from the options.
+// Something the viewer shows in a window of its own: a dialog template, or a status page fed with
+// a record. Kinds of page are made by ViewerPages from the options.
 
 #include "platform/base/Types.h"
 

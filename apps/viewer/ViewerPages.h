@@ -1,6 +1,6 @@
 #pragma once
-// The kinds of page the viewer shows, chosen by its options. Status pages fed with a record join
-// here once the module's pages exist; until then their templates show with --template.
+// The kinds of page the viewer shows, chosen by its options: a dialog template of the resources, or
+// a status page of the module fed with a record.
 
 #include "ViewerOptions.h"
 #include "ViewerPage.h"
@@ -10,7 +10,6 @@
 
 class ViewerPages {
 public:
-    // nullptr, with the reason in `error`, when the options name nothing the viewer can show.
-    static std::unique_ptr<ViewerPage> Make(const ViewerOptions& options, const ViewerResources& resources,
-                                            std::string& error);
+    // The page the options name; checked options always name one.
+    static std::unique_ptr<ViewerPage> Make(const ViewerOptions& options, const ViewerResources& resources);
 };

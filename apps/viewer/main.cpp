@@ -1,5 +1,5 @@
-// corvan-viewer: shows a dialog template of a resource script or module in a real window, or
-// writes it as a PNG picture.
+// corvan-viewer: shows a dialog template of a resource script or module, or a status page of the
+// module fed with a record, in a real window, or writes it as a PNG picture.
 
 #include "ViewerOptions.h"
 #include "ViewerPages.h"
@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
     application.setFont(PlatformFont::DialogFont());
 
     ViewerResources resources;
-    if (!LoadResources(*options, resources, error)) {
+    const bool needsResources = options->statusPage.empty();
+    if (needsResources && !LoadResources(*options, resources, error)) {
         std::cerr << "corvan-viewer: " << error << "\n";
         return 1;
     }
@@ -86,8 +87,8 @@ int main(int argc, char** argv) {
     CWindowSession& session = CWindowSession::Current();
     session.SetApplicationTitle("Corvan Mirel Viewer");
     QtPresentation presentation(session);
-    std::unique_ptr<ViewerPage> page = ViewerPages::Make(*options, resources, error);
-    const HWND window = page != nullptr ? page->Open(error) : nullptr;
+    const std::unique_ptr<ViewerPage> page = ViewerPages::Make(*options, resources);
+    const HWND window = page->Open(error);
     if (window == nullptr) {
         std::cerr << "corvan-viewer: " << error << "\n";
         return 1;

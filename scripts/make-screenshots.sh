@@ -1,0 +1,36 @@
+#!/bin/sh
+# Regenerates docs/screenshots/ with corvan-viewer from a build (build/default unless given), offscreen:
+#   scripts/make-screenshots.sh [BUILD_DIR]
+set -eu
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-"$root/build/default"}
+viewer="$build/bin/corvan-viewer"
+out="$root/docs/screenshots"
+
+if [ ! -x "$viewer" ]; then
+    echo "make-screenshots: no $viewer; build the corvan-viewer target first" >&2
+    exit 1
+fi
+mkdir -p "$out"
+export QT_QPA_PLATFORM=offscreen
+
+# A run in progress: pump on, ready, no fault, flow, pressures, percentages and temperatures.
+running="running=1 runActive=1 pumpOn=1 notReady=1 error=1 time=7.25 flow=0.35 pressure=4215"
+running="$running columnTemperature=40 sampleTemperature=8"
+
+shot() {
+    name=$1
+    shift
+    "$viewer" "$@" --png "$out/$name.png"
+    echo "$out/$name.png"
+}
+
+shot solvent-binary --status-page solvent --mode 2 --record "$running percentA=65 percentB=35"
+shot solvent-ternary --status-page solvent --mode 3 --record "$running percentA=50 percentB=30 percentC=20"
+shot solvent-auxiliary-pump --status-page solvent --mode 4 \
+    --record "$running percentA=65 percentB=35 auxFlow=0.05 auxPressure=1250"
+valves="solventSelectValve=2 injectorValve=1 streamSelectValve=1 ventValve=0"
+shot valve --status-page valve --record "$valves"
+shot valve-micro-dumper --status-page valve --micro-dumper --record "$valves divertValve=1"
+shot detector --status-page detector --record "running=1 lamp=1 dadScan=1532 statusInfo='Acquiring spectra'"
