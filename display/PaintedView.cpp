@@ -1,15 +1,19 @@
 #include "display/PaintedView.h"
 
 #include "display/InputForwarder.h"
+#include "display/MenuBarView.h"
 #include "display/PaintedWidget.h"
 #include "display/PlatformColors.h"
+#include "platform/frames/FrameConstants.h"
+#include "platform/frames/MenuApi.h"
 #include "platform/gdi/SystemColors.h"
 
 namespace {
 
-QWidget* MakeWidget(HWND window, QWidget* parent) {
+// `showsFace`: the widget fills what the window paints nothing on with the dialog face.
+QWidget* MakeWidget(HWND window, QWidget* parent, bool showsFace) {
     auto* widget = new PaintedWidget(window, parent);
-    if (parent == nullptr) {
+    if (showsFace) {
         // A top-level window shows the dialog face where it paints nothing itself.
         QPalette palette = widget->palette();
         palette.setColor(QPalette::Window, ToQColor(GetSysColor(COLOR_BTNFACE)));
@@ -24,4 +28,34 @@ QWidget* MakeWidget(HWND window, QWidget* parent) {
 } // namespace
 
 PaintedView::PaintedView(HWND window, QWidget* parent)
-    : WindowView(window, MakeWidget(window, parent)) {}
+    : WindowView(window, MakeWidget(window, parent, parent == nullptr)) {}
+
+PaintedView::~PaintedView() = default;
+
+QWidget* PaintedView::ChildParent() const {
+    return m_menuBar != nullptr ? m_menuBar->Client() : Widget();
+}
+
+void PaintedView::RefreshGeometry() {
+    WindowView::RefreshGeometry();
+    if (m_menuBar != nullptr)
+        m_menuBar->Place();
+}
+
+void PaintedView::RefreshPainting() {
+    WindowView::RefreshPainting();
+    if (m_menuBar != nullptr && m_menuBar->Client() != nullptr)
+        m_menuBar->Client()->update();
+}
+
+void PaintedView::RefreshState(int aspect) {
+    if (aspect == 0 || aspect == static_cast<int>(FrameAspect::MenuBar))
+        RefreshMenuBar();
+}
+
+void PaintedView::RefreshMenuBar() {
+    if (m_menuBar != nullptr)
+        m_menuBar->Rebuild();
+    else if (IsTopLevel() && Widget() != nullptr && GetMenu(Window()) != nullptr)
+        m_menuBar = std::make_unique<MenuBarView>(Window(), *Widget(), MakeWidget(Window(), Widget(), true));
+}

@@ -95,9 +95,9 @@ bool QtPresentation::FindParentWidget(HWND window, QWidget*& parent) const {
     if ((record->style & WS_CHILD) == 0 || record->parent == nullptr)
         return true;
     const WindowView* parentView = ViewOf(record->parent);
-    if (parentView == nullptr || !parentView->ShowsChildren() || parentView->Widget() == nullptr)
+    if (parentView == nullptr || !parentView->ShowsChildren() || parentView->ChildParent() == nullptr)
         return false;
-    parent = parentView->Widget();
+    parent = parentView->ChildParent();
     return true;
 }
 

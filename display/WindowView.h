@@ -24,9 +24,11 @@ public:
     QWidget* Widget() const { return m_widget.data(); }
     // False when the window's children are parts of this control that its widget draws itself.
     virtual bool ShowsChildren() const { return true; }
+    // The widget the widgets of the window's children go into.
+    virtual QWidget* ChildParent() const { return Widget(); }
 
     void RefreshAll();
-    void RefreshGeometry();
+    virtual void RefreshGeometry();
     void RefreshShown();
     void RefreshEnabled();
     virtual void RefreshText();
