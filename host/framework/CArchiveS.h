@@ -4,6 +4,7 @@
 
 #include "platform/base/CString.h"
 
+#include <cstddef>
 #include <string>
 
 class CArchiveS {
@@ -21,7 +22,8 @@ public:
     const std::string& GetText() const { return m_text; }
     void SetText(std::string text) { m_text = std::move(text); }
 
-    // Loading: reads the whole file into the text. Nonzero on success; otherwise LastError() says why.
+    // Loading: reads the whole file into the text; only a regular file of at most maxFileSize bytes is
+    // read. Nonzero on success; otherwise LastError() says why.
     BOOL ReadFromFile();
     // Storing: writes the text so that the file holds either its old or its new contents, never a mix.
     BOOL WriteToFile();
@@ -29,11 +31,12 @@ public:
     const CString& LastError() const { return m_lastError; }
     void SetLastError(const CString& reason) { m_lastError = reason; }
 
-    // Writes text into a temporary file beside path, syncs it and renames it over path.
+    // Every save of the program goes through here (AtomicFileWriter): the old file keeps its mode, a
+    // link is written through, a read-only file is refused, a new file is the user's alone.
     static BOOL WriteFileAtomically(const CString& path, const std::string& text, CString& error);
 
     // Larger files are refused on reading; no stored document comes near it.
-    static constexpr long long maxFileSize = 16 * 1024 * 1024;
+    static constexpr std::size_t maxFileSize = 16 * 1024 * 1024;
 
 private:
     Mode m_mode;

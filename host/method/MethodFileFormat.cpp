@@ -355,6 +355,27 @@ bool ReadHeader(const Json& root, CString& error) {
     return true;
 }
 
+CString Damaged(const std::string& detail) {
+    return CString("the file is damaged, truncated or not a method file (" + detail + ")");
+}
+
+bool ReadRoot(const Json& root, CorvanMirelMethod& method, CString& error) {
+    if (!ReadHeader(root, error))
+        return false;
+    return VisitParts([&](const char* name, auto member) {
+        auto& part = *(method.*member);
+        const auto in = root.find(name);
+        if (in == root.end()) {
+            error = CString("the method file has no '" + std::string(name) + "'");
+            return false;
+        }
+        if constexpr (isTable<std::remove_cvref_t<decltype(part)>>)
+            return ReadRows(*in, name, part, error);
+        else
+            return ReadObject(*in, name, part, error);
+    });
+}
+
 } // namespace
 
 BOOL MethodFileFormat::Write(const CorvanMirelMethod& method, std::string& text, CString& error) {
@@ -376,27 +397,18 @@ BOOL MethodFileFormat::Write(const CorvanMirelMethod& method, std::string& text,
 }
 
 BOOL MethodFileFormat::Read(const std::string& text, CorvanMirelMethod& method, CString& error) {
-    Json root;
-    try {
-        root = Json::parse(text);
-    } catch (const Json::parse_error& failure) {
-        error = CString("the file is damaged, truncated or not a method file (" + WithoutTag(failure.what()) +
-                        ")");
+    // The parser would take a zero byte for the end of the text and ignore whatever follows it.
+    if (text.find('\0') != std::string::npos) {
+        error = Damaged("it holds a zero byte");
         return FALSE;
     }
-    if (!ReadHeader(root, error))
-        return FALSE;
-    const bool read = VisitParts([&](const char* name, auto member) {
-        auto& part = *(method.*member);
-        const auto in = root.find(name);
-        if (in == root.end()) {
-            error = CString("the method file has no '" + std::string(name) + "'");
-            return false;
-        }
-        if constexpr (isTable<std::remove_cvref_t<decltype(part)>>)
-            return ReadRows(*in, name, part, error);
-        else
-            return ReadObject(*in, name, part, error);
-    });
-    return read ? TRUE : FALSE;
+    // Whatever the library throws, for a number out of range as for a syntax error, is a refusal.
+    try {
+        return ReadRoot(Json::parse(text), method, error) ? TRUE : FALSE;
+    } catch (const Json::exception& failure) {
+        error = Damaged(WithoutTag(failure.what()));
+    } catch (const std::exception& failure) {
+        error = CString("the method file cannot be read (" + std::string(failure.what()) + ")");
+    }
+    return FALSE;
 }

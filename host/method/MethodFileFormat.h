@@ -14,6 +14,7 @@ public:
 
     // Nonzero when text holds the whole method; otherwise error says why.
     static BOOL Write(const CorvanMirelMethod& method, std::string& text, CString& error);
-    // Reads text into method, which must be fresh: on failure it holds part of the text.
+    // Reads text into method, which must be fresh: on failure it holds part of the text. Every failure,
+    // whatever its kind, is FALSE with the reason; nothing is thrown.
     static BOOL Read(const std::string& text, CorvanMirelMethod& method, CString& error);
 };

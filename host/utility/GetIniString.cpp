@@ -15,7 +15,9 @@ std::string LookUp(LPCTSTR section, LPCTSTR key, LPCTSTR defaultValue) {
     const std::string path = HostSettingsFile::Path();
     if (path.empty())
         return fallback;
-    const std::optional<IniFile> ini = IniFile::Load(path);
+    // A settings file that cannot be used gives the defaults, as a missing one does.
+    std::string unusable;
+    const std::optional<IniFile> ini = IniFile::Load(path, unusable);
     if (!ini)
         return fallback;
     return ini->Find(section, key).value_or(fallback);

@@ -1,9 +1,7 @@
 #include "host/utility/IniFile.h"
 
 #include "platform/base/AsciiText.h"
-
-#include <fstream>
-#include <sstream>
+#include "platform/system/RegularFileReader.h"
 
 namespace {
 
@@ -28,15 +26,11 @@ bool IsComment(std::string_view line) {
 
 } // namespace
 
-std::optional<IniFile> IniFile::Load(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+std::optional<IniFile> IniFile::Load(const std::string& path, std::string& reason) {
+    std::string text;
+    if (!RegularFileReader::Read(path, maxFileSize, text, reason))
         return std::nullopt;
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    if (file.bad())
-        return std::nullopt;
-    return Parse(contents.str());
+    return Parse(text);
 }
 
 IniFile IniFile::Parse(std::string_view text) {

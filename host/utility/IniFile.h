@@ -5,6 +5,7 @@
 // occurrence of a key in a section wins; a section named twice continues where it left off. Lines that
 // are neither are skipped. A ';' or '#' inside a value belongs to the value.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,8 +13,11 @@
 
 class IniFile {
 public:
-    // nullopt when the file cannot be read.
-    static std::optional<IniFile> Load(const std::string& path);
+    // A settings file is small; anything larger is refused.
+    static constexpr std::size_t maxFileSize = 1024 * 1024;
+
+    // nullopt, with the reason, when the path names no readable regular file of at most maxFileSize.
+    static std::optional<IniFile> Load(const std::string& path, std::string& reason);
     static IniFile Parse(std::string_view text);
 
     std::optional<std::string> Find(std::string_view section, std::string_view key) const;

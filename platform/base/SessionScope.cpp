@@ -1,6 +1,7 @@
 #include "platform/base/SessionScope.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -20,12 +21,25 @@ std::string& CurrentName() {
     return name;
 }
 
+std::string OctalMode(mode_t mode) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(mode & 07777));
+    return text;
+}
+
+// An existing folder is taken only when it is a real folder of this user's, closed to everyone else.
+// A looser one is refused rather than tightened: while it was open, others could have put files in it.
 void MakePrivateDirectory(const std::string& path) {
     if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
         throw std::runtime_error("cannot create session directory " + path);
     struct stat info {};
-    if (lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid())
-        throw std::runtime_error("session directory " + path + " is not a directory of this user");
+    if (lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+        throw std::runtime_error("session directory " + path + " is not a folder");
+    if (info.st_uid != getuid())
+        throw std::runtime_error("session directory " + path + " belongs to another user");
+    if ((info.st_mode & 07777) != 0700)
+        throw std::runtime_error("session directory " + path + " has mode " + OctalMode(info.st_mode) +
+                                 "; it must be 0700, the user's alone");
 }
 
 } // namespace

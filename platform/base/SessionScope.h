@@ -13,6 +13,8 @@ public:
     static bool SetName(const std::string& name);
     static bool IsValidName(const std::string& name);
     // A private folder (0700) for the session's files, created on first use:
-    // $XDG_RUNTIME_DIR/orvantis/<name>, or /tmp/orvantis-<uid>/<name> without a runtime dir.
+    // $XDG_RUNTIME_DIR/orvantis/<name>, or /tmp/orvantis-<uid>/<name> without a runtime dir. Throws
+    // std::runtime_error when either folder is there already as a link, another user's, or with any
+    // mode other than 0700.
     static std::string RuntimeDirectory();
 };

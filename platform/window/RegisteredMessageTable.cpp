@@ -2,6 +2,7 @@
 
 #include "platform/base/AsciiText.h"
 #include "platform/base/SessionScope.h"
+#include "platform/system/RegularFileReader.h"
 #include "platform/window/WindowMessages.h"
 
 #include <exception>
@@ -20,51 +21,61 @@ bool IsValidName(const std::string& name) {
            name.find_first_of(std::string_view("\n\r\0", 3)) == std::string::npos;
 }
 
-// The session's file, open and exclusively locked while it lives.
+// Every name of the range, at its longest, with its line feed; a larger file is not a table.
+constexpr std::size_t maxFileSize =
+    (MAX_REGISTERED_MESSAGE - MIN_REGISTERED_MESSAGE + 1) * (maxNameLength + 1);
+
+// The session's file, open and exclusively locked while it lives. Only terminated lines count: a last
+// line that was cut short (a writer died or the disk filled) is no name until a writer terminates it,
+// and it is terminated before anything is appended, so it keeps its own number and glues to nothing.
 class LockedFile {
 public:
     explicit LockedFile(const std::string& path)
-        : m_fd(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
-        if (m_fd >= 0 && flock(m_fd, LOCK_EX) != 0) {
-            close(m_fd);
-            m_fd = -1;
-        }
+        : m_path(path) {
+        std::string unusable;
+        m_fd = RegularFileReader::Open(path, O_RDWR | O_CREAT, 0600, unusable);
+        if (m_fd.IsOpen() && flock(m_fd.Get(), LOCK_EX) != 0)
+            m_fd.Close();
     }
     ~LockedFile() {
-        if (m_fd >= 0) {
-            flock(m_fd, LOCK_UN);
-            close(m_fd);
-        }
+        if (m_fd.IsOpen())
+            flock(m_fd.Get(), LOCK_UN);
     }
     LockedFile(const LockedFile&) = delete;
     LockedFile& operator=(const LockedFile&) = delete;
 
-    bool IsOpen() const { return m_fd >= 0; }
-
-    std::vector<std::string> ReadLines() const {
+    // The terminated lines; false when the file cannot be read or is too large to be a table.
+    bool ReadLines(std::vector<std::string>& lines) {
         std::string content;
-        char buffer[4096];
-        lseek(m_fd, 0, SEEK_SET);
-        for (ssize_t n = read(m_fd, buffer, sizeof buffer); n > 0; n = read(m_fd, buffer, sizeof buffer))
-            content.append(buffer, static_cast<std::size_t>(n));
-        std::vector<std::string> lines;
+        std::string unusable;
+        if (!RegularFileReader::ReadOpen(m_fd.Get(), m_path, maxFileSize, content, unusable))
+            return false;
+        m_cutShort = !content.empty() && content.back() != '\n';
+        lines.clear();
         std::size_t start = 0;
         for (std::size_t end = content.find('\n'); end != std::string::npos;
              end = content.find('\n', start)) {
             lines.push_back(content.substr(start, end - start));
             start = end + 1;
         }
-        return lines;
+        return true;
     }
 
+    // Appends after the lines last read; a cut-short last line is ended first, in the same write.
     bool Append(const std::string& line) const {
-        const std::string record = line + "\n";
-        lseek(m_fd, 0, SEEK_END);
-        return write(m_fd, record.data(), record.size()) == static_cast<ssize_t>(record.size());
+        const std::string record = (m_cutShort ? "\n" : "") + line + "\n";
+        return lseek(m_fd.Get(), 0, SEEK_END) >= 0 &&
+               write(m_fd.Get(), record.data(), record.size()) == static_cast<ssize_t>(record.size());
     }
+
+    bool IsOpen() const { return m_fd.IsOpen(); }
+    // The cut-short last line takes the number after the terminated ones once Append ends it.
+    bool LastLineCutShort() const { return m_cutShort; }
 
 private:
-    int m_fd;
+    std::string m_path;
+    FileDescriptor m_fd;
+    bool m_cutShort = false;
 };
 
 } // namespace
@@ -91,10 +102,10 @@ UINT RegisteredMessageTable::Register(const std::string& name) {
 }
 
 UINT RegisteredMessageTable::LookUpOrAppend(const std::string& name) {
-    const LockedFile file(Path());
-    if (!file.IsOpen())
+    LockedFile file(Path());
+    std::vector<std::string> lines;
+    if (!file.IsOpen() || !file.ReadLines(lines))
         return 0;
-    const std::vector<std::string> lines = file.ReadLines();
     const std::string wanted = AsciiText::Folded(name);
     UINT number = 0;
     for (std::size_t index = 0; index < lines.size(); ++index) {
@@ -106,7 +117,8 @@ UINT RegisteredMessageTable::LookUpOrAppend(const std::string& name) {
     }
     if (number != 0)
         return number;
-    const UINT next = MIN_REGISTERED_MESSAGE + static_cast<UINT>(lines.size());
+    const std::size_t index = lines.size() + (file.LastLineCutShort() ? 1 : 0);
+    const UINT next = MIN_REGISTERED_MESSAGE + static_cast<UINT>(index);
     if (next > MAX_REGISTERED_MESSAGE || !file.Append(name))
         return 0;
     m_cache.emplace(wanted, next);
@@ -117,10 +129,10 @@ std::string RegisteredMessageTable::NameOf(UINT number) {
     if (number < MIN_REGISTERED_MESSAGE || number > MAX_REGISTERED_MESSAGE)
         return {};
     try {
-        const LockedFile file(Path());
-        if (!file.IsOpen())
+        LockedFile file(Path());
+        std::vector<std::string> lines;
+        if (!file.IsOpen() || !file.ReadLines(lines))
             return {};
-        const std::vector<std::string> lines = file.ReadLines();
         const std::size_t index = number - MIN_REGISTERED_MESSAGE;
         return index < lines.size() ? lines[index] : std::string();
     } catch (const std::exception&) {

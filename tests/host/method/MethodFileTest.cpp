@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -13,6 +14,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -36,6 +41,23 @@ std::string ReadFile(const std::string& path) {
     contents << in.rdbuf();
     return contents.str();
 }
+
+mode_t ModeOf(const std::string& path) {
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 07777;
+}
+
+// Sets the process's umask for one scope.
+class ScopedUmask {
+public:
+    explicit ScopedUmask(mode_t mask)
+        : m_previous(::umask(mask)) {}
+    ~ScopedUmask() { ::umask(m_previous); }
+
+private:
+    mode_t m_previous;
+};
 
 void ExpectPartsEqual(const CorvanMirelMethod& a, const CorvanMirelMethod& b) {
     EXPECT_EQ(*a.pumpInitialCons, *b.pumpInitialCons);
@@ -136,6 +158,76 @@ TEST_F(MethodFileTest, SavingReplacesTheOldFileAndLeavesNothingElse) {
     EXPECT_EQ(ReadFile(path), StoredText(changed));
 }
 
+TEST_F(MethodFileTest, SavingKeepsTheModeOfTheOldFile) {
+    for (const mode_t mode : {0600, 0640, 0604}) {
+        WriteFile(path, "old");
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+        ASSERT_EQ(ChangedMethod().SaveMethodToDiskFile(path.c_str()), 1);
+        EXPECT_EQ(ModeOf(path), mode) << std::oct << mode;
+    }
+}
+
+TEST_F(MethodFileTest, ANewMethodFileIsTheUsersAlone) {
+    const ScopedUmask usual(022);
+    ASSERT_EQ(ChangedMethod().SaveMethodToDiskFile(path.c_str()), 1);
+    EXPECT_EQ(ModeOf(path), 0600u);
+}
+
+TEST_F(MethodFileTest, AReadOnlyMethodFileIsNotReplaced) {
+    WriteFile(path, "kept");
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    const CorvanMirelMethod method = ChangedMethod();
+    EXPECT_EQ(method.SaveMethodToDiskFile(path.c_str()), 0);
+    EXPECT_THAT(method.LastError().GetString(), HasSubstr("read-only"));
+    EXPECT_EQ(ReadFile(path), "kept");
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"method.cmm"});
+}
+
+TEST_F(MethodFileTest, SavingThroughALinkReplacesItsTargetAndKeepsTheLink) {
+    const std::string target = folder.File("methods/real.cmm");
+    ASSERT_EQ(::mkdir(folder.File("methods").c_str(), 0700), 0);
+    WriteFile(target, "old");
+    ASSERT_EQ(::symlink("methods/real.cmm", path.c_str()), 0);
+    const CorvanMirelMethod method = ChangedMethod();
+    ASSERT_EQ(method.SaveMethodToDiskFile(path.c_str()), 1) << method.LastError().GetString();
+    struct stat link {};
+    ASSERT_EQ(::lstat(path.c_str(), &link), 0);
+    EXPECT_TRUE(S_ISLNK(link.st_mode));
+    EXPECT_EQ(ReadFile(target), StoredText(method));
+    EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"method.cmm", "methods"}));
+}
+
+// A save in another process whose files may not grow past a few bytes: the write fails half-way, and
+// unless the signal for it is ignored, that kills the process there.
+int StatusOfSaveCutShort(const std::string& path, bool killed) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const rlimit noCore{0, 0};
+        const rlimit tiny{64, 64};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        ::signal(SIGXFSZ, killed ? SIG_DFL : SIG_IGN);
+        ::setrlimit(RLIMIT_FSIZE, &tiny);
+        ::_exit(ChangedMethod().SaveMethodToDiskFile(path.c_str()) == 0 ? 3 : 0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return status;
+}
+
+TEST_F(MethodFileTest, ASaveThatFailsOrIsKilledLeavesTheOldFileAndNothingElse) {
+    const std::string old = StoredText(CorvanMirelMethod());
+    for (const bool killed : {false, true}) {
+        WriteFile(path, old);
+        const int status = StatusOfSaveCutShort(path, killed);
+        if (killed)
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+        else
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << status;
+        EXPECT_EQ(ReadFile(path), old) << killed;
+        EXPECT_EQ(folder.Entries(), std::vector<std::string>{"method.cmm"}) << killed;
+    }
+}
+
 TEST_F(MethodFileTest, SavingIntoAMissingFolderFailsAndSaysWhy) {
     const std::string missing = folder.File("no such folder/method.cmm");
     const CorvanMirelMethod method;
@@ -222,6 +314,66 @@ const SpoiltCase spoiltCases[] = {
      "timedEvents[5]' repeats the time"},
 };
 
+// The good text with its first `from` replaced, for values JSON itself cannot express.
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+// Texts a hostile or broken writer could leave; every one is refused and none escapes as an exception.
+const SpoiltCase hostileTexts[] = {
+    {"version past every number",
+     [](const std::string& good) { return Replaced(good, "\"version\": 1", "\"version\": 1e999"); },
+     "number overflow"},
+    {"real past every number",
+     [](const std::string& good) { return Replaced(good, "\"flow\": 0.1", "\"flow\": -1e999"); },
+     "number overflow"},
+    {"whole number past 64 bits",
+     [](const std::string& good) {
+         return Replaced(good, "\"mixCycles\": 99", "\"mixCycles\": 123456789012345678901234567890");
+     },
+     "mixMethod.mixCycles' is not a whole number"},
+    {"version past 64 bits",
+     [](const std::string& good) {
+         return Replaced(good, "\"version\": 1", "\"version\": 123456789012345678901234567890");
+     },
+     "no version number"},
+    {"version beyond int",
+     [](const std::string& good) {
+         return Replaced(good, "\"version\": 1", "\"version\": 18446744073709551615");
+     },
+     "version 18446744073709551615"},
+    {"nested deeply", [](const std::string&) { return std::string(100000, '[') + std::string(100000, ']'); },
+     "not a Corvan Mirel method file"},
+    {"text not UTF-8",
+     [](const std::string& good) {
+         return Replaced(good, "\"columnName\": \"", "\"columnName\": \"\xff\xfe");
+     },
+     "damaged"},
+    {"lone surrogate",
+     [](const std::string& good) {
+         return Replaced(good, "\"columnName\": \"", "\"columnName\": \"\\ud800");
+     },
+     "damaged"},
+    {"zero byte after the method", [](const std::string& good) { return good + std::string("\0{}", 3); },
+     "damaged"},
+    {"null for a number",
+     [](const std::string& good) {
+         return Edited(good, [](Json& j) { j["pumpInitialConditions"]["flow"] = nullptr; });
+     },
+     "pumpInitialConditions.flow' is not a number"},
+    {"rows as a group",
+     [](const std::string& good) { return Edited(good, [](Json& j) { j["timedEvents"] = Json::object(); }); },
+     "'timedEvents' is not a list of rows"},
+    {"row as a number",
+     [](const std::string& good) { return Edited(good, [](Json& j) { j["gradientTimetable"][0] = 7; }); },
+     "'gradientTimetable[0]' is not a group of fields"},
+    {"format as a number",
+     [](const std::string& good) { return Edited(good, [](Json& j) { j["format"] = 1; }); },
+     "not a Corvan Mirel method file"},
+};
+
 class SpoiltMethodFileTest : public MethodFileTest, public ::testing::WithParamInterface<SpoiltCase> {};
 
 TEST_P(SpoiltMethodFileTest, LoadingChangesNothingAndSaysWhy) {
@@ -237,17 +389,28 @@ TEST_P(SpoiltMethodFileTest, LoadingChangesNothingAndSaysWhy) {
     EXPECT_THAT(method.LastError().GetString(), HasSubstr(path));
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, SpoiltMethodFileTest, ::testing::ValuesIn(spoiltCases), [](const auto& info) {
+std::string CaseName(const ::testing::TestParamInfo<SpoiltCase>& info) {
     std::string name = info.param.name;
     for (char& c : name)
         c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
     return name;
-});
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SpoiltMethodFileTest, ::testing::ValuesIn(spoiltCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(HostileTexts, SpoiltMethodFileTest, ::testing::ValuesIn(hostileTexts), CaseName);
 
 TEST_F(MethodFileTest, AFileThatCannotBeReadChangesNothingAndSaysWhy) {
+    const std::string fifo = folder.File("fifo.cmm");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string huge = folder.File("huge.cmm");
+    WriteFile(huge, "");
+    ASSERT_EQ(::truncate(huge.c_str(), CArchiveS::maxFileSize + 1), 0);
     const std::pair<std::string, const char*> cases[] = {
         {folder.File("missing.cmm"), "cannot open"},
         {folder.Path().string(), "not a regular file"},
+        {fifo, "not a regular file"}, // no writer: a plain open would wait for one for ever
+        {"/dev/zero", "not a regular file"},
+        {huge, "is larger than"},
         {"", "no file name"},
     };
     for (const auto& [target, reason] : cases) {

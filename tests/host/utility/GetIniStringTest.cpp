@@ -1,14 +1,17 @@
 #include "host/utility/GetIniString.h"
 
 #include "host/utility/HostSettingsFile.h"
+#include "host/utility/IniFile.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -135,6 +138,26 @@ TEST_F(GetIniStringTest, MissingFileOrArgumentsGiveTheDefault) {
     ScopedEnvironment ini("ORVANTIS_INI", WriteSettings("[Acquisition]\nExternalProgram=DummyMS\n"));
     EXPECT_EQ(Read(nullptr, "ExternalProgram"), "Empty");
     EXPECT_EQ(Read("Acquisition", nullptr), "Empty");
+}
+
+TEST_F(GetIniStringTest, ASettingsPathThatNamesNoRegularFileGivesTheDefaultAtOnce) {
+    const std::string fifo = (directory_ / "fifo.ini").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string huge = WriteSettings("[Acquisition]\nExternalProgram=Huge\n", "huge.ini");
+    fs::resize_file(huge, IniFile::maxFileSize + 1);
+    const std::pair<std::string, const char*> cases[] = {
+        {fifo, "is not a regular file"},        // without a writer, a plain open waits for one for ever
+        {"/dev/zero", "is not a regular file"}, // never ends
+        {directory_.string(), "is not a regular file"},
+        {huge, "is larger than 1048576 bytes"},
+    };
+    for (const auto& [path, reason] : cases) {
+        ScopedEnvironment ini("ORVANTIS_INI", path);
+        EXPECT_EQ(Read("Acquisition", "ExternalProgram"), "Empty") << path;
+        std::string why;
+        EXPECT_FALSE(IniFile::Load(path, why)) << path;
+        EXPECT_THAT(why, ::testing::HasSubstr(reason));
+    }
 }
 
 TEST_F(GetIniStringTest, TheFileIsReadAfreshAtEveryCall) {

@@ -1,0 +1,79 @@
+#include "platform/system/RegularFileReader.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string SystemReason(const std::string& what, const std::string& path) {
+    return what + " '" + path + "': " + std::strerror(errno);
+}
+
+std::string TooLarge(const std::string& path, std::size_t maxSize) {
+    return "'" + path + "' is larger than " + std::to_string(maxSize) + " bytes";
+}
+
+} // namespace
+
+bool RegularFileReader::Read(const std::string& path, std::size_t maxSize, std::string& text,
+                             std::string& reason) {
+    const FileDescriptor fd = Open(path, O_RDONLY, 0, reason);
+    return fd.IsOpen() && ReadOpen(fd.Get(), path, maxSize, text, reason);
+}
+
+FileDescriptor RegularFileReader::Open(const std::string& path, int flags, mode_t createMode,
+                                       std::string& reason) {
+    if (path.empty()) {
+        reason = "no file name was given";
+        return FileDescriptor();
+    }
+    FileDescriptor fd(::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, createMode));
+    struct stat info {};
+    if (!fd.IsOpen() || ::fstat(fd.Get(), &info) != 0) {
+        reason = SystemReason("cannot open", path);
+        return FileDescriptor();
+    }
+    if (!S_ISREG(info.st_mode)) {
+        reason = "'" + path + "' is not a regular file";
+        return FileDescriptor();
+    }
+    return fd;
+}
+
+bool RegularFileReader::ReadOpen(int fd, const std::string& path, std::size_t maxSize, std::string& text,
+                                 std::string& reason) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        reason = SystemReason("cannot read", path);
+        return false;
+    }
+    if (static_cast<unsigned long long>(info.st_size) > maxSize) {
+        reason = TooLarge(path, maxSize);
+        return false;
+    }
+    // The file may grow while it is read, so the cap holds for what is read, not only for its size.
+    std::string contents;
+    char buffer[65536];
+    for (off_t offset = 0;;) {
+        const ssize_t got = ::pread(fd, buffer, sizeof buffer, offset);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            reason = SystemReason("cannot read", path);
+            return false;
+        }
+        if (got == 0)
+            break;
+        if (contents.size() + static_cast<std::size_t>(got) > maxSize) {
+            reason = TooLarge(path, maxSize);
+            return false;
+        }
+        contents.append(buffer, static_cast<std::size_t>(got));
+        offset += got;
+    }
+    text = std::move(contents);
+    return true;
+}
