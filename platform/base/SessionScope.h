@@ -15,4 +15,6 @@ public:
     // A private folder (0700) for the session's files, created on first use:
     // $XDG_RUNTIME_DIR/orvantis/<name>, or /tmp/orvantis-<uid>/<name> without a runtime dir.
     static std::string RuntimeDirectory();
+    // The folder that holds the sessions' folders, named only: nothing is created.
+    static std::string RuntimeBase();
 };
