@@ -747,7 +747,7 @@ std::int64_t ResourceScriptParser::ParseExpression(std::int64_t start, const std
     return value;
 }
 
-// Operands lie within a few bits of the 32-bit range (| and NOT cannot leave it further), so the
+// Operands stay within a few bits of the 32-bit range (| and NOT cannot widen them), so the
 // 64-bit arithmetic here never overflows before the range is checked.
 std::int64_t ResourceScriptParser::ParseSum(const std::string& what) {
     std::int64_t value = ParseUnary(what);
