@@ -9,6 +9,29 @@ packages=(
   qt6-base-dev
 )
 
+# The number formatting tests run under a locale that writes a decimal comma, as a German desktop
+# does; make one when it is missing (the `locales` package has its definition).
+has_decimal_comma_locale() {
+  locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'
+}
+ensure_decimal_comma_locale() {
+  has_decimal_comma_locale && return 0
+  local as_root=()
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || { echo "the de_DE.UTF-8 locale is missing and not root" >&2; exit 1; }
+    as_root=(sudo)
+  fi
+  if [ ! -e /usr/share/i18n/locales/de_DE ]; then
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends locales
+  fi
+  echo "generating the de_DE.UTF-8 locale"
+  # Warnings make localedef end with 1 although it wrote the locale: judge by the result.
+  "${as_root[@]}" localedef -i de_DE -c -f UTF-8 de_DE.UTF-8 || true
+  has_decimal_comma_locale || { echo "could not generate the de_DE.UTF-8 locale" >&2; exit 1; }
+}
+ensure_decimal_comma_locale
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -49,6 +49,9 @@ void StatusTextField::Set(const CString& text) {
 
 void StatusTextField::ReadWire(std::span<const BYTE> bytes, std::size_t offset) {
     CopyField(m_bytes.data(), bytes.subspan(offset, Size).data());
+    // A sender that filled the whole field left no terminator; the last character gives way to one.
+    if (std::find(m_bytes.begin(), m_bytes.end(), '\0') == m_bytes.end())
+        m_bytes.back() = '\0';
 }
 
 void StatusTextField::WriteWire(std::span<BYTE> bytes, std::size_t offset) const {

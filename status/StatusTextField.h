@@ -1,6 +1,7 @@
 #pragma once
-// A text of a status record: a fixed 512-byte field holding a zero-terminated string. A field that
-// arrived from another process may hold no zero byte at all; it then reads as all 512 bytes.
+// A text of a status record: a fixed 512-byte field holding a zero-terminated string, always
+// terminated. A field that arrived from another process with no zero byte at all keeps its first
+// 511 characters, followed by a zero.
 
 #include "platform/base/CString.h"
 #include "platform/base/Types.h"
@@ -25,7 +26,8 @@ public:
     // Clears the whole field, then stores at most MaxLength characters, so it stays terminated.
     void Set(const CString& text);
 
-    // The field's 512 bytes exactly as they are, terminator and trailing bytes included.
+    // The field's 512 bytes as they are, terminator and trailing bytes included; a field without a
+    // terminator gets one in its last byte.
     void ReadWire(std::span<const BYTE> bytes, std::size_t offset);
     void WriteWire(std::span<BYTE> bytes, std::size_t offset) const;
 

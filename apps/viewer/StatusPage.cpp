@@ -3,8 +3,6 @@
 #include "config/ConfigurationStore.h"
 #include "host/inlet/HostRegistry.h"
 #include "module/CorvanMirelModule.h"
-#include "platform/system/MemoryRegistryBackend.h"
-#include "platform/system/Registry.h"
 #include "platform/window/WindowTypes.h"
 #include "status/CCorvanMirelIOStatusPage.h"
 #include "status/CCorvanMirelPDAStatusPage.h"
@@ -34,8 +32,7 @@ StatusPage::StatusPage(const ViewerOptions& options)
     : m_kind(options.statusPageKind)
     , m_gradientMode(options.gradientMode)
     , m_microDumper(options.microDumper)
-    , m_record(options.record)
-    , m_previousRegistry(Registry::Install(std::make_unique<MemoryRegistryBackend>())) {}
+    , m_record(options.record) {}
 
 StatusPage::~StatusPage() {
     if (m_page != nullptr && m_page->GetSafeHwnd() != nullptr)
@@ -45,7 +42,6 @@ StatusPage::~StatusPage() {
     m_page.reset();
     if (m_moduleStarted)
         CorvanMirelModule::Shutdown();
-    Registry::Install(std::move(m_previousRegistry));
 }
 
 HWND StatusPage::Open(std::string& error) {

@@ -1,11 +1,11 @@
 #pragma once
 // A status page of the module, fed with one record and refreshed as the status view refreshes it,
 // in a top-level frame of the page's size. The module is started for the page and shut down after
-// it, on a registry of the viewer's own (in memory), so showing a page changes no stored setting.
+// it, in the viewer's temporary session, whose registry is in memory: the configuration the page is
+// made with changes no stored setting.
 
 #include "ViewerOptions.h"
 #include "ViewerPage.h"
-#include "platform/system/RegistryBackend.h"
 #include "platform/window/CWnd.h"
 
 #include <functional>
@@ -33,7 +33,6 @@ private:
     int m_gradientMode;
     bool m_microDumper;
     CCorvanMirelStatus m_record;
-    std::unique_ptr<RegistryBackend> m_previousRegistry;
     bool m_moduleStarted = false;
     std::unique_ptr<CGenericPropertyPage> m_page;
     std::function<void()> m_refresh;

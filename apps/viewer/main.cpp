@@ -7,6 +7,7 @@
 #include "display/PlatformFont.h"
 #include "display/QtPresentation.h"
 #include "platform/controls/ControlClasses.h"
+#include "platform/system/TemporarySession.h"
 #include "platform/window/CWindowSession.h"
 
 #include <QApplication>
@@ -60,6 +61,9 @@ int main(int argc, char** argv) {
         std::cout << ViewerOptions::Usage();
         return 0;
     }
+    // Nothing of a running host's session is seen or changed, and nothing is left on disk: the run has
+    // a session of its own, with a registry in memory, removed again when main returns.
+    const TemporarySession temporarySession("viewer", TemporarySession::MadeBase::RemoveIfEmpty);
     if (!HasDisplay() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         // A picture or a list needs no screen; a window does.
         if (options->pngPath.empty() && !options->listTemplates) {

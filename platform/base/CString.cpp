@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <locale.h>
 #include <utility>
 #include <vector>
 
@@ -26,9 +27,30 @@ bool IsSpace(char ch) {
     return std::isspace(static_cast<unsigned char>(ch)) != 0;
 }
 
+// Formatted numbers are what the user reads; they keep the classic point whatever locale the process
+// runs in (the Qt presentation sets it from the environment). Per thread, so nothing else changes.
+class ClassicNumbers {
+public:
+    ClassicNumbers()
+        : m_previous(uselocale(Classic())) {}
+    ~ClassicNumbers() { uselocale(m_previous); }
+    ClassicNumbers(const ClassicNumbers&) = delete;
+    ClassicNumbers& operator=(const ClassicNumbers&) = delete;
+
+private:
+    // Made once and kept for the life of the process; 0 (no change) in the unlikely event it fails.
+    static locale_t Classic() {
+        static const locale_t classic = newlocale(LC_ALL_MASK, "C", locale_t{});
+        return classic;
+    }
+
+    locale_t m_previous;
+};
+
 std::string Formatted(LPCTSTR format, va_list args) {
     if (format == nullptr)
         return {};
+    const ClassicNumbers classic;
     va_list measure;
     va_copy(measure, args);
     const int length = std::vsnprintf(nullptr, 0, format, measure);

@@ -74,7 +74,8 @@ public:
     int Compare(LPCTSTR other) const;
     int CompareNoCase(LPCTSTR other) const;
 
-    // printf-style, of any length. Pass strings as LPCTSTR (GetString()), never a CString itself.
+    // printf-style, of any length, with a decimal point whatever the process locale. Pass strings as
+    // LPCTSTR (GetString()), never a CString itself.
     void Format(LPCTSTR format, ...) __attribute__((format(printf, 2, 3)));
     void AppendFormat(LPCTSTR format, ...) __attribute__((format(printf, 2, 3)));
     void FormatV(LPCTSTR format, va_list args);

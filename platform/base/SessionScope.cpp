@@ -67,14 +67,15 @@ bool SessionScope::IsValidName(const std::string& name) {
     return true;
 }
 
-std::string SessionScope::RuntimeDirectory() {
-    std::string base;
+std::string SessionScope::RuntimeBase() {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime != nullptr && runtime[0] == '/') {
-        base = std::string(runtime) + "/orvantis";
-    } else {
-        base = "/tmp/orvantis-" + std::to_string(getuid());
-    }
+    if (runtime != nullptr && runtime[0] == '/')
+        return std::string(runtime) + "/orvantis";
+    return "/tmp/orvantis-" + std::to_string(getuid());
+}
+
+std::string SessionScope::RuntimeDirectory() {
+    const std::string base = RuntimeBase();
     MakePrivateDirectory(base);
     const std::string session = base + "/" + Name();
     MakePrivateDirectory(session);

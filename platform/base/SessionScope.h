@@ -17,4 +17,6 @@ public:
     // std::runtime_error when either folder is there already as a link, another user's, or with any
     // mode other than 0700.
     static std::string RuntimeDirectory();
+    // The folder that holds the sessions' folders, named only: nothing is created.
+    static std::string RuntimeBase();
 };

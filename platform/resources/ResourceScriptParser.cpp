@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 using Kind = ScriptToken::Kind;
@@ -16,6 +17,13 @@ using Kind = ScriptToken::Kind;
 namespace {
 
 constexpr int kMaximumIncludeDepth = 16;
+// Far beyond any real script, far below what the stack holds (sanitizers included).
+constexpr int kMaximumNesting = 100;
+// The classic compiler's values are 32-bit; both readings of the bits are accepted, so -1 and
+// 0xFFFFFFFF both work. Arithmetic that leaves the range is refused rather than wrapped: a script
+// whose ids overflow is wrong, and a wrapped id would silently name another control.
+constexpr std::int64_t kSmallestValue = INT32_MIN;
+constexpr std::int64_t kLargestValue = UINT32_MAX;
 constexpr DWORD kControlBase = WS_CHILD | WS_VISIBLE;
 
 struct NamedValue {
@@ -153,6 +161,13 @@ constexpr std::array kStatements{
 };
 
 } // namespace
+
+ResourceScriptParser::NestingLevel::NestingLevel(ResourceScriptParser& parser)
+    : m_parser(parser) {
+    if (m_parser.m_nesting >= kMaximumNesting)
+        m_parser.Fail("nested too deeply");
+    ++m_parser.m_nesting;
+}
 
 ResourceScriptParser::ResourceScriptParser(const ResourceFiles& files, ResourceScript& script)
     : m_files(files)
@@ -477,6 +492,7 @@ void ResourceScriptParser::ParseMenu(const ResourceId& id, int line, bool extend
 }
 
 void ResourceScriptParser::ParseMenuItems(std::vector<MenuTemplate::Item>& items, bool extended) {
+    const NestingLevel level(*this);
     ExpectBegin("to open the menu (BEGIN or '{')");
     while (!TakeEnd()) {
         if (TakeKeyword("MENUITEM"))
@@ -731,21 +747,27 @@ std::int64_t ResourceScriptParser::ParseExpression(std::int64_t start, const std
     return value;
 }
 
+// Operands stay within a few bits of the 32-bit range (| and NOT cannot widen them), so the
+// 64-bit arithmetic here never overflows before the range is checked.
 std::int64_t ResourceScriptParser::ParseSum(const std::string& what) {
     std::int64_t value = ParseUnary(what);
     for (;;) {
+        const int line = Peek().line;
         if (TakePunctuation("+"))
-            value += ParseUnary("a value after '+'");
+            value = InRange(value + ParseUnary("a value after '+'"), line);
         else if (TakePunctuation("-"))
-            value -= ParseUnary("a value after '-'");
+            value = InRange(value - ParseUnary("a value after '-'"), line);
         else
             return value;
     }
 }
 
+// Every recursion of an expression (unary operators, parentheses, RGB) passes through here.
 std::int64_t ResourceScriptParser::ParseUnary(const std::string& what) {
+    const NestingLevel level(*this);
+    const int line = Peek().line;
     if (TakePunctuation("-"))
-        return -ParseUnary(what);
+        return InRange(-ParseUnary(what), line);
     if (TakePunctuation("~"))
         return ~ParseUnary(what) & 0xFFFFFFFF;
     if (TakePunctuation("(")) {
@@ -793,6 +815,13 @@ std::int64_t ResourceScriptParser::LookUpSymbol(const ScriptToken& name) {
     if (const auto style = StyleNames::Find(name.text))
         return *style;
     FailAt(name.line, "unknown name " + Quoted(name.text));
+}
+
+std::int64_t ResourceScriptParser::InRange(std::int64_t value, int line) const {
+    if (value < kSmallestValue || value > kLargestValue)
+        FailAt(line, "value " + std::to_string(value) + " is out of range (" +
+                         std::to_string(kSmallestValue) + " to " + std::to_string(kLargestValue) + ")");
+    return value;
 }
 
 // Ids are 16-bit; -1 (IDC_STATIC) becomes 65535.

@@ -9,6 +9,8 @@
 // Numbers and styles: decimal or 0x hex, names defined above, the style constants of WindowStyles.h,
 // IDOK, IDCANCEL, IDC_STATIC (-1, stored as 65535) and friends, ( ), unary - and ~, binary + - |.
 // In a style, `NOT X` clears X from what is set so far, including the statement's default style.
+// Values are 32-bit, signed or not (-2147483648 to 4294967295); a sum, difference or negation
+// outside that range is an error, never wrapped. Expressions and menus nest at most 100 levels deep.
 //
 // Resource ids: a number or defined name gives a numbered resource; an undefined name or a "string"
 // gives a named one (names match without regard to case).
@@ -72,6 +74,18 @@ private:
         std::vector<ScriptToken> tokens;
         std::size_t index = 0;
     };
+    // One level of expression or menu nesting while it lives; a level too many is an error, so a
+    // hostile script cannot exhaust the stack.
+    class NestingLevel {
+    public:
+        explicit NestingLevel(ResourceScriptParser& parser);
+        ~NestingLevel() { --m_parser.m_nesting; }
+        NestingLevel(const NestingLevel&) = delete;
+        NestingLevel& operator=(const NestingLevel&) = delete;
+
+    private:
+        ResourceScriptParser& m_parser;
+    };
     struct PendingInit {
         ResourceId dialog;
         std::string file;
@@ -126,6 +140,7 @@ private:
     std::int64_t ParseUnary(const std::string& what);
     std::int64_t ParseRgb();
     std::int64_t LookUpSymbol(const ScriptToken& name);
+    std::int64_t InRange(std::int64_t value, int line) const;
     UINT ParseId(const std::string& what);
     int ParseCoordinate(const std::string& what);
 
@@ -148,4 +163,5 @@ private:
     std::set<std::string> m_readFiles;
     std::vector<PendingInit> m_pendingInits;
     int m_includeDepth = 0;
+    int m_nesting = 0;
 };

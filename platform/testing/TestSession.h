@@ -9,6 +9,7 @@
 //     session.Advance(5000);
 
 #include "platform/base/Types.h"
+#include "platform/system/TemporarySession.h"
 #include "platform/testing/ScriptedMessageBoxes.h"
 #include "platform/testing/ScriptedModalLoop.h"
 #include "platform/window/CWindowSession.h"
@@ -27,7 +28,7 @@ public:
     TestSession& operator=(const TestSession&) = delete;
 
     CWindowSession& Session() { return *m_session; }
-    const std::string& SessionName() const { return m_sessionName; }
+    const std::string& SessionName() const { return m_temporarySession.Name(); }
     VirtualClock& Clock() { return *m_clock; }
     // Fires the timers that fall due, in order, with the messages they cause.
     void Advance(DWORD milliseconds) { m_clock->Advance(milliseconds); }
@@ -57,13 +58,12 @@ public:
     }
 
 private:
-    // Where the system services (in-memory registry, shared-memory scope) of platform/system are
-    // installed for the test; what it installs is undone by m_restoreSystemServices.
+    // Where the system services of platform/system that the temporary session leaves alone (the help
+    // viewer) are installed for the test; what it installs is undone by m_restoreSystemServices.
     void InstallSystemServices();
-    void RemoveRuntimeFiles();
 
-    std::string m_previousSessionName;
-    std::string m_sessionName;
+    // First, so it goes last: the session name, registry and runtime files outlive every window.
+    TemporarySession m_temporarySession{"test"};
     ScriptedMessageBoxes m_messageBoxes;
     ScriptedModalLoop m_modalLoop;
     VirtualClock* m_clock = nullptr;

@@ -16,6 +16,7 @@
 #include "resources/dialogs/SolventStatusPageIds.h"
 #include "status/IndicatorColours.h"
 #include "tests/module/StartedModule.h"
+#include "tests/support/DecimalCommaLocale.h"
 
 #include <functional>
 #include <gmock/gmock.h>
@@ -57,6 +58,8 @@ protected:
     }
 
     void Refresh(const CCorvanMirelStatus& record) { EXPECT_TRUE(host.Refresh(*page, record)); }
+    // Each value of the binary layout shown in its printf-style format, a table of cases.
+    void ExpectEveryValueInItsOwnFormat();
 
     CWnd* Control(UINT id) const { return page->GetDlgItem(static_cast<int>(id)); }
 
@@ -156,7 +159,7 @@ TEST_F(SolventStatusPageTest, LampsCarryTheirCaptionsAndTextsAreRightAligned) {
     }
 }
 
-TEST_F(SolventStatusPageTest, EveryValueIsShownInItsOwnFormat) {
+void SolventStatusPageTest::ExpectEveryValueInItsOwnFormat() {
     const struct {
         const char* what;
         std::function<void(CCorvanMirelStatus&)> set;
@@ -193,6 +196,17 @@ TEST_F(SolventStatusPageTest, EveryValueIsShownInItsOwnFormat) {
         Refresh(record);
         EXPECT_EQ(Shown(c.id), c.shown);
     }
+}
+
+TEST_F(SolventStatusPageTest, EveryValueIsShownInItsOwnFormat) {
+    ExpectEveryValueInItsOwnFormat();
+}
+
+// The Qt presentation takes the locale from the environment; a German desktop must still see points.
+TEST_F(SolventStatusPageTest, ValuesAreShownTheSameUnderALocaleWithADecimalComma) {
+    const DecimalCommaLocale locale;
+    ASSERT_TRUE(locale.IsActive()) << DecimalCommaLocale::name << " is missing: run scripts/install-deps.sh";
+    ExpectEveryValueInItsOwnFormat();
 }
 
 TEST_F(SolventStatusPageTest, SolventCAndTheAuxiliaryPumpShowOnlyOnTheirOwnLayouts) {

@@ -15,12 +15,13 @@ namespace {
 
 constexpr std::int32_t senderClassPointer = static_cast<std::int32_t>(0xDEADBEEF);
 
-// Every byte after the class pointer set, none of them zero, so a field left out shows.
+// Every byte after the class pointer set, so a field left out shows: none zero but every 100th, so
+// each text field holds a terminator and the bytes after it.
 template <class Record> WireBlock PatternBlock() {
     WireBlock block(Record::WireSize);
     block.PutInt32(0, senderClassPointer);
     for (std::size_t i = 4; i < Record::WireSize; ++i)
-        block.Fill(i, 1, static_cast<BYTE>(1 + (i * 37) % 255));
+        block.Fill(i, 1, i % 100 == 0 ? BYTE{0} : static_cast<BYTE>(1 + (i * 37) % 255));
     return block;
 }
 
@@ -219,40 +220,53 @@ TEST(StatusWire, EveryByteAfterTheClassPointerIsCarried) {
     ExpectCarriesEveryByte<CInletSystemStatus>();
 }
 
-TEST(StatusWire, TextWithNoZeroByteReadsAsItsFieldAndNoFurther) {
+// What the record holds, shows and passes on is terminated: the field's last byte gives way.
+TEST(StatusWire, TextWithNoZeroByteKeepsAllButItsLastCharacter) {
     struct Case {
         const char* name;
         std::function<std::string(const WireBlock&)> read;
         std::size_t offset;
         std::size_t blockSize;
+        std::function<std::vector<BYTE>(const WireBlock&)> passOn;
+    };
+    const auto mirelPassedOn = [](const WireBlock& b) {
+        const auto wire = CCorvanMirelStatus::FromWire(b.data(), b.size())->ToWire();
+        return std::vector<BYTE>(wire.begin(), wire.end());
+    };
+    const auto inletPassedOn = [](const WireBlock& b) {
+        const auto wire = CInletSystemStatus::FromWire(b.data(), b.size())->ToWire();
+        return std::vector<BYTE>(wire.begin(), wire.end());
     };
     const Case cases[] = {
         {"mirel notReadyInfo",
          [](const WireBlock& b) {
              return CCorvanMirelStatus::FromWire(b.data(), b.size())->GetNotReadyInfo().GetStdString();
          },
-         20, CCorvanMirelStatus::WireSize},
+         20, CCorvanMirelStatus::WireSize, mirelPassedOn},
         {"mirel stopText",
          [](const WireBlock& b) {
              return CCorvanMirelStatus::FromWire(b.data(), b.size())->GetStopText().GetStdString();
          },
-         1556, CCorvanMirelStatus::WireSize},
+         1556, CCorvanMirelStatus::WireSize, mirelPassedOn},
         {"mirel spareText2",
          [](const WireBlock& b) {
              return std::string(CCorvanMirelStatus::FromWire(b.data(), b.size())->spareText2.View());
          },
-         2580, CCorvanMirelStatus::WireSize},
+         2580, CCorvanMirelStatus::WireSize, mirelPassedOn},
         {"inlet stopText",
          [](const WireBlock& b) {
              return CInletSystemStatus::FromWire(b.data(), b.size())->GetStopText().GetStdString();
          },
-         1556, CInletSystemStatus::WireSize},
+         1556, CInletSystemStatus::WireSize, inletPassedOn},
     };
     for (const Case& c : cases) {
         WireBlock block(c.blockSize);
         block.Fill(4, c.blockSize - 4, 'y'); // what follows the field holds no zero byte either
         block.Fill(c.offset, StatusTextField::Size, 'x');
-        EXPECT_EQ(c.read(block), std::string(StatusTextField::Size, 'x')) << c.name;
+        EXPECT_EQ(c.read(block), std::string(StatusTextField::MaxLength, 'x')) << c.name;
+        const std::vector<BYTE> passedOn = c.passOn(block);
+        EXPECT_EQ(passedOn[c.offset + StatusTextField::MaxLength], 0) << c.name;
+        EXPECT_EQ(passedOn[c.offset + StatusTextField::MaxLength - 1], 'x') << c.name;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/testing/TestSession.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WindowApi.h"
+#include "tests/support/DecimalCommaLocale.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -78,6 +79,25 @@ TEST_F(InletDataExchangeTest, ARealIsShownWithItsDecimalsAndReadBack) {
     float flow = 0.0f;
     ASSERT_TRUE(Exchange(TRUE, [&](CDataExchange* dx) { DDX_EditFloat(dx, IDC_FLOW, flow, 2); }));
     EXPECT_FLOAT_EQ(flow, 12.345f) << "what the user typed is kept as typed";
+}
+
+TEST_F(InletDataExchangeTest, RealsKeepTheirPointUnderALocaleWithADecimalComma) {
+    const DecimalCommaLocale locale;
+    ASSERT_TRUE(locale.IsActive()) << DecimalCommaLocale::name << " is missing: run scripts/install-deps.sh";
+    float flow = 2.5f;
+    ASSERT_TRUE(Exchange(FALSE, [&](CDataExchange* dx) { DDX_EditFloat(dx, IDC_FLOW, flow, 2); }));
+    EXPECT_EQ(TextOf(IDC_FLOW), "2.50");
+
+    Type(IDC_FLOW, "1000.5");
+    session.ExpectMessageBox("Please enter a number between 0.00 and 999.99.", IDOK);
+    EXPECT_FALSE(Exchange(TRUE, [&](CDataExchange* dx) {
+        DDX_EditFloat(dx, IDC_FLOW, flow, 2);
+        DDV_MinMaxFloat(dx, flow, 0.0f, 999.99f, 2, 2);
+    }));
+
+    Type(IDC_FLOW, "2,5");
+    session.ExpectMessageBox("Please enter a number.", IDOK);
+    EXPECT_FALSE(Exchange(TRUE, [&](CDataExchange* dx) { DDX_EditFloat(dx, IDC_FLOW, flow, 2); }));
 }
 
 TEST_F(InletDataExchangeTest, ATextThatIsNoNumberFailsAndFocusesTheField) {

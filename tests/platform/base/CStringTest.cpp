@@ -1,5 +1,7 @@
 #include "platform/base/CString.h"
 
+#include "tests/support/DecimalCommaLocale.h"
+
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -26,6 +28,15 @@ TEST_P(CStringEdits, GiveTheClassicResult) {
     EXPECT_EQ(text, GetParam().expected);
 }
 
+// Formatted numbers are shown to the user; they must not change with the process locale.
+TEST_P(CStringEdits, GiveTheSameResultUnderALocaleWithADecimalComma) {
+    const DecimalCommaLocale locale;
+    ASSERT_TRUE(locale.IsActive()) << DecimalCommaLocale::name << " is missing: run scripts/install-deps.sh";
+    CString text(GetParam().input);
+    GetParam().operation(text);
+    EXPECT_EQ(text, GetParam().expected);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Operations, CStringEdits,
     testing::Values(StringCase{"LeftPastEnd", "abc", [](CString& s) { s = s.Left(10); }, "abc"},
@@ -46,7 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
                     StringCase{"Upper", "Ab1", [](CString& s) { s.MakeUpper(); }, "AB1"},
                     StringCase{"Lower", "Ab1", [](CString& s) { s.MakeLower(); }, "ab1"},
                     StringCase{"AppendFormat", "n=", [](CString& s) { s.AppendFormat("%d", 42); }, "n=42"},
-                    StringCase{"FormatReal", "", [](CString& s) { s.Format("%5.2f", 3.14159); }, " 3.14"}),
+                    StringCase{"FormatReal", "", [](CString& s) { s.Format("%5.2f", 3.14159); }, " 3.14"},
+                    StringCase{"AppendFormatReals",
+                               "t=", [](CString& s) { s.AppendFormat("%g %.1e %6.3f", 0.5, 1500.0, -2.0); },
+                               "t=0.5 1.5e+03 -2.000"}),
     [](const testing::TestParamInfo<StringCase>& info) { return info.param.name; });
 
 TEST(CString, FindsCharactersAndTextFromAStart) {

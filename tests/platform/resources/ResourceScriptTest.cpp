@@ -8,6 +8,9 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -363,7 +366,91 @@ INSTANTIATE_TEST_SUITE_P(
                   "t.rc:3: expected a value type (I2, I4, BOOL or TEXT)"},
         BadScript{"/* never closed\n\n", "", "t.rc:1: unterminated comment"},
         BadScript{"D DIALOG 0, 0, 10, 10 BEGIN\n  LTEXT \"A\" @ 1\nEND\n", "",
-                  "t.rc:2: unexpected character '@'"}));
+                  "t.rc:2: unexpected character '@'"},
+        BadScript{"#include \"ids.h\"\n", "#define A 0x40000000\n#define B A + A\n#define C B + B\n",
+                  "ids.h:3: value 4294967296 is out of range (-2147483648 to 4294967295)"},
+        BadScript{"#include \"ids.h\"\n",
+                  "inline constexpr int A = 0xFFFFFFFF;\ninline constexpr int B = 1 - A - A;\n",
+                  "ids.h:2: value -4294967294 is out of range (-2147483648 to 4294967295)"},
+        BadScript{"STRINGTABLE\nBEGIN\n  -0xFFFFFFFF \"x\"\nEND\n", "",
+                  "t.rc:3: value -4294967295 is out of range (-2147483648 to 4294967295)"}));
+
+TEST(ResourceScriptValues, ConstantsSpanThe32BitRangeSignedOrUnsigned) {
+    const ResourceScript script =
+        ParseText("#include \"ids.h\"\n", "inline constexpr int LOW = -2147483648;\n"
+                                          "inline constexpr int HIGH = 0x7FFFFFFF + 0x80000000;\n"
+                                          "#define BACK HIGH - HIGH + LOW\n");
+    EXPECT_EQ(script.FindSymbol("LOW"), -2147483648LL);
+    EXPECT_EQ(script.FindSymbol("HIGH"), 4294967295LL);
+    EXPECT_EQ(script.FindSymbol("BACK"), -2147483648LL);
+}
+
+std::string Repeated(std::string_view text, std::size_t count) {
+    std::string repeated;
+    repeated.reserve(text.size() * count);
+    for (std::size_t i = 0; i < count; ++i)
+        repeated += text;
+    return repeated;
+}
+
+// Each way a script nests: `open` repeated, then `core`, then `close` repeated, all on one line.
+struct Nesting {
+    const char* name;
+    const char* file; // where the nesting is written: t.rc, or ids.h which t.rc includes
+    const char* before;
+    const char* open;
+    const char* core;
+    const char* close;
+    const char* after;
+    const char* line; // the line the error names
+};
+
+void PrintTo(const Nesting& nesting, std::ostream* out) {
+    *out << nesting.name;
+}
+
+ResourceScript ParseNested(const Nesting& nesting, std::size_t depth) {
+    const std::string nested = std::string(nesting.before) + Repeated(nesting.open, depth) + nesting.core +
+                               Repeated(nesting.close, depth) + nesting.after;
+    const bool inHeader = std::string_view(nesting.file) == "ids.h";
+    return ParseText(inHeader ? "#include \"ids.h\"\nSTRINGTABLE BEGIN DEEP \"x\" END\n" : nested,
+                     inHeader ? nested : "");
+}
+
+class ResourceScriptNesting : public ::testing::TestWithParam<Nesting> {};
+
+TEST_P(ResourceScriptNesting, ReasonableDepthsParse) {
+    const ResourceScript script = ParseNested(GetParam(), 30);
+    if (const MenuTemplate* menu = script.FindMenu("M")) {
+        const std::vector<MenuTemplate::Item>* items = &menu->items;
+        for (int level = 0; level < 30; ++level)
+            items = &items->at(0).children;
+        EXPECT_EQ(items->at(0).id, 7u);
+    } else {
+        EXPECT_EQ(script.FindString(7), "x");
+    }
+}
+
+TEST_P(ResourceScriptNesting, TooDeepIsAnErrorNotACrash) {
+    try {
+        ParseNested(GetParam(), 100000);
+        FAIL() << "no error";
+    } catch (const ResourceScriptError& error) {
+        EXPECT_EQ(error.what(), std::string(GetParam().file) + ":" + GetParam().line + ": nested too deeply");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ResourceScriptNesting,
+    ::testing::Values(
+        Nesting{"parentheses", "t.rc", "STRINGTABLE\nBEGIN ", "(", "7", ")", " \"x\"\nEND\n", "2"},
+        Nesting{"negations", "t.rc", "STRINGTABLE\nBEGIN ", "- -", "7", "", " \"x\"\nEND\n", "2"},
+        Nesting{"complements", "t.rc", "STRINGTABLE\nBEGIN ", "~~", "7", "", " \"x\"\nEND\n", "2"},
+        Nesting{"colours", "t.rc", "STRINGTABLE\nBEGIN 7 + ", "RGB(", "0", ", 0, 0)", " \"x\"\nEND\n", "2"},
+        Nesting{"define", "ids.h", "#define DEEP ", "(", "7", ")", "\n", "1"},
+        Nesting{"popups", "t.rc", "M MENU\n", "BEGIN POPUP \"p\" ", "BEGIN MENUITEM \"i\", 7 END", " END",
+                "\n", "2"}),
+    [](const ::testing::TestParamInfo<Nesting>& info) { return std::string(info.param.name); });
 
 TEST(ResourceScriptFiles, ReportsAMissingScript) {
     const MemoryResourceFiles none;
