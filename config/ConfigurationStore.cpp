@@ -8,12 +8,10 @@ constexpr const char* ConfigurationKey = "Inlets\\InletKernel\\CorvanMirelContro
 constexpr const char* CommsKey = "Inlets\\InletKernel\\CorvanMirelControl\\Communications";
 constexpr const char* GpibCommsKey = "Inlets\\InletKernel\\GPIBComms";
 constexpr const char* CommsInstrumentKey = "PUMP";
+constexpr const char* DetectorInstrumentKey = "DETECTOR";
 
 constexpr int DefaultGradientMode = 3;
-constexpr const char* DefaultSyringeSize = "25";
-constexpr float DefaultLoopVolume = 1.0f;
-constexpr float DefaultBufferVolume = 2.0f;
-constexpr float DefaultNeedleTubingVolume = 2.4f;
+constexpr int DefaultDetectorGpibAddress = 1;
 
 CString ConfigurationPath(const char* valueName) {
     return CString(ConfigurationKey) + "\\" + valueName;
@@ -72,11 +70,11 @@ int GetMicroDumperConfig() {
 
 void GetUserConfiguration(CString& syringeSize, float& loopVolume, float& bufferVolume,
                           float& needleTubingVolume) {
-    syringeSize = DefaultSyringeSize;
+    syringeSize = UserConfigurationDefaults::syringeSize;
     ReadRegistryPath(ConfigurationPath("Syringe Size"), syringeSize);
-    loopVolume = ReadVolume("Loop Volume", DefaultLoopVolume);
-    bufferVolume = ReadVolume("Buffer Volume", DefaultBufferVolume);
-    needleTubingVolume = ReadVolume("Needle Tubing Volume", DefaultNeedleTubingVolume);
+    loopVolume = ReadVolume("Loop Volume", UserConfigurationDefaults::loopVolume);
+    bufferVolume = ReadVolume("Buffer Volume", UserConfigurationDefaults::bufferVolume);
+    needleTubingVolume = ReadVolume("Needle Tubing Volume", UserConfigurationDefaults::needleTubingVolume);
 }
 
 void SetUserConfiguration(const CString& syringeSize, float loopVolume, float bufferVolume,
@@ -95,6 +93,12 @@ void GetCommsConfiguration(int& gpibAddress, int& commPort) {
 void SetCommsConfiguration(int gpibAddress, int commPort) {
     WriteRegistryPath(PumpGpibAddressPath(), gpibAddress);
     WriteRegistryPath(CommPortPath(), commPort);
+}
+
+int GetDetectorGpibAddress() {
+    int address = DefaultDetectorGpibAddress;
+    ReadRegistryPath(GetGpibAddressPath("CorvanMirel", DetectorInstrumentKey), address);
+    return address;
 }
 
 CString GetGpibAddressPath(const CString&, const CString& instrumentKey) {

@@ -7,6 +7,14 @@
 #include "module/ModuleExport.h"
 #include "platform/base/CString.h"
 
+// What a missing user configuration value gives; the user configuration dialog starts from the same.
+struct UserConfigurationDefaults {
+    static constexpr const char* syringeSize = "25";
+    static constexpr float loopVolume = 1.0f;
+    static constexpr float bufferVolume = 2.0f;
+    static constexpr float needleTubingVolume = 2.4f;
+};
+
 // 1 isocratic, 2 binary, 3 ternary, 4 binary with auxiliary pump C. When no mode is stored, 3 is
 // stored and returned.
 int GetGradientMode();
@@ -28,6 +36,10 @@ void SetUserConfiguration(const CString& syringeSize, float loopVolume, float bu
 // caller's variable as it was.
 void GetCommsConfiguration(int& gpibAddress, int& commPort);
 void SetCommsConfiguration(int gpibAddress, int commPort);
+
+// The detector's GPIB address, at the GPIB address path of the instrument key "DETECTOR"; 1 when none
+// is stored. Only read here: the detector's own configuration writes it.
+int GetDetectorGpibAddress();
 
 // "Inlets\InletKernel\GPIBComms\<key>\Address"; empty for an empty key. The name is not used.
 CString GetGpibAddressPath(const CString& instrumentName, const CString& instrumentKey);

@@ -34,3 +34,7 @@ valves="solventSelectValve=2 injectorValve=1 streamSelectValve=1 ventValve=0"
 shot valve --status-page valve --record "$valves"
 shot valve-micro-dumper --status-page valve --micro-dumper --record "$valves divertValve=1"
 shot detector --status-page detector --record "running=1 lamp=1 dadScan=1532 statusInfo='Acquiring spectra'"
+shot communications --module CorvanMirel IDD_COMMUNICATIONS
+shot user-configuration --module CorvanMirel IDD_USER_CONFIGURATION
+shot plate-feeder --module CorvanMirel IDD_PLATE_FEEDER
+shot inject --module CorvanMirel IDD_INJECT

@@ -22,12 +22,17 @@ Range CurrentRange() {
 // Room for any number the range may hold; longer digit runs are out of range by length alone.
 constexpr std::size_t MaxVialDigits = 9;
 
+bool IsRowLetter(char c) {
+    const char row = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return row >= 'A' && row <= 'H';
+}
+
 VialReferenceFault Check(const std::string& reference, const Range& range) {
     if (reference.empty())
         return VialReferenceEmpty;
-    const char row = static_cast<char>(std::toupper(static_cast<unsigned char>(reference[0])));
-    const std::string digits = reference.substr(1);
-    if (row < 'A' || row > 'H' || digits.empty())
+    // A bare vial number is a vial of the current plate (a new method names vial "1").
+    const std::string digits = IsRowLetter(reference[0]) ? reference.substr(1) : reference;
+    if (digits.empty())
         return VialReferenceMalformed;
     for (char c : digits)
         if (c < '0' || c > '9')

@@ -1,7 +1,7 @@
 #pragma once
 // The vial numbers a reference may name, for the process (1 to 12 until set), and the check of a vial
-// reference against them. A reference is a plate row letter A to H (either case) followed directly by
-// a vial number within the range, blanks around it ignored: "B12", "a1".
+// reference against them. A reference is a vial number within the range, alone or directly after a
+// plate row letter A to H (either case), blanks around it ignored: "7", "B12", "a1".
 
 #include "platform/base/CString.h"
 #include "platform/base/Types.h"
@@ -9,7 +9,7 @@
 enum VialReferenceFault : int {
     VialReferenceValid = 0,
     VialReferenceEmpty = 1,
-    VialReferenceMalformed = 2,  // not a row letter A..H followed by digits
+    VialReferenceMalformed = 2,  // not digits, alone or after a row letter A..H
     VialReferenceOutOfRange = 3, // a vial number outside the current range
 };
 

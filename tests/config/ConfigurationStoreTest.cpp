@@ -164,6 +164,16 @@ TEST_F(ConfigurationStoreTest, MissingCommsValuesLeaveTheCallersValues) {
     EXPECT_EQ(commPort, 2);
 }
 
+TEST_F(ConfigurationStoreTest, TheDetectorsGpibAddressIsReadFromItsOwnKeyAndNeverWritten) {
+    const char* const detectorPath = "Inlets\\InletKernel\\GPIBComms\\DETECTOR\\Address";
+    EXPECT_EQ(GetDetectorGpibAddress(), 1);
+    EXPECT_FALSE(IntegerExists(detectorPath));
+    SetCommsConfiguration(7, 2);
+    EXPECT_EQ(GetDetectorGpibAddress(), 1) << "the pump's address is not the detector's";
+    ASSERT_TRUE(WriteRegistryPath(detectorPath, 12));
+    EXPECT_EQ(GetDetectorGpibAddress(), 12);
+}
+
 TEST_F(ConfigurationStoreTest, CommsConfigurationIsStoredForThePump) {
     SetCommsConfiguration(9, 4);
     int stored = 0;

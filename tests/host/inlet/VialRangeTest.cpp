@@ -34,27 +34,23 @@ TEST_F(VialRangeTest, RangeIsSetGivenAndRestored) {
     EXPECT_EQ(high, 12);
 }
 
-TEST_F(VialRangeTest, ReferencesAreARowLetterAndAVialInRange) {
+TEST_F(VialRangeTest, ReferencesAreAVialInRangeAloneOrAfterARowLetter) {
     struct Case {
         const char* reference;
         VialReferenceFault fault;
     };
     const Case cases[] = {
-        {"A1", VialReferenceValid},
-        {"B12", VialReferenceValid},
-        {"h5", VialReferenceValid},
-        {"  C07 ", VialReferenceValid},
-        {"", VialReferenceEmpty},
-        {"   ", VialReferenceEmpty},
-        {"I1", VialReferenceMalformed},
-        {"12", VialReferenceMalformed},
-        {"B", VialReferenceMalformed},
-        {"B-1", VialReferenceMalformed},
-        {"B 1", VialReferenceMalformed},
-        {"B1x", VialReferenceMalformed},
-        {"B0", VialReferenceOutOfRange},
-        {"B13", VialReferenceOutOfRange},
-        {"B99999999999999999999", VialReferenceOutOfRange},
+        {"A1", VialReferenceValid},       {"B12", VialReferenceValid},
+        {"h5", VialReferenceValid},       {"  C07 ", VialReferenceValid},
+        {"", VialReferenceEmpty},         {"   ", VialReferenceEmpty},
+        {"1", VialReferenceValid},        {"12", VialReferenceValid},
+        {" 07 ", VialReferenceValid},     {"0", VialReferenceOutOfRange},
+        {"13", VialReferenceOutOfRange},  {"99999999999999999999", VialReferenceOutOfRange},
+        {"1x", VialReferenceMalformed},   {"-1", VialReferenceMalformed},
+        {"I1", VialReferenceMalformed},   {"B", VialReferenceMalformed},
+        {"B-1", VialReferenceMalformed},  {"B 1", VialReferenceMalformed},
+        {"B1x", VialReferenceMalformed},  {"B0", VialReferenceOutOfRange},
+        {"B13", VialReferenceOutOfRange}, {"B99999999999999999999", VialReferenceOutOfRange},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reference);
@@ -82,8 +78,15 @@ TEST_F(VialRangeTest, MessagesNameTheReferenceAndTheRange) {
               "from 1 to 96, for example B96.");
     IsValidVialReference("", reason, message);
     EXPECT_EQ(message, "Please enter a vial reference, for example A1.");
+    IsValidVialReference("97", reason, message);
+    EXPECT_EQ(message, "The vial number of \"97\" is outside the range 1 to 96.");
+    IsValidVialReference("9a", reason, message);
+    EXPECT_EQ(message,
+              "\"9a\" is not a vial reference. Enter a plate row from A to H followed by a vial number "
+              "from 1 to 96, for example B96.");
     EXPECT_TRUE(IsValidVialReference("B97", reason, message) == FALSE);
     EXPECT_TRUE(IsValidVialReference("H96", reason, message));
+    EXPECT_TRUE(IsValidVialReference("96", reason, message));
 }
 
 } // namespace

@@ -1,0 +1,278 @@
+// The inject dialog and the moving of its two values between method files, documents and the dialog.
+
+#include "config/CRunMethod.h"
+
+#include "DialogTest.h"
+#include "editor/CCorvanMirelViewsData.h"
+#include "host/framework/CGenericDoc.h"
+#include "host/framework/CGenericFrame.h"
+#include "host/method/CorvanMirelMethod.h"
+#include "platform/frames/CView.h"
+#include "platform/frames/CWinApp.h"
+#include "resources/dialogs/ConfigurationDialogIds.h"
+#include "tests/host/method/ChangedMethod.h"
+#include "tests/host/method/TemporaryFolder.h"
+
+#include <csignal>
+#include <fstream>
+#include <sys/resource.h>
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteFile(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+CorvanMirelMethod WithInjection(CorvanMirelMethod method, const char* vialReference, float injectionVolume) {
+    method.samplerInitialCons->vialReference = vialReference;
+    method.samplerInitialCons->injectionVolume = injectionVolume;
+    return method;
+}
+
+CorvanMirelMethod Loaded(const std::string& path) {
+    CorvanMirelMethod method;
+    EXPECT_TRUE(method.GetMethodFromDiskFile(path.c_str())) << path;
+    return method;
+}
+
+// Files written by this process may not grow beyond a few bytes while it lives.
+class TinyFileSizeLimit {
+public:
+    TinyFileSizeLimit() {
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit tiny = m_previous;
+        tiny.rlim_cur = 16;
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~TinyFileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_previousHandler);
+    }
+
+private:
+    rlimit m_previous{};
+    void (*m_previousHandler)(int) = nullptr;
+};
+
+// A view that counts how often its document told it to reload.
+class CountingView : public CView {
+public:
+    void OnUpdate(CView*, LPARAM, CObject*) override { ++updates; }
+    int updates = 0;
+};
+
+class RunMethodTest : public DialogTest {
+protected:
+    // A method file with every field changed and the given vial and volume; its path without extension.
+    std::string SavedMethod(const char* name, const char* vialReference, float injectionVolume) {
+        const std::string path = folder.File(name);
+        EXPECT_TRUE(WithInjection(ChangedMethod(), vialReference, injectionVolume)
+                        .SaveMethodToDiskFile((path + ".corvanmirel").c_str()));
+        return path;
+    }
+    INT_PTR Run(CRunMethod& dialog, std::function<void(CRunMethod&)> script) {
+        session.ExpectModal<CRunMethod>(std::move(script));
+        return dialog.DoModal();
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(RunMethodTest, GetInjectSettingsReadsTheSavedMethodFileWithOrWithoutItsExtension) {
+    const std::string path = SavedMethod("run", "B7", 12.5f);
+    for (const std::string& given : {path, path + ".corvanmirel"}) {
+        SCOPED_TRACE(given);
+        CString vialReference = "stale";
+        float injectionVolume = -1.0f;
+        EXPECT_EQ(CRunMethod::GetInjectSettings(given.c_str(), vialReference, injectionVolume), 1);
+        EXPECT_EQ(vialReference, "B7");
+        EXPECT_EQ(injectionVolume, 12.5f);
+    }
+}
+
+TEST_F(RunMethodTest, AMethodFileThatCannotBeReadGivesANewMethodsValues) {
+    WriteFile(folder.File("garbage.corvanmirel"), "{\"not\": \"a method\"");
+    std::filesystem::create_directory(folder.File("folder.corvanmirel"));
+    const SamplerInitialCons fresh;
+    for (const std::string& given :
+         {folder.File("missing"), folder.File("garbage"), folder.File("folder"), std::string()}) {
+        SCOPED_TRACE(given);
+        CString vialReference = "stale";
+        float injectionVolume = -1.0f;
+        EXPECT_EQ(CRunMethod::GetInjectSettings(given.c_str(), vialReference, injectionVolume), 1);
+        EXPECT_EQ(vialReference, fresh.vialReference);
+        EXPECT_EQ(injectionVolume, fresh.injectionVolume);
+    }
+}
+
+TEST_F(RunMethodTest, WithAnUnreadableFileTheDialogOpensWithANewMethodsValuesAndInjectsThem) {
+    CRunMethod dialog;
+    CRunMethod::GetInjectSettings(folder.File("missing").c_str(), dialog.m_strVialReference,
+                                  dialog.m_fInjectionVolume);
+    EXPECT_EQ(Run(dialog,
+                  [](CRunMethod& shown) {
+                      EXPECT_EQ(TextOf(shown, IDC_INJECT_VIAL_REFERENCE), "1");
+                      EXPECT_EQ(TextOf(shown, IDC_INJECT_VOLUME), "1.00");
+                      Click(shown, IDOK);
+                  }),
+              IDOK)
+        << "a new method passes its own inject check";
+    EXPECT_EQ(dialog.m_strVialReference, "1");
+    EXPECT_EQ(dialog.m_fInjectionVolume, 1.0f);
+    EXPECT_EQ(session.MessageBoxes().Count(), 0u);
+}
+
+TEST_F(RunMethodTest, TheInjectDialogTakesAValidVialAndAVolumeFromZeroToOneHundred) {
+    struct Case {
+        const char* vial;
+        const char* volume;
+        const char* message; // nullptr: accepted
+        UINT focused;
+    };
+    const Case cases[] = {
+        {"A1", "0", nullptr, 0},
+        {"12", "100", nullptr, 0},
+        {"h3", "55.55", nullptr, 0},
+        {"B2", "101", "Please enter a number between 0.00 and 100.0.", IDC_INJECT_VOLUME},
+        {"B2", "-0.01", "Please enter a number between 0.00 and 100.0.", IDC_INJECT_VOLUME},
+        {"B2", "much", "Please enter a number.", IDC_INJECT_VOLUME},
+        {"13", "5", "The vial number of \"13\" is outside the range 1 to 12.", IDC_INJECT_VIAL_REFERENCE},
+        {"", "5", "Please enter a vial reference, for example A1.", IDC_INJECT_VIAL_REFERENCE},
+        // A refused vial stops the exchange before the volume is read: only its message is shown.
+        {"Z1", "much",
+         "\"Z1\" is not a vial reference. Enter a plate row from A to H followed by a vial number from 1 to "
+         "12, "
+         "for example B12.",
+         IDC_INJECT_VIAL_REFERENCE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.vial) + " / " + c.volume);
+        session.MessageBoxes().Clear();
+        if (c.message != nullptr)
+            session.ExpectMessageBox(c.message, MB_OK | MB_ICONEXCLAMATION, IDOK);
+        CRunMethod dialog;
+        const INT_PTR result = Run(dialog, [&](CRunMethod& shown) {
+            Type(shown, IDC_INJECT_VIAL_REFERENCE, c.vial);
+            Type(shown, IDC_INJECT_VOLUME, c.volume);
+            Click(shown, IDOK);
+            if (c.message != nullptr) {
+                EXPECT_TRUE(shown.IsWindowVisible()) << "the dialog stays open after the message";
+                EXPECT_EQ(::GetFocus(), Item(shown, c.focused));
+                Click(shown, IDCANCEL);
+            }
+        });
+        EXPECT_EQ(result, c.message == nullptr ? IDOK : IDCANCEL);
+        EXPECT_EQ(session.MessageBoxes().Count(), c.message == nullptr ? 0u : 1u);
+        if (c.message == nullptr) {
+            EXPECT_EQ(dialog.m_strVialReference, c.vial);
+            EXPECT_EQ(dialog.m_fInjectionVolume, std::stof(c.volume));
+        }
+    }
+}
+
+TEST_F(RunMethodTest, SetInjectSettingsStoresBothValuesAndKeepsTheRestOfTheMethod) {
+    const std::string path = SavedMethod("run", "B7", 12.5f);
+    EXPECT_EQ(CRunMethod::SetInjectSettings(path.c_str(), "C3", 7.25f), 1);
+    EXPECT_TRUE(Loaded(path + ".corvanmirel") == WithInjection(ChangedMethod(), "C3", 7.25f));
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"run.corvanmirel"}) << "nothing is left beside it";
+
+    CString vialReference;
+    float injectionVolume = 0.0f;
+    CRunMethod::GetInjectSettings((path + ".corvanmirel").c_str(), vialReference, injectionVolume);
+    EXPECT_EQ(vialReference, "C3");
+    EXPECT_EQ(injectionVolume, 7.25f);
+}
+
+TEST_F(RunMethodTest, SetInjectSettingsRefusesAFileItCannotReadAndLeavesItAlone) {
+    const std::string garbage = "{\"format\": \"Corvan Mirel LC method\", \"version\": 1";
+    WriteFile(folder.File("garbage.corvanmirel"), garbage);
+    EXPECT_EQ(CRunMethod::SetInjectSettings(folder.File("garbage").c_str(), "C3", 7.25f), 0);
+    EXPECT_EQ(ReadFile(folder.File("garbage.corvanmirel")), garbage);
+
+    EXPECT_EQ(CRunMethod::SetInjectSettings(folder.File("missing").c_str(), "C3", 7.25f), 0);
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"garbage.corvanmirel"}) << "no file is made";
+}
+
+TEST_F(RunMethodTest, AStoreThatCannotBeWrittenIsReportedAndTheOldFileStaysWhole) {
+    const std::string path = SavedMethod("run", "B7", 12.5f);
+    const std::string before = ReadFile(path + ".corvanmirel");
+    int stored = -1;
+    {
+        TinyFileSizeLimit limit;
+        stored = CRunMethod::SetInjectSettings(path.c_str(), "C3", 7.25f);
+    }
+    EXPECT_EQ(stored, 0);
+    EXPECT_EQ(ReadFile(path + ".corvanmirel"), before);
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"run.corvanmirel"});
+}
+
+TEST_F(RunMethodTest, TheDocumentWithTheFileOpenIsKeptInStepSoALaterSaveKeepsTheValues) {
+    const std::string path = folder.File("open.corvanmirel");
+    CGenericDoc document;
+    auto* data = new CCorvanMirelViewsData();
+    ASSERT_TRUE(document.AddData(data));
+    data->SetMethod(ChangedMethod());
+    ASSERT_TRUE(document.DoSave(path.c_str()));
+    CountingView view;
+    document.AddView(&view);
+
+    EXPECT_EQ(CRunMethod::SetInjectSettings(folder.File("open").c_str(), "D4", 33.25f, &document), 1);
+    EXPECT_TRUE(*data->GetMethod() == WithInjection(ChangedMethod(), "D4", 33.25f));
+    EXPECT_FALSE(document.IsModified()) << "the document and its file agree";
+    EXPECT_EQ(view.updates, 1) << "the views reload, so no page keeps the old values";
+
+    ASSERT_TRUE(document.DoFileSave());
+    EXPECT_TRUE(Loaded(path) == WithInjection(ChangedMethod(), "D4", 33.25f));
+}
+
+TEST_F(RunMethodTest, ADocumentOfAnotherFileIsLeftAlone) {
+    const std::string path = SavedMethod("run", "B7", 12.5f);
+    CGenericDoc other;
+    auto* data = new CCorvanMirelViewsData();
+    ASSERT_TRUE(other.AddData(data));
+    ASSERT_TRUE(other.DoSave(folder.File("other.corvanmirel").c_str()));
+
+    EXPECT_EQ(CRunMethod::SetInjectSettings(path.c_str(), "D4", 33.25f, &other), 1);
+    EXPECT_TRUE(*data->GetMethod() == CorvanMirelMethod());
+}
+
+// Without a document named, the host's active document is the one kept in step.
+TEST_F(RunMethodTest, TheHostsActiveDocumentIsKeptInStep) {
+    const std::string path = folder.File("active.corvanmirel");
+    CGenericDoc document;
+    auto* data = new CCorvanMirelViewsData();
+    ASSERT_TRUE(document.AddData(data));
+    ASSERT_TRUE(document.DoSave(path.c_str()));
+    CountingView view;
+    document.AddView(&view);
+    CWinApp application;
+    CGenericFrame frame;
+    frame.SetActiveView(&view, FALSE);
+    application.m_pMainWnd = &frame;
+
+    EXPECT_EQ(CRunMethod::SetInjectSettings(path.c_str(), "E5", 2.5f), 1);
+    EXPECT_EQ(data->GetMethod()->samplerInitialCons->vialReference, "E5");
+    EXPECT_EQ(data->GetMethod()->samplerInitialCons->injectionVolume, 2.5f);
+    frame.SetActiveView(nullptr, FALSE);
+}
+
+TEST_F(RunMethodTest, LoadMethodFileAddsTheExtensionOnlyWhenItIsMissing) {
+    const std::string path = SavedMethod("run", "B7", 12.5f);
+    for (const std::string& given : {path, path + ".corvanmirel"}) {
+        SCOPED_TRACE(given);
+        CorvanMirelMethod method;
+        EXPECT_EQ(CRunMethod::LoadMethodFile(method, given.c_str()), 1);
+        EXPECT_TRUE(method == WithInjection(ChangedMethod(), "B7", 12.5f));
+    }
+    CorvanMirelMethod method = ChangedMethod();
+    EXPECT_EQ(CRunMethod::LoadMethodFile(method, folder.File("missing").c_str()), 0);
+    EXPECT_TRUE(method == ChangedMethod()) << "a failed load changes nothing";
+}
+
+} // namespace
