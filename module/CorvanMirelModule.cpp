@@ -1,5 +1,6 @@
 #include "module/CorvanMirelModule.h"
 
+#include "host/inlet/InletKernelMessages.h"
 #include "module/CGlobalInletStatusShareMem.h"
 #include "module/ModuleMessages.h"
 #include "platform/base/SessionScope.h"
@@ -17,8 +18,6 @@ struct ModuleState {
     bool joinedChain = false; // start-up added the module, so shutdown takes it out again
     std::unique_ptr<CGlobalInletStatusShareMem> statusBlock;
     std::string statusBlockSession;
-    CCorvanMirelStatus currentStatus;
-    int statusCounter = 0;
 };
 
 ModuleState& State() {
@@ -60,13 +59,11 @@ BOOL OpenStatusBlock(ModuleState& state) {
 BOOL CorvanMirelModule::Startup() {
     ModuleState& state = State();
     const BOOL joined = JoinResourceChain(state);
-    const BOOL registered = ModuleMessages::RegisterAll();
+    // The inlet kernel's numbers too: message tables read them in place, so they must be this
+    // session's before the first message arrives, not only after someone has asked for them.
+    const BOOL registered = ModuleMessages::RegisterAll() && InletKernelMessages::RegisterAll();
     const BOOL opened = OpenStatusBlock(state);
-    if (!state.started) {
-        state.currentStatus = CCorvanMirelStatus();
-        state.statusCounter = 0;
-        state.started = true;
-    }
+    state.started = true;
     return joined && registered && opened ? TRUE : FALSE;
 }
 
@@ -88,12 +85,4 @@ std::shared_ptr<const ResourceModule> CorvanMirelModule::Resources() {
 
 CShareMem* CorvanMirelModule::StatusBlock() {
     return State().statusBlock.get();
-}
-
-CCorvanMirelStatus& CorvanMirelModule::CurrentStatus() {
-    return State().currentStatus;
-}
-
-int& CorvanMirelModule::StatusCounter() {
-    return State().statusCounter;
 }

@@ -3,13 +3,13 @@
 // the library and shutdown before unloading it (ModuleEntryPoints.h); everything here runs on the host's
 // user-interface thread.
 //
-// Start-up joins the resource chain, registers the module's window messages (ModuleMessages.h), opens
-// the reader of "GLOBAL_STATUS_INLET" and builds the current status record and the status counter. A
-// second start-up changes nothing it already did, except that it registers the messages again, so a
-// window session started since gets its own numbers; a reader opened in another session is reopened.
+// Start-up joins the resource chain, registers the module's window messages (ModuleMessages.h) and
+// opens the reader of "GLOBAL_STATUS_INLET". The current status record and the status counter belong
+// to the status view (CCorvanMirelStatusView), the one owner of the status path. A second start-up
+// changes nothing it already did, except that it registers the messages again, so a window session
+// started since gets its own numbers; a reader opened in another session is reopened.
 
 #include "platform/base/Types.h"
-#include "status/CCorvanMirelStatus.h"
 
 #include <memory>
 
@@ -29,9 +29,4 @@ public:
     static std::shared_ptr<const ResourceModule> Resources();
     // The reader of "GLOBAL_STATUS_INLET" while the module is started, else nullptr.
     static CShareMem* StatusBlock();
-
-    // The newest instrument status the status view received; initial values at start-up.
-    static CCorvanMirelStatus& CurrentStatus();
-    // Numbers the status view's trace lines; 0 at start-up.
-    static int& StatusCounter();
 };

@@ -8,6 +8,7 @@
 #include "status/CGlobalInletStatus.h"
 #include "status/IndicatorColours.h"
 #include "status/StatusValueField.h"
+#include "status/StatusValueFormat.h"
 
 #include <cstdint>
 
@@ -24,39 +25,6 @@ constexpr const char* kNoInformation = "No information currently available";
 // The lamps take the low 16 bits of a state value.
 std::int16_t LowWord(int value) {
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(value & 0xFFFF));
-}
-
-void FormatTime(CString& text, float minutes) {
-    if (minutes < 100.0f)
-        text.Format("%5.2f", minutes);
-    else if (minutes <= 999.9f)
-        text.Format("%5.1f", minutes);
-    else
-        text = "1000";
-}
-
-void FormatFlow(CString& text, float microlitresPerMinute) {
-    text.Format("%6.3f", microlitresPerMinute);
-}
-
-void FormatPressure(CString& text, float psi) {
-    text.Format("%5.0f", psi);
-}
-
-void FormatTemperature(CString& text, float celsius) {
-    text.Format("%5.1f", celsius);
-}
-
-// Only exactly 100 drops the decimal, so 99.96 still reads "100.0".
-void FormatPercentA(CString& text, float percent) {
-    if (percent == 100.0f)
-        text.Format("%3.0f", percent);
-    else
-        text.Format("%4.1f", percent);
-}
-
-void FormatPercent(CString& text, float percent) {
-    text.Format("%4.1f", percent);
 }
 
 } // namespace
@@ -102,19 +70,22 @@ const std::array<CCorvanMirelSolventStatusPage::ValueField, 10>&
 CCorvanMirelSolventStatusPage::ValueFields() {
     using P = CCorvanMirelSolventStatusPage;
     static const std::array<ValueField, 10> fields{{
-        {IDC_SOLVENT_TIME, &P::m_fTime, &P::m_strTime, &FormatTime, Layout::Any},
-        {IDC_SOLVENT_FLOW, &P::m_fFlow, &P::m_strFlow, &FormatFlow, Layout::Any},
-        {IDC_SOLVENT_AUX_FLOW, &P::m_fAuxFlow, &P::m_strAuxFlow, &FormatFlow, Layout::AuxiliaryPump},
-        {IDC_SOLVENT_AUX_PRESSURE, &P::m_fAuxPressure, &P::m_strAuxPressure, &FormatPressure,
+        {IDC_SOLVENT_TIME, &P::m_fTime, &P::m_strTime, &StatusValueFormat::Time, Layout::Any},
+        {IDC_SOLVENT_FLOW, &P::m_fFlow, &P::m_strFlow, &StatusValueFormat::Flow, Layout::Any},
+        {IDC_SOLVENT_AUX_FLOW, &P::m_fAuxFlow, &P::m_strAuxFlow, &StatusValueFormat::Flow,
          Layout::AuxiliaryPump},
-        {IDC_SOLVENT_PRESSURE, &P::m_fPressure, &P::m_strPressure, &FormatPressure, Layout::Any},
+        {IDC_SOLVENT_AUX_PRESSURE, &P::m_fAuxPressure, &P::m_strAuxPressure, &StatusValueFormat::Pressure,
+         Layout::AuxiliaryPump},
+        {IDC_SOLVENT_PRESSURE, &P::m_fPressure, &P::m_strPressure, &StatusValueFormat::Pressure, Layout::Any},
         {IDC_SOLVENT_COLUMN_TEMPERATURE, &P::m_fColumnTemperature, &P::m_strColumnTemperature,
-         &FormatTemperature, Layout::Any},
+         &StatusValueFormat::Temperature, Layout::Any},
         {IDC_SOLVENT_SAMPLE_TEMPERATURE, &P::m_fSampleTemperature, &P::m_strSampleTemperature,
-         &FormatTemperature, Layout::Any},
-        {IDC_SOLVENT_PERCENT_A, &P::m_fPercentA, &P::m_strPercentA, &FormatPercentA, Layout::Any},
-        {IDC_SOLVENT_PERCENT_B, &P::m_fPercentB, &P::m_strPercentB, &FormatPercent, Layout::Any},
-        {IDC_SOLVENT_PERCENT_C, &P::m_fPercentC, &P::m_strPercentC, &FormatPercent, Layout::Ternary},
+         &StatusValueFormat::Temperature, Layout::Any},
+        {IDC_SOLVENT_PERCENT_A, &P::m_fPercentA, &P::m_strPercentA, &StatusValueFormat::PercentA,
+         Layout::Any},
+        {IDC_SOLVENT_PERCENT_B, &P::m_fPercentB, &P::m_strPercentB, &StatusValueFormat::Percent, Layout::Any},
+        {IDC_SOLVENT_PERCENT_C, &P::m_fPercentC, &P::m_strPercentC, &StatusValueFormat::Percent,
+         Layout::Ternary},
     }};
     return fields;
 }

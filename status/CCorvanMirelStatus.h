@@ -79,3 +79,9 @@ public:
 private:
     static RecordWireLayout<CCorvanMirelStatus>::Fields WireFields();
 };
+
+// The names of the instrument's states, in the inlet kernel's order.
+inline constexpr std::array<const char*, 10> CorvanMirelStatusStateNames{
+    "Unknown",   "Initializing", "Idle",    "Prepare Inject", "Inject Ready",
+    "Injecting", "Purging",      "Priming", "Diagnostic",     "Error",
+};

@@ -2,6 +2,7 @@
 
 #include "host/inlet/InletKernelMessages.h"
 #include "module/ModuleMessages.h"
+#include "platform/window/CWindowSession.h"
 #include "platform/window/CWnd.h"
 #include "status/CCorvanMirelStatus.h"
 #include "status/CInletSystemStatus.h"
@@ -9,9 +10,6 @@
 #include <array>
 
 namespace {
-
-constexpr ULONG_PTR FirstRegisteredMessage = 0xC000;
-constexpr ULONG_PTR LastRegisteredMessage = 0xFFFF;
 
 struct RecordMessage {
     const UINT* number; // read at delivery: the numbers belong to the current session
@@ -35,14 +33,22 @@ UINT NumberOf(const RecordMessage& message) {
 
 BOOL StatusDelivery::DeliverCopyData(CWnd& window, WPARAM wParam, LPARAM copyData) {
     const auto* descriptor = reinterpret_cast<const COPYDATASTRUCT*>(copyData);
-    if (descriptor == nullptr || descriptor->dwData < FirstRegisteredMessage ||
-        descriptor->dwData > LastRegisteredMessage)
+    if (descriptor == nullptr || descriptor->dwData < MIN_REGISTERED_MESSAGE ||
+        descriptor->dwData > MAX_REGISTERED_MESSAGE)
         return TRUE;
     const auto message = static_cast<UINT>(descriptor->dwData);
-    const bool holdsRecord = descriptor->cbData >= RecordSizeOf(message);
+    const std::size_t recordSize = RecordSizeOf(message);
+    if (recordSize == 0 && !IsRegistered(message))
+        return TRUE;
+    const bool holdsRecord = descriptor->cbData >= recordSize;
     const LPARAM record = holdsRecord ? reinterpret_cast<LPARAM>(descriptor->lpData) : 0;
     window.SendMessage(message, wParam, record);
     return TRUE;
+}
+
+// The status messages are registered at start-up; any other number is looked up in the session.
+bool StatusDelivery::IsRegistered(UINT message) {
+    return !CWindowSession::Current().RegisteredMessages().NameOf(message).empty();
 }
 
 std::size_t StatusDelivery::RecordSizeOf(UINT message) {

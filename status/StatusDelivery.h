@@ -1,10 +1,7 @@
 #pragma once
-// The copy-data step of the status view: WM_COPYDATA carries a status record across the process
-// boundary, with the number of the message to deliver in dwData and the record's wire bytes in lpData.
-//
-//     LRESULT CMyStatusView::OnCopyData(WPARAM wParam, LPARAM lParam) {
-//         return StatusDelivery::DeliverCopyData(*this, wParam, lParam);
-//     }
+// The status view's copy-data step (CCorvanMirelStatusView::OnCopyData): WM_COPYDATA carries a
+// status record across the process boundary, with the number of the message to deliver in dwData
+// and the record's wire bytes in lpData.
 
 #include "platform/base/Types.h"
 
@@ -17,9 +14,13 @@ public:
     // Sends `window` the message dwData synchronously, with wParam as it came and lParam = lpData, and
     // answers TRUE whatever the handler answers. A block shorter than the record its message carries
     // is delivered with lParam 0 (a message without a record), so it is never read past its end. Only
-    // registered message numbers are delivered: a block cannot make the window act on a system message.
+    // registered message numbers are delivered: a block cannot make the window act on a system message,
+    // nor on a number nobody registered in the session.
     static BOOL DeliverCopyData(CWnd& window, WPARAM wParam, LPARAM copyData);
 
     // The wire size of the record `message` carries by address, 0 for a message that carries none.
     static std::size_t RecordSizeOf(UINT message);
+
+private:
+    static bool IsRegistered(UINT message);
 };

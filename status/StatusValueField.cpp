@@ -11,14 +11,18 @@ void StatusValueField::InvalidateAll(CWnd& page, std::initializer_list<UINT> ids
 }
 
 void StatusValueField::Draw(const DRAWITEMSTRUCT& item, const CString& text, UINT horizontalFormat) {
+    Draw(item, text, horizontalFormat, GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_MENUTEXT));
+}
+
+void StatusValueField::Draw(const DRAWITEMSTRUCT& item, const CString& text, UINT horizontalFormat,
+                            COLORREF background, COLORREF textColour) {
     CDC* dc = CDC::FromHandle(item.hDC);
     if (dc == nullptr)
         return;
     CRect area(item.rcItem);
-    const COLORREF face = GetSysColor(COLOR_BTNFACE);
-    dc->FillSolidRect(&area, face);
-    dc->SetBkColor(face);
-    dc->SetTextColor(GetSysColor(COLOR_MENUTEXT));
+    dc->FillSolidRect(&area, background);
+    dc->SetBkColor(background);
+    dc->SetTextColor(textColour);
     dc->DrawText(text, &area, horizontalFormat | DT_VCENTER | DT_SINGLELINE);
 }
 

@@ -14,6 +14,9 @@ public:
     // Paints `text` on one line, vertically centred and placed by `horizontalFormat` (DT_LEFT,
     // DT_CENTER), in the menu-text colour on a button-face background that fills the item.
     static void Draw(const DRAWITEMSTRUCT& item, const CString& text, UINT horizontalFormat);
+    // The same in the colours given.
+    static void Draw(const DRAWITEMSTRUCT& item, const CString& text, UINT horizontalFormat,
+                     COLORREF background, COLORREF textColour);
     // `text` without its leading blanks.
     static CString WithoutLeadingBlanks(CString text);
 };

@@ -94,35 +94,17 @@ TEST(ModuleStartup, NumbersFollowTheSessionTheModuleIsStartedIn) {
     EXPECT_EQ(WM_DONE_DRAG_DROP, RegisterWindowMessage("WM_DONE_DRAG_DROP"));
 }
 
-TEST(ModuleStartup, BuildsTheCurrentStatusRecordWithInitialValuesAndZeroesTheCounter) {
-    TestSession session;
-    CorvanMirelModule::CurrentStatus().percentA = 12.0f;
-    CorvanMirelModule::CurrentStatus().injectorValve = 0;
-    CorvanMirelModule::StatusCounter() = 41;
-
-    StartedModule module;
-    const CCorvanMirelStatus& current = CorvanMirelModule::CurrentStatus();
-    EXPECT_EQ(current.ToWire(), CCorvanMirelStatus().ToWire());
-    EXPECT_EQ(current.percentA, 100.0f);
-    EXPECT_EQ(current.injectorValve, 1);
-    EXPECT_EQ(CorvanMirelModule::StatusCounter(), 0);
-}
-
 TEST(ModuleStartup, ASecondStartupIsHarmless) {
     TestSession session;
     StartedModule module;
     CShareMem* const reader = CorvanMirelModule::StatusBlock();
     const UINT status = WM_CORVANMIREL_EXTRASTATUS;
-    CorvanMirelModule::CurrentStatus().flow = 0.25f;
-    CorvanMirelModule::StatusCounter() = 5;
 
     EXPECT_TRUE(CorvanMirelModule::Startup());
 
     EXPECT_TRUE(CorvanMirelModule::IsStarted());
     EXPECT_EQ(CorvanMirelModule::StatusBlock(), reader);
     EXPECT_EQ(WM_CORVANMIREL_EXTRASTATUS, status);
-    EXPECT_EQ(CorvanMirelModule::CurrentStatus().flow, 0.25f);
-    EXPECT_EQ(CorvanMirelModule::StatusCounter(), 5);
 }
 
 TEST(ModuleStartup, TheReaderReadsWhatTheInletKernelPublishes) {

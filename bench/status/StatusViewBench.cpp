@@ -1,0 +1,151 @@
+// A status report through the status view, as the inlet kernel sends it: copy-data to the view's
+// window. Into the current record alone (the extra-status message) against a memcpy of the record's
+// 3200 bytes, and all the way to painted pages (the direct message, then the paints it asks for)
+// against that memcpy plus snprintf of the values the pages show.
+
+#include "config/ConfigurationStore.h"
+#include "host/framework/CGenericFrame.h"
+#include "module/CorvanMirelModule.h"
+#include "module/ModuleMessages.h"
+#include "platform/frames/CWinApp.h"
+#include "platform/frames/FrameConstants.h"
+#include "platform/testing/TestSession.h"
+#include "platform/window/WindowApi.h"
+#include "status/CCorvanMirelStatus.h"
+#include "status/CCorvanMirelStatusView.h"
+
+#include <array>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+CCorvanMirelStatus SampleRecord() {
+    CCorvanMirelStatus status;
+    status.running = 1;
+    status.pumpOn = 1;
+    status.time = 12.34f;
+    status.flow = 0.3f;
+    status.pressure = 2500.0f;
+    status.columnTemperature = 35.5f;
+    status.sampleTemperature = 4.0f;
+    status.percentA = 60.0f;
+    status.percentB = 40.0f;
+    status.solventSelectValve = 2;
+    status.SetStatusInfo("Running gradient");
+    status.SetErrorInfo("No error");
+    return status;
+}
+
+// The view in a host frame of a test session (in-memory registry, virtual clock), module started.
+class Fixture {
+public:
+    Fixture() {
+        CorvanMirelModule::Startup();
+        SetGradientMode(2);
+        frame->Create(nullptr, "Orvantis", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 700, 500));
+        application.m_pMainWnd = frame;
+        view = static_cast<CCorvanMirelStatusView*>(GetCorvanMirelStatusViewViewClass()->CreateObject());
+        view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 400), frame,
+                     AFX_IDW_PANE_FIRST);
+        view->OnInitialUpdate();
+        session.DispatchPending();
+    }
+    ~Fixture() {
+        frame->DestroyWindow();
+        application.m_pMainWnd = nullptr;
+        CorvanMirelModule::Shutdown();
+    }
+
+    LRESULT Send(COPYDATASTRUCT& copyData) {
+        return SendMessage(view->GetSafeHwnd(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copyData));
+    }
+
+    TestSession session;
+    CWinApp application;
+    CGenericFrame* frame = new CGenericFrame;
+    CCorvanMirelStatusView* view = nullptr;
+};
+
+COPYDATASTRUCT CopyDataOf(UINT message, const std::array<BYTE, CCorvanMirelStatus::WireSize>& record) {
+    COPYDATASTRUCT copyData;
+    copyData.dwData = message;
+    copyData.cbData = static_cast<DWORD>(record.size());
+    copyData.lpData = const_cast<BYTE*>(record.data());
+    return copyData;
+}
+
+void CopyDataIntoCurrentRecord(benchmark::State& state) {
+    Fixture fixture;
+    const auto record = SampleRecord().ToWire();
+    COPYDATASTRUCT copyData = CopyDataOf(WM_CORVANMIREL_EXTRASTATUS, record);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(fixture.Send(copyData));
+        benchmark::ClobberMemory();
+    }
+    if (CCorvanMirelStatusView::CurrentStatus().pressure != 2500.0f)
+        state.SkipWithError("the record did not arrive");
+}
+BENCHMARK(CopyDataIntoCurrentRecord);
+
+void CopyDataToPaintedPages(benchmark::State& state) {
+    Fixture fixture;
+    const auto record = SampleRecord().ToWire();
+    COPYDATASTRUCT copyData = CopyDataOf(WM_CORVANMIREL_EXTRASTATUS_DIRECT, record);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(fixture.Send(copyData));
+        benchmark::DoNotOptimize(fixture.session.DispatchPending());
+        benchmark::ClobberMemory();
+    }
+    if (CCorvanMirelStatusView::CurrentStatus().pressure != 2500.0f)
+        state.SkipWithError("the record did not arrive");
+}
+BENCHMARK(CopyDataToPaintedPages);
+
+void MemcpyOfTheRecord(benchmark::State& state) {
+    const auto record = SampleRecord().ToWire();
+    std::array<BYTE, CCorvanMirelStatus::WireSize> copy{};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(record.data());
+        std::memcpy(copy.data(), record.data(), record.size());
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(MemcpyOfTheRecord);
+
+// What the solvent and valve pages show: ten numbers and four valve words.
+void MemcpyAndSnprintfOfThePagesValues(benchmark::State& state) {
+    const auto wire = SampleRecord().ToWire();
+    std::array<BYTE, CCorvanMirelStatus::WireSize> copy{};
+    CCorvanMirelStatus record = SampleRecord();
+    std::array<std::array<char, 32>, 14> texts{};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(wire.data());
+        std::memcpy(copy.data(), wire.data(), wire.size());
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::DoNotOptimize(&record);
+        std::snprintf(texts[0].data(), texts[0].size(), "%5.2f", record.time);
+        std::snprintf(texts[1].data(), texts[1].size(), "%6.3f", record.flow * 1000.0f);
+        std::snprintf(texts[2].data(), texts[2].size(), "%6.3f", record.auxFlow * 1000.0f);
+        std::snprintf(texts[3].data(), texts[3].size(), "%5.0f", record.pressure);
+        std::snprintf(texts[4].data(), texts[4].size(), "%5.0f", record.auxPressure);
+        std::snprintf(texts[5].data(), texts[5].size(), "%5.1f", record.columnTemperature);
+        std::snprintf(texts[6].data(), texts[6].size(), "%5.1f", record.sampleTemperature);
+        std::snprintf(texts[7].data(), texts[7].size(), "%4.1f", record.percentA);
+        std::snprintf(texts[8].data(), texts[8].size(), "%4.1f", record.percentB);
+        std::snprintf(texts[9].data(), texts[9].size(), "%4.1f", record.percentC);
+        std::snprintf(texts[10].data(), texts[10].size(), "%s",
+                      record.injectorValve == 1 ? "Injecting" : "Loading");
+        std::snprintf(texts[11].data(), texts[11].size(), "A%i", record.solventSelectValve);
+        std::snprintf(texts[12].data(), texts[12].size(), "%s",
+                      record.streamSelectValve == 1 ? "Position One" : "Position Two");
+        std::snprintf(texts[13].data(), texts[13].size(), "%s", record.ventValve != 0 ? "Vent" : "System");
+        benchmark::DoNotOptimize(texts.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(MemcpyAndSnprintfOfThePagesValues);
+
+} // namespace

@@ -1,0 +1,4 @@
+#include "status/CStatusCommandMenu.h"
+
+const CRuntimeClass CStatusCommandMenu::runtimeClass =
+    RuntimeClassFor<CStatusCommandMenu, CCommandMenu>("CStatusCommandMenu");

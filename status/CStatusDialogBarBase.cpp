@@ -1,0 +1,12 @@
+#include "status/CStatusDialogBarBase.h"
+
+const CRuntimeClass CStatusDialogBarBase::runtimeClass =
+    RuntimeClassFor<CStatusDialogBarBase, CDialogBar>("CStatusDialogBarBase");
+
+BOOL CStatusDialogBarBase::Create(CFrameWnd*, int, int, CPoint) {
+    return FALSE;
+}
+
+BOOL CStatusDialogBarBase::HasConfigChanged() {
+    return FALSE;
+}
