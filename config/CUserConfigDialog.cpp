@@ -5,6 +5,7 @@
 #include "host/framework/CGenericFrame.h"
 #include "host/inlet/InletDataExchange.h"
 #include "host/inlet/InletKernelMessages.h"
+#include "host/inlet/InletKernelRequests.h"
 #include "platform/controls/ControlMessages.h"
 #include "platform/dialogs/DataExchange.h"
 #include "platform/frames/CWinApp.h"
@@ -78,7 +79,7 @@ void CUserConfigDialog::OnOK() {
     StoreGradientMode();
     if (GetGradientMode() != modeBefore)
         SwitchHostViews();
-    SendInletKernelRequest(WM_INLETKERNEL_GENERICREQUEST, configurationChangedRequest, 0);
+    SendInletKernelRequest(WM_INLETKERNEL_GENERICREQUEST, InletKernelRequests::UserConfigurationChanged, 0);
 }
 
 // Only the ternary and auxiliary-pump modes are chosen here, and only by a radio button the dialog

@@ -15,8 +15,6 @@ public:
     static constexpr int ternaryGradient = 0;
     static constexpr int auxiliaryPump = 1;
     static constexpr int notApplicable = -1;
-    // The generic request announcing a changed configuration.
-    static constexpr WPARAM configurationChangedRequest = 0x10004;
 
     explicit CUserConfigDialog(CWnd* parent = nullptr);
 

@@ -25,11 +25,11 @@ PlateLoaderDialog::PlateLoaderDialog(CWnd* parent)
     : CDialog(IDD_PLATE_FEEDER, parent) {}
 
 void PlateLoaderDialog::RequestPlateExchange() {
-    SendInletKernelRequest(WM_INLETKERNEL_GENERICREQUEST, plateExchangeRequest, 0);
+    SendInletKernelRequest(WM_INLETKERNEL_GENERICREQUEST, InletKernelRequests::PlateExchange, 0);
 }
 
-void PlateLoaderDialog::RequestLiftAction(LiftAction action) {
-    SendInletKernelRequest(WM_INLETKERNEL_GENERICREQUEST, liftRequest, action);
+void PlateLoaderDialog::RequestLiftAction(InletKernelRequests::LiftActionCode action) {
+    SendInletKernelRequest(WM_INLETKERNEL_GENERICREQUEST, InletKernelRequests::LiftAction, action);
 }
 
 void PlateLoaderDialog::OnPlateExchange() {
@@ -37,17 +37,17 @@ void PlateLoaderDialog::OnPlateExchange() {
 }
 
 void PlateLoaderDialog::OnUnloadingLiftUnload() {
-    RequestLiftAction(unloadingLiftUnload);
+    RequestLiftAction(InletKernelRequests::UnloadingLiftUnload);
 }
 
 void PlateLoaderDialog::OnUnloadingLiftDone() {
-    RequestLiftAction(unloadingLiftDone);
+    RequestLiftAction(InletKernelRequests::UnloadingLiftDone);
 }
 
 void PlateLoaderDialog::OnLoadingLiftLoadUnload() {
-    RequestLiftAction(loadingLiftLoadUnload);
+    RequestLiftAction(InletKernelRequests::LoadingLiftLoadUnload);
 }
 
 void PlateLoaderDialog::OnLoadingLiftDone() {
-    RequestLiftAction(loadingLiftDone);
+    RequestLiftAction(InletKernelRequests::LoadingLiftDone);
 }

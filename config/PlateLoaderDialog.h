@@ -2,6 +2,7 @@
 // The plate feeder's remote control: each button sends the inlet kernel one request, which it carries
 // out; the dialog stays open until Close.
 
+#include "host/inlet/InletKernelRequests.h"
 #include "platform/dialogs/CDialog.h"
 
 class PlateLoaderDialog : public CDialog {
@@ -11,20 +12,10 @@ public:
     static const MessageTable& GetThisMessageMap();
     const MessageTable& GetMessageMap() const override { return GetThisMessageMap(); }
 
-    // Generic requests (wParam); a lift request names its action in lParam.
-    static constexpr WPARAM plateExchangeRequest = 0x40006;
-    static constexpr WPARAM liftRequest = 0x40007;
-    enum LiftAction : LPARAM {
-        unloadingLiftUnload = 0,
-        unloadingLiftDone = 1,
-        loadingLiftLoadUnload = 2,
-        loadingLiftDone = 3,
-    };
-
     explicit PlateLoaderDialog(CWnd* parent = nullptr);
 
     static void RequestPlateExchange();
-    static void RequestLiftAction(LiftAction action);
+    static void RequestLiftAction(InletKernelRequests::LiftActionCode action);
 
 protected:
     void OnPlateExchange();
