@@ -114,6 +114,8 @@ void InletKernelWindow::OnTimer(UINT_PTR id) {
 LRESULT InletKernelWindow::Answer(const char* request, WPARAM wParam, LPARAM lParam,
                                   const std::function<LRESULT()>& act) {
     ++requests_;
+    lastRequest_ = request;
+    lastAnswer_ = 0;
     Log(std::string("request ") + request + " " + Parameters(wParam, lParam));
     if (const double delay = lc_.AnswerDelaySeconds(); delay > 0.0) {
         Log("answering late (slow answer fault)");
@@ -124,6 +126,7 @@ LRESULT InletKernelWindow::Answer(const char* request, WPARAM wParam, LPARAM lPa
         return 0;
     }
     const LRESULT result = act();
+    lastAnswer_ = result;
     Log(std::string("  ") + request + " answered " + std::to_string(result));
     publisher_.Publish(lc_.State(), lc_.Seconds());
     return result;

@@ -31,6 +31,9 @@ public:
     const SimulatedLc& Lc() const { return lc_; }
     const KernelStatusPublisher& Publisher() const { return publisher_; }
     int RequestCount() const { return requests_; }
+    // The name of the last request ("METHODRUN", ...) and what it was answered.
+    const std::string& LastRequest() const { return lastRequest_; }
+    LRESULT LastAnswer() const { return lastAnswer_; }
 
 protected:
     LRESULT OnSystemOn(WPARAM, LPARAM);
@@ -61,4 +64,6 @@ private:
     SessionLog log_;
     KernelStatusPublisher publisher_;
     int requests_ = 0;
+    std::string lastRequest_;
+    LRESULT lastAnswer_ = 0;
 };
