@@ -40,6 +40,10 @@ bool Apply(KernelOptions& options, const std::string& name, const std::string& v
         error = "--tick needs milliseconds from 20 to 5000";
         return false;
     }
+    if (name != "--channel") {
+        error = "unknown option " + name;
+        return false;
+    }
     if (value == "copydata" || value == "direct") {
         options.channel = value == "direct" ? KernelStatusPublisher::RecordChannel::DirectMessage
                                             : KernelStatusPublisher::RecordChannel::CopyData;

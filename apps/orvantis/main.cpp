@@ -71,9 +71,11 @@ void WriteHostSettings() {
 
 class HostRun {
 public:
-    HostRun(OrvantisOptions& options, QtPresentation& presentation, VirtualClock* clock)
+    HostRun(OrvantisOptions& options, QtPresentation& presentation, InletKernelWindow& kernel,
+            VirtualClock* clock)
         : options_(options)
         , presentation_(presentation)
+        , kernel_(kernel)
         , clock_(clock) {}
 
     int Run(DemoEnvironment& environment) {
@@ -90,8 +92,6 @@ public:
         application_.m_pMainWnd = frame;
         return options_.demo ? RunDemo(*frame, environment) : RunForAPerson(*frame);
     }
-
-    InletKernelWindow* kernel = nullptr;
 
     ~HostRun() {
         if (IsWindow(frameWindow_))
@@ -112,7 +112,7 @@ private:
     }
 
     int RunDemo(OrvantisFrame& frame, DemoEnvironment& environment) {
-        DemoSession demo({presentation_, frame, *kernel, *clock_}, environment.Folder());
+        DemoSession demo({presentation_, frame, kernel_, *clock_}, environment.Folder());
         std::string error;
         if (!demo.Open(error))
             return Fail(OrvantisOptions::Failure, error);
@@ -124,6 +124,7 @@ private:
 
     OrvantisOptions& options_;
     QtPresentation& presentation_;
+    InletKernelWindow& kernel_;
     VirtualClock* clock_;
     CWinApp application_{"Orvantis"};
     HWND frameWindow_ = nullptr;
@@ -176,8 +177,7 @@ int main(int argc, char** argv) {
         QtPresentation::Options presentationOptions;
         presentationOptions.installHandlers = !options->demo;
         QtPresentation presentation(session, presentationOptions);
-        HostRun run(*options, presentation, clock);
-        run.kernel = &kernel;
+        HostRun run(*options, presentation, kernel, clock);
         result = run.Run(environment);
     }
     // Every object of the module has gone with the frame; only now may the module go.

@@ -13,6 +13,7 @@
 #include "platform/controls/ControlInput.h"
 #include "platform/frames/CDialogBar.h"
 #include "platform/frames/CView.h"
+#include "platform/system/HelpViewer.h"
 #include "platform/window/CWindowSession.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/VirtualClock.h"
@@ -22,12 +23,14 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 namespace {
 
 constexpr const char* kControlMenu = "Mirel &Control";
 constexpr const char* kFileMenu = "&File";
 constexpr const char* kConfigureMenu = "C&onfigure";
+constexpr const char* kHelpMenu = "&Help";
 constexpr int kLampGood = 1;
 constexpr int kLampFault = 2;
 
@@ -163,6 +166,9 @@ void DemoSession::Start() {
     report_.Check(ScreenReader::ShownText(view, IDC_SOLVENT_GENERAL_STATUS).find("Idle") != std::string::npos,
                   "the solvent page's status line says Idle");
     CheckShownFlow("with the pump off");
+    report_.Check(menus_.Choose(kHelpMenu, "&Contents") && HelpViewer::LastRequest() &&
+                      HelpViewer::LastRequest()->file == "Inlets.HLP",
+                  "Help Contents asks the help window for the module's help file");
     Picture("01-start.png");
 }
 
@@ -209,6 +215,12 @@ void DemoSession::LoadMethod() {
     report_.Check(menus_.Choose(kFileMenu, "&Open..."), "\"&Open...\" chosen in the File menu");
     report_.Check(parts_.frame.Document()->GetPathName().GetStdString() == methodPath_,
                   "the method document is the demo method");
+    std::error_code ignored;
+    const CString report = OrvantisFrame::PrintReportPath(methodPath_.c_str());
+    boxes_.Expect("The method was printed to " + report.GetStdString(), IDOK, "03-printed.png");
+    report_.Check(menus_.Choose(kFileMenu, "&Print..."), "\"&Print...\" chosen in the File menu");
+    report_.Check(std::filesystem::file_size(report.GetStdString(), ignored) > 0,
+                  "the printed method is in " + report.GetStdString());
     ChooseControlCommand("L&oad Method", WM_INLETKERNEL_METHODLOAD, true);
     report_.Check(parts_.kernel.LastRequest() == "METHODLOAD" && parts_.kernel.LastAnswer() == 1,
                   "the kernel loaded the method");
