@@ -38,7 +38,10 @@ CGenericData* ModuleObjects::MakeMethodData() {
     return MakeKindOf<CGenericData>(MethodDataClass);
 }
 
-CDialogBar* ModuleObjects::MakeStatusDialogBar(CFrameWnd& frame, int barId) {
+// The host holds no type information of the module (it never links it), so the sanitizer's check of
+// the object's dynamic type, which needs that information, is left out here.
+__attribute__((no_sanitize("vptr"))) CDialogBar* ModuleObjects::MakeStatusDialogBar(CFrameWnd& frame,
+                                                                                    int barId) {
     // The class reports the platform's dialog bar as its base; that it is a status dialog bar is what
     // its name promises.
     auto* made = MakeKindOf<CDialogBar>(DialogBarClass);
