@@ -31,6 +31,8 @@ constexpr const char* kControlMenu = "Mirel &Control";
 constexpr const char* kFileMenu = "&File";
 constexpr const char* kConfigureMenu = "C&onfigure";
 constexpr const char* kHelpMenu = "&Help";
+constexpr const char* kModuleButtonSet = "TavrinToolBar";
+constexpr UINT kFlowCommand = 49411;
 constexpr int kLampGood = 1;
 constexpr int kLampFault = 2;
 
@@ -153,6 +155,16 @@ void DemoSession::CheckShownFlow(const std::string& where) {
                       ScreenReader::ShownText(view, IDC_SOLVENT_FLOW) + "\")");
 }
 
+void DemoSession::CheckFlowButton(int state, const std::string& why) {
+    const CExtendedToolBar* bar = parts_.frame.GetToolBar("DefToolBar3");
+    if (!HasControlMenu() || bar == nullptr || !bar->HasButtonSet(kModuleButtonSet)) {
+        report_.Note("no control menu or no module buttons: the flow button is not checked");
+        return;
+    }
+    report_.Check(bar->GetButtonInfoState(kModuleButtonSet, kFlowCommand) == state,
+                  "the flow button is " + why);
+}
+
 void DemoSession::Start() {
     report_.Step("1 start: the host with the module and the simulated LC");
     for (const std::string& note : parts_.frame.Notes())
@@ -244,6 +256,7 @@ void DemoSession::FlowOn() {
             Near(ScreenReader::ShownNumber(bar->GetSafeHwnd(), IDC_BAR_PRESSURE), state.pressure, 1.0),
             "the dialog bar shows the pressure " + Number(state.pressure) + " psi");
     CheckControlCaption("&Flow Off", "while the pump runs");
+    CheckFlowButton(1, "on while the pump runs");
     Picture("04-flow-on.png");
 }
 
@@ -284,6 +297,8 @@ void DemoSession::Leak() {
     AdvanceTo(LeakAt + 3.0);
     const LcState state = parts_.kernel.Lc().State();
     report_.Check(state.error == 2 && !state.pumpOn, "the kernel reports the leak and has stopped the pump");
+    CheckControlCaption("&Flow On", "once the leak has stopped the pump");
+    CheckFlowButton(0, "off once the leak has stopped the pump");
     CDialogBar* bar = parts_.frame.StatusDialogBar();
     if (bar == nullptr)
         return;

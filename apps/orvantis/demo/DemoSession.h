@@ -64,6 +64,8 @@ private:
     void ChooseControlCommand(const std::string& caption, UINT message, bool withMethodAtom);
     void SendAsMenuWould(UINT message, bool withMethodAtom);
     void CheckControlCaption(const std::string& caption, const std::string& why);
+    // The state of the toolbar's flow button, which the control menu keeps in step with the pump.
+    void CheckFlowButton(int state, const std::string& why);
     void AdvanceTo(double seconds);
     double Now() const;
     void Picture(const std::string& name);
