@@ -123,13 +123,13 @@ void OrvantisFrame::BuildToolBar() {
 }
 
 void OrvantisFrame::BuildStatusDialogBar() {
-    m_statusBar = ModuleObjects::MakeStatusDialogBar(*this, StatusDialogBarId);
+    m_statusBar.reset(ModuleObjects::MakeStatusDialogBar(*this, StatusDialogBarId));
     if (m_statusBar == nullptr) {
         m_notes.push_back(std::string("no status dialog bar (") + ModuleObjects::DialogBarClass + ")");
         return;
     }
     m_statusBar->EnableDocking(CBRS_ALIGN_ANY);
-    DockControlBar(m_statusBar, AFX_IDW_DOCKBAR_LEFT);
+    DockControlBar(m_statusBar.get(), AFX_IDW_DOCKBAR_LEFT);
     RecalcLayout();
 }
 

@@ -5,14 +5,13 @@
 // takes the status reports, and again whenever that view is replaced.
 
 #include "host/framework/CGenericFrame.h"
+#include "platform/frames/CDialogBar.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-class CDialogBar;
 
 class OrvantisFrame : public CGenericFrame {
 public:
@@ -36,7 +35,7 @@ public:
     // Opens the method file as the frame's document; false (the old document kept) when it cannot.
     BOOL OpenMethod(const CString& path);
     CGenericDoc* Document() const { return m_document.get(); }
-    CDialogBar* StatusDialogBar() const { return m_statusBar; }
+    CDialogBar* StatusDialogBar() const { return m_statusBar.get(); }
 
     BOOL SwitchView(const CRuntimeClass* viewClass, CDocument* document, UINT viewId) override;
     // Names the active view to the inlet kernel's window; false when there is no kernel window yet.
@@ -64,7 +63,8 @@ private:
     BOOL ShowDocument(std::unique_ptr<CGenericDoc> document);
 
     std::unique_ptr<CGenericDoc> m_document;
-    CDialogBar* m_statusBar = nullptr;
+    // The frame keeps its bars; the bar's window goes with the frame's.
+    std::unique_ptr<CDialogBar> m_statusBar;
     OpenChooser m_openChooser;
     std::vector<std::string> m_notes;
 };
