@@ -6,6 +6,7 @@
 #include "apps/inletkernel/InletKernelWindow.h"
 #include "apps/orvantis/HostDefaults.h"
 #include "apps/orvantis/ModuleLibrary.h"
+#include "apps/orvantis/OrvantisCommands.h"
 #include "host/framework/CGenericDoc.h"
 #include "host/inlet/HostConfiguration.h"
 #include "host/inlet/HostRegistry.h"
@@ -18,7 +19,9 @@
 #include "platform/frames/FrameConstants.h"
 #include "platform/testing/RecordingWindow.h"
 #include "platform/testing/TestSession.h"
+#include "platform/window/MessageBox.h"
 #include "platform/window/WindowApi.h"
+#include "platform/window/WindowMessages.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -131,6 +134,33 @@ TEST_F(OrvantisFrameTest, AnUnreadableMethodKeepsTheOpenDocument) {
     EXPECT_EQ(built.Document(), before);
     EXPECT_EQ(built.GetActiveView()->GetDocument(), before);
     EXPECT_EQ(session.MessageBoxes().Count(), 1u) << "the document says why";
+}
+
+TEST_F(OrvantisFrameTest, FileCommandsMakeSaveAndPrintTheMethodDocument) {
+    OrvantisFrame& built = Build();
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("frame-" + session.SessionName());
+    std::filesystem::create_directory(folder);
+    const std::string path = (folder / "Saved.corvanmirel").string();
+    const CGenericDoc::FileChooser previous =
+        CGenericDoc::SetFileChooser([&](const CString&) { return std::optional<CString>(path.c_str()); });
+    ::SendMessage(built.GetSafeHwnd(), WM_COMMAND, OrvantisCommands::FileSaveAs, 0);
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(built.Document()->GetPathName().GetStdString(), path);
+    CorvanMirelMethod saved;
+    EXPECT_TRUE(saved.GetMethodFromDiskFile(path.c_str())) << "a method file the module reads";
+
+    session.ExpectMessageBox("The method was printed to " + path + ".txt.", IDOK);
+    ::SendMessage(built.GetSafeHwnd(), WM_COMMAND, OrvantisCommands::FilePrint, 0);
+    EXPECT_GT(std::filesystem::file_size(path + ".txt"), 0u);
+
+    CGenericDoc* before = built.Document();
+    ::SendMessage(built.GetSafeHwnd(), WM_COMMAND, OrvantisCommands::FileNew, 0);
+    EXPECT_NE(built.Document(), before);
+    EXPECT_TRUE(built.Document()->GetPathName().IsEmpty());
+    EXPECT_EQ(built.GetActiveView()->GetDocument(), built.Document());
+    CGenericDoc::SetFileChooser(previous);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(HostDefaultsTest, AreWrittenOnTheFirstStartOnly) {
