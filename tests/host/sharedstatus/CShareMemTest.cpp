@@ -297,4 +297,16 @@ TEST_F(CShareMemTest, InvalidBlockNamesFailWithoutCrashing) {
     }
 }
 
+TEST_F(CShareMemTest, ABlockPublishedWithNoItemsReadsAsEmpty) {
+    auto writer = Writer({});
+    ASSERT_TRUE(writer->Publish()) << writer->LastError();
+
+    auto reader = Reader();
+    ExpectFailedReads(*reader);
+    EXPECT_FALSE(reader->CheckLayout());
+    EXPECT_NE(reader->LastError().find("declared 0 items"), std::string::npos) << reader->LastError();
+    auto emptyReader = Reader({});
+    EXPECT_TRUE(emptyReader->CheckLayout()) << emptyReader->LastError();
+}
+
 } // namespace
