@@ -69,8 +69,12 @@ private:
             return 0;
         CCorvanMirelStatus& current = CorvanMirelModule::CurrentStatus();
         current.AssignFromWire(reinterpret_cast<const void*>(lParam), CCorvanMirelStatus::WireSize);
-        current.GetErrorInfo();
-        current.GetStatusInfo();
+        // What the module holds, shows and passes on is always terminated within its field.
+        for (const StatusTextField* text : {&current.notReadyInfo, &current.errorInfo, &current.statusInfo,
+                                            &current.stopText, &current.spareText1, &current.spareText2}) {
+            if (text->View().size() > StatusTextField::MaxLength)
+                std::abort();
+        }
         Refresh(m_solventPage);
         Refresh(m_valvePage);
         Refresh(m_detectorPage);
