@@ -37,12 +37,15 @@ run_target() {
     rm -rf "$corpus"
     options+=(-seed=1)
   fi
-  mkdir -p "$crashes" "$corpus" "$(dirname "$log")"
+  # A target that crashes leaves its scratch files behind; they stay inside the build and go next run.
+  local scratch="$build/scratch/$target"
+  rm -rf "$scratch"
+  mkdir -p "$crashes" "$corpus" "$(dirname "$log")" "$scratch"
   local seeds=()
   while IFS= read -r folder; do
     [ -d "$folder" ] && seeds+=("$folder")
   done <"$build/fuzz/$target.seeds"
-  if "$build/bin/fuzz_$target" "${options[@]}" "$corpus" "${seeds[@]}" >"$log" 2>&1; then
+  if TMPDIR="$scratch" "$build/bin/fuzz_$target" "${options[@]}" "$corpus" "${seeds[@]}" >"$log" 2>&1; then
     echo "fuzz_$target: no crash, $(grep -o 'Done [0-9]* runs in [0-9]* second' "$log" | cut -d' ' -f2) runs in ${seconds}s"
   else
     echo "fuzz_$target: FAILED, see $log; inputs in $crashes/" >&2
