@@ -1,8 +1,13 @@
 # make test   install what is missing, build from nothing if needed, run every test
 # make asan   the same with address and undefined-behaviour sanitizers
 # make bench  build and run the benchmarks
+# make fuzz   build the fuzz targets (clang) and run each for FUZZ_SECONDS (60) with its seeds
+# make fuzz-smoke  the same for a few seconds each, as CI runs it
 
-.PHONY: all deps test asan bench clean
+FUZZ_SECONDS ?= 60
+FUZZ_SMOKE_SECONDS ?= 5
+
+.PHONY: all deps test asan bench fuzz fuzz-build fuzz-smoke clean
 
 all: test
 
@@ -23,6 +28,16 @@ bench: deps
 	cmake --preset default
 	cmake --build --preset default
 	for b in build/default/bin/bench_*; do $$b; done
+
+fuzz-build: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+
+fuzz: fuzz-build
+	bash fuzz/run-fuzzers.sh build/fuzz $(FUZZ_SECONDS)
+
+fuzz-smoke: fuzz-build
+	bash fuzz/run-fuzzers.sh build/fuzz $(FUZZ_SMOKE_SECONDS) --smoke
 
 clean:
 	rm -rf build
