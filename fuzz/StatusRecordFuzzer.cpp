@@ -1,25 +1,19 @@
-// Status records as they arrive from the inlet kernel: a copy-data block delivered to a window as
-// the status view receives it, the wire bytes turned into the current record, and the record shown
-// on the status pages. The first input byte chooses the message, the rest is the block.
+// Status records as they arrive from the inlet kernel: a copy-data block delivered to the status
+// view, the wire bytes turned into the current record, and the record shown on the status pages. The first
+// input byte chooses the message, the rest is the block.
 
 #include "config/ConfigurationStore.h"
+#include "host/framework/CGenericFrame.h"
 #include "host/inlet/InletKernelMessages.h"
 #include "module/CorvanMirelModule.h"
 #include "module/ModuleMessages.h"
-#include "platform/base/SessionScope.h"
-#include "platform/system/MemoryRegistryBackend.h"
-#include "platform/system/Registry.h"
+#include "platform/frames/CWinApp.h"
+#include "platform/frames/FrameConstants.h"
+#include "platform/system/TemporarySession.h"
 #include "platform/window/CWindowSession.h"
-#include "platform/window/CWnd.h"
-#include "platform/window/MessageEntries.h"
-#include "platform/window/MessageTable.h"
 #include "platform/window/VirtualClock.h"
-#include "status/CCorvanMirelPDAStatusPage.h"
-#include "status/CCorvanMirelSolventStatusPage.h"
 #include "status/CCorvanMirelStatus.h"
-#include "status/CCorvanMirelValveStatusPage.h"
-#include "status/CInletSystemStatus.h"
-#include "status/StatusDelivery.h"
+#include "status/CCorvanMirelStatusView.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -28,82 +22,41 @@
 
 namespace {
 
-// Stands for the status view: takes each record as it arrives and refreshes its pages with it.
-class CStatusReceiverWnd : public CWnd {
+// The status view as the host holds it: the pane of a host frame, made by its run-time class, in the
+// layout with the auxiliary pump so that every value is shown.
+class StatusViewHost {
 public:
-    static const MessageTable& GetThisMessageMap() {
-        static const MessageTable table{
-            &CWnd::GetThisMessageMap(),
-            {
-                OnRegistered(WM_CORVANMIREL_EXTRASTATUS, &CStatusReceiverWnd::OnInstrumentStatus),
-                OnRegistered(WM_CORVANMIREL_EXTRASTATUS_DIRECT, &CStatusReceiverWnd::OnInstrumentStatus),
-                OnRegistered(WM_INLETKERNEL_SYSTEMSTATUS, &CStatusReceiverWnd::OnSystemStatus),
-                OnMessage(WM_COPYDATA, &CStatusReceiverWnd::OnCopyData),
-            }};
-        return table;
-    }
-    const MessageTable& GetMessageMap() const override { return GetThisMessageMap(); }
-
-    CStatusReceiverWnd() {
-        CreateEx(0, nullptr, "Status", WS_POPUP | WS_VISIBLE, 0, 0, 640, 400, nullptr, nullptr);
-        SetGradientMode(4); // the layout with the auxiliary pump shows every value
-        Open(m_solventPage);
-        Open(m_valvePage);
-        Open(m_detectorPage);
-    }
-
-private:
-    void Open(CGenericPropertyPage& page) {
-        if (!page.Create(this))
+    StatusViewHost() {
+        m_frame->Create(nullptr, "Orvantis", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 700, 500));
+        m_application.m_pMainWnd = m_frame;
+        SetGradientMode(4);
+        m_view = static_cast<CCorvanMirelStatusView*>(GetCorvanMirelStatusViewViewClass()->CreateObject());
+        if (m_view == nullptr || !m_view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE,
+                                                 CRect(0, 0, 600, 400), m_frame, AFX_IDW_PANE_FIRST))
             std::abort();
-        page.ShowWindow(SW_SHOW);
+        m_frame->SetActiveView(m_view);
+        m_view->OnInitialUpdate();
     }
-
-    template <class Page> void Refresh(Page& page) {
-        page.UpdateFromStatus(CorvanMirelModule::CurrentStatus(), 1);
-        page.UpdateData(FALSE);
-    }
-
-    LRESULT OnInstrumentStatus(WPARAM, LPARAM lParam) {
-        if (lParam == 0)
-            return 0;
-        CCorvanMirelStatus& current = CorvanMirelModule::CurrentStatus();
-        current.AssignFromWire(reinterpret_cast<const void*>(lParam), CCorvanMirelStatus::WireSize);
+    void Deliver(COPYDATASTRUCT& block) {
+        m_view->SendMessage(WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&block));
+        CWindowSession::Current().DispatchPending();
         // What the module holds, shows and passes on is always terminated within its field.
+        const CCorvanMirelStatus& current = CCorvanMirelStatusView::CurrentStatus();
         for (const StatusTextField* text : {&current.notReadyInfo, &current.errorInfo, &current.statusInfo,
                                             &current.stopText, &current.spareText1, &current.spareText2}) {
             if (text->View().size() > StatusTextField::MaxLength)
                 std::abort();
         }
-        Refresh(m_solventPage);
-        Refresh(m_valvePage);
-        Refresh(m_detectorPage);
-        CWindowSession::Current().DispatchPending();
-        return 1;
     }
 
-    LRESULT OnSystemStatus(WPARAM, LPARAM lParam) {
-        if (lParam == 0)
-            return 0;
-        const auto status =
-            CInletSystemStatus::FromWire(reinterpret_cast<const void*>(lParam), CInletSystemStatus::WireSize);
-        if (!status)
-            std::abort();
-        status->GetErrorInfo();
-        status->GetNotReadyInfo();
-        return 1;
-    }
-
-    LRESULT OnCopyData(WPARAM wParam, LPARAM lParam) {
-        return StatusDelivery::DeliverCopyData(*this, wParam, lParam);
-    }
-
-    CCorvanMirelSolventStatusPage m_solventPage{"CorvanMirel_SolventStatusPage_AuxC"};
-    CCorvanMirelValveStatusPage m_valvePage;
-    CCorvanMirelPDAStatusPage m_detectorPage;
+private:
+    CWinApp m_application;
+    CGenericFrame* m_frame = new CGenericFrame;
+    CCorvanMirelStatusView* m_view = nullptr;
 };
 
-CStatusReceiverWnd* g_receiver = nullptr;
+TemporarySession* g_session = nullptr;
+StatusViewHost* g_host = nullptr;
 
 // The message the first byte names: the three record messages, or a number from the next two bytes.
 ULONG_PTR MessageOf(const std::uint8_t* data, std::size_t size, std::size_t& used) {
@@ -123,23 +76,24 @@ ULONG_PTR MessageOf(const std::uint8_t* data, std::size_t size, std::size_t& use
     }
 }
 
-// Everything made at start goes before the statics it refers to (the message tables) are destroyed.
-void TearDown() {
-    delete g_receiver;
-    CorvanMirelModule::Shutdown();
-    CWindowSession::Install(nullptr);
+// A normal end (the run's time is up) removes the session's files and leaves at once: message tables
+// first used during the run are already destroyed by then, so the windows that use them must not be
+// torn down. Crashes end through the fuzzer's own paths, not through here.
+void RemoveSessionFilesAndLeave() {
+    delete g_session;
+    std::_Exit(0);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    SessionScope::SetName("fuzz-status-records");
+    // A session of its own, removed at the end, so a run leaves nothing in the runtime folder.
+    g_session = new TemporarySession("fuzz-status-records");
     CWindowSession::Install(std::make_unique<CWindowSession>(std::make_unique<VirtualClock>()));
-    Registry::Install(std::make_unique<MemoryRegistryBackend>());
     if (!CorvanMirelModule::Startup())
         std::abort();
-    g_receiver = new CStatusReceiverWnd;
-    std::atexit(TearDown);
+    g_host = new StatusViewHost;
+    std::atexit(RemoveSessionFilesAndLeave);
     return 0;
 }
 
@@ -152,6 +106,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     block.cbData = static_cast<DWORD>(size - used);
     // The block ends where the input ends, so a read past it is caught.
     block.lpData = const_cast<std::uint8_t*>(data + used);
-    g_receiver->SendMessage(WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&block));
+    g_host->Deliver(block);
     return 0;
 }
