@@ -53,8 +53,8 @@ void GroupBoxWidget::PaintFrame(QPainter& painter, int captionLeft, int captionR
         const int t = top + offset;
         const int r = right + offset;
         const int b = bottom + offset;
-        painter.drawLine(l, t, std::max(l, captionLeft), t);
-        painter.drawLine(std::max(l, captionRight), t, r, t);
+        painter.drawLine(l, t, std::clamp(captionLeft, l, r), t);
+        painter.drawLine(std::clamp(captionRight, l, r), t, r, t);
         painter.drawLine(l, t, l, b);
         painter.drawLine(l, b, r, b);
         painter.drawLine(r, t, r, b);
