@@ -3,8 +3,12 @@
 #include "host/inlet/InletKernelMessages.h"
 #include "platform/window/WindowApi.h"
 
+HWND FindInletKernelWindow() {
+    return ::FindWindow(GetInletKernelClass(), nullptr);
+}
+
 LRESULT SendInletKernelRequest(UINT message, WPARAM wParam, LPARAM lParam) {
-    const HWND kernel = ::FindWindow(GetInletKernelClass(), nullptr);
+    const HWND kernel = FindInletKernelWindow();
     if (kernel == nullptr)
         return 0;
     return ::SendMessage(kernel, message, wParam, lParam);

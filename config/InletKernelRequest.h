@@ -5,5 +5,7 @@
 
 #include "platform/base/Types.h"
 
+// The kernel's main window, or null when it has none.
+HWND FindInletKernelWindow();
 // The kernel's answer, or 0 when it has no window.
 LRESULT SendInletKernelRequest(UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Draws the module's bitmaps: the status pictures and the status bar's section headers.
+"""Draws the module's bitmaps: the status pictures, the status bar's section headers and the toolbars.
 
-Every picture is a 24-bit BMP on magenta (255, 0, 255), the colour the displays make transparent.
+Every picture is a 24-bit BMP on magenta (255, 0, 255), the colour the displays make transparent;
+the toolbar strips are on light grey (192, 192, 192), the colour the toolbar leaves out.
 Edges are crisp on purpose: a blended edge pixel would show as a pink fringe once the magenta is
 keyed out. Run it again after changing a drawing; --preview DIR also writes enlarged PNG copies to
 look at (keep those out of the tree).
@@ -55,6 +56,7 @@ FONT = {
     "Y": ["10001", "10001", "01010", "00100", "00100", "00100", "00100"],
     "+": ["00000", "00100", "00100", "11111", "00100", "00100", "00000"],
     "/": ["00001", "00010", "00010", "00100", "01000", "01000", "10000"],
+    "?": ["01110", "10001", "00001", "00110", "00100", "00000", "00100"],
     " ": ["00000"] * 7,
 }
 
@@ -389,6 +391,123 @@ def shrink(canvas):
     return small
 
 
+TOOL_W, TOOL_H = 16, 15
+GREEN = (0, 150, 0)
+YELLOW = (250, 220, 0)
+PAPER = (255, 255, 240)
+FOLDER = (220, 180, 60)
+
+
+def pump(canvas, x, on):
+    """A pump head with its outlet; a drop falls from it while the pump runs."""
+    canvas.rect(x + 2, 7, x + 11, 13, DARK_GREY)
+    canvas.rect(x + 3, 8, x + 10, 12, STEEL_BLUE if on else GREY)
+    canvas.rect(x + 11, 9, x + 14, 11, DARK_GREY)
+    canvas.rect(x + 5, 3, x + 8, 7, DARK_GREY)
+    if on:
+        canvas.disc(x + 13.5, 13, 1.5, SOLVENT_A)
+
+
+def lamp(canvas, x, on):
+    canvas.disc(x + 8, 6, 4.5, DARK_GREY)
+    canvas.disc(x + 8, 6, 3.5, YELLOW if on else SILVER)
+    canvas.rect(x + 6, 10, x + 11, 14, GREY)
+    if on:
+        for dx, dy in ((-6, 0), (6, 0), (0, -6)):
+            canvas.set(x + 8 + dx, 6 + dy, DARK_RED)
+
+
+def run(canvas, x):
+    canvas.polygon([(x + 4, 2), (x + 13, 7.5), (x + 4, 13)], GREEN)
+
+
+def stop(canvas, x):
+    canvas.rect(x + 4, 3, x + 12, 11, RED)
+
+
+def page(canvas, x, left, top):
+    canvas.rect(x + left, top, x + left + 8, top + 10, DARK_GREY)
+    canvas.rect(x + left + 1, top + 1, x + left + 7, top + 9, PAPER)
+
+
+def load_arrow(canvas, x):
+    canvas.rect(x + 7, 1, x + 9, 6, NAVY)
+    canvas.polygon([(x + 4, 6), (x + 12, 6), (x + 8, 10)], NAVY)
+
+
+def load_all(canvas, x):
+    page(canvas, x, 2, 4)
+    page(canvas, x, 6, 4)
+    load_arrow(canvas, x)
+
+
+def load_page(canvas, x):
+    page(canvas, x, 4, 4)
+    load_arrow(canvas, x)
+
+
+def folder(canvas, x):
+    canvas.rect(x + 1, 4, x + 7, 6, DARK_GREY)
+    canvas.rect(x + 1, 5, x + 15, 13, DARK_GREY)
+    canvas.rect(x + 2, 6, x + 14, 12, FOLDER)
+
+
+def disk(canvas, x):
+    canvas.rect(x + 2, 2, x + 14, 14, NAVY)
+    canvas.rect(x + 4, 2, x + 12, 7, WHITE)
+    canvas.rect(x + 5, 10, x + 11, 14, GREY)
+
+
+def printer(canvas, x):
+    page(canvas, x, 4, 1)
+    canvas.rect(x + 1, 7, x + 15, 13, DARK_GREY)
+    canvas.rect(x + 2, 8, x + 14, 12, SILVER)
+
+
+def question(canvas, x, left=5):
+    canvas.text(x + left, 4, "?", NAVY, bold=True)
+
+
+def context_help(canvas, x):
+    canvas.polygon([(x + 1, 1), (x + 1, 11), (x + 4, 8), (x + 7, 12)], BLACK)
+    question(canvas, x, 8)
+
+
+def strip(drawings):
+    canvas = Canvas(TOOL_W * len(drawings), TOOL_H, LIGHT_GREY)
+    for index, draw in enumerate(drawings):
+        draw(canvas, index * TOOL_W)
+    return canvas
+
+
+def flow_off(c, x):
+    pump(c, x, False)
+
+
+def flow_on(c, x):
+    pump(c, x, True)
+
+
+def lamp_off(c, x):
+    lamp(c, x, False)
+
+
+def lamp_on(c, x):
+    lamp(c, x, True)
+
+
+def tavrin_toolbar():
+    """Flow, lamp, run and load; then the same buttons as they show once switched on."""
+    return strip([flow_off, lamp_off, run, load_all, flow_on, lamp_on, stop, load_all])
+
+
+def tavrin_full_toolbar():
+    """Open, save, print, flow, lamp, run, load page, load, help, context help; the first seven again
+    as they show once switched on."""
+    first = [folder, disk, printer, flow_off, lamp_off, run, load_page, load_all, question, context_help]
+    return strip(first + [folder, disk, printer, flow_on, lamp_on, stop, load_page])
+
+
 BITMAPS = {
     "127_header_acquisition": lambda: header("ACQUISITION", stopwatch),
     "128_header_lc_binary": lambda: header("LC  A/B", two_bottles),
@@ -404,6 +523,8 @@ BITMAPS = {
     "4047_stream_select_valve": stream_select_valve,
     "4049_vent_valve": vent_valve,
     "4050_injection_valve": injection_valve,
+    "tavrin_toolbar": tavrin_toolbar,
+    "tavrin_full_toolbar": tavrin_full_toolbar,
 }
 
 

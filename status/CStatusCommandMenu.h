@@ -4,9 +4,10 @@
 // through the host frame by their resource names and talks to them only through this class.
 
 #include "host/framework/CCommandMenu.h"
+#include "module/ModuleExport.h"
 #include "status/CCorvanMirelStatus.h"
 
-class CStatusCommandMenu : public CCommandMenu {
+class CORVANMIREL_EXPORT CStatusCommandMenu : public CCommandMenu {
 public:
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }

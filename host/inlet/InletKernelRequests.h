@@ -30,5 +30,16 @@ inline constexpr WPARAM LoadAllViews = static_cast<WPARAM>(-1);
 inline constexpr WPARAM LoadNoPage = static_cast<WPARAM>(-999);
 // wParam of WM_INLETKERNEL_GRADIENTRUN when no pump was chosen.
 inline constexpr WPARAM GradientRunNoPumpChoice = static_cast<WPARAM>(-1);
+// wParam of WM_INLETKERNEL_GRADIENTRUN when the pump chooser was asked: the pump it names.
+enum GradientRunPump : WPARAM {
+    GradientRunPumpA = 0,
+    GradientRunPumpB = 1,
+    GradientRunAuxiliaryPumpC = 2,
+};
+
+// lParam of WM_INLETKERNEL_METHODLOAD, _METHODRUN, _METHODSTOP and _GRADIENTRUN is a global atom
+// naming the method file's full path, valid only while the request is handled; a stop of a method
+// that has no file carries this instead.
+inline constexpr LPARAM NoMethodFile = 0;
 
 } // namespace InletKernelRequests
