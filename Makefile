@@ -4,8 +4,13 @@
 # make demo   build, then open the host with the module and the simulated LC; without a display, run
 #             the scripted session offscreen (pictures and logs in build/default/demo, exit 0 only when
 #             every step showed what it must). DEMO_ARGS passes options on (see orvantis --help).
+# make fuzz   build the fuzz targets (clang) and run each for FUZZ_SECONDS (60) with its seeds
+# make fuzz-smoke  the same for a few seconds each, as CI runs it
 
-.PHONY: all deps test asan bench demo clean
+FUZZ_SECONDS ?= 60
+FUZZ_SMOKE_SECONDS ?= 5
+
+.PHONY: all deps test asan bench demo fuzz fuzz-build fuzz-smoke clean
 
 all: test
 
@@ -35,6 +40,16 @@ demo: deps
 	else \
 		build/default/bin/orvantis $(DEMO_ARGS); \
 	fi
+
+fuzz-build: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+
+fuzz: fuzz-build
+	bash fuzz/run-fuzzers.sh build/fuzz $(FUZZ_SECONDS)
+
+fuzz-smoke: fuzz-build
+	bash fuzz/run-fuzzers.sh build/fuzz $(FUZZ_SMOKE_SECONDS) --smoke
 
 clean:
 	rm -rf build

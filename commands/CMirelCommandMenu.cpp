@@ -47,8 +47,8 @@ const MessageTable& CMirelCommandMenu::GetThisMessageMap() {
     return table;
 }
 
-CMirelCommandMenu::CMirelCommandMenu(CWnd* owner, const CString& caption, LPCTSTR resourceName) {
-    m_pOwnerWnd = owner;
+CMirelCommandMenu::CMirelCommandMenu(CWnd* owner, const CString& caption, LPCTSTR resourceName)
+    : CStatusCommandMenu(owner) {
     SetCaption(caption);
     {
         ResourceModuleScope ownResources(CorvanMirelModule::Resources());

@@ -1,6 +1,7 @@
 #include "display/ButtonView.h"
 
 #include "display/DisplayListPainter.h"
+#include "display/GroupBoxWidget.h"
 #include "display/InputForwarder.h"
 #include "display/PlatformColors.h"
 #include "platform/controls/ButtonControl.h"
@@ -17,12 +18,8 @@ namespace {
 
 QWidget* MakeButton(DWORD type, QWidget* parent) {
     switch (type) {
-    case BS_GROUPBOX: {
-        auto* box = new QGroupBox(parent);
-        // Group boxes let clicks through to what lies behind, as the platform's do.
-        box->setAttribute(Qt::WA_TransparentForMouseEvents);
-        return box;
-    }
+    case BS_GROUPBOX:
+        return new GroupBoxWidget(parent);
     case BS_CHECKBOX:
     case BS_AUTOCHECKBOX:
     case BS_3STATE:

@@ -2,11 +2,13 @@
 
 #include "display/PlatformColors.h"
 #include "display/PlatformFont.h"
+#include "display/TextFit.h"
 #include "platform/gdi/DisplayList.h"
 #include "platform/resources/Bitmap.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QStringList>
 
 namespace {
 
@@ -119,8 +121,9 @@ void DisplayListPainter::PaintText(QPainter& painter, const DisplayItem& item) {
     painter.save();
     painter.setFont(PlatformFont::ToQFont(item.font));
     const QRect rect = ToQRect(item.rect);
-    const int flags = TextAlignment(item.format);
     QString text = ToQString(item.text);
+    const int flags =
+        TextFit::KeepingBeginning(painter.fontMetrics(), rect, TextAlignment(item.format), text);
     if ((item.format & DT_END_ELLIPSIS) != 0)
         text = painter.fontMetrics().elidedText(text, Qt::ElideRight, rect.width(), flags);
     if ((item.format & DT_NOCLIP) == 0)
@@ -130,6 +133,19 @@ void DisplayListPainter::PaintText(QPainter& painter, const DisplayItem& item) {
     painter.setPen(ToQColor(item.textColor));
     painter.drawText(rect, flags, text);
     painter.restore();
+}
+
+QString DisplayListPainter::CutShortTexts(const DisplayList& list) {
+    QStringList texts;
+    for (const DisplayItem& item : list.Items()) {
+        if (item.kind != DisplayItemKind::Text)
+            continue;
+        const QString text = ToQString(item.text);
+        const QFontMetrics metrics(PlatformFont::ToQFont(item.font));
+        if (!TextFit::Fits(metrics, ToQRect(item.rect), TextAlignment(item.format), text))
+            texts.append(text);
+    }
+    return texts.join('\n');
 }
 
 void DisplayListPainter::PaintLine(QPainter& painter, const DisplayItem& item) {

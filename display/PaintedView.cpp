@@ -1,16 +1,20 @@
 #include "display/PaintedView.h"
 
+#include "display/DisplayListPainter.h"
 #include "display/InputForwarder.h"
 #include "display/MenuBarView.h"
 #include "display/PaintedWidget.h"
 #include "display/PlatformColors.h"
+#include "display/PlatformFont.h"
 #include "platform/frames/FrameConstants.h"
 #include "platform/frames/MenuApi.h"
 #include "platform/gdi/SystemColors.h"
+#include "platform/window/WindowRecord.h"
 
 namespace {
 
-// `showsFace`: the widget fills what the window paints nothing on with the dialog face.
+// `showsFace`: the widget fills what the window paints nothing on with the dialog face, and its
+// children take the dialog font.
 QWidget* MakeWidget(HWND window, QWidget* parent, bool showsFace) {
     auto* widget = new PaintedWidget(window, parent);
     if (showsFace) {
@@ -19,6 +23,7 @@ QWidget* MakeWidget(HWND window, QWidget* parent, bool showsFace) {
         palette.setColor(QPalette::Window, ToQColor(GetSysColor(COLOR_BTNFACE)));
         widget->setPalette(palette);
         widget->setAutoFillBackground(true);
+        widget->setFont(PlatformFont::DialogFont());
     }
     widget->setFocusPolicy(Qt::ClickFocus);
     new InputForwarder(window, *widget);
@@ -44,6 +49,10 @@ void PaintedView::RefreshGeometry() {
 
 void PaintedView::RefreshPainting() {
     WindowView::RefreshPainting();
+    // A text the field cannot show whole can still be read in full.
+    const WindowRecord* record = Record();
+    if (Widget() != nullptr && record != nullptr && record->displayList != nullptr)
+        Widget()->setToolTip(DisplayListPainter::CutShortTexts(*record->displayList));
     if (m_menuBar != nullptr && m_menuBar->Client() != nullptr)
         m_menuBar->Client()->update();
 }

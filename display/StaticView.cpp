@@ -3,6 +3,7 @@
 #include "display/DisplayListPainter.h"
 #include "display/InputForwarder.h"
 #include "display/PlatformColors.h"
+#include "display/TextFit.h"
 #include "platform/controls/StaticControl.h"
 #include "platform/resources/WindowStyles.h"
 
@@ -30,19 +31,6 @@ Qt::Alignment AlignmentOf(DWORD style) {
     return Qt::AlignLeft | vertical;
 }
 
-// "&File" shows as "File" (the classic underline is not drawn), "&&" as "&".
-QString WithoutPrefixes(const QString& text) {
-    QString shown;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size())
-            ++i;
-        else if (text[i] == '&')
-            continue;
-        shown += text[i];
-    }
-    return shown;
-}
-
 bool DrawsPictures(const DisplayList& list) {
     return std::any_of(list.Items().begin(), list.Items().end(),
                        [](const DisplayItem& item) { return item.kind == DisplayItemKind::Picture; });
@@ -65,15 +53,36 @@ QLabel* StaticView::Label() const {
 
 void StaticView::RefreshText() {
     QLabel* label = Label();
+    if (label == nullptr || (Style() & SS_TYPEMASK) == SS_BITMAP)
+        return;
+    label->setFrameStyle((Style() & SS_SUNKEN) != 0 ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
+    RefreshFit();
+}
+
+void StaticView::RefreshGeometry() {
+    WindowView::RefreshGeometry();
+    RefreshFit();
+}
+
+void StaticView::RefreshFit() {
+    QLabel* label = Label();
     const DWORD style = Style();
     if (label == nullptr || (style & SS_TYPEMASK) == SS_BITMAP)
         return;
-    const QString text = ToQString(Text());
-    label->setText((style & SS_NOPREFIX) != 0 ? text : WithoutPrefixes(text));
-    label->setAlignment(AlignmentOf(style));
+    const QString raw = ToQString(Text());
+    const QString text = (style & SS_NOPREFIX) != 0 ? raw : WithoutPrefixes(raw);
     const DWORD type = style & SS_TYPEMASK;
-    label->setWordWrap(type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT);
-    label->setFrameStyle((style & SS_SUNKEN) != 0 ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
+    const bool wraps = type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT;
+    const QFontMetrics metrics = label->fontMetrics();
+    const QRect room = label->contentsRect();
+    const QString shown = wraps ? TextFit::WrappedAtBlanks(metrics, room.width(), text) : text;
+    const int flags = AlignmentOf(style).toInt();
+    const int aligned = TextFit::KeepingBeginning(metrics, room, flags, shown);
+    label->setWordWrap(false);
+    label->setText(shown);
+    label->setAlignment(Qt::Alignment::fromInt(aligned));
+    // A text the label cannot show whole can still be read in full.
+    label->setToolTip(TextFit::Fits(metrics, room, flags, shown) ? QString() : text);
 }
 
 void StaticView::RefreshState(int) {

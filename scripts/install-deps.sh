@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev nlohmann-json3-dev
   qt6-base-dev
+  ccache clang libclang-rt-14-dev
 )
 
 # The number formatting tests run under a locale that writes a decimal comma, as a German desktop

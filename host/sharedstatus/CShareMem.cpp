@@ -101,10 +101,10 @@ BOOL CShareMem::Declare(int item, ItemKind kind, int textSize) {
 template <typename Number> BOOL CShareMem::GetNumber(int item, ItemKind kind, Number& value) {
     value = 0;
     const Item* found = Find(item, kind);
-    if (found == nullptr || !ReadSlot(*found, sizeof value))
-        return FALSE;
-    std::memcpy(&value, slot_.data() + StampSize, sizeof value);
-    return TRUE;
+    const SlotRead read = found != nullptr ? ReadSlot(*found, sizeof value) : SlotRead::Failed;
+    if (read != SlotRead::Failed)
+        std::memcpy(&value, slot_.data() + StampSize, sizeof value);
+    return read == SlotRead::Current;
 }
 
 BOOL CShareMem::GetValue(int item, int& value) {
@@ -120,13 +120,14 @@ BOOL CShareMem::GetValue(int item, char* buffer, int size) {
         return Fail("no buffer for text item " + std::to_string(item));
     buffer[0] = '\0';
     const Item* found = Find(item, ItemKind::String);
-    if (found == nullptr || !ReadSlot(*found, found->size))
+    const SlotRead read = found != nullptr ? ReadSlot(*found, found->size) : SlotRead::Failed;
+    if (read == SlotRead::Failed)
         return FALSE;
     const char* text = reinterpret_cast<const char*>(slot_.data() + StampSize);
     const std::size_t length = std::min(strnlen(text, found->size), static_cast<std::size_t>(size) - 1);
     std::memcpy(buffer, text, length);
     buffer[length] = '\0';
-    return TRUE;
+    return read == SlotRead::Current;
 }
 
 BOOL CShareMem::SetValue(int item, int value) {
@@ -203,15 +204,39 @@ const CShareMem::Item* CShareMem::Find(int item, ItemKind kind) {
     return &declared;
 }
 
-BOOL CShareMem::ReadSlot(const Item& item, std::size_t valueBytes) {
+CShareMem::SlotRead CShareMem::ReadSlot(const Item& item, std::size_t valueBytes) {
     const std::span<std::byte> bytes(slot_.data(), StampSize + valueBytes);
-    if (!block_.Read(DataOffset() + item.offset, bytes))
-        return Fail(block_.LastError());
+    if (!block_.Read(DataOffset() + item.offset, bytes)) {
+        Fail(block_.LastError());
+        // A writer that died or hangs mid-write holds the block: the value read before stands in.
+        return block_.WasBusy() && RecallSlot(item, bytes) ? SlotRead::LastKnown : SlotRead::Failed;
+    }
+    if (!HasOurStamp(bytes.data())) {
+        Fail("block " + blockName_ + " was published with other items");
+        return SlotRead::Failed;
+    }
+    RememberSlot(item, bytes);
+    return SlotRead::Current;
+}
+
+bool CShareMem::HasOurStamp(const std::byte* slot) {
     std::uint64_t stamp = 0;
-    std::memcpy(&stamp, bytes.data(), sizeof stamp);
-    if (stamp != Stamp())
-        return Fail("block " + blockName_ + " was published with other items");
-    return TRUE;
+    std::memcpy(&stamp, slot, sizeof stamp);
+    return stamp == Stamp();
+}
+
+void CShareMem::RememberSlot(const Item& item, std::span<const std::byte> bytes) {
+    if (lastRead_.size() < dataUsed_)
+        lastRead_.resize(dataUsed_);
+    std::copy(bytes.begin(), bytes.end(), lastRead_.begin() + item.offset);
+}
+
+// A slot never read, or read under other declarations, carries no stamp of ours.
+bool CShareMem::RecallSlot(const Item& item, std::span<std::byte> bytes) {
+    if (lastRead_.size() < item.offset + bytes.size() || !HasOurStamp(lastRead_.data() + item.offset))
+        return false;
+    std::copy_n(lastRead_.begin() + item.offset, bytes.size(), bytes.begin());
+    return true;
 }
 
 BOOL CShareMem::WriteSlot(const Item& item, const void* value, std::size_t valueBytes) {

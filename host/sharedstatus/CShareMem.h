@@ -19,7 +19,10 @@
 // values; any other block of the name is reset. A writer whose block was removed publishes it again
 // with its next SetValue. Reads fail cleanly, giving 0, 0.0 or the empty text, while the block does
 // not exist, for undeclared items, for an item of another kind, and on a layout mismatch. Each value
-// is read whole (the platform's sequence lock). Not for use by several threads.
+// is read whole (the platform's sequence lock). While a writer that died or hangs in the middle of a
+// write holds the block, a read reports FALSE at once and gives the value this object last read of
+// that item (0, 0.0 or the empty text when it has read none); the writer's next write, or a writer
+// that starts again, mends the block. Not for use by several threads.
 //
 //     CShareMem writer("GLOBAL_STATUS_INLET", 4000, 100, CShareMem::Access::Write);
 //     writer.CreateInteger(1);
@@ -31,6 +34,7 @@
 #include "platform/system/SharedMemory.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -93,8 +97,14 @@ private:
     struct DirectoryEntry;
 
     BOOL Declare(int item, ItemKind kind, int textSize);
+    // How a slot was read into slot_: from the block, or the last value read while a writer holds it.
+    enum class SlotRead { Current, LastKnown, Failed };
+
     const Item* Find(int item, ItemKind kind);
-    BOOL ReadSlot(const Item& item, std::size_t valueBytes);
+    SlotRead ReadSlot(const Item& item, std::size_t valueBytes);
+    bool HasOurStamp(const std::byte* slot);
+    void RememberSlot(const Item& item, std::span<const std::byte> bytes);
+    bool RecallSlot(const Item& item, std::span<std::byte> bytes);
     // An integer or real item; value is 0 when it cannot be read.
     template <typename Number> BOOL GetNumber(int item, ItemKind kind, Number& value);
     BOOL WriteSlot(const Item& item, const void* value, std::size_t valueBytes);
@@ -118,7 +128,8 @@ private:
     std::unordered_map<int, std::size_t> itemIndex_;
     std::size_t dataUsed_ = 0;
     std::uint64_t stamp_ = 0;
-    bool stampStale_ = true;      // declarations changed since stamp_ was computed
-    std::vector<std::byte> slot_; // scratch for one slot
+    bool stampStale_ = true;          // declarations changed since stamp_ was computed
+    std::vector<std::byte> slot_;     // scratch for one slot
+    std::vector<std::byte> lastRead_; // the data area as this reader last read each slot whole
     std::string lastError_;
 };

@@ -90,6 +90,7 @@ LONG CodeFor(RegistryError::Kind kind) {
     case RegistryError::Kind::Corrupt:
         return ERROR_REGISTRY_CORRUPT;
     case RegistryError::Kind::Unavailable:
+    case RegistryError::Kind::Busy:
         break;
     }
     return ERROR_REGISTRY_IO_FAILED;

@@ -9,7 +9,8 @@ public:
     enum class Kind {
         InvalidArgument, // a malformed key path or request
         Corrupt,         // the store is damaged or is not a registry at all
-        Unavailable,     // the store cannot be opened, read or written (permissions, I/O, busy)
+        Unavailable,     // the store cannot be opened, read or written (permissions, I/O)
+        Busy,            // another process held the store for longer than the wait allows
     };
 
     RegistryError(Kind kind, const std::string& message)

@@ -4,12 +4,13 @@
 
 #include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits>
 #include <sched.h>
+#include <signal.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,7 +20,8 @@ struct SharedMemory::Header {
     std::uint64_t state;    // Ready once the header is complete, Removed after Unlink
     std::uint64_t sequence; // odd while a write is under way
     std::uint64_t dataSize;
-    std::uint64_t reserved[5];
+    std::uint64_t writer; // process id of the write under way, 0 when none
+    std::uint64_t reserved[4];
 };
 
 namespace {
@@ -27,8 +29,8 @@ namespace {
 constexpr std::uint64_t StateReady = 0x315244484D485352;
 constexpr std::uint64_t StateRemoved = 0x444556454D4F4552;
 constexpr unsigned SpinsBeforeYield = 64;
-// A writer holds the sequence odd for one copy only; waiting longer means it died mid-write.
-constexpr std::chrono::seconds GiveUpAfter{1};
+// A live writer holds the block for one copy only; after this many tries a reader or writer gives up.
+constexpr unsigned MaxTries = 1024;
 
 static_assert(std::atomic_ref<std::uint64_t>::is_always_lock_free, "the header is shared between processes");
 
@@ -40,17 +42,27 @@ std::string SystemError(const std::string& what) {
     return what + ": " + std::strerror(errno);
 }
 
-// Tries until `attempt` succeeds, spinning briefly, then yielding; false when it never does.
+bool IsRunning(std::uint64_t processId) {
+    // Anything but a real process id is nobody's: kill() would take 0 or -1 as a group.
+    if (processId == 0 || processId > static_cast<std::uint64_t>(std::numeric_limits<pid_t>::max()))
+        return false;
+    return kill(static_cast<pid_t>(processId), 0) == 0;
+}
+
+enum class Outcome { Done, Again, GiveUp };
+
+// Calls `attempt` a bounded number of times, spinning first, then yielding. The attempt is told once
+// the spinning is over, the moment to ask whether the writer it waits for is still alive.
 template <class Attempt> bool Retry(Attempt attempt) {
-    const auto deadline = std::chrono::steady_clock::now() + GiveUpAfter;
-    for (unsigned tries = 0;; ++tries) {
-        if (attempt())
-            return true;
-        if (tries >= SpinsBeforeYield)
+    for (unsigned tries = 0; tries < MaxTries; ++tries) {
+        const bool waitedLong = tries >= SpinsBeforeYield;
+        const Outcome outcome = attempt(waitedLong);
+        if (outcome != Outcome::Again)
+            return outcome == Outcome::Done;
+        if (waitedLong)
             sched_yield();
-        if (tries % 256 == 255 && std::chrono::steady_clock::now() > deadline)
-            return false;
     }
+    return false;
 }
 
 } // namespace
@@ -118,7 +130,9 @@ SharedMemory::SharedMemory(SharedMemory&& other) noexcept
     , role_(other.role_)
     , mapping_(std::exchange(other.mapping_, nullptr))
     , mappingSize_(std::exchange(other.mappingSize_, 0))
-    , dataSize_(std::exchange(other.dataSize_, 0)) {}
+    , dataSize_(std::exchange(other.dataSize_, 0))
+    , fd_(std::exchange(other.fd_, -1))
+    , busy_(other.busy_) {}
 
 SharedMemory& SharedMemory::operator=(SharedMemory&& other) noexcept {
     if (this != &other) {
@@ -130,6 +144,8 @@ SharedMemory& SharedMemory::operator=(SharedMemory&& other) noexcept {
         mapping_ = std::exchange(other.mapping_, nullptr);
         mappingSize_ = std::exchange(other.mappingSize_, 0);
         dataSize_ = std::exchange(other.dataSize_, 0);
+        fd_ = std::exchange(other.fd_, -1);
+        busy_ = other.busy_;
     }
     return *this;
 }
@@ -184,11 +200,10 @@ bool SharedMemory::TakeOver(int fd, std::size_t size) {
     Header* header = GetHeader();
     if (Field(header->state).load(std::memory_order_acquire) == StateReady && header->dataSize == size &&
         length == sizeof(Header) + size) {
-        // A writer that died mid-write left the sequence odd; readers would wait for it forever.
-        auto sequence = Field(header->sequence);
-        const std::uint64_t current = sequence.load(std::memory_order_relaxed);
-        if ((current & 1) != 0)
-            sequence.store(current + 1, std::memory_order_release);
+        // A writer that died mid-write left the sequence odd: an empty write of our own ends it.
+        std::uint64_t odd = 0;
+        if (BeginWrite(odd))
+            EndWrite(odd);
         dataSize_ = size;
         return true;
     }
@@ -202,16 +217,28 @@ bool SharedMemory::MapBlock(int fd, std::size_t length, bool writable) {
     void* mapping = mmap(nullptr, length, protection, MAP_SHARED, fd, 0);
     if (mapping == MAP_FAILED)
         return Fail(SystemError("cannot map shared memory block " + name_));
+    // Kept to see the block shrink: touching a mapped page beyond its end is a bus error.
+    const int kept = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (kept < 0) {
+        munmap(mapping, length);
+        return Fail(SystemError("cannot keep shared memory block " + name_));
+    }
     mapping_ = mapping;
     mappingSize_ = length;
+    fd_ = kept;
     return true;
 }
 
 bool SharedMemory::IsAttached() {
     if (mapping_ != nullptr) {
-        if (Field(GetHeader()->state).load(std::memory_order_acquire) != StateRemoved)
+        if (!IsWhole()) {
+            Detach();
+            Fail("shared memory block " + name_ + " was cut short by another process");
+        } else if (Field(GetHeader()->state).load(std::memory_order_acquire) != StateRemoved) {
             return true;
-        Detach();
+        } else {
+            Detach();
+        }
     }
     // A creator without a mapping has failed or unlinked; only readers look again.
     if (role_ == Role::Creator || systemName_.empty())
@@ -260,38 +287,74 @@ bool SharedMemory::Inspect(int fd, std::size_t& length) {
 }
 
 bool SharedMemory::Write(std::size_t offset, std::span<const std::byte> bytes) {
+    busy_ = false;
     if (role_ != Role::Creator)
         return Fail("shared memory block " + name_ + " is written only by its creator");
     if (!IsAttached() || !InRange(offset, bytes.size()))
         return false;
-    auto sequence = Field(GetHeader()->sequence);
-    std::uint64_t start = 0;
-    const bool locked = Retry([&] {
-        start = sequence.load(std::memory_order_relaxed);
-        return (start & 1) == 0 && sequence.compare_exchange_weak(start, start + 1, std::memory_order_acquire,
-                                                                  std::memory_order_relaxed);
-    });
-    if (!locked)
-        return Fail("shared memory block " + name_ + " is held by another writer");
-    std::atomic_thread_fence(std::memory_order_release);
+    if (bytes.empty())
+        return true;
+    std::uint64_t odd = 0;
+    if (!BeginWrite(odd))
+        return Busy("shared memory block " + name_ + " is held by another writer");
     std::memcpy(Data() + offset, bytes.data(), bytes.size());
-    sequence.store(start + 2, std::memory_order_release);
+    EndWrite(odd);
     return true;
 }
 
 bool SharedMemory::Read(std::size_t offset, std::span<std::byte> bytes) {
+    busy_ = false;
     if (!IsAttached() || !InRange(offset, bytes.size()))
         return false;
+    if (bytes.empty())
+        return true;
     auto sequence = Field(GetHeader()->sequence);
-    const bool whole = Retry([&] {
+    const bool whole = Retry([&](bool waitedLong) {
         const std::uint64_t before = sequence.load(std::memory_order_acquire);
         if ((before & 1) != 0)
-            return false;
+            return waitedLong && IsAbandoned(before) ? Outcome::GiveUp : Outcome::Again;
         std::memcpy(bytes.data(), Data() + offset, bytes.size());
         std::atomic_thread_fence(std::memory_order_acquire);
-        return sequence.load(std::memory_order_relaxed) == before;
+        return sequence.load(std::memory_order_relaxed) == before ? Outcome::Done : Outcome::Again;
     });
-    return whole || Fail("shared memory block " + name_ + " is being written without pause");
+    return whole || Busy("shared memory block " + name_ + " is held by a writer that does not finish");
+}
+
+// The write that made the sequence `odd` will never end: its writer has gone (a writer that has just
+// finished changes the sequence, so it is never taken for one that died).
+bool SharedMemory::IsAbandoned(std::uint64_t odd) const {
+    auto sequence = Field(GetHeader()->sequence);
+    const bool writerGone = !IsRunning(Field(GetHeader()->writer).load(std::memory_order_acquire));
+    return writerGone && sequence.load(std::memory_order_acquire) == odd;
+}
+
+// Takes the block for one write and makes the sequence odd. A writer that died mid-write hands the
+// block over with its sequence still odd, so this write's end makes it even again.
+bool SharedMemory::BeginWrite(std::uint64_t& odd) {
+    Header* header = GetHeader();
+    auto writer = Field(header->writer);
+    const auto self = static_cast<std::uint64_t>(getpid());
+    const bool taken = Retry([&](bool waitedLong) {
+        std::uint64_t holder = writer.load(std::memory_order_relaxed);
+        if (holder != 0 && !(waitedLong && !IsRunning(holder)))
+            return Outcome::Again;
+        return writer.compare_exchange_strong(holder, self, std::memory_order_acquire,
+                                              std::memory_order_relaxed)
+                   ? Outcome::Done
+                   : Outcome::Again;
+    });
+    if (!taken)
+        return false;
+    auto sequence = Field(header->sequence);
+    odd = sequence.load(std::memory_order_relaxed) | 1;
+    sequence.store(odd, std::memory_order_relaxed);
+    std::atomic_thread_fence(std::memory_order_release);
+    return true;
+}
+
+void SharedMemory::EndWrite(std::uint64_t odd) {
+    Field(GetHeader()->sequence).store(odd + 1, std::memory_order_release);
+    Field(GetHeader()->writer).store(0, std::memory_order_release);
 }
 
 bool SharedMemory::Unlink() {
@@ -310,9 +373,23 @@ bool SharedMemory::Fail(std::string reason) {
     return false;
 }
 
+bool SharedMemory::Busy(std::string reason) {
+    busy_ = true;
+    return Fail(std::move(reason));
+}
+
+bool SharedMemory::IsWhole() const {
+    struct stat info {};
+    return fstat(fd_, &info) == 0 && info.st_size >= 0 &&
+           static_cast<std::size_t>(info.st_size) >= mappingSize_;
+}
+
 void SharedMemory::Detach() {
     if (mapping_ != nullptr)
         munmap(mapping_, mappingSize_);
+    if (fd_ >= 0)
+        close(fd_);
+    fd_ = -1;
     mapping_ = nullptr;
     mappingSize_ = 0;
     dataSize_ = 0;

@@ -4,6 +4,12 @@
 // meet. A sequence lock in the block's header keeps every Read whole: it never returns a mix of two
 // writes. A block made by another user, or readable by others, is refused.
 //
+// Reads and writes wait for a write under way a bounded number of tries (spinning, then yielding), and
+// not at all for a writer that has died: a writer killed mid-write leaves the sequence odd, and reads
+// then fail as busy (WasBusy) until the next write, which takes the block over and makes it whole, as a
+// restarted writer's Create does. A block that another process cut short is let go as if removed,
+// since touching its lost pages would be a bus error.
+//
 // The writer creates the block; readers may attach before it exists: their reads fail until the writer
 // has created it, and succeed from then on. Nothing here throws; a failure leaves the reason in
 // LastError().
@@ -15,6 +21,7 @@
 //     if (reader.ReadValue(0, value)) ...
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -46,8 +53,12 @@ public:
     // The name the operating system knows the block by.
     const std::string& SystemName() const { return systemName_; }
     const std::string& LastError() const { return lastError_; }
+    // True when the last Read or Write failed because a writer held the block through every try: one
+    // that died mid-write, or one that never pauses.
+    bool WasBusy() const { return busy_; }
 
-    // Attaches now when not yet attached; false while the block does not exist.
+    // Attaches now when not yet attached; false while the block does not exist, and for a creator once
+    // another process has cut its block short.
     bool IsAttached();
     // Data bytes; 0 until attached.
     std::size_t Size() const { return dataSize_; }
@@ -79,7 +90,12 @@ private:
     bool MapReader(int fd);
     bool Inspect(int fd, std::size_t& length);
     bool MapBlock(int fd, std::size_t length, bool writable);
+    bool IsAbandoned(std::uint64_t odd) const;
+    bool BeginWrite(std::uint64_t& odd);
+    void EndWrite(std::uint64_t odd);
+    bool IsWhole() const;
     bool Fail(std::string reason);
+    bool Busy(std::string reason);
     void Detach();
     Header* GetHeader() const;
     std::byte* Data() const;
@@ -92,4 +108,6 @@ private:
     void* mapping_ = nullptr;
     std::size_t mappingSize_ = 0;
     std::size_t dataSize_ = 0;
+    int fd_ = -1; // the mapped block, to check its size
+    bool busy_ = false;
 };

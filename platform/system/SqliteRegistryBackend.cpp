@@ -5,6 +5,7 @@
 #include "platform/system/SqliteStatement.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -20,6 +21,9 @@ constexpr int ApplicationId = 0x4F525647;
 constexpr int SchemaVersion = 1;
 // Long enough to outlast any other process's single write transaction.
 constexpr int BusyTimeoutMilliseconds = 10000;
+constexpr int BusyRetryPauseMilliseconds = 5;
+// The first 16 bytes of every SQLite database, the zero included.
+constexpr char DatabaseHeader[] = "SQLite format 3";
 
 // Key paths are stored folded; `name` keeps the case of the first writer.
 constexpr const char* Schema = R"sql(
@@ -65,6 +69,28 @@ void MakeFolders(const std::string& filePath) {
     }
 }
 
+// SQLite takes a file of one byte for an empty database; only a file that starts as one is opened.
+void CheckDatabaseHeader(int fd, const std::string& path) {
+    char header[sizeof DatabaseHeader] = {};
+    if (pread(fd, header, sizeof header, 0) != static_cast<ssize_t>(sizeof header) ||
+        std::memcmp(header, DatabaseHeader, sizeof header) != 0)
+        throw RegistryError(RegistryError::Kind::Corrupt, "registry file " + path + " is not a database");
+}
+
+void CheckExistingFile(int fd, const std::string& path) {
+    struct stat info {};
+    if (fstat(fd, &info) != 0)
+        Unavailable(SystemError("cannot read registry file " + path));
+    if (!S_ISREG(info.st_mode))
+        Unavailable("registry file " + path + " is not a regular file");
+    if (info.st_uid != geteuid())
+        Unavailable("registry file " + path + " belongs to another user");
+    if ((info.st_mode & 077) != 0 && fchmod(fd, info.st_mode & 0700) != 0)
+        Unavailable(SystemError("cannot restrict the mode of registry file " + path));
+    if (info.st_size != 0)
+        CheckDatabaseHeader(fd, path);
+}
+
 void PrepareFile(const std::string& path) {
     MakeFolders(path);
     const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
@@ -78,15 +104,34 @@ void PrepareFile(const std::string& path) {
     }
     if (errno != EEXIST)
         Unavailable(SystemError("cannot create registry file " + path));
-    struct stat info {};
-    if (stat(path.c_str(), &info) != 0)
+    // Without blocking, so that a FIFO in its place cannot hold the open.
+    const int existing = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (existing < 0)
         Unavailable(SystemError("cannot read registry file " + path));
-    if (!S_ISREG(info.st_mode))
-        Unavailable("registry file " + path + " is not a regular file");
-    if (info.st_uid != geteuid())
-        Unavailable("registry file " + path + " belongs to another user");
-    if ((info.st_mode & 077) != 0 && chmod(path.c_str(), info.st_mode & 0700) != 0)
-        Unavailable(SystemError("cannot restrict the mode of registry file " + path));
+    try {
+        CheckExistingFile(existing, path);
+    } catch (...) {
+        close(existing);
+        throw;
+    }
+    close(existing);
+}
+
+// Setting up a file takes locks the busy handler does not wait for (the switch to WAL needs the file to
+// itself), so processes opening a new file at once try again, for as long as the busy timeout.
+template <class Work> void RetryWhileBusy(Work work) {
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(BusyTimeoutMilliseconds);
+    for (;;) {
+        try {
+            work();
+            return;
+        } catch (const RegistryError& error) {
+            if (error.GetKind() != RegistryError::Kind::Busy || std::chrono::steady_clock::now() >= deadline)
+                throw;
+        }
+        sqlite3_sleep(BusyRetryPauseMilliseconds);
+    }
 }
 
 int TypeCode(RegistryValueType type) {
@@ -103,8 +148,10 @@ SqliteRegistryBackend::SqliteRegistryBackend(std::string filePath)
     PrepareFile(filePath_);
     Open();
     try {
-        Verify();
-        InitialiseSchema();
+        RetryWhileBusy([this] {
+            Verify();
+            InitialiseSchema();
+        });
     } catch (...) {
         sqlite3_close(db_);
         throw;

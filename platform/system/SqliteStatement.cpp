@@ -72,10 +72,20 @@ void SqliteStatement::Check(int code) const {
         Fail(db_, code, context_);
 }
 
+RegistryError::Kind SqliteStatement::KindOf(int code) {
+    switch (code & 0xFF) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return RegistryError::Kind::Corrupt;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return RegistryError::Kind::Busy;
+    default:
+        return RegistryError::Kind::Unavailable;
+    }
+}
+
 void SqliteStatement::Fail(sqlite3* db, int code, const std::string& context) {
-    const int primary = code & 0xFF;
-    const bool damaged = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
     const char* message = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
-    throw RegistryError(damaged ? RegistryError::Kind::Corrupt : RegistryError::Kind::Unavailable,
-                        context + ": " + message);
+    throw RegistryError(KindOf(code), context + ": " + message);
 }

@@ -3,6 +3,7 @@
 // RegistryError that names the file and carries SQLite's own message.
 
 #include "platform/base/Types.h"
+#include "platform/system/RegistryError.h"
 
 #include <cstdint>
 #include <string>
@@ -36,6 +37,8 @@ public:
     std::vector<BYTE> Blob(int column) const;
 
     [[noreturn]] static void Fail(sqlite3* db, int code, const std::string& context);
+    // The kind of RegistryError a SQLite result code stands for.
+    static RegistryError::Kind KindOf(int code);
 
 private:
     void Check(int code) const;

@@ -241,6 +241,7 @@ TEST_F(ControlMenuRequests, AnUntitledMethodIsSavedUnderANewNameOnlyWhenTheOpera
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         host.kernel->Clear();
+        host.session.MessageBoxes().Clear();
         host.OpenNewMethod("Untitled.mth");
         host.ChooseSavePath(c.savedAs);
         host.session.ExpectMessageBox(question, MB_YESNO | MB_ICONEXCLAMATION, c.answer);
@@ -250,6 +251,7 @@ TEST_F(ControlMenuRequests, AnUntitledMethodIsSavedUnderANewNameOnlyWhenTheOpera
         ASSERT_TRUE(host.Choose(ID_LOAD_ALL_VIEWS));
 
         EXPECT_EQ(host.KernelRequests(WM_INLETKERNEL_METHODLOAD), c.loaded ? 1 : 0);
+        EXPECT_EQ(host.session.MessageBoxes().Count(), 1u) << "only the question";
         EXPECT_EQ(std::filesystem::exists(chosen), c.loaded);
         if (c.loaded) {
             EXPECT_EQ(atomNames, std::vector<std::string>{chosen});
@@ -264,6 +266,7 @@ TEST_F(ControlMenuRequests, AChangedMethodIsSavedToItsFileOnlyWhenTheOperatorAgr
     for (int answer : {IDNO, IDYES}) {
         SCOPED_TRACE(answer == IDYES ? "yes" : "no");
         host.kernel->Clear();
+        host.session.MessageBoxes().Clear();
         const std::string path = host.OpenSavedMethod("changed");
         host.TypeOnPage(0, "2");
         host.session.ExpectMessageBox(question, MB_YESNO | MB_ICONEXCLAMATION, answer);
@@ -273,6 +276,7 @@ TEST_F(ControlMenuRequests, AChangedMethodIsSavedToItsFileOnlyWhenTheOperatorAgr
         EXPECT_EQ(Stored(path).pumpInitialCons->selectedSolventA, answer == IDYES ? 2 : 0)
             << "the entry on screen reaches the file the kernel reads";
         EXPECT_EQ(host.KernelRequests(WM_INLETKERNEL_GRADIENTRUN), answer == IDYES ? 1 : 0);
+        EXPECT_EQ(host.session.MessageBoxes().Count(), 1u) << "only the question";
         EXPECT_EQ(host.Document().IsModified(), answer == IDNO);
     }
 }

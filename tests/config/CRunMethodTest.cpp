@@ -12,21 +12,13 @@
 #include "resources/dialogs/ConfigurationDialogIds.h"
 #include "tests/host/method/ChangedMethod.h"
 #include "tests/host/method/TemporaryFolder.h"
+#include "tests/support/TestFiles.h"
 
 #include <csignal>
 #include <fstream>
 #include <sys/resource.h>
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteFile(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 CorvanMirelMethod WithInjection(CorvanMirelMethod method, const char* vialReference, float injectionVolume) {
     method.samplerInitialCons->vialReference = vialReference;

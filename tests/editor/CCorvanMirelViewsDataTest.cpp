@@ -9,21 +9,13 @@
 #include "platform/testing/TestSession.h"
 #include "tests/host/method/ChangedMethod.h"
 #include "tests/host/method/TemporaryFolder.h"
+#include "tests/support/TestFiles.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteFile(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 // Made by its class name, as the host makes it.
 std::unique_ptr<CCorvanMirelViewsData> CreatedByName() {

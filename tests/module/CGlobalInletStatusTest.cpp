@@ -5,6 +5,7 @@
 #include "host/sharedstatus/GlobalStatusInletWriter.h"
 #include "platform/testing/TestSession.h"
 #include "tests/module/StartedModule.h"
+#include "tests/support/InterruptedWriter.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -112,6 +113,27 @@ TEST_F(GlobalInletStatusTest, TextsHoldUpTo255Characters) {
 
     EXPECT_EQ(CGlobalInletStatus().GetErrorText().GetStdString(), full);
     EXPECT_EQ(CGlobalInletStatus().GetNotReadyText().GetStdString(), std::string(255, 'y'));
+}
+
+TEST_F(GlobalInletStatusTest, AKernelKilledMidWriteLeavesTheLastValuesUntilItStartsAgain) {
+    GlobalStatusInletWriter writer;
+    writer.SetInteger(Layout::ErrorState, 2);
+    writer.SetText(Layout::ErrorText, "Pump fault");
+    ASSERT_EQ(CGlobalInletStatus().GetErrorState(), 2);
+    ASSERT_EQ(CGlobalInletStatus().GetErrorText().GetStdString(), "Pump fault");
+    {
+        InterruptedWriter killed(Layout::BlockName);
+        ASSERT_TRUE(killed.Kill()) << "the child did not die inside its write";
+    }
+    EXPECT_EQ(CGlobalInletStatus().GetErrorState(), 2);
+    EXPECT_EQ(CGlobalInletStatus().GetErrorText().GetStdString(), "Pump fault");
+    EXPECT_EQ(CGlobalInletStatus().GetPumpFlow(), 0.0f) << "never read, so empty";
+
+    GlobalStatusInletWriter restarted;
+    ASSERT_TRUE(restarted.IsPublished()) << restarted.LastError();
+    ASSERT_TRUE(restarted.SetFloat(Layout::PumpFlow, 0.25f)) << restarted.LastError();
+    EXPECT_EQ(CGlobalInletStatus().GetPumpFlow(), 0.25f);
+    EXPECT_EQ(CGlobalInletStatus().GetErrorState(), 2);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "host/framework/CArchiveS.h"
 #include "host/method/CorvanMirelMethod.h"
 #include "host/method/MethodFileFormat.h"
+#include "tests/support/TestFiles.h"
 
 #include <cctype>
 #include <cmath>
@@ -29,17 +30,6 @@ std::string StoredText(const CorvanMirelMethod& method) {
     CString error;
     EXPECT_TRUE(MethodFileFormat::Write(method, text, error)) << error.GetString();
     return text;
-}
-
-void WriteFile(const std::string& path, const std::string& contents) {
-    std::ofstream(path, std::ios::binary) << contents;
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    return contents.str();
 }
 
 mode_t ModeOf(const std::string& path) {

@@ -1,6 +1,7 @@
 #include "host/sharedstatus/CShareMem.h"
 
 #include "tests/host/sharedstatus/SharedStatusSession.h"
+#include "tests/support/InterruptedWriter.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -295,6 +296,53 @@ TEST_F(CShareMemTest, InvalidBlockNamesFailWithoutCrashing) {
         EXPECT_FALSE(reader.GetValue(1, value));
         EXPECT_EQ(value, 0);
     }
+}
+
+TEST_F(CShareMemTest, ABlockPublishedWithNoItemsReadsAsEmpty) {
+    auto writer = Writer({});
+    ASSERT_TRUE(writer->Publish()) << writer->LastError();
+
+    auto reader = Reader();
+    ExpectFailedReads(*reader);
+    EXPECT_FALSE(reader->CheckLayout());
+    EXPECT_NE(reader->LastError().find("declared 0 items"), std::string::npos) << reader->LastError();
+    auto emptyReader = Reader({});
+    EXPECT_TRUE(emptyReader->CheckLayout()) << emptyReader->LastError();
+}
+
+TEST_F(CShareMemTest, AWriterKilledMidWriteLeavesEachReaderItsLastValues) {
+    auto writer = Writer();
+    ASSERT_TRUE(writer->SetValue(1, 42));
+    ASSERT_TRUE(writer->SetValue(2, "Pump fault"));
+    ASSERT_TRUE(writer->SetValue(3, 2.5f));
+    auto reader = Reader();
+    int integer = 0;
+    char text[16] = {};
+    ASSERT_TRUE(reader->GetValue(1, integer));
+    ASSERT_TRUE(reader->GetValue(2, text, sizeof text));
+    {
+        InterruptedWriter killed("STATUS");
+        ASSERT_TRUE(killed.Kill()) << "the child did not die inside its write";
+    }
+
+    // Items this reader has read give their last value, the one it never read gives zero.
+    integer = 0;
+    std::strcpy(text, "x");
+    float real = 7.0f;
+    EXPECT_FALSE(reader->GetValue(1, integer));
+    EXPECT_FALSE(reader->GetValue(2, text, sizeof text));
+    EXPECT_FALSE(reader->GetValue(3, real));
+    EXPECT_EQ(integer, 42);
+    EXPECT_STREQ(text, "Pump fault");
+    EXPECT_EQ(real, 0.0f);
+    ExpectFailedReads(*Reader());
+
+    // The writer's next write mends the block for every reader.
+    ASSERT_TRUE(writer->SetValue(1, 43)) << writer->LastError();
+    EXPECT_TRUE(reader->GetValue(1, integer)) << reader->LastError();
+    EXPECT_TRUE(reader->GetValue(3, real));
+    EXPECT_EQ(integer, 43);
+    EXPECT_EQ(real, 2.5f);
 }
 
 } // namespace

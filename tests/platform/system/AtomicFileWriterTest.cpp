@@ -1,6 +1,7 @@
 #include "platform/system/AtomicFileWriter.h"
 
 #include "TemporaryDirectory.h"
+#include "tests/support/TestFiles.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -17,17 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
-
-void WriteFile(const std::string& path, const std::string& contents) {
-    std::ofstream(path, std::ios::binary) << contents;
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    return contents.str();
-}
 
 // The names in a folder, sorted, so a temporary left behind shows.
 std::vector<std::string> Entries(const std::string& folder) {

@@ -1,6 +1,7 @@
 #include "platform/system/RegularFileReader.h"
 
 #include "TemporaryDirectory.h"
+#include "tests/support/TestFiles.h"
 
 #include <fcntl.h>
 #include <fstream>
@@ -15,10 +16,6 @@ namespace {
 using ::testing::HasSubstr;
 
 constexpr std::size_t cap = 1000;
-
-void WriteFile(const std::string& path, const std::string& contents) {
-    std::ofstream(path, std::ios::binary) << contents;
-}
 
 TEST(RegularFileReader, ReadsARegularFileUpToTheCapWhole) {
     const TemporaryDirectory folder;

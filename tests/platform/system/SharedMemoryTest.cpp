@@ -1,11 +1,15 @@
 #include "platform/system/SharedMemory.h"
 
 #include "platform/base/SessionScope.h"
+#include "tests/support/InterruptedWriter.h"
 
 #include <array>
 #include <cstdint>
+#include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sched.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -233,5 +237,102 @@ TEST_F(SharedMemoryTest, AnEmptyOrHugeBlockIsRefused) {
         EXPECT_FALSE(writer.LastError().empty());
     }
 }
+
+TEST_F(SharedMemoryTest, EmptyRangesNeedNoBuffer) {
+    SharedMemory writer = Create("empty-ranges", 16);
+    SharedMemory reader = SharedMemory::Attach("empty-ranges");
+    EXPECT_TRUE(writer.Write(16, {}));
+    EXPECT_TRUE(reader.Read(0, {}));
+    EXPECT_FALSE(reader.Read(17, {}));
+}
+
+// A writer that hangs inside a write holds readers and other writers for a bounded number of tries only.
+TEST_F(SharedMemoryTest, AWriterHungMidWriteHoldsNobodyForLong) {
+    SharedMemory writer = Create("hung", RecordSize);
+    ASSERT_TRUE(writer.WriteValue(0, 11));
+    SharedMemory reader = SharedMemory::Attach("hung");
+    InterruptedWriter hung("hung");
+    ASSERT_TRUE(hung.IsInsideWrite());
+
+    int value = 0;
+    EXPECT_FALSE(reader.ReadValue(0, value));
+    EXPECT_TRUE(reader.WasBusy()) << reader.LastError();
+    EXPECT_FALSE(writer.WriteValue(0, 12));
+    EXPECT_TRUE(writer.WasBusy()) << writer.LastError();
+
+    ASSERT_TRUE(hung.Kill());
+    ASSERT_TRUE(writer.WriteValue(0, 13)) << writer.LastError();
+    ASSERT_TRUE(reader.ReadValue(0, value)) << reader.LastError();
+    EXPECT_EQ(value, 13);
+    EXPECT_FALSE(reader.WasBusy());
+}
+
+struct Recovery {
+    const char* how;
+    std::function<bool(SharedMemory& writer)> recover;
+};
+
+class SharedMemoryKilledWriter : public SharedMemoryTest, public testing::WithParamInterface<Recovery> {};
+
+TEST_P(SharedMemoryKilledWriter, ReadersFailAtOnceUntilAWriterMendsTheBlock) {
+    SharedMemory writer = Create("killed", RecordSize);
+    ASSERT_TRUE(writer.WriteValue(RecordSize - 4, 21));
+    SharedMemory reader = SharedMemory::Attach("killed");
+    {
+        InterruptedWriter killed("killed");
+        ASSERT_TRUE(killed.Kill()) << "the child did not die inside its write";
+    }
+    // Nobody is left to finish the write: every read gives up without waiting for it.
+    int value = 0;
+    for (int read = 0; read < 10; ++read) {
+        ASSERT_FALSE(reader.ReadValue(RecordSize - 4, value));
+        ASSERT_TRUE(reader.WasBusy()) << reader.LastError();
+    }
+
+    ASSERT_TRUE(GetParam().recover(writer)) << writer.LastError();
+    ASSERT_TRUE(reader.ReadValue(RecordSize - 4, value)) << reader.LastError();
+    EXPECT_EQ(value, 21);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Recoveries, SharedMemoryKilledWriter,
+    testing::Values(Recovery{"NextWrite", [](SharedMemory& writer) { return writer.WriteValue(0, 1); }},
+                    Recovery{"WriterStartsAgain",
+                             [](SharedMemory& writer) {
+                                 writer = SharedMemory::Create("killed", RecordSize);
+                                 return writer.IsAttached();
+                             }}),
+    [](const auto& info) { return std::string(info.param.how); });
+
+// Another process of the user cuts the block short through its own descriptor.
+class SharedMemoryShrunk : public SharedMemoryTest, public testing::WithParamInterface<off_t> {};
+
+TEST_P(SharedMemoryShrunk, BlockIsTakenAsMissingWithoutABusError) {
+    constexpr std::size_t Size = 3 * 4096;
+    SharedMemory writer = Create("shrunk", Size);
+    ASSERT_TRUE(writer.WriteValue(Size - 4, 5));
+    SharedMemory reader = SharedMemory::Attach("shrunk");
+    int value = 0;
+    ASSERT_TRUE(reader.ReadValue(Size - 4, value));
+    const std::string systemName = writer.SystemName();
+    ASSERT_EQ(InChild([&] {
+                  const int fd = shm_open(systemName.c_str(), O_RDWR, 0);
+                  return fd >= 0 && ftruncate(fd, GetParam()) == 0 ? 0 : 1;
+              }),
+              0);
+
+    EXPECT_FALSE(reader.ReadValue(Size - 4, value));
+    EXPECT_FALSE(reader.ReadValue(0, value));
+    EXPECT_FALSE(writer.WriteValue(Size - 4, 6));
+
+    // A writer that makes the block again brings its readers back.
+    SharedMemory again = Create("shrunk", Size);
+    ASSERT_TRUE(again.WriteValue(Size - 4, 7)) << again.LastError();
+    ASSERT_TRUE(reader.ReadValue(Size - 4, value)) << reader.LastError();
+    EXPECT_EQ(value, 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SharedMemoryShrunk,
+                         testing::Values(off_t{0}, off_t{100}, off_t{4096}, off_t{8192}));
 
 } // namespace

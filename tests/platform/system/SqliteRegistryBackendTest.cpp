@@ -11,12 +11,15 @@
 #include "platform/system/RegistryKey.h"
 #include "platform/system/StartProgram.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <random>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -154,6 +157,48 @@ TEST_F(SqliteRegistryBackendTest, WritersInSeveralProcessesAtOnceLoseNothing) {
     }
 }
 
+// Children started together, each opening the file as its first act, as processes of one session do
+// when the registry does not exist yet.
+TEST_F(SqliteRegistryBackendTest, ProcessesOpeningANewFileAtOnceAllSucceed) {
+    constexpr int Children = 8;
+    int gate[2];
+    ASSERT_EQ(pipe(gate), 0);
+    std::vector<pid_t> children;
+    for (int child = 0; child < Children; ++child) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(gate[1]);
+            char ignored = 0;
+            (void)!read(gate[0], &ignored, 1); // returns when the parent closes the gate
+            try {
+                SqliteRegistryBackend registry(path_);
+                const std::string name = "child-" + std::to_string(child);
+                registry.WriteValue(Machine, Key("Opened"), name, RegistryValue(static_cast<DWORD>(child)));
+                _exit(registry.ReadValue(Machine, Key("Opened"), name) ==
+                              RegistryValue(static_cast<DWORD>(child))
+                          ? 0
+                          : 2);
+            } catch (const RegistryError& error) {
+                std::fprintf(stderr, "child %d: %s\n", child, error.what());
+                _exit(1);
+            }
+        }
+        if (pid < 0)
+            break;
+        children.push_back(pid);
+    }
+    close(gate[0]);
+    close(gate[1]);
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    }
+    ASSERT_EQ(children.size(), std::size_t{Children}) << "fork failed";
+    SqliteRegistryBackend registry(path_);
+    EXPECT_EQ(registry.ValueNames(Machine, Key("Opened")).size(), std::size_t{Children});
+}
+
 struct DamagedFile {
     const char* description;
     std::string bytes;
@@ -168,7 +213,10 @@ TEST_P(SqliteRegistryGarbage, IsRefusedAndLeftAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SqliteRegistryGarbage,
-                         testing::Values(DamagedFile{"RandomBytes", Garbage(8192)},
+                         testing::Values(DamagedFile{"OneByte", "x"},
+                                         DamagedFile{"ZeroByte", std::string(1, '\0')},
+                                         DamagedFile{"ShorterThanAHeader", std::string(99, 'x')},
+                                         DamagedFile{"RandomBytes", Garbage(8192)},
                                          DamagedFile{"TextFile", std::string(600, 'x') + "\n"},
                                          DamagedFile{"BadHeader", "SQLite format 3" + Garbage(4096)}),
                          [](const auto& info) { return std::string(info.param.description); });
