@@ -67,8 +67,13 @@ int OrvantisRun::RunScriptedSession(OrvantisFrame& frame, const DemoEnvironment&
 }
 
 void OrvantisRun::UseFileDialogs(OrvantisFrame& frame) {
-    frame.SetOpenChooser([]() -> std::optional<CString> {
-        const QString path = QFileDialog::getOpenFileName(nullptr, "Open Method", {}, "Methods (*.*)");
+    const CGenericData* data = frame.Document() != nullptr ? frame.Document()->GetData(0) : nullptr;
+    const QString filter =
+        data != nullptr && !data->GetFileExtension().IsEmpty()
+            ? QString("Methods (*%1);;All files (*)").arg(data->GetFileExtension().GetString())
+            : QString("All files (*)");
+    frame.SetOpenChooser([filter]() -> std::optional<CString> {
+        const QString path = QFileDialog::getOpenFileName(nullptr, "Open Method", {}, filter);
         if (path.isEmpty())
             return std::nullopt;
         return CString(path.toStdString().c_str());
