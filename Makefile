@@ -1,13 +1,16 @@
 # make test   install what is missing, build from nothing if needed, run every test
 # make asan   the same with address and undefined-behaviour sanitizers
 # make bench  build and run the benchmarks
+# make demo   build, then open the host with the module and the simulated LC; without a display, run
+#             the scripted session offscreen (pictures and logs in build/default/demo, exit 0 only when
+#             every step showed what it must). DEMO_ARGS passes options on (see orvantis --help).
 # make fuzz   build the fuzz targets (clang) and run each for FUZZ_SECONDS (60) with its seeds
 # make fuzz-smoke  the same for a few seconds each, as CI runs it
 
 FUZZ_SECONDS ?= 60
 FUZZ_SMOKE_SECONDS ?= 5
 
-.PHONY: all deps test asan bench fuzz fuzz-build fuzz-smoke clean
+.PHONY: all deps test asan bench demo fuzz fuzz-build fuzz-smoke clean
 
 all: test
 
@@ -28,6 +31,15 @@ bench: deps
 	cmake --preset default
 	cmake --build --preset default
 	for b in build/default/bin/bench_*; do $$b; done
+
+demo: deps
+	cmake --preset default
+	cmake --build --preset default
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+		QT_QPA_PLATFORM=offscreen build/default/bin/orvantis --demo $(DEMO_ARGS); \
+	else \
+		build/default/bin/orvantis $(DEMO_ARGS); \
+	fi
 
 fuzz-build: deps
 	cmake --preset fuzz

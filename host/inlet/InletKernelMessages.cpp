@@ -14,9 +14,10 @@ const RegisteredMessageNumber WM_INLETKERNEL_RESETCOMMS("Orvantis_InletKernel_Re
 const RegisteredMessageNumber WM_INLETKERNEL_GENERICREQUEST("Orvantis_InletKernel_GenericRequest");
 const RegisteredMessageNumber WM_INLETKERNEL_SYSTEMSTATUS("Orvantis_InletKernel_SystemStatus");
 const RegisteredMessageNumber WM_WINDOWHELP("Orvantis_WindowHelp");
+const RegisteredMessageNumber WM_INLETKERNEL_STATUSWINDOW("Orvantis_InletKernel_StatusWindow");
 
-const std::array<const RegisteredMessageNumber*, 14>& InletKernelMessages::All() {
-    static const std::array<const RegisteredMessageNumber*, 14> all{
+const std::array<const RegisteredMessageNumber*, 15>& InletKernelMessages::All() {
+    static const std::array<const RegisteredMessageNumber*, 15> all{
         &WM_INLETKERNEL_SYSTEMON,     &WM_INLETKERNEL_SYSTEMOFF,
         &WM_INLETKERNEL_LAMPON,       &WM_INLETKERNEL_LAMPOFF,
         &WM_INLETKERNEL_METHODLOAD,   &WM_INLETKERNEL_METHODRUN,
@@ -24,6 +25,7 @@ const std::array<const RegisteredMessageNumber*, 14>& InletKernelMessages::All()
         &WM_INLETKERNEL_DADSTART,     &WM_INLETKERNEL_DADSTOP,
         &WM_INLETKERNEL_RESETCOMMS,   &WM_INLETKERNEL_GENERICREQUEST,
         &WM_INLETKERNEL_SYSTEMSTATUS, &WM_WINDOWHELP,
+        &WM_INLETKERNEL_STATUSWINDOW,
     };
     return all;
 }

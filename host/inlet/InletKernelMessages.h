@@ -21,13 +21,15 @@ extern const RegisteredMessageNumber WM_INLETKERNEL_RESETCOMMS;
 extern const RegisteredMessageNumber WM_INLETKERNEL_GENERICREQUEST;
 extern const RegisteredMessageNumber WM_INLETKERNEL_SYSTEMSTATUS;
 extern const RegisteredMessageNumber WM_WINDOWHELP;
+// The host names the window that takes the kernel's status reports: wParam its handle (0: none).
+extern const RegisteredMessageNumber WM_INLETKERNEL_STATUSWINDOW;
 
 class InletKernelMessages {
 public:
     static constexpr const char* KernelWindowClass = "OrvantisInletKernel";
 
     // Every message above, in the order declared.
-    static const std::array<const RegisteredMessageNumber*, 14>& All();
+    static const std::array<const RegisteredMessageNumber*, 15>& All();
     // Registers them all in the current session (start-up of a process, or a new session); TRUE when
     // the window system gave every one a number.
     static BOOL RegisterAll();

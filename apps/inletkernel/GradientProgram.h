@@ -1,0 +1,29 @@
+#pragma once
+// A pump timetable: the composition and flow at any time of a run, from the method's starting
+// conditions and its rows. Between rows the values change along a straight line (every curve is drawn
+// straight); after the last row its values hold.
+
+#include <vector>
+
+class PumpGradient;
+
+class GradientProgram {
+public:
+    struct Point {
+        double minutes = 0.0;
+        float percentB = 0.0f;
+        float percentC = 0.0f;
+        float flow = 0.0f; // µl/min
+    };
+
+    GradientProgram() = default;
+    GradientProgram(Point initial, const PumpGradient& rows);
+
+    Point At(double minutes) const;
+    const Point& Initial() const { return initial_; }
+    int RowCount() const { return static_cast<int>(rows_.size()); }
+
+private:
+    Point initial_;
+    std::vector<Point> rows_; // ascending time
+};

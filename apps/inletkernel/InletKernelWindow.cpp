@@ -1,0 +1,253 @@
+#include "apps/inletkernel/InletKernelWindow.h"
+
+#include "host/inlet/InletKernelMessages.h"
+#include "host/inlet/InletKernelRequests.h"
+#include "host/method/CorvanMirelMethod.h"
+#include "platform/window/CWindowSession.h"
+#include "platform/window/WindowApi.h"
+#include "platform/window/WindowMessages.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+namespace {
+
+constexpr int kAtomNameSize = 256;
+
+std::string Parameters(WPARAM wParam, LPARAM lParam) {
+    char text[96];
+    std::snprintf(text, sizeof text, "wParam=%lld lParam=%lld",
+                  static_cast<long long>(static_cast<INT_PTR>(wParam)), static_cast<long long>(lParam));
+    return text;
+}
+
+const char* GenericRequestName(WPARAM code) {
+    using namespace InletKernelRequests;
+    switch (code) {
+    case PurgeAndPrimeToggle:
+        return "purge/prime toggle";
+    case PumpOnNoRamp:
+        return "pump on without ramp";
+    case OpenDiagnostics:
+        return "open diagnostics";
+    case UserConfigurationChanged:
+        return "user configuration changed";
+    case BedLayoutAccepted:
+        return "bed layout accepted";
+    case PlateExchange:
+        return "plate exchange";
+    case LiftAction:
+        return "lift action";
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+const MessageTable& InletKernelWindow::GetThisMessageMap() {
+    static const MessageTable table{
+        &CWnd::GetThisMessageMap(),
+        {
+            OnRegistered(WM_INLETKERNEL_SYSTEMON.Number(), &InletKernelWindow::OnSystemOn),
+            OnRegistered(WM_INLETKERNEL_SYSTEMOFF.Number(), &InletKernelWindow::OnSystemOff),
+            OnRegistered(WM_INLETKERNEL_LAMPON.Number(), &InletKernelWindow::OnLampOn),
+            OnRegistered(WM_INLETKERNEL_LAMPOFF.Number(), &InletKernelWindow::OnLampOff),
+            OnRegistered(WM_INLETKERNEL_METHODLOAD.Number(), &InletKernelWindow::OnMethodLoad),
+            OnRegistered(WM_INLETKERNEL_METHODRUN.Number(), &InletKernelWindow::OnMethodRun),
+            OnRegistered(WM_INLETKERNEL_METHODSTOP.Number(), &InletKernelWindow::OnMethodStop),
+            OnRegistered(WM_INLETKERNEL_GRADIENTRUN.Number(), &InletKernelWindow::OnGradientRun),
+            OnRegistered(WM_INLETKERNEL_DADSTART.Number(), &InletKernelWindow::OnDadStart),
+            OnRegistered(WM_INLETKERNEL_DADSTOP.Number(), &InletKernelWindow::OnDadStop),
+            OnRegistered(WM_INLETKERNEL_RESETCOMMS.Number(), &InletKernelWindow::OnResetComms),
+            OnRegistered(WM_INLETKERNEL_GENERICREQUEST.Number(), &InletKernelWindow::OnGenericRequest),
+            OnRegistered(WM_INLETKERNEL_STATUSWINDOW.Number(), &InletKernelWindow::OnStatusWindow),
+            On<WM_TIMER>(&InletKernelWindow::OnTimer),
+        }};
+    return table;
+}
+
+InletKernelWindow::InletKernelWindow(KernelOptions options)
+    : options_(std::move(options))
+    , lc_(options_.faults)
+    , publisher_(options_.channel, log_) {}
+
+InletKernelWindow::~InletKernelWindow() {
+    if (m_hWnd != nullptr)
+        DestroyWindow();
+}
+
+bool InletKernelWindow::Open(std::string& error) {
+    if (!options_.logPath.empty() && !log_.Open(options_.logPath, error))
+        return false;
+    InletKernelMessages::RegisterAll();
+    CWindowSession& session = CWindowSession::Current();
+    if (session.FindClass(GetInletKernelClass()) == nullptr) {
+        WNDCLASS windowClass;
+        windowClass.className = GetInletKernelClass();
+        session.RegisterClass(windowClass);
+    }
+    if (!CreateEx(0, GetInletKernelClass(), "Inlet Kernel", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0)) {
+        error = "the inlet kernel's window could not be made";
+        return false;
+    }
+    publisher_.SetSender(m_hWnd);
+    if (!publisher_.IsBlockPublished())
+        Log("the status block could not be published");
+    SetTimer(TickTimer, static_cast<UINT>(options_.tickMilliseconds), nullptr);
+    Log("inlet kernel started, a status report every " + std::to_string(options_.tickMilliseconds) + " ms, " +
+        std::to_string(options_.faults.Faults().size()) + " faults in the scenario");
+    return true;
+}
+
+void InletKernelWindow::Tick() {
+    lc_.Step(options_.tickMilliseconds / 1000.0);
+    publisher_.Publish(lc_.State(), lc_.Seconds());
+}
+
+void InletKernelWindow::OnTimer(UINT_PTR id) {
+    if (id == TickTimer)
+        Tick();
+}
+
+LRESULT InletKernelWindow::Answer(const char* request, WPARAM wParam, LPARAM lParam,
+                                  const std::function<LRESULT()>& act) {
+    ++requests_;
+    lastRequest_ = request;
+    lastAnswer_ = 0;
+    Log(std::string("request ") + request + " " + Parameters(wParam, lParam));
+    if (const double delay = lc_.AnswerDelaySeconds(); delay > 0.0) {
+        Log("answering late (slow answer fault)");
+        std::this_thread::sleep_for(std::chrono::duration<double>(delay));
+    }
+    if (!lc_.IsAnswering()) {
+        Log(std::string("  ") + request + " not carried out: the LC does not answer");
+        return 0;
+    }
+    const LRESULT result = act();
+    lastAnswer_ = result;
+    Log(std::string("  ") + request + " answered " + std::to_string(result));
+    publisher_.Publish(lc_.State(), lc_.Seconds());
+    return result;
+}
+
+std::optional<MethodProgram> InletKernelWindow::MethodFromAtom(LPARAM atom) {
+    char path[kAtomNameSize] = {};
+    if (atom <= 0 || atom > 0xFFFF || GlobalGetAtomName(static_cast<ATOM>(atom), path, kAtomNameSize) == 0) {
+        Log("  no method file: the atom names nothing");
+        return std::nullopt;
+    }
+    CorvanMirelMethod method;
+    if (!method.GetMethodFromDiskFile(path)) {
+        Log(std::string("  the method file \"") + path + "\" could not be read");
+        return std::nullopt;
+    }
+    Log(std::string("  method file \"") + path + "\"");
+    MethodProgram program(method);
+    program.path = path;
+    return program;
+}
+
+LRESULT InletKernelWindow::OnSystemOn(WPARAM wParam, LPARAM lParam) {
+    return Answer("SYSTEMON", wParam, lParam, [&] {
+        lc_.PumpOn(true);
+        return LRESULT(1);
+    });
+}
+
+LRESULT InletKernelWindow::OnSystemOff(WPARAM wParam, LPARAM lParam) {
+    return Answer("SYSTEMOFF", wParam, lParam, [&] {
+        lc_.PumpOff();
+        return LRESULT(1);
+    });
+}
+
+LRESULT InletKernelWindow::OnLampOn(WPARAM wParam, LPARAM lParam) {
+    return Answer("LAMPON", wParam, lParam, [&] {
+        lc_.LampOn();
+        return LRESULT(1);
+    });
+}
+
+LRESULT InletKernelWindow::OnLampOff(WPARAM wParam, LPARAM lParam) {
+    return Answer("LAMPOFF", wParam, lParam, [&] {
+        lc_.LampOff();
+        return LRESULT(1);
+    });
+}
+
+LRESULT InletKernelWindow::OnMethodLoad(WPARAM wParam, LPARAM lParam) {
+    return Answer("METHODLOAD", wParam, lParam, [&] {
+        std::optional<MethodProgram> method = MethodFromAtom(lParam);
+        if (!method)
+            return LRESULT(0);
+        lc_.LoadMethod(std::move(*method));
+        return LRESULT(1);
+    });
+}
+
+LRESULT InletKernelWindow::OnMethodRun(WPARAM wParam, LPARAM lParam) {
+    return Answer("METHODRUN", wParam, lParam, [&] {
+        std::optional<MethodProgram> method = MethodFromAtom(lParam);
+        return LRESULT(method && lc_.RunMethod(std::move(*method)) ? 1 : 0);
+    });
+}
+
+LRESULT InletKernelWindow::OnMethodStop(WPARAM wParam, LPARAM lParam) {
+    return Answer("METHODSTOP", wParam, lParam, [&] { return LRESULT(lc_.StopMethod() ? 1 : 0); });
+}
+
+LRESULT InletKernelWindow::OnGradientRun(WPARAM wParam, LPARAM lParam) {
+    return Answer("GRADIENTRUN", wParam, lParam, [&] {
+        std::optional<MethodProgram> method = MethodFromAtom(lParam);
+        return LRESULT(method && lc_.RunGradient(std::move(*method)) ? 1 : 0);
+    });
+}
+
+LRESULT InletKernelWindow::OnDadStart(WPARAM wParam, LPARAM lParam) {
+    return Answer("DADSTART", wParam, lParam, [&] {
+        lc_.DetectorStart();
+        return LRESULT(1);
+    });
+}
+
+LRESULT InletKernelWindow::OnDadStop(WPARAM wParam, LPARAM lParam) {
+    return Answer("DADSTOP", wParam, lParam, [&] {
+        lc_.DetectorStop();
+        return LRESULT(1);
+    });
+}
+
+LRESULT InletKernelWindow::OnResetComms(WPARAM wParam, LPARAM lParam) {
+    return Answer("RESETCOMMS", wParam, lParam, [&] { return LRESULT(lc_.ResetCommunications() ? 1 : 0); });
+}
+
+LRESULT InletKernelWindow::OnGenericRequest(WPARAM wParam, LPARAM lParam) {
+    return Answer("GENERICREQUEST", wParam, lParam, [&] {
+        const char* name = GenericRequestName(wParam);
+        if (name == nullptr) {
+            Log("  unknown generic request");
+            return LRESULT(0);
+        }
+        Log(std::string("  ") + name);
+        if (wParam == InletKernelRequests::PurgeAndPrimeToggle)
+            lc_.TogglePurgePrime();
+        else if (wParam == InletKernelRequests::PumpOnNoRamp)
+            lc_.PumpOn(false);
+        return LRESULT(1);
+    });
+}
+
+LRESULT InletKernelWindow::OnStatusWindow(WPARAM wParam, LPARAM) {
+    const HWND window = reinterpret_cast<HWND>(wParam);
+    if (window != nullptr && !IsWindow(window)) {
+        Log("status window refused: no such window");
+        return 0;
+    }
+    publisher_.SetStatusWindow(window);
+    Log(window != nullptr ? "status reports go to the host's status window" : "status reports stopped");
+    if (window != nullptr)
+        publisher_.Publish(lc_.State(), lc_.Seconds());
+    return 1;
+}

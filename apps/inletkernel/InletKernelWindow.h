@@ -1,0 +1,69 @@
+#pragma once
+// The inlet kernel's main window, of the class the inlet utilities name: it answers every request of
+// the module's menus and dialogs from the simulated LC, and on its timer moves the LC on and publishes
+// its status. Every request and its answer goes to the kernel's log.
+
+#include "apps/inletkernel/KernelOptions.h"
+#include "apps/inletkernel/KernelStatusPublisher.h"
+#include "apps/inletkernel/SessionLog.h"
+#include "apps/inletkernel/SimulatedLc.h"
+#include "platform/window/CWnd.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class InletKernelWindow : public CWnd {
+public:
+    static const MessageTable& GetThisMessageMap();
+    const MessageTable& GetMessageMap() const override { return GetThisMessageMap(); }
+
+    static constexpr UINT_PTR TickTimer = 1;
+
+    explicit InletKernelWindow(KernelOptions options);
+    ~InletKernelWindow() override;
+
+    // The hidden top-level window; false with `error` set when it cannot be made.
+    bool Open(std::string& error);
+    // One step of the LC and one status report, as the timer does.
+    void Tick();
+
+    const SimulatedLc& Lc() const { return lc_; }
+    const KernelStatusPublisher& Publisher() const { return publisher_; }
+    int RequestCount() const { return requests_; }
+    // The name of the last request ("METHODRUN", ...) and what it was answered.
+    const std::string& LastRequest() const { return lastRequest_; }
+    LRESULT LastAnswer() const { return lastAnswer_; }
+
+protected:
+    LRESULT OnSystemOn(WPARAM, LPARAM);
+    LRESULT OnSystemOff(WPARAM, LPARAM);
+    LRESULT OnLampOn(WPARAM, LPARAM);
+    LRESULT OnLampOff(WPARAM, LPARAM);
+    LRESULT OnMethodLoad(WPARAM, LPARAM);
+    LRESULT OnMethodRun(WPARAM, LPARAM);
+    LRESULT OnMethodStop(WPARAM, LPARAM);
+    LRESULT OnGradientRun(WPARAM, LPARAM);
+    LRESULT OnDadStart(WPARAM, LPARAM);
+    LRESULT OnDadStop(WPARAM, LPARAM);
+    LRESULT OnResetComms(WPARAM, LPARAM);
+    LRESULT OnGenericRequest(WPARAM, LPARAM);
+    LRESULT OnStatusWindow(WPARAM, LPARAM);
+    void OnTimer(UINT_PTR id);
+
+private:
+    // Logs the request, waits while answers are slow, carries it out when the LC answers, logs and
+    // publishes what came of it.
+    LRESULT Answer(const char* request, WPARAM wParam, LPARAM lParam, const std::function<LRESULT()>& act);
+    // The method named by the atom, or nothing (logged) when the atom or the file is no good.
+    std::optional<MethodProgram> MethodFromAtom(LPARAM atom);
+    void Log(const std::string& line) { log_.Write(lc_.Seconds(), line); }
+
+    KernelOptions options_;
+    SimulatedLc lc_;
+    SessionLog log_;
+    KernelStatusPublisher publisher_;
+    int requests_ = 0;
+    std::string lastRequest_;
+    LRESULT lastAnswer_ = 0;
+};

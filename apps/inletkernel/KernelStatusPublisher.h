@@ -1,0 +1,40 @@
+#pragma once
+// Publishes what the LC reports on all three status channels: the instrument record to the status
+// window (by copy-data, or by direct message when host and kernel share a process), the generic inlet
+// record once a second, the shared block "GLOBAL_STATUS_INLET" and the host's numbered status items.
+
+#include "apps/inletkernel/LcState.h"
+#include "host/sharedstatus/GlobalStatusInletWriter.h"
+#include "platform/base/Types.h"
+
+class SessionLog;
+
+class KernelStatusPublisher {
+public:
+    enum class RecordChannel { CopyData, DirectMessage };
+    static constexpr int ReportsPerSystemRecord = 5;
+
+    KernelStatusPublisher(RecordChannel channel, SessionLog& log);
+
+    // The window copy-data names as its sender.
+    void SetSender(HWND sender) { sender_ = sender; }
+    void SetStatusWindow(HWND window) { statusWindow_ = window; }
+    HWND StatusWindow() const { return statusWindow_; }
+    // One report at `seconds`.
+    void Publish(const LcState& state, double seconds);
+    int ReportCount() const { return reports_; }
+    BOOL IsBlockPublished() const { return block_.IsPublished(); }
+
+private:
+    void SendRecords(const LcState& state);
+    void Deliver(UINT message, const void* bytes, std::size_t size);
+    void WriteBlock(const LcState& state);
+    static void WriteStatusItems(const LcState& state);
+
+    HWND sender_ = nullptr;
+    RecordChannel channel_;
+    SessionLog& log_;
+    HWND statusWindow_ = nullptr;
+    GlobalStatusInletWriter block_;
+    int reports_ = 0;
+};

@@ -1,0 +1,25 @@
+#pragma once
+// The method's timed events in time order; a run asks for those that fell due since it last asked.
+
+#include "host/method/CCorvanMirelExternalEvent.h"
+
+#include <cstddef>
+#include <vector>
+
+class CCorvanMirelExternalEventTable;
+
+class TimedEventList {
+public:
+    TimedEventList() = default;
+    explicit TimedEventList(const CCorvanMirelExternalEventTable& table);
+
+    // The events timed up to `minutes` not handed out yet, in time order.
+    std::vector<CCorvanMirelExternalEvent> DueUntil(double minutes);
+    // The next run starts from the first event again.
+    void Rewind() { next_ = 0; }
+    std::size_t Count() const { return events_.size(); }
+
+private:
+    std::vector<CCorvanMirelExternalEvent> events_;
+    std::size_t next_ = 0;
+};

@@ -1,0 +1,40 @@
+// corvan-inletkernel: the simulated inlet kernel as a program of its own, on the session's real clock.
+// Until sessions span processes it is seen only by programs of its own process; the host runs the same
+// kernel inside its process meanwhile.
+
+#include "apps/inletkernel/InletKernelWindow.h"
+#include "platform/window/CWindowSession.h"
+
+#include <csignal>
+#include <iostream>
+
+namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void RequestStop(int) {
+    stopRequested = 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::string error;
+    std::optional<KernelOptions> options = KernelOptions::Take(arguments, error);
+    if (!options || !arguments.empty()) {
+        std::cerr << "corvan-inletkernel: "
+                  << (options ? "unknown argument \"" + arguments.front() + "\"" : error)
+                  << "\nusage: corvan-inletkernel [options]\n"
+                  << KernelOptions::Usage();
+        return 2;
+    }
+    InletKernelWindow kernel(std::move(*options));
+    if (!kernel.Open(error)) {
+        std::cerr << "corvan-inletkernel: " << error << "\n";
+        return 1;
+    }
+    std::signal(SIGINT, RequestStop);
+    std::signal(SIGTERM, RequestStop);
+    return CWindowSession::Current().RunMessageLoop([] { return stopRequested != 0; });
+}

@@ -1,0 +1,46 @@
+#include "apps/orvantis/ModuleLibrary.h"
+
+#include <dlfcn.h>
+#include <sys/stat.h>
+
+bool ModuleLibrary::Load(const std::string& path, std::string& error) {
+    Unload();
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        error = "the module library \"" + path + "\" is not there (or is not a file)";
+        return false;
+    }
+    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) {
+        const char* reason = dlerror();
+        error = "the module library \"" + path +
+                "\" cannot be loaded: " + (reason != nullptr ? reason : "unknown");
+        return false;
+    }
+    auto* startup = reinterpret_cast<int (*)()>(dlsym(handle, StartupSymbol));
+    auto* shutdown = reinterpret_cast<void (*)()>(dlsym(handle, ShutdownSymbol));
+    if (startup == nullptr || shutdown == nullptr) {
+        dlclose(handle);
+        error = "the module library \"" + path + "\" is not an instrument module (it lacks " + StartupSymbol +
+                " or " + ShutdownSymbol + ")";
+        return false;
+    }
+    if (startup() == 0) {
+        shutdown();
+        dlclose(handle);
+        error = "the module library \"" + path + "\" did not start";
+        return false;
+    }
+    handle_ = handle;
+    shutdown_ = shutdown;
+    return true;
+}
+
+void ModuleLibrary::Unload() {
+    if (handle_ == nullptr)
+        return;
+    shutdown_();
+    dlclose(handle_);
+    handle_ = nullptr;
+    shutdown_ = nullptr;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The module's objects as the host makes them: by their run-time class names, through the platform's
+// creation by name, so the host names nothing of the module at link time. Each maker answers null
+// when the class is not there (the module lacks it) or is not of the kind the host needs.
+
+#include <string>
+#include <vector>
+
+class CCommandMenu;
+class CDialogBar;
+class CGenericData;
+class CFrameWnd;
+class CRuntimeClass;
+
+class ModuleObjects {
+public:
+    static constexpr const char* StatusViewClass = "CCorvanMirelStatusView";
+    static constexpr const char* DialogBarClass = "CCorvanMirelStatusDialogBar";
+    static constexpr const char* MethodDataClass = "CCorvanMirelViewsData";
+
+    struct CommandMenuName {
+        const char* className;
+        const char* resourceName;
+    };
+    static const std::vector<CommandMenuName>& CommandMenus();
+
+    // A view class, not an object: the frame makes its views itself.
+    static const CRuntimeClass* StatusViewClassIfAny();
+    static CGenericData* MakeMethodData();
+    // The status dialog bar with its window in `frame`; null when it cannot be made.
+    static CDialogBar* MakeStatusDialogBar(CFrameWnd& frame, int barId);
+    // The command menu loaded from the menu resource of that name.
+    static CCommandMenu* MakeCommandMenu(const CommandMenuName& name);
+};

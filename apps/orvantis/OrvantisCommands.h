@@ -1,0 +1,23 @@
+#pragma once
+// The host's own command ids. The file and help ids are the standard ones the module's toolbar button
+// sets name; the user configuration command is the module's, routed to its command menus.
+
+#include "platform/base/Types.h"
+
+namespace OrvantisCommands {
+
+inline constexpr UINT FileNew = 57600;
+inline constexpr UINT FileOpen = 57601;
+inline constexpr UINT FileSave = 57603;
+inline constexpr UINT FileSaveAs = 57604;
+inline constexpr UINT FilePrint = 57607;
+inline constexpr UINT AppExit = 57665;
+inline constexpr UINT HelpContents = 57670;
+inline constexpr UINT UserConfiguration = 49425;
+
+inline constexpr UINT ToolBarId = 0xE800;
+inline constexpr UINT StatusDialogBarId = 0xE805;
+inline constexpr UINT KernelSearchTimer = 3;
+inline constexpr UINT KernelSearchPeriod = 1000;
+
+} // namespace OrvantisCommands

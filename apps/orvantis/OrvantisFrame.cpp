@@ -1,0 +1,241 @@
+#include "apps/orvantis/OrvantisFrame.h"
+
+#include "apps/orvantis/ModuleObjects.h"
+#include "apps/orvantis/OrvantisCommands.h"
+#include "host/framework/CGenericDoc.h"
+#include "host/framework/CGenericPrint.h"
+#include "host/inlet/InletKernelMessages.h"
+#include "platform/frames/CDialogBar.h"
+#include "platform/frames/CView.h"
+#include "platform/frames/FrameConstants.h"
+#include "platform/system/HelpViewer.h"
+#include "platform/window/MessageBox.h"
+#include "platform/window/WindowApi.h"
+
+using namespace OrvantisCommands;
+
+namespace {
+
+constexpr const char* kToolBarName = "DefToolBar3";
+constexpr const char* kModuleButtonSet = "TavrinToolBar";
+constexpr const char* kHelpFile = "Inlets.HLP";
+
+void AppendPopup(CMenu& bar, const char* caption, const std::vector<std::pair<UINT, const char*>>& items) {
+    CMenu popup;
+    popup.CreatePopupMenu();
+    for (const auto& [id, text] : items)
+        if (id == 0)
+            popup.AppendMenu(MF_SEPARATOR);
+        else
+            popup.AppendMenu(MF_STRING, id, text);
+    bar.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(popup.Detach()), caption);
+}
+
+} // namespace
+
+const MessageTable& OrvantisFrame::GetThisMessageMap() {
+    static const MessageTable table{&CGenericFrame::GetThisMessageMap(),
+                                    {
+                                        OnCommand(FileNew, &OrvantisFrame::OnFileNew),
+                                        OnCommand(FileOpen, &OrvantisFrame::OnFileOpen),
+                                        OnCommand(FileSave, &OrvantisFrame::OnFileSave),
+                                        OnCommand(FileSaveAs, &OrvantisFrame::OnFileSaveAs),
+                                        OnCommand(FilePrint, &OrvantisFrame::OnFilePrint),
+                                        OnCommand(AppExit, &OrvantisFrame::OnAppExit),
+                                        OnCommand(HelpContents, &OrvantisFrame::OnHelpContents),
+                                        On<WM_TIMER>(&OrvantisFrame::OnTimer),
+                                        On<WM_DESTROY>(&OrvantisFrame::OnDestroy),
+                                    }};
+    return table;
+}
+
+OrvantisFrame::OrvantisFrame() = default;
+
+OrvantisFrame::~OrvantisFrame() = default;
+
+CString OrvantisFrame::PrintReportPath(const CString& documentPath) {
+    return (documentPath.IsEmpty() ? CString("Untitled") : documentPath) + ".txt";
+}
+
+bool OrvantisFrame::Build(std::string& error) {
+    const CRuntimeClass* statusView = ModuleObjects::StatusViewClassIfAny();
+    if (statusView == nullptr) {
+        error = std::string("the module has no status view (") + ModuleObjects::StatusViewClass + ")";
+        return false;
+    }
+    if (!Create(nullptr, "Orvantis", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 1180, 760))) {
+        error = "the main window could not be made";
+        return false;
+    }
+    EnableDocking(CBRS_ALIGN_ANY);
+    BuildMenuBar();
+    BuildToolBar();
+    BuildStatusDialogBar();
+    std::unique_ptr<CGenericDoc> document = MakeMethodDocument();
+    if (document == nullptr) {
+        error = std::string("the module has no method data (") + ModuleObjects::MethodDataClass + ")";
+        return false;
+    }
+    m_document = std::move(document);
+    if (!CGenericFrame::SwitchView(statusView, m_document.get(), AFX_IDW_PANE_FIRST)) {
+        error = "the status view could not be made";
+        return false;
+    }
+    AddCommandMenus();
+    AppendHelpMenu();
+    if (!AnnounceStatusWindow())
+        SetTimer(KernelSearchTimer, KernelSearchPeriod, nullptr);
+    SetMessageText("Ready");
+    return true;
+}
+
+void OrvantisFrame::BuildMenuBar() {
+    CMenu bar;
+    bar.CreateMenu();
+    AppendPopup(bar, "&File",
+                {{FileNew, "&New"},
+                 {FileOpen, "&Open..."},
+                 {FileSave, "&Save"},
+                 {FileSaveAs, "Save &As..."},
+                 {0, nullptr},
+                 {FilePrint, "&Print..."},
+                 {0, nullptr},
+                 {AppExit, "E&xit"}});
+    AppendPopup(bar, "C&onfigure", {{UserConfiguration, "&User Configuration..."}});
+    SetMenu(&bar);
+    bar.Detach();
+}
+
+void OrvantisFrame::AppendHelpMenu() {
+    AppendPopup(*GetMenu(), "&Help", {{HelpContents, "&Contents"}});
+    DrawMenuBar();
+}
+
+void OrvantisFrame::BuildToolBar() {
+    CExtendedToolBar* bar = CreateToolBar(kToolBarName, ToolBarId);
+    if (bar == nullptr) {
+        m_notes.push_back(std::string("no toolbar \"") + kToolBarName + "\"");
+        return;
+    }
+    if (!bar->AddButtonSet(kModuleButtonSet))
+        m_notes.push_back(std::string("the module has no button set \"") + kModuleButtonSet + "\"");
+    RecalcLayout();
+}
+
+void OrvantisFrame::BuildStatusDialogBar() {
+    m_statusBar.reset(ModuleObjects::MakeStatusDialogBar(*this, StatusDialogBarId));
+    if (m_statusBar == nullptr) {
+        m_notes.push_back(std::string("no status dialog bar (") + ModuleObjects::DialogBarClass + ")");
+        return;
+    }
+    m_statusBar->EnableDocking(CBRS_ALIGN_ANY);
+    DockControlBar(m_statusBar.get(), AFX_IDW_DOCKBAR_LEFT);
+    RecalcLayout();
+}
+
+void OrvantisFrame::AddCommandMenus() {
+    for (const ModuleObjects::CommandMenuName& name : ModuleObjects::CommandMenus()) {
+        CCommandMenu* menu = ModuleObjects::MakeCommandMenu(name);
+        if (menu == nullptr || !AddCommandMenu(menu))
+            m_notes.push_back(std::string("no command menu ") + name.className + " (\"" + name.resourceName +
+                              "\")");
+    }
+}
+
+std::unique_ptr<CGenericDoc> OrvantisFrame::MakeMethodDocument() {
+    CGenericData* data = ModuleObjects::MakeMethodData();
+    if (data == nullptr)
+        return nullptr;
+    auto document = std::make_unique<CGenericDoc>();
+    const CString extension = data->GetFileExtension();
+    document->AddData(data);
+    document->OnNewDocument();
+    document->SetTitle(CString("Untitled") + extension);
+    return document;
+}
+
+BOOL OrvantisFrame::ShowDocument(std::unique_ptr<CGenericDoc> document) {
+    if (!SwitchView(nullptr, document.get(), 0))
+        return FALSE;
+    m_document = std::move(document);
+    return TRUE;
+}
+
+BOOL OrvantisFrame::OpenMethod(const CString& path) {
+    std::unique_ptr<CGenericDoc> document = MakeMethodDocument();
+    if (document == nullptr || !document->OnOpenDocument(path))
+        return FALSE;
+    document->SetPathName(path);
+    document->SetModifiedFlag(FALSE);
+    return ShowDocument(std::move(document));
+}
+
+BOOL OrvantisFrame::SwitchView(const CRuntimeClass* viewClass, CDocument* document, UINT viewId) {
+    if (!CGenericFrame::SwitchView(viewClass, document, viewId))
+        return FALSE;
+    AnnounceStatusWindow();
+    return TRUE;
+}
+
+bool OrvantisFrame::AnnounceStatusWindow() {
+    const HWND kernel = ::FindWindow(GetInletKernelClass(), nullptr);
+    const CView* view = GetActiveView();
+    if (kernel == nullptr || view == nullptr)
+        return false;
+    ::SendMessage(kernel, WM_INLETKERNEL_STATUSWINDOW, reinterpret_cast<WPARAM>(view->GetSafeHwnd()), 0);
+    return true;
+}
+
+void OrvantisFrame::OnTimer(UINT_PTR id) {
+    if (id == KernelSearchTimer && AnnounceStatusWindow())
+        KillTimer(KernelSearchTimer);
+}
+
+void OrvantisFrame::OnFileNew() {
+    if (std::unique_ptr<CGenericDoc> document = MakeMethodDocument())
+        ShowDocument(std::move(document));
+}
+
+void OrvantisFrame::OnFileOpen() {
+    if (!m_openChooser)
+        return;
+    if (const std::optional<CString> path = m_openChooser())
+        OpenMethod(*path);
+}
+
+void OrvantisFrame::OnFileSave() {
+    if (m_document != nullptr)
+        m_document->DoFileSave();
+}
+
+void OrvantisFrame::OnFileSaveAs() {
+    if (m_document != nullptr)
+        m_document->DoFileSaveAs();
+}
+
+void OrvantisFrame::OnFilePrint() {
+    if (m_document == nullptr)
+        return;
+    CGenericPrint printer;
+    m_document->PrintAllData(&printer);
+    const CString path = PrintReportPath(m_document->GetPathName());
+    if (printer.WriteTextReport(path))
+        ::MessageBox(m_hWnd, (CString("The method was printed to ") + path + ".").GetString(), "Orvantis",
+                     MB_OK | MB_ICONINFORMATION);
+    else
+        ::MessageBox(m_hWnd, printer.LastError().GetString(), "Orvantis", MB_OK | MB_ICONEXCLAMATION);
+}
+
+void OrvantisFrame::OnAppExit() {
+    DestroyWindow();
+}
+
+void OrvantisFrame::OnHelpContents() {
+    HelpViewer::ShowHelp(kHelpFile, HELP_FINDER, 0);
+}
+
+void OrvantisFrame::OnDestroy() {
+    if (const HWND kernel = ::FindWindow(GetInletKernelClass(), nullptr))
+        ::SendMessage(kernel, WM_INLETKERNEL_STATUSWINDOW, 0, 0);
+    CGenericFrame::OnDestroy();
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The host's main frame: a menu bar (File, Configure, the module's command menus, Help), the toolbar
+// "DefToolBar3" with the module's button set, the module's status dialog bar docked beside the view,
+// and the module's status view on the open method document. It tells the inlet kernel which window
+// takes the status reports, and again whenever that view is replaced.
+
+#include "host/framework/CGenericFrame.h"
+#include "platform/frames/CDialogBar.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class OrvantisFrame : public CGenericFrame {
+public:
+    static const MessageTable& GetThisMessageMap();
+    const MessageTable& GetMessageMap() const override { return GetThisMessageMap(); }
+
+    // Answers the method file to open, or nothing when the person cancelled.
+    using OpenChooser = std::function<std::optional<CString>()>;
+    // Where a printed method goes: the report file for the document's path.
+    static CString PrintReportPath(const CString& documentPath);
+
+    OrvantisFrame();
+    ~OrvantisFrame() override;
+
+    // The window with everything in it; false with `error` set when the status view cannot be made.
+    // What the module lacks (a command menu, say) is skipped and named in Notes().
+    bool Build(std::string& error);
+    const std::vector<std::string>& Notes() const { return m_notes; }
+
+    void SetOpenChooser(OpenChooser chooser) { m_openChooser = std::move(chooser); }
+    // Opens the method file as the frame's document; false (the old document kept) when it cannot.
+    BOOL OpenMethod(const CString& path);
+    CGenericDoc* Document() const { return m_document.get(); }
+    CDialogBar* StatusDialogBar() const { return m_statusBar.get(); }
+
+    BOOL SwitchView(const CRuntimeClass* viewClass, CDocument* document, UINT viewId) override;
+    // Names the active view to the inlet kernel's window; false when there is no kernel window yet.
+    bool AnnounceStatusWindow();
+
+protected:
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnFilePrint();
+    void OnAppExit();
+    void OnHelpContents();
+    void OnTimer(UINT_PTR id);
+    void OnDestroy();
+
+private:
+    void BuildMenuBar();
+    void AppendHelpMenu();
+    void BuildToolBar();
+    void BuildStatusDialogBar();
+    void AddCommandMenus();
+    std::unique_ptr<CGenericDoc> MakeMethodDocument();
+    // Shows `document` in the status view and makes it the frame's document.
+    BOOL ShowDocument(std::unique_ptr<CGenericDoc> document);
+
+    std::unique_ptr<CGenericDoc> m_document;
+    // The frame keeps its bars; the bar's window goes with the frame's.
+    std::unique_ptr<CDialogBar> m_statusBar;
+    OpenChooser m_openChooser;
+    std::vector<std::string> m_notes;
+};

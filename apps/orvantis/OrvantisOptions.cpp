@@ -1,0 +1,50 @@
+#include "apps/orvantis/OrvantisOptions.h"
+
+std::optional<OrvantisOptions> OrvantisOptions::Parse(std::vector<std::string> arguments,
+                                                      const std::string& programDir, std::string& error) {
+    std::optional<KernelOptions> kernel = KernelOptions::Take(arguments, error);
+    if (!kernel)
+        return std::nullopt;
+    OrvantisOptions options;
+    options.kernel = std::move(*kernel);
+    options.modulePath = programDir + "/../lib/libCorvanMirel.so";
+    options.demoDir = programDir + "/../demo";
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        const std::string& argument = arguments[index];
+        const bool takesValue = argument == "--module" || argument == "--demo-dir";
+        if (takesValue && index + 1 >= arguments.size()) {
+            error = argument + " needs a value";
+            return std::nullopt;
+        }
+        if (argument == "--module")
+            options.modulePath = arguments[++index];
+        else if (argument == "--demo-dir")
+            options.demoDir = arguments[++index];
+        else if (argument == "--demo")
+            options.demo = true;
+        else if (argument == "--short")
+            options.shortDemo = true;
+        else if (argument == "--help" || argument == "-h")
+            options.help = true;
+        else {
+            error = "unknown argument \"" + argument + "\"";
+            return std::nullopt;
+        }
+    }
+    if (options.shortDemo && !options.demo) {
+        error = "--short is for --demo";
+        return std::nullopt;
+    }
+    return options;
+}
+
+std::string OrvantisOptions::Usage() {
+    return std::string(
+               "usage: orvantis [--module PATH] [--demo [--demo-dir DIR] [--short]] [kernel options]\n"
+               "  --module PATH       the instrument module library to load\n"
+               "  --demo              run the scripted session (offscreen without a display)\n"
+               "  --demo-dir DIR      where the session writes its pictures and logs\n"
+               "  --short             the brief form of the scripted session\n"
+               "kernel options:\n") +
+           KernelOptions::Usage();
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The host's command line:
+//
+//   orvantis [--module PATH] [--demo [--demo-dir DIR] [--short]] [kernel options]
+//
+// --module names the instrument module library (default: libCorvanMirel.so in the lib folder beside
+// the program's folder); --demo runs the scripted session, writing its pictures and logs into DIR
+// (default: the "demo" folder beside the program's folder), --short its brief form. The kernel options
+// are the simulated inlet kernel's (KernelOptions).
+
+#include "apps/inletkernel/KernelOptions.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct OrvantisOptions {
+    enum ExitCode : int {
+        Success = 0,
+        Failure = 1,
+        UsageError = 2,
+        ModuleFailure = 3,
+        DemoCheckFailed = 4,
+    };
+
+    std::string modulePath;
+    bool demo = false;
+    bool shortDemo = false;
+    std::string demoDir;
+    bool help = false;
+    KernelOptions kernel;
+
+    // `programDir` is the folder of the program itself.
+    static std::optional<OrvantisOptions> Parse(std::vector<std::string> arguments,
+                                                const std::string& programDir, std::string& error);
+    static std::string Usage();
+};

@@ -1,0 +1,87 @@
+#include "apps/orvantis/OrvantisRun.h"
+
+#include "apps/orvantis/OrvantisFrame.h"
+#include "apps/orvantis/demo/DemoEnvironment.h"
+#include "apps/orvantis/demo/DemoSession.h"
+#include "display/QtPresentation.h"
+#include "host/framework/CGenericDoc.h"
+#include "platform/window/CWindowSession.h"
+#include "platform/window/WindowApi.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <iostream>
+
+OrvantisRun::OrvantisRun(const OrvantisOptions& options, QtPresentation& presentation,
+                         InletKernelWindow& kernel, VirtualClock* clock)
+    : options_(options)
+    , presentation_(presentation)
+    , kernel_(kernel)
+    , clock_(clock) {}
+
+OrvantisRun::~OrvantisRun() {
+    if (IsWindow(frameWindow_))
+        ::DestroyWindow(frameWindow_);
+    application_.m_pMainWnd = nullptr;
+    CWindowSession::Current().DispatchPending();
+}
+
+int OrvantisRun::Run(const DemoEnvironment& environment) {
+    std::string error;
+    auto* frame = new OrvantisFrame;
+    if (!frame->Build(error)) {
+        // Once it has a window, the frame deletes itself with it.
+        if (frame->GetSafeHwnd() != nullptr)
+            frame->DestroyWindow();
+        else
+            delete frame;
+        std::cerr << "orvantis: " << error << "\n";
+        return OrvantisOptions::ModuleFailure;
+    }
+    frameWindow_ = frame->GetSafeHwnd();
+    application_.m_pMainWnd = frame;
+    return options_.demo ? RunScriptedSession(*frame, environment) : RunForAPerson(*frame);
+}
+
+int OrvantisRun::RunForAPerson(OrvantisFrame& frame) {
+    UseFileDialogs(frame);
+    presentation_.SetWindowDestroyedHandler([this](HWND gone) {
+        if (gone == frameWindow_)
+            QCoreApplication::quit();
+    });
+    presentation_.Synchronize();
+    return QApplication::exec();
+}
+
+int OrvantisRun::RunScriptedSession(OrvantisFrame& frame, const DemoEnvironment& environment) {
+    DemoSession demo({presentation_, frame, kernel_, *clock_}, environment.Folder());
+    std::string error;
+    if (!demo.Open(error)) {
+        std::cerr << "orvantis: " << error << "\n";
+        return OrvantisOptions::Failure;
+    }
+    const int result = demo.Run();
+    std::cout << "orvantis demo: " << demo.Report().Checks() << " checks, " << demo.Report().Failures()
+              << " failed; pictures and logs in " << environment.Folder() << std::endl;
+    return result == 0 ? OrvantisOptions::Success : OrvantisOptions::DemoCheckFailed;
+}
+
+void OrvantisRun::UseFileDialogs(OrvantisFrame& frame) {
+    const CGenericData* data = frame.Document() != nullptr ? frame.Document()->GetData(0) : nullptr;
+    const QString filter =
+        data != nullptr && !data->GetFileExtension().IsEmpty()
+            ? QString("Methods (*%1);;All files (*)").arg(data->GetFileExtension().GetString())
+            : QString("All files (*)");
+    frame.SetOpenChooser([filter]() -> std::optional<CString> {
+        const QString path = QFileDialog::getOpenFileName(nullptr, "Open Method", {}, filter);
+        if (path.isEmpty())
+            return std::nullopt;
+        return CString(path.toStdString().c_str());
+    });
+    CGenericDoc::SetFileChooser([](const CString& offered) -> std::optional<CString> {
+        const QString path = QFileDialog::getSaveFileName(nullptr, "Save Method As", offered.GetString());
+        if (path.isEmpty())
+            return std::nullopt;
+        return CString(path.toStdString().c_str());
+    });
+}

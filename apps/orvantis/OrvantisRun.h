@@ -1,0 +1,38 @@
+#pragma once
+// One run of the host once the module and the kernel are there: the application and its main frame,
+// then either the frame for a person (file choosers, until the frame is closed) or the scripted
+// session. The frame and everything of the module in it have gone when the run goes.
+
+#include "apps/orvantis/OrvantisOptions.h"
+#include "platform/frames/CWinApp.h"
+
+class DemoEnvironment;
+class InletKernelWindow;
+class OrvantisFrame;
+class QtPresentation;
+class VirtualClock;
+
+class OrvantisRun {
+public:
+    // `clock` is the session's virtual clock, for the scripted session.
+    OrvantisRun(const OrvantisOptions& options, QtPresentation& presentation, InletKernelWindow& kernel,
+                VirtualClock* clock);
+    ~OrvantisRun();
+    OrvantisRun(const OrvantisRun&) = delete;
+    OrvantisRun& operator=(const OrvantisRun&) = delete;
+
+    // The exit code (OrvantisOptions::ExitCode); failures are told on the error output.
+    int Run(const DemoEnvironment& environment);
+
+private:
+    int RunForAPerson(OrvantisFrame& frame);
+    int RunScriptedSession(OrvantisFrame& frame, const DemoEnvironment& environment);
+    static void UseFileDialogs(OrvantisFrame& frame);
+
+    const OrvantisOptions& options_;
+    QtPresentation& presentation_;
+    InletKernelWindow& kernel_;
+    VirtualClock* clock_;
+    CWinApp application_{"Orvantis"};
+    HWND frameWindow_ = nullptr;
+};

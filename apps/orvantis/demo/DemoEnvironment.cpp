@@ -1,0 +1,58 @@
+#include "apps/orvantis/demo/DemoEnvironment.h"
+
+#include "apps/inletkernel/KernelOptions.h"
+#include "apps/orvantis/demo/DemoSession.h"
+#include "platform/system/Registry.h"
+#include "platform/system/SqliteRegistryBackend.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+// Only what an earlier session wrote goes, never anything else a person put there.
+bool IsSessionResult(const std::filesystem::path& file) {
+    const std::string extension = file.extension().string();
+    const std::string name = file.filename().string();
+    return extension == ".png" || extension == ".log" || name == "registry.sqlite" ||
+           name == "orvantis.ini" || name.rfind(DemoSession::MethodFileName, 0) == 0;
+}
+
+} // namespace
+
+bool DemoEnvironment::Prepare(const std::string& folder, std::string& error) {
+    std::error_code failure;
+    std::filesystem::create_directories(folder, failure);
+    if (failure || !std::filesystem::is_directory(folder)) {
+        error = "the folder \"" + folder + "\" cannot be made";
+        return false;
+    }
+    folder_ = std::filesystem::canonical(folder, failure).string();
+    for (const auto& entry : std::filesystem::directory_iterator(folder_, failure))
+        if (entry.is_regular_file() && IsSessionResult(entry.path()))
+            std::filesystem::remove(entry.path(), failure);
+    session_ = std::make_unique<TemporarySession>("orvantis-demo", TemporarySession::MadeBase::RemoveIfEmpty);
+    try {
+        Registry::Install(std::make_unique<SqliteRegistryBackend>(folder_ + "/registry.sqlite"));
+    } catch (const std::exception& problem) {
+        error = std::string("the registry file cannot be made: ") + problem.what();
+        return false;
+    }
+    setenv("ORVANTIS_INI", (folder_ + "/orvantis.ini").c_str(), 1);
+    return true;
+}
+
+void DemoEnvironment::Configure(KernelOptions& kernel, bool shortForm) const {
+    if (kernel.logPath.empty())
+        kernel.logPath = folder_ + "/kernel.log";
+    if (shortForm)
+        kernel.tickMilliseconds = ShortTickMilliseconds;
+    if (!kernel.faults.Faults().empty())
+        return;
+    std::string ignored;
+    kernel.faults.Add({DemoSession::LeakAt, FaultScenario::Kind::Leak, DemoSession::LeakFor, {}}, ignored);
+    kernel.faults.Add({DemoSession::CommunicationLossAt, FaultScenario::Kind::CommunicationLoss,
+                       DemoSession::CommunicationLossFor, "no answer from the LC on the serial port"},
+                      ignored);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// What the scripted session runs in, so that it sees nothing of a person's own host and leaves its
+// results in one folder: the folder itself (the results of an earlier session removed), a session of
+// its own, a fresh registry file and settings file in the folder (so the host starts as for the first
+// time), and the kernel's log and faults.
+
+#include "platform/system/TemporarySession.h"
+
+#include <memory>
+#include <string>
+
+struct KernelOptions;
+
+class DemoEnvironment {
+public:
+    static constexpr int ShortTickMilliseconds = 1000;
+
+    // False with `error` set when the folder cannot be made or cleared.
+    bool Prepare(const std::string& folder, std::string& error);
+    // The kernel logs into the folder and raises the session's faults unless it was given its own.
+    void Configure(KernelOptions& kernel, bool shortForm) const;
+    const std::string& Folder() const { return folder_; }
+
+private:
+    std::string folder_;
+    std::unique_ptr<TemporarySession> session_;
+};

@@ -1,0 +1,368 @@
+#include "apps/orvantis/demo/DemoSession.h"
+
+#include "apps/inletkernel/InletKernelWindow.h"
+#include "apps/orvantis/OrvantisCommands.h"
+#include "apps/orvantis/OrvantisFrame.h"
+#include "apps/orvantis/demo/ScreenReader.h"
+#include "display/QtPresentation.h"
+#include "host/framework/CGenericDoc.h"
+#include "host/inlet/HostConfiguration.h"
+#include "host/inlet/InletKernelMessages.h"
+#include "host/inlet/InletKernelRequests.h"
+#include "host/method/CorvanMirelMethod.h"
+#include "platform/controls/ControlInput.h"
+#include "platform/frames/CDialogBar.h"
+#include "platform/frames/CView.h"
+#include "platform/system/HelpViewer.h"
+#include "platform/window/CWindowSession.h"
+#include "platform/window/MessageBox.h"
+#include "platform/window/VirtualClock.h"
+#include "platform/window/WindowApi.h"
+#include "resources/dialogs/SolventStatusPageIds.h"
+#include "resources/dialogs/StatusDialogBarIds.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+constexpr const char* kControlMenu = "Mirel &Control";
+constexpr const char* kFileMenu = "&File";
+constexpr const char* kConfigureMenu = "C&onfigure";
+constexpr const char* kHelpMenu = "&Help";
+constexpr const char* kModuleButtonSet = "TavrinToolBar";
+constexpr UINT kFlowCommand = 49411;
+constexpr int kLampGood = 1;
+constexpr int kLampFault = 2;
+
+std::string Number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", value);
+    return text;
+}
+
+void ClickButton(CWnd& dialog, int id) {
+    if (const HWND button = GetDlgItem(dialog.GetSafeHwnd(), id))
+        ControlInput::Click(button);
+}
+
+bool Near(std::optional<double> shown, double expected, double tolerance) {
+    return shown && std::fabs(*shown - expected) <= tolerance;
+}
+
+} // namespace
+
+DemoSession::DemoSession(Parts parts, std::string folder)
+    : parts_(parts)
+    , folder_(std::move(folder))
+    , report_([this] { return Now(); }, true)
+    , pictures_(parts.presentation, folder_)
+    , boxes_(pictures_, report_)
+    , modal_(pictures_, report_)
+    , menus_(parts.frame.GetSafeHwnd()) {
+    CWindowSession& session = CWindowSession::Current();
+    session.SetMessageBoxHandler(&boxes_);
+    session.SetModalLoopHandler(&modal_);
+}
+
+DemoSession::~DemoSession() {
+    CWindowSession& session = CWindowSession::Current();
+    session.SetMessageBoxHandler(nullptr);
+    session.SetModalLoopHandler(nullptr);
+}
+
+bool DemoSession::Open(std::string& error) {
+    return report_.Open(folder_ + "/demo.log", error);
+}
+
+double DemoSession::Now() const {
+    return static_cast<double>(parts_.clock.Now()) / 1000.0;
+}
+
+void DemoSession::AdvanceTo(double seconds) {
+    // In one-second steps, so the presentation keeps up as it would on the real clock.
+    while (Now() + 1e-9 < seconds) {
+        const double step = std::min(1.0, seconds - Now());
+        parts_.clock.Advance(static_cast<DWORD>(std::lround(step * 1000.0)));
+        parts_.presentation.Synchronize();
+    }
+}
+
+void DemoSession::Picture(const std::string& name) {
+    report_.Check(pictures_.TakeWindow(parts_.frame.GetSafeHwnd(), name), "picture " + name + " written");
+}
+
+int DemoSession::Run() {
+    Start();
+    UserConfiguration();
+    LoadMethod();
+    FlowOn();
+    RunMethod();
+    Running();
+    Leak();
+    StopMethod();
+    CommunicationLoss();
+    Recovery();
+    boxes_.FailPending();
+    modal_.FailPending();
+    report_.Note(std::to_string(report_.Checks()) + " checks, " + std::to_string(report_.Failures()) +
+                 " failed");
+    return report_.Failures() == 0 ? 0 : 1;
+}
+
+bool DemoSession::HasControlMenu() const {
+    return menus_.HasPopup(kControlMenu);
+}
+
+void DemoSession::SendAsMenuWould(UINT message, bool withMethodAtom) {
+    const HWND kernel = FindWindow(GetInletKernelClass(), nullptr);
+    const ATOM atom = withMethodAtom ? GlobalAddAtom(methodPath_.c_str()) : 0;
+    const WPARAM first = message == WM_INLETKERNEL_METHODLOAD ? InletKernelRequests::LoadAllViews : 0;
+    ::SendMessage(kernel, message, first, atom);
+    if (atom != 0)
+        GlobalDeleteAtom(atom);
+}
+
+void DemoSession::ChooseControlCommand(const std::string& caption, UINT message, bool withMethodAtom) {
+    if (HasControlMenu()) {
+        report_.Check(menus_.Choose(kControlMenu, caption), "\"" + caption + "\" chosen in the control menu");
+        return;
+    }
+    report_.Note("the module has no control menu: the request of \"" + caption +
+                 "\" is sent as the menu would");
+    SendAsMenuWould(message, withMethodAtom);
+}
+
+void DemoSession::CheckControlCaption(const std::string& caption, const std::string& why) {
+    if (!HasControlMenu()) {
+        report_.Note("no control menu: its caption \"" + caption + "\" is not checked");
+        return;
+    }
+    const std::optional<MenuBarPicker::Item> item = menus_.Find(kControlMenu, caption);
+    report_.Check(item.has_value(), "the control menu offers \"" + caption + "\" " + why);
+}
+
+void DemoSession::CheckShownFlow(const std::string& where) {
+    const double flow = parts_.kernel.Lc().State().flow * 1000.0;
+    if (CDialogBar* bar = parts_.frame.StatusDialogBar())
+        report_.Check(Near(ScreenReader::ShownNumber(bar->GetSafeHwnd(), IDC_BAR_FLOW), flow, 0.01),
+                      "the dialog bar shows the flow " + Number(flow) + " ul/min " + where + " (shows \"" +
+                          ScreenReader::ShownText(bar->GetSafeHwnd(), IDC_BAR_FLOW) + "\")");
+    const HWND view = parts_.frame.GetActiveView()->GetSafeHwnd();
+    report_.Check(Near(ScreenReader::ShownNumber(view, IDC_SOLVENT_FLOW), flow, 0.01),
+                  "the solvent page shows the flow " + Number(flow) + " " + where + " (shows \"" +
+                      ScreenReader::ShownText(view, IDC_SOLVENT_FLOW) + "\")");
+}
+
+void DemoSession::CheckFlowButton(int state, const std::string& why) {
+    const CExtendedToolBar* bar = parts_.frame.GetToolBar("DefToolBar3");
+    if (!HasControlMenu() || bar == nullptr || !bar->HasButtonSet(kModuleButtonSet)) {
+        report_.Note("no control menu or no module buttons: the flow button is not checked");
+        return;
+    }
+    report_.Check(bar->GetButtonInfoState(kModuleButtonSet, kFlowCommand) == state,
+                  "the flow button is " + why);
+}
+
+void DemoSession::Start() {
+    report_.Step("1 start: the host with the module and the simulated LC");
+    for (const std::string& note : parts_.frame.Notes())
+        report_.Note("host: " + note);
+    AdvanceTo(3.0);
+    report_.Check(parts_.frame.StatusDialogBar() != nullptr, "the status dialog bar is docked in the frame");
+    report_.Check(parts_.kernel.Publisher().StatusWindow() == parts_.frame.GetActiveView()->GetSafeHwnd(),
+                  "the kernel reports to the status view");
+    report_.Check(parts_.kernel.Publisher().ReportCount() > 0, "status reports arrived");
+    const HWND view = parts_.frame.GetActiveView()->GetSafeHwnd();
+    report_.Check(ScreenReader::ShownText(view, IDC_SOLVENT_GENERAL_STATUS).find("Idle") != std::string::npos,
+                  "the solvent page's status line says Idle");
+    CheckShownFlow("with the pump off");
+    report_.Check(menus_.Choose(kHelpMenu, "&Contents") && HelpViewer::LastRequest() &&
+                      HelpViewer::LastRequest()->file == "Inlets.HLP",
+                  "Help Contents asks the help window for the module's help file");
+    Picture("01-start.png");
+}
+
+void DemoSession::UserConfiguration() {
+    report_.Step("2 user configuration");
+    if (!HasControlMenu()) {
+        report_.Note("the module has no command menus to route \"&User Configuration...\" to: step skipped");
+        return;
+    }
+    const int before = parts_.kernel.RequestCount();
+    modal_.Expect("user configuration dialog", "02-user-configuration.png",
+                  [](CWnd& dialog) { ClickButton(dialog, IDOK); });
+    report_.Check(menus_.Choose(kConfigureMenu, "&User Configuration..."),
+                  "\"&User Configuration...\" chosen");
+    report_.Check(parts_.kernel.RequestCount() > before && parts_.kernel.LastRequest() == "GENERICREQUEST",
+                  "the kernel was told the user configuration changed");
+}
+
+std::string DemoSession::WriteDemoMethod() {
+    CorvanMirelMethod method;
+    PumpInitialCons& initial = *method.pumpInitialCons;
+    initial.flow = 5.0f;
+    initial.percentB = 5.0f;
+    initial.runTime = 1.5f;
+    initial.columnTemperature = 40.0f;
+    initial.columnName = "C18 capillary";
+    const GradTimeTableEntry rows[] = {{0.0f, 5.0f, 0.0f, 0.0f, 5.0f, 6},
+                                       {1.0f, 95.0f, 0.0f, 0.0f, 5.0f, 6},
+                                       {1.5f, 95.0f, 0.0f, 0.0f, 5.0f, 6}};
+    for (const GradTimeTableEntry& row : rows)
+        method.pumpGradient->AddEntry(row);
+    method.samplerInitialCons->vialReference = "B3";
+    method.samplerInitialCons->injectionVolume = 2.0f;
+    const CString extension = parts_.frame.Document()->GetData(0)->GetFileExtension();
+    const std::string path = folder_ + "/" + MethodFileName + extension.GetStdString();
+    report_.Check(method.SaveMethodToDiskFile(path.c_str()) != 0, "the demo method was written to " + path);
+    return path;
+}
+
+void DemoSession::LoadMethod() {
+    report_.Step("3 load a method");
+    methodPath_ = WriteDemoMethod();
+    parts_.frame.SetOpenChooser([this] { return std::optional<CString>(methodPath_.c_str()); });
+    report_.Check(menus_.Choose(kFileMenu, "&Open..."), "\"&Open...\" chosen in the File menu");
+    report_.Check(parts_.frame.Document()->GetPathName().GetStdString() == methodPath_,
+                  "the method document is the demo method");
+    std::error_code ignored;
+    const CString report = OrvantisFrame::PrintReportPath(methodPath_.c_str());
+    boxes_.Expect("The method was printed to " + report.GetStdString(), IDOK, "03-printed.png");
+    report_.Check(menus_.Choose(kFileMenu, "&Print..."), "\"&Print...\" chosen in the File menu");
+    report_.Check(std::filesystem::file_size(report.GetStdString(), ignored) > 0,
+                  "the printed method is in " + report.GetStdString());
+    ChooseControlCommand("L&oad Method", WM_INLETKERNEL_METHODLOAD, true);
+    report_.Check(parts_.kernel.LastRequest() == "METHODLOAD" && parts_.kernel.LastAnswer() == 1,
+                  "the kernel loaded the method");
+    report_.Check(parts_.kernel.Lc().Method().path == methodPath_, "the kernel holds the demo method");
+    AdvanceTo(5.0);
+    Picture("03-method-loaded.png");
+}
+
+void DemoSession::FlowOn() {
+    report_.Step("4 flow on");
+    CheckControlCaption("&Flow On", "while the pump is off");
+    ChooseControlCommand("&Flow On", WM_INLETKERNEL_SYSTEMON, false);
+    report_.Check(parts_.kernel.LastRequest() == "SYSTEMON", "the kernel was asked to start the pump");
+    AdvanceTo(12.0);
+    const LcState state = parts_.kernel.Lc().State();
+    report_.Check(state.pumpOn && std::fabs(state.flow * 1000.0f - 5.0f) < 0.01f,
+                  "the pump delivers the method's 5 ul/min after its ramp");
+    CheckShownFlow("after the ramp");
+    if (CDialogBar* bar = parts_.frame.StatusDialogBar())
+        report_.Check(
+            Near(ScreenReader::ShownNumber(bar->GetSafeHwnd(), IDC_BAR_PRESSURE), state.pressure, 1.0),
+            "the dialog bar shows the pressure " + Number(state.pressure) + " psi");
+    CheckControlCaption("&Flow Off", "while the pump runs");
+    CheckFlowButton(1, "on while the pump runs");
+    Picture("04-flow-on.png");
+}
+
+void DemoSession::RunMethod() {
+    report_.Step("5 run the method with the inject dialog");
+    CheckControlCaption("Run &Method", "while idle");
+    if (HasControlMenu())
+        modal_.Expect("inject dialog", "05-inject-dialog.png",
+                      [](CWnd& dialog) { ClickButton(dialog, IDOK); });
+    ChooseControlCommand("Run &Method", WM_INLETKERNEL_METHODRUN, true);
+    report_.Check(parts_.kernel.LastRequest() == "METHODRUN" && parts_.kernel.LastAnswer() == 1,
+                  "the kernel started the run");
+    AdvanceTo(14.0);
+    report_.Check(parts_.kernel.Lc().State().injectCycle, "the inject cycle is under way");
+}
+
+void DemoSession::Running() {
+    report_.Step("6 the gradient runs");
+    AdvanceTo(50.0);
+    const LcState state = parts_.kernel.Lc().State();
+    report_.Check(state.running && state.runMinutes > 0.4f, "the run is under way");
+    report_.Check(state.percentB > 20.0f && state.percentB < 90.0f,
+                  "the gradient is mid-way (B " + Number(state.percentB) + " %)");
+    const HWND view = parts_.frame.GetActiveView()->GetSafeHwnd();
+    report_.Check(Near(ScreenReader::ShownNumber(view, IDC_SOLVENT_PERCENT_B), state.percentB, 0.6),
+                  "the solvent page shows B " + Number(state.percentB) + " % (shows \"" +
+                      ScreenReader::ShownText(view, IDC_SOLVENT_PERCENT_B) + "\")");
+    if (CDialogBar* bar = parts_.frame.StatusDialogBar())
+        report_.Check(
+            Near(ScreenReader::ShownNumber(bar->GetSafeHwnd(), IDC_BAR_RUN_TIME), state.runMinutes, 0.05),
+            "the dialog bar shows the run time " + Number(state.runMinutes) + " min");
+    CheckControlCaption("Stop &Method", "while the method runs");
+    Picture("06-running.png");
+}
+
+void DemoSession::Leak() {
+    report_.Step("7 a leak: the error lamp and its message");
+    AdvanceTo(LeakAt + 3.0);
+    const LcState state = parts_.kernel.Lc().State();
+    report_.Check(state.error == 2 && !state.pumpOn, "the kernel reports the leak and has stopped the pump");
+    CheckControlCaption("&Flow On", "once the leak has stopped the pump");
+    CheckFlowButton(0, "off once the leak has stopped the pump");
+    CDialogBar* bar = parts_.frame.StatusDialogBar();
+    if (bar == nullptr)
+        return;
+    report_.Check(ScreenReader::LampState(bar->GetSafeHwnd(), IDC_BAR_ERROR_LAMP) == kLampFault,
+                  "the dialog bar's error lamp is red");
+    Picture("07-leak.png");
+    boxes_.Expect(state.errorText, IDOK, "07-leak-message.png");
+    if (const HWND lamp = ScreenReader::FindControl(bar->GetSafeHwnd(), IDC_BAR_ERROR_LAMP))
+        ControlInput::Click(lamp);
+    CWindowSession::Current().DispatchPending();
+    report_.Check(boxes_.Pending() == 0, "a click on the red lamp explains the leak");
+}
+
+void DemoSession::StopMethod() {
+    report_.Step("8 stop the method during an acquisition, with its confirmation");
+    SetAcquisitionScanStatus(AcquisitionScanning);
+    CheckControlCaption("Stop &Method", "while the method still runs");
+    if (HasControlMenu())
+        boxes_.Expect("An acquisition is currently in progress. Are you sure you wish to stop the method?",
+                      IDYES, "08-stop-confirmation.png");
+    ChooseControlCommand("Stop &Method", WM_INLETKERNEL_METHODSTOP, true);
+    report_.Check(parts_.kernel.LastRequest() == "METHODSTOP" && parts_.kernel.LastAnswer() == 1,
+                  "the kernel stopped the run");
+    SetAcquisitionScanStatus(AcquisitionIdle);
+    AdvanceTo(LeakAt + 6.0);
+    report_.Check(!parts_.kernel.Lc().IsBusy(), "nothing runs any more");
+    CheckControlCaption("Run &Method", "once the stop is reported");
+    Picture("08-stopped.png");
+}
+
+void DemoSession::CommunicationLoss() {
+    report_.Step("9 communication loss");
+    AdvanceTo(CommunicationLossAt + 3.0);
+    const LcState state = parts_.kernel.Lc().State();
+    report_.Check(state.error == 2 && state.errorText.rfind("Communication Error", 0) == 0,
+                  "the kernel reports a communication error");
+    if (CDialogBar* bar = parts_.frame.StatusDialogBar())
+        report_.Check(ScreenReader::LampState(bar->GetSafeHwnd(), IDC_BAR_ERROR_LAMP) == kLampFault,
+                      "the dialog bar's error lamp is red");
+    const HWND view = parts_.frame.GetActiveView()->GetSafeHwnd();
+    report_.Check(ScreenReader::LampState(view, IDC_SOLVENT_OK_LAMP) == kLampFault,
+                  "the solvent page's OK lamp is red");
+    Picture("09-communication-loss.png");
+    if (HasControlMenu())
+        boxes_.Expect("The LC communication module is not responding.", IDOK, "09-not-responding.png");
+    ChooseControlCommand("&Reset Communications", WM_INLETKERNEL_RESETCOMMS, false);
+    report_.Check(parts_.kernel.LastRequest() == "RESETCOMMS" && parts_.kernel.LastAnswer() == 0,
+                  "a reset while the LC does not answer fails");
+}
+
+void DemoSession::Recovery() {
+    report_.Step("10 recovery: the link is back and communications are reset");
+    AdvanceTo(CommunicationLossAt + CommunicationLossFor + 2.0);
+    ChooseControlCommand("&Reset Communications", WM_INLETKERNEL_RESETCOMMS, false);
+    report_.Check(parts_.kernel.LastRequest() == "RESETCOMMS" && parts_.kernel.LastAnswer() == 1,
+                  "the reset succeeds once the LC answers");
+    AdvanceTo(CommunicationLossAt + CommunicationLossFor + 5.0);
+    report_.Check(parts_.kernel.Lc().State().error == 1, "the kernel reports no error");
+    if (CDialogBar* bar = parts_.frame.StatusDialogBar())
+        report_.Check(ScreenReader::LampState(bar->GetSafeHwnd(), IDC_BAR_ERROR_LAMP) == kLampGood,
+                      "the dialog bar's error lamp is green again");
+    const HWND view = parts_.frame.GetActiveView()->GetSafeHwnd();
+    report_.Check(ScreenReader::LampState(view, IDC_SOLVENT_OK_LAMP) == kLampGood,
+                  "the solvent page's OK lamp is green again");
+    CheckShownFlow("after the recovery");
+    Picture("10-recovered.png");
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The scripted session of `make demo` on a machine without a display: the host with the module and the
+// simulated LC, driven as a person would through the menu bar, dialogs and message boxes, on the
+// virtual clock. Each step writes a picture and checks what it must show (the status pages and the
+// dialog bar follow the simulated values, the menus' captions follow the run); the log holds every
+// step and check, the kernel's log every request and status report.
+//
+// Steps that need the module's command menus are carried out through them when the module has them;
+// without them the session sends the menus' requests itself and says so in the log.
+
+#include "apps/orvantis/demo/DemoMessageBoxes.h"
+#include "apps/orvantis/demo/DemoModalLoop.h"
+#include "apps/orvantis/demo/DemoPictures.h"
+#include "apps/orvantis/demo/DemoReport.h"
+#include "apps/orvantis/demo/MenuBarPicker.h"
+
+#include <string>
+
+class InletKernelWindow;
+class OrvantisFrame;
+class QtPresentation;
+class VirtualClock;
+
+class DemoSession {
+public:
+    // When the faults of the scenario are raised (seconds after the kernel started) and for how long.
+    static constexpr double LeakAt = 70.0;
+    static constexpr double LeakFor = 20.0;
+    static constexpr double CommunicationLossAt = 110.0;
+    static constexpr double CommunicationLossFor = 15.0;
+    static constexpr const char* MethodFileName = "DemoGradient";
+
+    struct Parts {
+        QtPresentation& presentation;
+        OrvantisFrame& frame;
+        InletKernelWindow& kernel;
+        VirtualClock& clock;
+    };
+
+    DemoSession(Parts parts, std::string folder);
+    ~DemoSession();
+    DemoSession(const DemoSession&) = delete;
+    DemoSession& operator=(const DemoSession&) = delete;
+
+    // 0 when every check passed; false with `error` when the log cannot be written.
+    bool Open(std::string& error);
+    int Run();
+    const DemoReport& Report() const { return report_; }
+
+private:
+    void Start();
+    void UserConfiguration();
+    void LoadMethod();
+    void FlowOn();
+    void RunMethod();
+    void Running();
+    void Leak();
+    void StopMethod();
+    void CommunicationLoss();
+    void Recovery();
+
+    bool HasControlMenu() const;
+    // Chooses the item of the control menu, or, without that menu, sends what it would send.
+    void ChooseControlCommand(const std::string& caption, UINT message, bool withMethodAtom);
+    void SendAsMenuWould(UINT message, bool withMethodAtom);
+    void CheckControlCaption(const std::string& caption, const std::string& why);
+    // The state of the toolbar's flow button, which the control menu keeps in step with the pump.
+    void CheckFlowButton(int state, const std::string& why);
+    void AdvanceTo(double seconds);
+    double Now() const;
+    void Picture(const std::string& name);
+    void CheckShownFlow(const std::string& where);
+    std::string WriteDemoMethod();
+
+    Parts parts_;
+    std::string folder_;
+    DemoReport report_;
+    DemoPictures pictures_;
+    DemoMessageBoxes boxes_;
+    DemoModalLoop modal_;
+    MenuBarPicker menus_;
+    std::string methodPath_;
+};

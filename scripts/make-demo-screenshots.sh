@@ -1,0 +1,24 @@
+#!/bin/sh
+# Runs the scripted host session from a build (build/default unless given), offscreen, and copies the
+# pictures the README shows into docs/screenshots/ as host-*.png:
+#   scripts/make-demo-screenshots.sh [BUILD_DIR]
+set -eu
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-"$root/build/default"}
+host="$build/bin/orvantis"
+out="$root/docs/screenshots"
+
+if [ ! -x "$host" ]; then
+    echo "make-demo-screenshots: no $host; build the orvantis target first" >&2
+    exit 1
+fi
+session=$(mktemp -d)
+trap 'rm -rf "$session"' EXIT
+QT_QPA_PLATFORM=offscreen "$host" --demo --demo-dir "$session"
+mkdir -p "$out"
+for picture in 01-start 04-flow-on 05-inject-dialog 06-running 07-leak 07-leak-message \
+    08-stop-confirmation 09-communication-loss 10-recovered; do
+    cp "$session/$picture.png" "$out/host-$picture.png"
+    echo "$out/host-$picture.png"
+done

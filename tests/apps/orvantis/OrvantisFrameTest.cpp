@@ -1,0 +1,200 @@
+// The host frame with the module's objects made by their class names, and the host settings it
+// writes on first start.
+
+#include "apps/orvantis/OrvantisFrame.h"
+
+#include "apps/inletkernel/InletKernelWindow.h"
+#include "apps/orvantis/HostDefaults.h"
+#include "apps/orvantis/ModuleLibrary.h"
+#include "apps/orvantis/OrvantisCommands.h"
+#include "host/framework/CGenericDoc.h"
+#include "host/inlet/HostConfiguration.h"
+#include "host/inlet/HostRegistry.h"
+#include "host/inlet/InletKernelMessages.h"
+#include "host/inlet/VialRange.h"
+#include "host/method/CorvanMirelMethod.h"
+#include "platform/frames/CDialogBar.h"
+#include "platform/frames/CView.h"
+#include "platform/frames/CWinApp.h"
+#include "platform/frames/FrameConstants.h"
+#include "platform/testing/RecordingWindow.h"
+#include "platform/testing/TestSession.h"
+#include "platform/window/MessageBox.h"
+#include "platform/window/WindowApi.h"
+#include "platform/window/WindowMessages.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The module loaded by path as the host loads it, after the test's session is made.
+class LoadedModule {
+public:
+    LoadedModule() {
+        std::string error;
+        EXPECT_TRUE(library.Load(MODULE_PATH, error)) << error;
+    }
+    ModuleLibrary library;
+};
+
+class OrvantisFrameTest : public ::testing::Test {
+protected:
+    OrvantisFrame& Build() {
+        frame = new OrvantisFrame;
+        std::string error;
+        EXPECT_TRUE(frame->Build(error)) << error;
+        frameWindow = frame->GetSafeHwnd();
+        application.m_pMainWnd = frame;
+        session.DispatchPending();
+        return *frame;
+    }
+    void TearDown() override {
+        if (IsWindow(frameWindow))
+            ::DestroyWindow(frameWindow);
+        application.m_pMainWnd = nullptr;
+        session.DispatchPending();
+    }
+    HWND ActiveView() const { return frame->GetActiveView()->GetSafeHwnd(); }
+    HWND AnnouncedWindow(const RecordingWindow& kernel) const {
+        const RecordingWindow::Received* last = kernel.Last(WM_INLETKERNEL_STATUSWINDOW);
+        return last == nullptr ? nullptr : reinterpret_cast<HWND>(last->wParam);
+    }
+
+    TestSession session;
+    LoadedModule module;
+    CWinApp application{"Orvantis"};
+    OrvantisFrame* frame = nullptr;
+    HWND frameWindow = nullptr;
+};
+
+TEST_F(OrvantisFrameTest, MakesTheModulesObjectsByClassName) {
+    OrvantisFrame& built = Build();
+    ASSERT_NE(built.GetActiveView(), nullptr);
+    EXPECT_STREQ(built.GetActiveView()->GetRuntimeClass()->m_lpszClassName, "CCorvanMirelStatusView");
+    EXPECT_EQ(built.GetActiveView()->GetDocument(), built.Document());
+    ASSERT_NE(built.StatusDialogBar(), nullptr);
+    EXPECT_EQ(built.StatusDialogBar()->GetDockSide(), AFX_IDW_DOCKBAR_LEFT) << "beside the views";
+    ASSERT_NE(built.GetToolBar("DefToolBar3"), nullptr);
+    ASSERT_NE(built.Document(), nullptr);
+    EXPECT_NE(built.Document()->GetData(0), nullptr);
+    EXPECT_TRUE(built.Document()->GetTitle().GetStdString().starts_with("Untitled."));
+}
+
+TEST_F(OrvantisFrameTest, LoadsTheCommandMenusByResourceNameWhenTheModuleHasThem) {
+    OrvantisFrame& built = Build();
+    const bool hasMenus = CRuntimeClass::FromName("CMirelControlMenu") != nullptr;
+    EXPECT_EQ(built.FindCommandMenuFromResource("MirelControlMenu") != nullptr, hasMenus);
+    EXPECT_EQ(built.FindCommandMenuFromResource("MirelToolsMenu") != nullptr,
+              CRuntimeClass::FromName("CMirelToolsMenu") != nullptr);
+    EXPECT_EQ(built.Notes().empty(), hasMenus) << "a missing menu is named";
+}
+
+TEST_F(OrvantisFrameTest, NamesTheStatusViewToTheKernelAgainWhenTheViewIsReplaced) {
+    RecordingWindow kernel(GetInletKernelClass(), "Inlet Kernel");
+    OrvantisFrame& built = Build();
+    EXPECT_EQ(AnnouncedWindow(kernel), ActiveView());
+    const HWND first = ActiveView();
+    ASSERT_TRUE(built.SwitchView(nullptr, nullptr, 0));
+    EXPECT_NE(ActiveView(), first);
+    EXPECT_EQ(AnnouncedWindow(kernel), ActiveView());
+    built.DestroyWindow();
+    EXPECT_EQ(AnnouncedWindow(kernel), nullptr) << "the host says when no window takes reports";
+}
+
+TEST_F(OrvantisFrameTest, FindsAKernelThatStartsLater) {
+    Build();
+    RecordingWindow kernel(GetInletKernelClass(), "Inlet Kernel");
+    EXPECT_EQ(kernel.Count(WM_INLETKERNEL_STATUSWINDOW), 0);
+    session.Advance(1000);
+    EXPECT_EQ(AnnouncedWindow(kernel), ActiveView());
+    session.Advance(5000);
+    EXPECT_EQ(kernel.Count(WM_INLETKERNEL_STATUSWINDOW), 1) << "found once, then the search ends";
+}
+
+TEST_F(OrvantisFrameTest, OpensAMethodAsTheViewsDocument) {
+    OrvantisFrame& built = Build();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("frame-" + session.SessionName() + ".corvanmirel"))
+            .string();
+    CorvanMirelMethod method;
+    ASSERT_TRUE(method.SaveMethodToDiskFile(path.c_str()));
+    EXPECT_TRUE(built.OpenMethod(path.c_str()));
+    EXPECT_EQ(built.Document()->GetPathName().GetStdString(), path);
+    EXPECT_EQ(built.GetActiveView()->GetDocument(), built.Document());
+    EXPECT_FALSE(built.Document()->IsModified());
+    std::filesystem::remove(path);
+}
+
+TEST_F(OrvantisFrameTest, AnUnreadableMethodKeepsTheOpenDocument) {
+    OrvantisFrame& built = Build();
+    CGenericDoc* before = built.Document();
+    session.AnswerNextMessageBox(IDOK);
+    EXPECT_FALSE(built.OpenMethod("/nonexistent/method.corvanmirel"));
+    EXPECT_EQ(built.Document(), before);
+    EXPECT_EQ(built.GetActiveView()->GetDocument(), before);
+    EXPECT_EQ(session.MessageBoxes().Count(), 1u) << "the document says why";
+}
+
+TEST_F(OrvantisFrameTest, FileCommandsMakeSaveAndPrintTheMethodDocument) {
+    OrvantisFrame& built = Build();
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("frame-" + session.SessionName());
+    std::filesystem::create_directory(folder);
+    const std::string path = (folder / "Saved.corvanmirel").string();
+    const CGenericDoc::FileChooser previous =
+        CGenericDoc::SetFileChooser([&](const CString&) { return std::optional<CString>(path.c_str()); });
+    ::SendMessage(built.GetSafeHwnd(), WM_COMMAND, OrvantisCommands::FileSaveAs, 0);
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(built.Document()->GetPathName().GetStdString(), path);
+    CorvanMirelMethod saved;
+    EXPECT_TRUE(saved.GetMethodFromDiskFile(path.c_str())) << "a method file the module reads";
+
+    session.ExpectMessageBox("The method was printed to " + path + ".txt.", IDOK);
+    ::SendMessage(built.GetSafeHwnd(), WM_COMMAND, OrvantisCommands::FilePrint, 0);
+    EXPECT_GT(std::filesystem::file_size(path + ".txt"), 0u);
+
+    CGenericDoc* before = built.Document();
+    ::SendMessage(built.GetSafeHwnd(), WM_COMMAND, OrvantisCommands::FileNew, 0);
+    EXPECT_NE(built.Document(), before);
+    EXPECT_TRUE(built.Document()->GetPathName().IsEmpty());
+    EXPECT_EQ(built.GetActiveView()->GetDocument(), built.Document());
+    CGenericDoc::SetFileChooser(previous);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(HostDefaultsTest, AreWrittenOnTheFirstStartOnly) {
+    TestSession session;
+    EXPECT_TRUE(HostDefaults::WriteOnFirstStart());
+    CString make;
+    EXPECT_TRUE(RegGetInstrumentMake("PUMP", make));
+    EXPECT_EQ(make.GetStdString(), "Corvan Mirel");
+    EXPECT_EQ(GetNumberOfDetectors(1), 1);
+    EXPECT_EQ(GetTotalSimultaneousInlets(), 1);
+    // What a user changes afterwards stays.
+    ASSERT_TRUE(
+        WriteRegistryPath((std::string(HostConfiguration::InstrumentsKey) + "\\PUMP\\Make").c_str(), ""));
+    ASSERT_TRUE(WriteRegistryPath(HostDefaults::VialHighPath, 48));
+    EXPECT_FALSE(HostDefaults::WriteOnFirstStart());
+    EXPECT_FALSE(RegGetInstrumentMake("PUMP", make));
+    HostDefaults::ApplyVialRange();
+    int low = 0;
+    int high = 0;
+    GetVialRange(low, high);
+    EXPECT_EQ(high, 48);
+    SetVialRange();
+}
+
+TEST(HostDefaultsTest, AnUnusableVialRangeGivesTheDefaults) {
+    TestSession session;
+    ASSERT_TRUE(WriteRegistryPath(HostDefaults::VialLowPath, 50));
+    ASSERT_TRUE(WriteRegistryPath(HostDefaults::VialHighPath, 10));
+    HostDefaults::ApplyVialRange();
+    int low = 0;
+    int high = 0;
+    GetVialRange(low, high);
+    EXPECT_EQ(low, VialRange::DefaultLow);
+    EXPECT_EQ(high, VialRange::DefaultHigh);
+}
+
+} // namespace
