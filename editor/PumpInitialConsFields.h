@@ -5,9 +5,11 @@
 // put its stale copy of that page's fields over the newer edits, and it marks the document modified
 // only when one of its own fields changed.
 //
-//     static const PumpInitialConsFields fields{&PumpInitialCons::chartOutput1,
-//     &PumpInitialCons::chartOutput2}; BOOL CChartPage::DoDocDataExchange(BOOL toDocument) {
-//         return fields.DoDocDataExchange(*this, m_initialCons, toDocument);
+//     static const PumpInitialConsFields chartFields{&PumpInitialCons::chartOutput1,
+//                                                    &PumpInitialCons::chartOutput2};
+//
+//     BOOL CChartPage::DoDocDataExchange(BOOL toDocument) {
+//         return chartFields.DoDocDataExchange(*this, m_initialCons, toDocument);
 //     }
 
 #include "host/method/PumpInitialCons.h"
