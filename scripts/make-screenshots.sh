@@ -38,3 +38,8 @@ shot communications --module CorvanMirel IDD_COMMUNICATIONS
 shot user-configuration --module CorvanMirel IDD_USER_CONFIGURATION
 shot plate-feeder --module CorvanMirel IDD_PLATE_FEEDER
 shot inject --module CorvanMirel IDD_INJECT
+shot initial-conditions-binary --module CorvanMirel CorvanMirel_PumpInitialConditions_Binary
+shot initial-conditions-ternary --module CorvanMirel CorvanMirel_PumpInitialConditions_Ternary
+shot initial-conditions-auxiliary-pump --module CorvanMirel CorvanMirel_PumpInitialConditions_BinAuxC
+shot initial-events --module CorvanMirel CorvanMirel_InitialEventsPage
+shot method-type --module CorvanMirel CorvanMirel_MethodType

@@ -1,0 +1,36 @@
+#pragma once
+// A method document as the host holds it, with property views over it, each in a frame of its own
+// and showing its pages as tabs: a view loads and shows its first page when it gets the document, a
+// page is saved when it is left, and saving the document saves the page each view shows. Make it
+// after the test's TestSession and the started module, so that it goes before them.
+
+#include "editor/CCorvanMirelViewsData.h"
+#include "host/framework/CGenericDoc.h"
+#include "host/framework/CGenericPropertyView.h"
+
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+class MethodDocumentViews {
+public:
+    MethodDocumentViews();
+    ~MethodDocumentViews();
+    MethodDocumentViews(const MethodDocumentViews&) = delete;
+    MethodDocumentViews& operator=(const MethodDocumentViews&) = delete;
+
+    // A new frame with a view of `pages` over the document; the view owns the pages.
+    CGenericPropertyView& OpenView(std::initializer_list<CGenericPropertyPage*> pages);
+
+    // The pump part of the document's method.
+    PumpInitialCons& PumpPart() const { return *data->GetMethod()->pumpInitialCons; }
+
+    // Clicks the view's tab as a person would; false when the tab is not there.
+    static bool ClickTab(CGenericPropertyView& view, int index);
+
+    std::unique_ptr<CGenericDoc> document = std::make_unique<CGenericDoc>();
+    CCorvanMirelViewsData* data = new CCorvanMirelViewsData;
+
+private:
+    std::vector<HWND> m_frames;
+};
