@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Draws the module's bitmaps: the status pictures, the status bar's section headers and the toolbars.
+"""Draws the module's bitmaps: the status pictures, the status bar's section headers, the toolbars and
+the drag cursor of the timetable pages.
 
 Every picture is a 24-bit BMP on magenta (255, 0, 255), the colour the displays make transparent;
-the toolbar strips are on light grey (192, 192, 192), the colour the toolbar leaves out.
+the toolbar strips are on light grey (192, 192, 192), the colour the toolbar leaves out. Cursors are
+written as .cur files whose mask leaves out the magenta.
 Edges are crisp on purpose: a blended edge pixel would show as a pink fringe once the magenta is
 keyed out. Run it again after changing a drawing; --preview DIR also writes enlarged PNG copies to
 look at (keep those out of the tree).
@@ -160,6 +162,29 @@ class Canvas:
         file_header = struct.pack("<2sIHHI", b"BM", header_size + len(rows), 0, 0, header_size)
         info_header = struct.pack("<IiiHHIIiiII", 40, self.width, self.height, 1, 24, 0, len(rows), 2835, 2835, 0, 0)
         return file_header + info_header + bytes(rows)
+
+    def cur(self, hotspot_x, hotspot_y):
+        """A one-image cursor file: the picture as a 24-bit DIB of twice the height, then its mask."""
+        stride = (self.width * 3 + 3) // 4 * 4
+        mask_stride = (self.width + 31) // 32 * 4
+        pixels = bytearray()
+        mask = bytearray()
+        for y in reversed(range(self.height)):  # bottom-up
+            row = bytearray()
+            bits = bytearray(mask_stride)
+            for x, colour in enumerate(self.pixels[y]):
+                r, g, b = BLACK if colour == MAGENTA else colour
+                row += bytes((b, g, r))
+                if colour == MAGENTA:
+                    bits[x // 8] |= 0x80 >> (x % 8)
+            pixels += row + bytes(stride - len(row))
+            mask += bits
+        info_header = struct.pack("<IiiHHIIiiII", 40, self.width, 2 * self.height, 1, 24, 0,
+                                  len(pixels) + len(mask), 0, 0, 0, 0)
+        image = info_header + bytes(pixels) + bytes(mask)
+        directory = struct.pack("<HHH", 0, 2, 1)
+        entry = struct.pack("<BBBBHHII", self.width, self.height, 0, 0, hotspot_x, hotspot_y, len(image), 6 + 16)
+        return directory + entry + image
 
     def png(self, scale):
         def chunk(kind, data):
@@ -528,6 +553,25 @@ BITMAPS = {
 }
 
 
+def drag_cursor():
+    """The arrow carrying a table row: what the timetable pages show while a row is dragged."""
+    canvas = Canvas(32, 32)
+    arrow = [(0, 0), (0, 15), (4, 11), (7, 18), (9, 17), (6, 10), (11, 10)]
+    canvas.polygon([(x + 0.5, y + 0.5) for x, y in arrow], BLACK)
+    inner = [(1, 2), (1, 12.5), (4.2, 9.4), (7.3, 16.2), (7.9, 15.9), (5, 9), (8.6, 9)]
+    canvas.polygon([(x + 0.5, y + 0.5) for x, y in inner], WHITE)
+    canvas.rect(10, 17, 27, 26, WHITE)
+    canvas.frame(10, 17, 27, 26, BLACK)
+    for y in (19, 21, 23):
+        canvas.rect(12, y, 25, y + 1, GREY)
+    return canvas
+
+
+CURSORS = {
+    "105_drag": (drag_cursor, 0, 0),
+}
+
+
 def main():
     root = Path(__file__).resolve().parent.parent
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
@@ -542,6 +586,11 @@ def main():
         (args.out / f"{name}.bmp").write_bytes(canvas.bmp())
         if args.preview:
             (args.preview / f"{name}.png").write_bytes(canvas.png(8 if canvas.width <= ICON else 4))
+    for name, (draw, hotspot_x, hotspot_y) in CURSORS.items():
+        canvas = draw()
+        (args.out / f"{name}.cur").write_bytes(canvas.cur(hotspot_x, hotspot_y))
+        if args.preview:
+            (args.preview / f"{name}.png").write_bytes(canvas.png(8))
 
 
 if __name__ == "__main__":
