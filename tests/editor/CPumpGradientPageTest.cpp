@@ -179,7 +179,8 @@ TEST_F(CPumpGradientPageTest, ATimeWithMoreDecimalsIsTheRowItsTextShows) {
     EXPECT_EQ(PageInput::Text(page, IDC_TIMETABLE_TIME), "1.23");
     Add(page, {"1.231", "20", "", "", ""});
     EXPECT_THAT(Rows(page), ElementsAre(ElementsAre("    1.23", "20.0", "5.000", "  6")));
-    EXPECT_EQ(Saved(kGradient).numberOfEntries, 1);
+    ASSERT_EQ(Saved(kGradient).numberOfEntries, 1);
+    EXPECT_EQ(Saved(kGradient).TableEntry(0)->time, 1.23f) << "the time stored is the time shown";
 
     ASSERT_TRUE(ControlInput::SelectListRow(PageInput::Item(page, IDC_TIMETABLE_TABLE), 0));
     PageInput::Click(page, IDC_TIMETABLE_DELETE);
@@ -188,7 +189,8 @@ TEST_F(CPumpGradientPageTest, ATimeWithMoreDecimalsIsTheRowItsTextShows) {
 }
 
 TEST_F(CPumpGradientPageTest, DeleteRemovesTheRowShownEvenWhenTheStoredTimeHasMoreDecimals) {
-    const CorvanMirelMethod method = MethodWith({Row(1.004f, 10, 0), Row(3.0f, 20, 0)});
+    // 0.125 shows as "0.12" but lies in the hundredth of 0.13: only its place finds it.
+    const CorvanMirelMethod method = MethodWith({Row(0.125f, 10, 0), Row(3.0f, 20, 0)});
     auto& page = Open<CPumpGradientPage>(2, &method);
     ASSERT_TRUE(ControlInput::SelectListRow(PageInput::Item(page, IDC_TIMETABLE_TABLE), 0));
     PageInput::Click(page, IDC_TIMETABLE_DELETE);

@@ -185,6 +185,22 @@ TEST_F(CDDListCtrlTest, ARowDraggedOntoTheListIsOneDropAtTheReleasePoint) {
     EXPECT_EQ(GetCapture(), nullptr);
 }
 
+TEST_F(CDDListCtrlTest, AReleaseWhileTheDropIsReportedIsNoSecondDrop) {
+    int releases = 0;
+    parent.OnReceive(WM_DONE_DRAG_DROP, [&](WPARAM, LPARAM) {
+        if (releases++ == 0)
+            WindowInput::MouseUp(InsideList());
+        return LRESULT{0};
+    });
+    list.BeginDrag();
+    WindowInput::MouseMove(InsideList());
+    WindowInput::MouseUp(InsideList());
+    EXPECT_EQ(list.drops.size(), 1u);
+    EXPECT_EQ(Done(), 1);
+    EXPECT_FALSE(CDdcWnd::IsDragUnderWay());
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
 TEST_F(CDDListCtrlTest, ARowDraggedOffTheListIsNoDrop) {
     ASSERT_TRUE(ControlInput::DragListRow(list, 0, ControlInput::ScreenPoint(other, CPoint(50, 50))));
     EXPECT_THAT(list.drops, IsEmpty());
