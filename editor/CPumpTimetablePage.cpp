@@ -128,9 +128,10 @@ CPumpTimetablePage::CPumpTimetablePage(const TimetableKind& kind, LPCTSTR templa
 BOOL CPumpTimetablePage::OnInitDialog() {
     if (!CGenericPropertyPage::OnInitDialog())
         return FALSE;
-    m_deleteButton.SubclassDlgItem(IDC_TIMETABLE_DELETE, this);
-    m_addButton.SubclassDlgItem(IDC_TIMETABLE_ADD, this);
-    m_clearButton.SubclassDlgItem(IDC_TIMETABLE_CLEAR, this);
+    // Pictures by caption from the host's resources; a button without them still works, unpainted.
+    m_deleteButton.AutoLoad(IDC_TIMETABLE_DELETE, this);
+    m_addButton.AutoLoad(IDC_TIMETABLE_ADD, this);
+    m_clearButton.AutoLoad(IDC_TIMETABLE_CLEAR, this);
     ArrangePercentages();
     BuildColumns();
     m_laidOutMode = m_mode;

@@ -8,7 +8,7 @@
 #include "editor/CDDListCtrl.h"
 #include "host/framework/CGenericPropertyPage.h"
 #include "host/method/CorvanMirelMethod.h"
-#include "platform/controls/CButton.h"
+#include "platform/controls/CBitmapButton.h"
 
 #include <array>
 #include <span>
@@ -92,7 +92,7 @@ private:
     std::array<int, 7> m_columnOf{-1, -1, -1, -1, -1, -1, -1};
 
     CDDListCtrl m_tableControl;
-    CButton m_addButton;
-    CButton m_deleteButton;
-    CButton m_clearButton;
+    CBitmapButton m_addButton;
+    CBitmapButton m_deleteButton;
+    CBitmapButton m_clearButton;
 };

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the module's bitmaps: the status pictures, the status bar's section headers, the toolbars and
-the drag cursor of the timetable pages.
+the drag cursor of the timetable pages; and the host's pictures of its image buttons.
 
 Every picture is a 24-bit BMP on magenta (255, 0, 255), the colour the displays make transparent;
 the toolbar strips are on light grey (192, 192, 192), the colour the toolbar leaves out. Cursors are
@@ -9,7 +9,8 @@ Edges are crisp on purpose: a blended edge pixel would show as a pink fringe onc
 keyed out. Run it again after changing a drawing; --preview DIR also writes enlarged PNG copies to
 look at (keep those out of the tree).
 
-    scripts/draw-bitmaps.py [--out resources/bitmaps] [--preview /tmp/bitmaps]
+    scripts/draw-bitmaps.py [--out resources/bitmaps] [--host-out host/framework/bitmaps]
+                            [--preview /tmp/bitmaps]
 """
 
 import argparse
@@ -567,6 +568,42 @@ def drag_cursor():
     return canvas
 
 
+def image_button(caption, state):
+    """The host's picture of an image button in one state: U up, D pressed, F focused, X disabled."""
+    width, height = 60, 23
+    canvas = Canvas(width, height, LIGHT_GREY)
+    pressed = state == "D"
+    light, shadow = (DARK_GREY, WHITE) if pressed else (WHITE, DARK_GREY)
+    canvas.frame(0, 0, width, height, BLACK)
+    canvas.rect(1, 1, width - 1, 2, light)
+    canvas.rect(1, 1, 2, height - 1, light)
+    canvas.rect(1, height - 2, width - 1, height - 1, shadow)
+    canvas.rect(width - 2, 1, width - 1, height - 1, shadow)
+    shift = 1 if pressed else 0
+    left = (width - Canvas.text_width(caption, bold=True)) // 2 + shift
+    top = (height - 7) // 2 + shift
+    if state == "X":
+        canvas.text(left + 1, top + 1, caption, WHITE, bold=True)
+        canvas.text(left, top, caption, GREY, bold=True)
+    else:
+        canvas.text(left, top, caption, NAVY, bold=True)
+    if state == "F":
+        for x in range(4, width - 4, 2):
+            canvas.set(x, 4, BLACK)
+            canvas.set(x, height - 5, BLACK)
+        for y in range(4, height - 4, 2):
+            canvas.set(4, y, BLACK)
+            canvas.set(width - 5, y, BLACK)
+    return canvas
+
+
+HOST_BITMAPS = {
+    f"{caption}{state}": (lambda caption=caption, state=state: image_button(caption, state))
+    for caption in ("ADD", "DELETE", "CLEAR")
+    for state in "UDFX"
+}
+
+
 CURSORS = {
     "105_drag": (drag_cursor, 0, 0),
 }
@@ -576,6 +613,7 @@ def main():
     root = Path(__file__).resolve().parent.parent
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", type=Path, default=root / "resources" / "bitmaps")
+    parser.add_argument("--host-out", type=Path, default=root / "host" / "framework" / "bitmaps")
     parser.add_argument("--preview", type=Path, help="also write PNG copies, enlarged eight times, here")
     args = parser.parse_args()
     args.out.mkdir(parents=True, exist_ok=True)
@@ -586,6 +624,12 @@ def main():
         (args.out / f"{name}.bmp").write_bytes(canvas.bmp())
         if args.preview:
             (args.preview / f"{name}.png").write_bytes(canvas.png(8 if canvas.width <= ICON else 4))
+    args.host_out.mkdir(parents=True, exist_ok=True)
+    for name, draw in HOST_BITMAPS.items():
+        canvas = draw()
+        (args.host_out / f"{name}.bmp").write_bytes(canvas.bmp())
+        if args.preview:
+            (args.preview / f"{name}.png").write_bytes(canvas.png(4))
     for name, (draw, hotspot_x, hotspot_y) in CURSORS.items():
         canvas = draw()
         (args.out / f"{name}.cur").write_bytes(canvas.cur(hotspot_x, hotspot_y))

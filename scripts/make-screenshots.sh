@@ -38,3 +38,5 @@ shot communications --module CorvanMirel IDD_COMMUNICATIONS
 shot user-configuration --module CorvanMirel IDD_USER_CONFIGURATION
 shot plate-feeder --module CorvanMirel IDD_PLATE_FEEDER
 shot inject --module CorvanMirel IDD_INJECT
+shot gradient-timetable --module CorvanMirel CorvanMirel_PumpGradient
+shot auxiliary-flow-timetable --module CorvanMirel CorvanMirel_PumpGradient_AuxC

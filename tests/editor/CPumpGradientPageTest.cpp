@@ -2,6 +2,8 @@
 // selected row, the columns and fields of each gradient mode, and what reaches the document.
 
 #include "TimetablePageTest.h"
+#include "platform/gdi/DisplayList.h"
+#include "platform/resources/ResourceChain.h"
 
 #include <gmock/gmock.h>
 
@@ -171,6 +173,24 @@ TEST_F(CPumpGradientPageTest, FifteenRowsAreTheMostAndADeleteMakesRoomAgain) {
     EXPECT_EQ(rows[3][0], "    4.00");
     EXPECT_EQ(rows[14][0], "   20.00");
     EXPECT_EQ(Saved(kGradient).numberOfEntries, 15);
+}
+
+// The picture the button painted last, or nullptr.
+std::shared_ptr<const Bitmap> PaintedPicture(const CWnd& page, UINT id) {
+    DispatchPending();
+    const auto pictures =
+        page.GetDlgItem(static_cast<int>(id))->GetDisplayList().OfKind(DisplayItemKind::Picture);
+    return pictures.empty() ? nullptr : pictures.back()->picture;
+}
+
+TEST_F(CPumpGradientPageTest, TheImageButtonsShowTheHostsPicturesOfTheirState) {
+    auto& page = Open<CPumpGradientPage>(2);
+    EXPECT_EQ(PaintedPicture(page, IDC_TIMETABLE_ADD), ResourceChain::LoadBitmap(ResourceId("ADDU")));
+    EXPECT_EQ(PaintedPicture(page, IDC_TIMETABLE_DELETE), ResourceChain::LoadBitmap(ResourceId("DELETEX")));
+    EXPECT_EQ(PaintedPicture(page, IDC_TIMETABLE_CLEAR), ResourceChain::LoadBitmap(ResourceId("CLEARX")));
+    Add(page, {"1", "", "", "", ""});
+    EXPECT_EQ(PaintedPicture(page, IDC_TIMETABLE_CLEAR), ResourceChain::LoadBitmap(ResourceId("CLEARU")));
+    EXPECT_EQ(PageInput::ScreenRect(page, IDC_TIMETABLE_ADD).Size(), CSize(60, 23));
 }
 
 TEST_F(CPumpGradientPageTest, ATimeWithMoreDecimalsIsTheRowItsTextShows) {
