@@ -13,6 +13,20 @@ constexpr auto kAuxiliary = &CorvanMirelMethod::auxPumpGradient;
 
 class CPumpGradientPageAuxCTest : public TimetablePageTest {};
 
+TEST_F(CPumpGradientPageAuxCTest, BothPagesAreMadeByTheirClassNamesWithTheirOwnTemplates) {
+    const std::pair<const char*, const char*> pages[] = {
+        {"CPumpGradientPage", "CorvanMirel_PumpGradient"},
+        {"CPumpGradientPageAuxC", "CorvanMirel_PumpGradient_AuxC"}};
+    for (const auto& [className, templateName] : pages) {
+        std::unique_ptr<CObject> made(CRuntimeClass::CreateObject(className));
+        auto* page = dynamic_cast<CPumpTimetablePage*>(made.get());
+        ASSERT_NE(page, nullptr) << className;
+        EXPECT_STREQ(page->GetRuntimeClass()->m_lpszClassName, className);
+        EXPECT_TRUE(page->IsKindOf(RuntimeClassOf<CGenericPropertyPage>()));
+        EXPECT_EQ(page->GetTemplateName(), templateName);
+    }
+}
+
 TEST_F(CPumpGradientPageAuxCTest, TheSameThreeColumnsWhateverTheMode) {
     for (const int mode : {1, 2, 3, 4}) {
         auto& page = Open<CPumpGradientPageAuxC>(mode);
