@@ -4,6 +4,7 @@
 #include "TimetablePageTest.h"
 #include "platform/gdi/DisplayList.h"
 #include "platform/resources/ResourceChain.h"
+#include "tests/support/DecimalCommaLocale.h"
 
 #include <gmock/gmock.h>
 
@@ -231,6 +232,17 @@ TEST_F(CPumpGradientPageTest, SelectingARowCopiesItsCellTextsIntoTheEntry) {
     EXPECT_EQ(PageInput::Text(page, IDC_TIMETABLE_FLOW), "2.500");
     EXPECT_EQ(PageInput::Text(page, IDC_TIMETABLE_CURVE), "4");
     EXPECT_TRUE(PageInput::Enabled(page, IDC_TIMETABLE_DELETE));
+}
+
+TEST_F(CPumpGradientPageTest, CellsAndSelectedRowsReadTheSameUnderADecimalCommaLocale) {
+    const DecimalCommaLocale comma;
+    ASSERT_TRUE(comma.IsActive());
+    const CorvanMirelMethod method = MethodWith({Row(1.5f, 33.3f, 0.0f, 2.5f, 4)});
+    auto& page = Open<CPumpGradientPage>(2, &method);
+    EXPECT_THAT(Rows(page), ElementsAre(ElementsAre("    1.50", "33.3", "2.500", "  4")));
+    ASSERT_TRUE(ControlInput::SelectListRow(PageInput::Item(page, IDC_TIMETABLE_TABLE), 0));
+    PageInput::Click(page, IDC_TIMETABLE_ADD);
+    EXPECT_EQ(Saved(kGradient), *method.pumpGradient);
 }
 
 TEST_F(CPumpGradientPageTest, IsocraticModeShowsNoTimetableAndOffersNothing) {
