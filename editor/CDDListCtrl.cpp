@@ -20,6 +20,11 @@ const MessageTable& CDDListCtrl::GetThisMessageMap() {
     return table;
 }
 
+bool CDDListCtrl::IsDragMove(CPoint pressPoint, CPoint point) {
+    return std::abs(point.x - pressPoint.x) > dragThreshold ||
+           std::abs(point.y - pressPoint.y) > dragThreshold;
+}
+
 void CDDListCtrl::BeginDrag() {
     CDdcWnd::Begin(*this);
 }
@@ -36,9 +41,7 @@ void CDDListCtrl::OnLButtonDown(UINT, CPoint point) {
 }
 
 void CDDListCtrl::OnMouseMove(UINT, CPoint point) {
-    const bool moved = std::abs(point.x - m_pressPoint.x) > dragThreshold ||
-                       std::abs(point.y - m_pressPoint.y) > dragThreshold;
-    if (::GetCapture() != m_hWnd || !moved) {
+    if (::GetCapture() != m_hWnd || !IsDragMove(m_pressPoint, point)) {
         Default();
         return;
     }

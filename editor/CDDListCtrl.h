@@ -17,6 +17,9 @@ public:
 
     CDDListCtrl() = default;
 
+    // Whether the pointer went further than the threshold from the press point, either way.
+    static bool IsDragMove(CPoint pressPoint, CPoint point);
+
     // Starts a drag window for this list, unless a drag is already under way. The drag window deletes
     // itself when the drag ends; the list keeps no pointer to it.
     void BeginDrag();

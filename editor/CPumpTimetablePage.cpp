@@ -123,6 +123,7 @@ CPumpTimetablePage::CPumpTimetablePage(const TimetableKind& kind, LPCTSTR templa
     , m_mode(::GetGradientMode()) {
     m_bUseB = m_mode == 2 || m_mode == 3 || m_mode == 4;
     m_bUseC = m_mode == 3;
+    m_columnOf.fill(-1);
 }
 
 BOOL CPumpTimetablePage::OnInitDialog() {
@@ -409,9 +410,7 @@ void CPumpTimetablePage::OnLButtonDown(UINT, CPoint point) {
 }
 
 void CPumpTimetablePage::OnMouseMove(UINT, CPoint point) {
-    const bool moved = std::abs(point.x - m_pressPoint.x) > dragThreshold ||
-                       std::abs(point.y - m_pressPoint.y) > dragThreshold;
-    if (::GetCapture() != m_hWnd || !moved) {
+    if (::GetCapture() != m_hWnd || !CDDListCtrl::IsDragMove(m_pressPoint, point)) {
         Default();
         return;
     }

@@ -38,7 +38,6 @@ public:
     const MessageTable& GetMessageMap() const override { return GetThisMessageMap(); }
 
     static constexpr int maximumRows = 15;
-    static constexpr int dragThreshold = 3;
 
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* exchange) override;
@@ -46,7 +45,8 @@ public:
     void ConfigureDialogPage() override;
 
     const PumpGradient& GetWorkingTable() const { return m_table; }
-    int GetGradientMode() const { return m_mode; }
+    // The mode the page read last (at construction or ConfigureDialogPage).
+    int CurrentGradientMode() const { return m_mode; }
 
 protected:
     CPumpTimetablePage(const TimetableKind& kind, LPCTSTR templateName);
@@ -89,7 +89,7 @@ private:
     BOOL m_bSelectionUpdate = FALSE;
     CPoint m_pressPoint;
     // The column each field was shown in when the columns were last built; -1 when not shown.
-    std::array<int, 7> m_columnOf{-1, -1, -1, -1, -1, -1, -1};
+    std::array<int, static_cast<std::size_t>(TimetableField::None) + 1> m_columnOf{};
 
     CDDListCtrl m_tableControl;
     CBitmapButton m_addButton;

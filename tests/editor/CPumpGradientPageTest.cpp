@@ -290,7 +290,7 @@ TEST_F(CPumpGradientPageTest, AModeChangedWhileOpenRebuildsTheColumnsAndKeepsThe
     auto& page = Open<CPumpGradientPage>(3, &method);
     SetGradientMode(2);
     ASSERT_TRUE(page.UpdateData(FALSE));
-    EXPECT_EQ(page.GetGradientMode(), 2);
+    EXPECT_EQ(page.CurrentGradientMode(), 2);
     EXPECT_EQ(PageInput::Headings(page, IDC_TIMETABLE_TABLE),
               (std::vector<std::string>{"  Time (70)", "B% (62)", "Flow (65)", "Curve (75)"}));
     EXPECT_THAT(Rows(page), ElementsAre(ElementsAre("    1.00", "30.0", "5.000", "  6"),
