@@ -305,6 +305,23 @@ TEST_F(CPumpGradientPageTest, AModeChangedWhileOpenRebuildsTheColumnsAndKeepsThe
     EXPECT_EQ(Saved(kGradient), *method.pumpGradient);
 }
 
+TEST_F(CPumpGradientPageTest, ALayoutWithoutThePercentageFieldsKeepsTheValuesTheyWouldShow) {
+    const CorvanMirelMethod method = MethodWith({Row(1.0f, 30, 20, 4.0f, 5)});
+    SetGradientMode(3);
+    view = std::make_unique<EditorPageView>(
+        std::vector<CGenericPropertyPage*>{new CPumpGradientPage(CPumpGradientPageAuxC::templateName)},
+        &method);
+    auto& page = view->PageAt<CPumpGradientPage>(0);
+    ASSERT_EQ(PageInput::Item(page, IDC_TIMETABLE_B), nullptr);
+    ASSERT_TRUE(ControlInput::SelectListRow(PageInput::Item(page, IDC_TIMETABLE_TABLE), 0));
+    PageInput::Type(page, IDC_TIMETABLE_FLOW, "9");
+    PageInput::Click(page, IDC_TIMETABLE_ADD);
+    const PumpGradient& saved = Saved(kGradient);
+    ASSERT_EQ(saved.numberOfEntries, 1);
+    EXPECT_EQ(*saved.TableEntry(0), Row(1.0f, 30, 20, 9.0f, 5));
+    EXPECT_EQ(session.MessageBoxes().Count(), 0u);
+}
+
 TEST_F(CPumpGradientPageTest, ThePercentageFieldsMoveDownByModeFromTheirTemplatePlaces) {
     // Opened in mode 3, the mode the page starts out laid out for: the template's places.
     auto& page = Open<CPumpGradientPage>(3);
