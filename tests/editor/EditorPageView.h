@@ -15,7 +15,7 @@
 
 class EditorPageView {
 public:
-    // The view owns the pages. `data` is filled before the view gets the document when given.
+    // The view owns the pages. The document holds a copy of `method` when one is given.
     explicit EditorPageView(std::vector<CGenericPropertyPage*> pages,
                             const CorvanMirelMethod* method = nullptr);
     ~EditorPageView();
