@@ -75,6 +75,10 @@ void CorvanMirelModule::Shutdown() {
     state.started = false;
 }
 
+HINSTANCE CorvanMirelModule::Instance() {
+    return reinterpret_cast<HINSTANCE>(const_cast<ResourceModule*>(Resources().get()));
+}
+
 BOOL CorvanMirelModule::IsStarted() {
     return State().started ? TRUE : FALSE;
 }

@@ -27,6 +27,8 @@ public:
     // The module's own resources, for loading "from the module's own resources"; nullptr when the
     // embedded script could not be made.
     static std::shared_ptr<const ResourceModule> Resources();
+    // The same as the instance handle that loads bitmaps and cursors from it; null without them.
+    static HINSTANCE Instance();
     // The reader of "GLOBAL_STATUS_INLET" while the module is started, else nullptr.
     static CShareMem* StatusBlock();
 };

@@ -52,3 +52,7 @@ inline constexpr unsigned int IDB_BOTTLE_A = 740;
 inline constexpr unsigned int IDB_STREAM_SELECT_VALVE = 4047;
 inline constexpr unsigned int IDB_VENT_VALVE = 4049;
 inline constexpr unsigned int IDB_INJECTION_VALVE = 4050;
+
+// ---- Cursors ----
+// Shown while a row is dragged onto a timetable.
+inline constexpr unsigned int IDC_DRAG_ROW = 105;

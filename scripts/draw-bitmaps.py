@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
-"""Draws the module's bitmaps: the status pictures, the status bar's section headers and the toolbars.
+"""Draws the module's bitmaps: the status pictures, the status bar's section headers, the toolbars and
+the drag cursor of the timetable pages; and the host's pictures of its image buttons.
 
 Every picture is a 24-bit BMP on magenta (255, 0, 255), the colour the displays make transparent;
-the toolbar strips are on light grey (192, 192, 192), the colour the toolbar leaves out.
+the toolbar strips are on light grey (192, 192, 192), the colour the toolbar leaves out. Cursors are
+written as .cur files whose mask leaves out the magenta.
 Edges are crisp on purpose: a blended edge pixel would show as a pink fringe once the magenta is
 keyed out. Run it again after changing a drawing; --preview DIR also writes enlarged PNG copies to
 look at (keep those out of the tree).
 
-    scripts/draw-bitmaps.py [--out resources/bitmaps] [--preview /tmp/bitmaps]
+    scripts/draw-bitmaps.py [--out resources/bitmaps] [--host-out host/framework/bitmaps]
+                            [--preview /tmp/bitmaps]
 """
 
 import argparse
@@ -160,6 +163,29 @@ class Canvas:
         file_header = struct.pack("<2sIHHI", b"BM", header_size + len(rows), 0, 0, header_size)
         info_header = struct.pack("<IiiHHIIiiII", 40, self.width, self.height, 1, 24, 0, len(rows), 2835, 2835, 0, 0)
         return file_header + info_header + bytes(rows)
+
+    def cur(self, hotspot_x, hotspot_y):
+        """A one-image cursor file: the picture as a 24-bit DIB of twice the height, then its mask."""
+        stride = (self.width * 3 + 3) // 4 * 4
+        mask_stride = (self.width + 31) // 32 * 4
+        pixels = bytearray()
+        mask = bytearray()
+        for y in reversed(range(self.height)):  # bottom-up
+            row = bytearray()
+            bits = bytearray(mask_stride)
+            for x, colour in enumerate(self.pixels[y]):
+                r, g, b = BLACK if colour == MAGENTA else colour
+                row += bytes((b, g, r))
+                if colour == MAGENTA:
+                    bits[x // 8] |= 0x80 >> (x % 8)
+            pixels += row + bytes(stride - len(row))
+            mask += bits
+        info_header = struct.pack("<IiiHHIIiiII", 40, self.width, 2 * self.height, 1, 24, 0,
+                                  len(pixels) + len(mask), 0, 0, 0, 0)
+        image = info_header + bytes(pixels) + bytes(mask)
+        directory = struct.pack("<HHH", 0, 2, 1)
+        entry = struct.pack("<BBBBHHII", self.width, self.height, 0, 0, hotspot_x, hotspot_y, len(image), 6 + 16)
+        return directory + entry + image
 
     def png(self, scale):
         def chunk(kind, data):
@@ -528,10 +554,66 @@ BITMAPS = {
 }
 
 
+def drag_cursor():
+    """The arrow carrying a table row: what the timetable pages show while a row is dragged."""
+    canvas = Canvas(32, 32)
+    arrow = [(0, 0), (0, 15), (4, 11), (7, 18), (9, 17), (6, 10), (11, 10)]
+    canvas.polygon([(x + 0.5, y + 0.5) for x, y in arrow], BLACK)
+    inner = [(1, 2), (1, 12.5), (4.2, 9.4), (7.3, 16.2), (7.9, 15.9), (5, 9), (8.6, 9)]
+    canvas.polygon([(x + 0.5, y + 0.5) for x, y in inner], WHITE)
+    canvas.rect(10, 17, 27, 26, WHITE)
+    canvas.frame(10, 17, 27, 26, BLACK)
+    for y in (19, 21, 23):
+        canvas.rect(12, y, 25, y + 1, GREY)
+    return canvas
+
+
+def image_button(caption, state):
+    """The host's picture of an image button in one state: U up, D pressed, F focused, X disabled."""
+    width, height = 60, 23
+    canvas = Canvas(width, height, LIGHT_GREY)
+    pressed = state == "D"
+    light, shadow = (DARK_GREY, WHITE) if pressed else (WHITE, DARK_GREY)
+    canvas.frame(0, 0, width, height, BLACK)
+    canvas.rect(1, 1, width - 1, 2, light)
+    canvas.rect(1, 1, 2, height - 1, light)
+    canvas.rect(1, height - 2, width - 1, height - 1, shadow)
+    canvas.rect(width - 2, 1, width - 1, height - 1, shadow)
+    shift = 1 if pressed else 0
+    left = (width - Canvas.text_width(caption, bold=True)) // 2 + shift
+    top = (height - 7) // 2 + shift
+    if state == "X":
+        canvas.text(left + 1, top + 1, caption, WHITE, bold=True)
+        canvas.text(left, top, caption, GREY, bold=True)
+    else:
+        canvas.text(left, top, caption, NAVY, bold=True)
+    if state == "F":
+        for x in range(4, width - 4, 2):
+            canvas.set(x, 4, BLACK)
+            canvas.set(x, height - 5, BLACK)
+        for y in range(4, height - 4, 2):
+            canvas.set(4, y, BLACK)
+            canvas.set(width - 5, y, BLACK)
+    return canvas
+
+
+HOST_BITMAPS = {
+    f"{caption}{state}": (lambda caption=caption, state=state: image_button(caption, state))
+    for caption in ("ADD", "DELETE", "CLEAR")
+    for state in "UDFX"
+}
+
+
+CURSORS = {
+    "105_drag": (drag_cursor, 0, 0),
+}
+
+
 def main():
     root = Path(__file__).resolve().parent.parent
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", type=Path, default=root / "resources" / "bitmaps")
+    parser.add_argument("--host-out", type=Path, default=root / "host" / "framework" / "bitmaps")
     parser.add_argument("--preview", type=Path, help="also write PNG copies, enlarged eight times, here")
     args = parser.parse_args()
     args.out.mkdir(parents=True, exist_ok=True)
@@ -542,6 +624,17 @@ def main():
         (args.out / f"{name}.bmp").write_bytes(canvas.bmp())
         if args.preview:
             (args.preview / f"{name}.png").write_bytes(canvas.png(8 if canvas.width <= ICON else 4))
+    args.host_out.mkdir(parents=True, exist_ok=True)
+    for name, draw in HOST_BITMAPS.items():
+        canvas = draw()
+        (args.host_out / f"{name}.bmp").write_bytes(canvas.bmp())
+        if args.preview:
+            (args.preview / f"{name}.png").write_bytes(canvas.png(4))
+    for name, (draw, hotspot_x, hotspot_y) in CURSORS.items():
+        canvas = draw()
+        (args.out / f"{name}.cur").write_bytes(canvas.cur(hotspot_x, hotspot_y))
+        if args.preview:
+            (args.preview / f"{name}.png").write_bytes(canvas.png(8))
 
 
 if __name__ == "__main__":

@@ -43,3 +43,5 @@ shot initial-conditions-ternary --module CorvanMirel CorvanMirel_PumpInitialCond
 shot initial-conditions-auxiliary-pump --module CorvanMirel CorvanMirel_PumpInitialConditions_BinAuxC
 shot initial-events --module CorvanMirel CorvanMirel_InitialEventsPage
 shot method-type --module CorvanMirel CorvanMirel_MethodType
+shot gradient-timetable --module CorvanMirel CorvanMirel_PumpGradient
+shot auxiliary-flow-timetable --module CorvanMirel CorvanMirel_PumpGradient_AuxC

@@ -97,10 +97,6 @@ bool Uses(Templates templates, int gradientMode, BOOL lcOnly) {
     return false;
 }
 
-HINSTANCE ModuleInstance() {
-    return reinterpret_cast<HINSTANCE>(const_cast<ResourceModule*>(CorvanMirelModule::Resources().get()));
-}
-
 } // namespace
 
 const CRuntimeClass CCorvanMirelStatusDialogBar::runtimeClass =
@@ -216,8 +212,8 @@ void CCorvanMirelStatusDialogBar::CreateStaticImage(CStaticImage& picture, UINT 
         caption.LoadString(captionId);
     }
     picture.Create(this, area, kPictureId, WS_CHILD | WS_VISIBLE);
-    picture.Initialise(ModuleInstance(), bitmapId, withCursor ? kPictureCursor : 0, background, caption, last,
-                       TRUE);
+    picture.Initialise(CorvanMirelModule::Instance(), bitmapId, withCursor ? kPictureCursor : 0, background,
+                       caption, last, TRUE);
 }
 
 const CStaticImage* CCorvanMirelStatusDialogBar::GetPicture(std::size_t index) const {
