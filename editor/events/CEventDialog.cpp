@@ -9,10 +9,7 @@ CEventDialog::CEventDialog(UINT templateId, CWnd* parent, CCorvanMirelExternalEv
 
 BOOL CEventDialog::Create(UINT templateId, CWnd* parent, CCorvanMirelExternalEvent* event) {
     m_pEvent = event;
-    if (!CDialog::Create(templateId, parent))
-        return FALSE;
-    RecordTabStops();
-    return TRUE;
+    return CDialog::Create(templateId, parent);
 }
 
 BOOL CEventDialog::RecordTabStops() {
@@ -22,10 +19,14 @@ BOOL CEventDialog::RecordTabStops() {
     const CWnd* focus = GetFocus();
     if (focus == nullptr || !IsChild(focus))
         return 0;
-    const CWnd* previous = GetNextDlgTabItem(const_cast<CWnd*>(focus), TRUE);
-    m_firstTabStop = static_cast<UINT>(focus->GetDlgCtrlID());
-    m_lastTabStop = static_cast<UINT>(previous != nullptr ? previous->GetDlgCtrlID() : focus->GetDlgCtrlID());
+    RecordTabStopsFrom(*focus);
     return 1;
+}
+
+void CEventDialog::RecordTabStopsFrom(const CWnd& first) {
+    const CWnd* previous = GetNextDlgTabItem(const_cast<CWnd*>(&first), TRUE);
+    m_firstTabStop = static_cast<UINT>(first.GetDlgCtrlID());
+    m_lastTabStop = static_cast<UINT>(previous != nullptr ? previous->GetDlgCtrlID() : first.GetDlgCtrlID());
 }
 
 BOOL CEventDialog::PreTranslateMessage(MSG* message) {
@@ -36,9 +37,12 @@ BOOL CEventDialog::PreTranslateMessage(MSG* message) {
     return CDialog::PreTranslateMessage(message);
 }
 
-bool CEventDialog::IsTabAtEnd(const MSG& message) const {
-    if (message.wParam != VK_TAB || m_firstTabStop == 0)
+bool CEventDialog::IsTabAtEnd(const MSG& message) {
+    if (message.wParam != VK_TAB)
         return false;
+    // A choice enables or disables the width edit, so the ends are taken afresh at each Tab.
+    if (const CWnd* first = GetNextDlgTabItem(nullptr))
+        RecordTabStopsFrom(*first);
     const CWnd* focus = GetFocus();
     if (focus == nullptr)
         return false;

@@ -11,13 +11,13 @@ public:
     CEventDialog(UINT templateId, CWnd* parent, CCorvanMirelExternalEvent* event);
     ~CEventDialog() override = default;
 
-    // The window from the template, as a child of `parent`; its tab stops are recorded at once.
+    // The window from the template, as a child of `parent`, hidden until shown.
     using CDialog::Create;
     BOOL Create(UINT templateId, CWnd* parent, CCorvanMirelExternalEvent* event);
     BOOL PreTranslateMessage(MSG* message) override;
 
     // Focuses the dialog's first control and takes it and the control before it (wrapping) as the
-    // ends of the tab order; 0 without a window or a focusable control.
+    // ends of the tab order; 0 without a window or a focusable control. Run it once it is shown.
     virtual BOOL RecordTabStops();
 
     UINT FirstTabStop() const { return m_firstTabStop; }
@@ -32,7 +32,8 @@ protected:
     CCorvanMirelExternalEvent* m_pEvent;
 
 private:
-    bool IsTabAtEnd(const MSG& message) const;
+    bool IsTabAtEnd(const MSG& message);
+    void RecordTabStopsFrom(const CWnd& first);
 
     UINT m_firstTabStop = 0;
     UINT m_lastTabStop = 0;

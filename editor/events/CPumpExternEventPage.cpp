@@ -213,23 +213,33 @@ BOOL CPumpExternEventPage::EventDialogChangeRequired(const CString& kindText) co
 BOOL CPumpExternEventPage::ChangeEventDialog(const CString& kindText, int) {
     if (m_pEventDialog != nullptr && !EventDialogChangeRequired(kindText))
         return RefillEventDialog();
-    DestroyEventDialog();
-    if (!CreateEventDialog(kindText))
-        return 0;
-    if (!RefillEventDialog())
-        return 0;
-    m_pEventDialog->SetWindowPos(nullptr, m_nDialogX, m_nDialogY, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    m_pEventDialog->ShowWindow(SW_SHOW);
-    return 1;
+    return ReplaceEventDialog(kindText);
 }
 
 BOOL CPumpExternEventPage::ChangeEventDialog(const CCorvanMirelExternalEvent& event, int) {
+    // Whether the dialog changes depends on the kind edited so far, not on the new event's.
     const CString kindText = event.GetEventString();
     const bool keep = m_pEventDialog != nullptr && !EventDialogChangeRequired(kindText);
     m_event = event;
-    if (keep)
-        return RefillEventDialog();
-    return ChangeEventDialog(kindText, -1);
+    return keep ? RefillEventDialog() : ReplaceEventDialog(kindText);
+}
+
+BOOL CPumpExternEventPage::ReplaceEventDialog(const CString& kindText) {
+    DestroyEventDialog();
+    if (!CreateEventDialog(kindText) || !RefillEventDialog())
+        return 0;
+    m_pEventDialog->SetWindowPos(nullptr, m_nDialogX, m_nDialogY, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    m_pEventDialog->ShowWindow(SW_SHOW);
+    // Only a shown dialog has a tab order; recording it moves the focus, which goes back.
+    const HWND focus = ::GetFocus();
+    m_pEventDialog->RecordTabStops();
+    RestoreFocus(focus);
+    return 1;
+}
+
+void CPumpExternEventPage::RestoreFocus(HWND focus) {
+    if (focus != nullptr && ::IsWindow(focus))
+        ::SetFocus(focus);
 }
 
 BOOL CPumpExternEventPage::RefillEventDialog() {
@@ -255,8 +265,7 @@ BOOL CPumpExternEventPage::CreateEventDialog(const CString& kindText) {
         return 0;
     }
     EnableControl(kindText != flushPrimeText, IDC_EVENTS_TIME);
-    if (focus != nullptr && ::IsWindow(focus))
-        ::SetFocus(focus);
+    RestoreFocus(focus);
     return 1;
 }
 

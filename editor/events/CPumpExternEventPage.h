@@ -60,7 +60,10 @@ private:
     void ExchangeTime(CDataExchange* exchange);
     void CheckAddedTime(CDataExchange* exchange) const;
     BOOL RefillEventDialog();
+    // The dialog for `kindText` in place of the one shown, filled and shown at the dialog position.
+    BOOL ReplaceEventDialog(const CString& kindText);
     void DestroyEventDialog();
+    static void RestoreFocus(HWND focus);
     // Selects the first kind that begins with `text` (none when no kind does); its index.
     int SelectKindStartingWith(const CString& text);
     void ShowRowCells(int row, const CCorvanMirelExternalEvent& event);
