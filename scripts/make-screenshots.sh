@@ -38,3 +38,6 @@ shot communications --module CorvanMirel IDD_COMMUNICATIONS
 shot user-configuration --module CorvanMirel IDD_USER_CONFIGURATION
 shot plate-feeder --module CorvanMirel IDD_PLATE_FEEDER
 shot inject --module CorvanMirel IDD_INJECT
+shot timed-events --module CorvanMirel CorvanMirel_PumpExternalEvents
+shot event-switch --module CorvanMirel IDD_SWITCH_EVENTS
+shot event-temperature --module CorvanMirel IDD_TEMP_EVENTS

@@ -193,9 +193,9 @@ void CPumpExternEventPage::CheckAddedTime(CDataExchange* exchange) const {
             exchange->Fail(initOnlyOnOrOff);
         return;
     }
-    // A time between Init and 0 is no time of the run.
     if (!IsWithin(m_event.Time(), initTime, latestAddedTime))
         exchange->Fail(RangeMessage(initTime, latestAddedTime));
+    // A time between Init and 0 is no time of the run.
     CheckTime(exchange, m_event.Time(), 0.0f, latestAddedTime);
 }
 

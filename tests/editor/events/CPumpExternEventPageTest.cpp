@@ -165,10 +165,11 @@ TEST_F(TimedEventsPageTest, WithSixteenRowsANewEventIsRefusedButAMatchingOneRepl
 }
 
 TEST_F(TimedEventsPageTest, ATableFullerThanSixteenIsStillFull) {
+    // A count past the rows (from a damaged method) must still count as full.
+    for (int row = 0; row < 16; ++row)
+        Store(static_cast<float>(row + 1), EventSwitch2, ActionOn, 0.1f);
+    StoredTable().numberOfEntries = 17;
     Open();
-    // A table past its rows (from a damaged method) must still count as full.
-    CCorvanMirelExternalEventTable& table = const_cast<CCorvanMirelExternalEventTable&>(page.WorkingTable());
-    table.numberOfEntries = 17;
     TypeTime("20");
     Add();
     EXPECT_EQ(BoxTexts(), Strings{"Maximum table entries reached."});
@@ -218,6 +219,26 @@ TEST_F(TimedEventsPageTest, DeletingTheLastAndTheOnlyRow) {
     EXPECT_FALSE(::IsWindowEnabled(Item(IDC_EVENTS_CLEAR)));
     EXPECT_FALSE(::IsWindowEnabled(Item(IDC_EVENTS_DELETE)));
     EXPECT_EQ(BoxTexts(), Strings{});
+}
+
+TEST_F(TimedEventsPageTest, ANotificationForTheDeletedLastRowLoadsNothing) {
+    Store(1.0f, EventSwitch1, ActionOn, 0.1f);
+    Store(2.0f, EventSwitch2, ActionOff, 0.1f);
+    Open();
+    SelectRow(1);
+    Click(IDC_EVENTS_DELETE);
+    // What the list reports when the row it names has gone from the table.
+    NMLISTVIEW change;
+    change.hdr.hwndFrom = Item(IDC_EVENTS_LIST);
+    change.hdr.idFrom = IDC_EVENTS_LIST;
+    change.hdr.code = LVN_ITEMCHANGED;
+    change.iItem = 1;
+    change.uOldState = LVIS_SELECTED;
+    change.uChanged = LVIF_STATE;
+    page.SendMessage(WM_NOTIFY, IDC_EVENTS_LIST, reinterpret_cast<LPARAM>(&change));
+    EXPECT_EQ(Text(Item(IDC_EVENTS_TIME)), "2.00");
+    EXPECT_EQ(page.WorkingEvent().Event(), EventSwitch2);
+    EXPECT_EQ(Rows(), (Strings{"1.00|Switch 1|On|"}));
 }
 
 TEST_F(TimedEventsPageTest, ClearEmptiesTheTableAndShowsSwitchOne) {
@@ -365,6 +386,33 @@ TEST_F(TimedEventsPageTest, TheTableGoesToTheMethodOnlyThroughTheDocumentExchang
     ASSERT_TRUE(page.SaveToDocument());
     EXPECT_EQ(StoredTable().numberOfEntries, 1);
     EXPECT_TRUE(StoredTable() == page.WorkingTable());
+}
+
+TEST_F(TimedEventsPageTest, AnotherKindPutsTheEventsTimeBackIntoTheField) {
+    Open();
+    TypeTime("3");
+    Add();
+    TypeTime("7");
+    ChooseKind("Vent Valve");
+    EXPECT_EQ(Text(Item(IDC_EVENTS_TIME)), "3.00");
+}
+
+TEST_F(TimedEventsPageTest, SelectingRowsLoadsTheLastNamedRow) {
+    Store(1.0f, EventSwitch1, ActionOn, 0.1f);
+    Store(2.0f, EventStreamSelect, ActionStreamPosition2, 0.1f);
+    Store(3.0f, EventVentValve, ActionVentToVent, 0.1f);
+    Open();
+    SelectRow(0);
+    SelectRow(2);
+    EXPECT_EQ(ShownKind(), "Vent Valve");
+    EXPECT_FLOAT_EQ(page.WorkingEvent().Time(), 3.0f);
+    EXPECT_EQ(Text(Item(IDC_EVENTS_TIME)), "3.00");
+    // Clicking away from all rows loads the row that lost the selection.
+    SelectRow(1);
+    ControlInput::ClickListBlank(Item(IDC_EVENTS_LIST));
+    EXPECT_EQ(ShownKind(), "Stream Select");
+    EXPECT_TRUE(DialogChecked(IDC_EVENT_CHOICE_2));
+    EXPECT_FALSE(::IsWindowEnabled(Item(IDC_EVENTS_DELETE)));
 }
 
 // Exposes the page's dialog making, for a page without a window.
