@@ -45,3 +45,6 @@ shot initial-events --module CorvanMirel CorvanMirel_InitialEventsPage
 shot method-type --module CorvanMirel CorvanMirel_MethodType
 shot gradient-timetable --module CorvanMirel CorvanMirel_PumpGradient
 shot auxiliary-flow-timetable --module CorvanMirel CorvanMirel_PumpGradient_AuxC
+shot timed-events --module CorvanMirel CorvanMirel_PumpExternalEvents
+shot event-switch --module CorvanMirel IDD_SWITCH_EVENTS
+shot event-temperature --module CorvanMirel IDD_TEMP_EVENTS

@@ -1,0 +1,11 @@
+#include "editor/events/CSolventSelectEventsDialog.h"
+
+namespace {
+
+const RadioActionTable actions{{ActionSolventA1, ActionSolventA2, ActionSolventA3}, ActionSolventA1, 0};
+
+} // namespace
+
+CSolventSelectEventsDialog::CSolventSelectEventsDialog(UINT templateId, CWnd* parent,
+                                                       CCorvanMirelExternalEvent* event)
+    : CRadioEventsDialog(templateId, parent, event, actions, PulseWidth::None) {}

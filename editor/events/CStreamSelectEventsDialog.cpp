@@ -1,0 +1,11 @@
+#include "editor/events/CStreamSelectEventsDialog.h"
+
+namespace {
+
+const RadioActionTable actions{{ActionStreamPosition1, ActionStreamPosition2}, ActionStreamPosition1, 0};
+
+} // namespace
+
+CStreamSelectEventsDialog::CStreamSelectEventsDialog(UINT templateId, CWnd* parent,
+                                                     CCorvanMirelExternalEvent* event)
+    : CRadioEventsDialog(templateId, parent, event, actions, PulseWidth::None) {}
