@@ -3,6 +3,10 @@
 #include "config/ConfigurationStore.h"
 #include "host/controls/ExtendedStaticTextControl.h"
 #include "host/controls/IndicatorLampControl.h"
+#include "host/inlet/InletKernelMessages.h"
+#include "host/sharedstatus/OrvStatus.h"
+#include "host/sharedstatus/OrvStatusItems.h"
+#include "module/ModuleMessages.h"
 #include "platform/controls/ControlInput.h"
 #include "platform/controls/StandardControl.h"
 #include "platform/frames/FrameConstants.h"
@@ -72,6 +76,25 @@ LRESULT StatusViewHost::SendCopyData(UINT message, const CCorvanMirelStatus& rec
 LRESULT StatusViewHost::SendCopyData(UINT message, const CInletSystemStatus& record, WPARAM sender) {
     const auto bytes = record.ToWire();
     return SendCopyData(message, bytes.data(), bytes.size(), sender);
+}
+
+void StatusViewHost::Report(const CCorvanMirelStatus& record) {
+    OrvStatusSetInt(OrvStatusItems::ErrorState, record.error);
+    OrvStatusSetString(OrvStatusItems::ErrorText, record.GetErrorInfo());
+    OrvStatusSetInt(OrvStatusItems::NotReadyState, record.notReady);
+    OrvStatusSetString(OrvStatusItems::NotReadyText, record.GetNotReadyInfo());
+    SendCopyData(WM_CORVANMIREL_EXTRASTATUS, record);
+    CInletSystemStatus system;
+    system.SetStatusInfo(record.GetStatusInfo());
+    SendCopyData(WM_INLETKERNEL_SYSTEMSTATUS.Number(), system);
+}
+
+BOOL StatusViewHost::OpenInFrame(CGenericPropertyPage& page) {
+    if (!page.Create(m_frame))
+        return FALSE;
+    page.ShowWindow(SW_SHOW);
+    m_session.DispatchPending();
+    return TRUE;
 }
 
 std::string StatusViewHost::SolventText(UINT id) const {
