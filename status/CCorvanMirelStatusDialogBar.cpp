@@ -12,6 +12,7 @@
 #include "platform/resources/ResourceModuleScope.h"
 #include "platform/window/CPaintDC.h"
 #include "platform/window/MessageBox.h"
+#include "platform/window/WindowApi.h"
 #include "resources/CorvanMirelIds.h"
 #include "resources/dialogs/StatusDialogBarIds.h"
 #include "status/CGlobalInletStatus.h"
@@ -173,6 +174,7 @@ BOOL CCorvanMirelStatusDialogBar::Create(CFrameWnd* frame, int barId, int, CPoin
     m_bTimerRunning = TRUE;
     AttachLabels();
     PlacePictures();
+    FindValueFields();
     m_bRectExceeded = FALSE;
     return TRUE;
 }
@@ -198,6 +200,14 @@ void CCorvanMirelStatusDialogBar::PlacePictures() {
         if (Uses(place.templates, m_nGradientMode, m_bLcOnly))
             CreateStaticImage(*m_pictures[index], place.placeholder, place.bitmap, place.caption, kWhite,
                               FALSE, TRUE);
+    }
+}
+
+void CCorvanMirelStatusDialogBar::FindValueFields() {
+    m_valueFieldWindows.clear();
+    for (const UINT id : kValueFields) {
+        if (const HWND field = ::GetDlgItem(m_hWnd, static_cast<int>(id)))
+            m_valueFieldWindows.push_back(field);
     }
 }
 
@@ -253,10 +263,8 @@ BOOL CCorvanMirelStatusDialogBar::TransferStatusData() {
     OrvStatusGetInt(OrvStatusItems::OperateColour, &m_nOperateColour);
     FormatTexts();
     UpdateData(FALSE);
-    for (const UINT id : kValueFields) {
-        if (CWnd* field = GetDlgItem(static_cast<int>(id)))
-            field->Invalidate(TRUE);
-    }
+    for (const HWND field : m_valueFieldWindows)
+        ::InvalidateRect(field, nullptr, TRUE);
     return TRUE;
 }
 

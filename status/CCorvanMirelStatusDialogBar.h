@@ -12,6 +12,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class CORVANMIREL_EXPORT CCorvanMirelStatusDialogBar : public CStatusDialogBarBase {
 public:
@@ -60,6 +61,7 @@ private:
     void FormatTexts();
     void AttachLabels();
     void PlacePictures();
+    void FindValueFields();
     void CreateStaticImage(CStaticImage& picture, UINT placeholderId, UINT bitmapId, UINT captionId,
                            COLORREF background, BOOL withCursor, BOOL last);
     const CString* TextOfField(int controlId) const;
@@ -101,4 +103,7 @@ private:
     BOOL m_bRedrawWanted = FALSE;
     std::array<std::unique_ptr<CColorStaticST>, 8> m_labels;
     std::array<std::unique_ptr<CStaticImage>, 9> m_pictures;
+    // The template's value fields, in the order a poll invalidates them: found once, since the
+    // template is fixed for the bar's life.
+    std::vector<HWND> m_valueFieldWindows;
 };

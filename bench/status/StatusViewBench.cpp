@@ -5,6 +5,8 @@
 
 #include "config/ConfigurationStore.h"
 #include "host/framework/CGenericFrame.h"
+#include "host/sharedstatus/OrvStatus.h"
+#include "host/sharedstatus/OrvStatusItems.h"
 #include "module/CorvanMirelModule.h"
 #include "module/ModuleMessages.h"
 #include "platform/frames/CWinApp.h"
@@ -38,10 +40,16 @@ CCorvanMirelStatus SampleRecord() {
     return status;
 }
 
-// The view in a host frame of a test session (in-memory registry, virtual clock), module started.
+// The view in a host frame of a test session (in-memory registry, virtual clock), module started,
+// with the shared-status items published as the inlet kernel publishes them (a reader that finds
+// no block looks for it again at every read).
 class Fixture {
 public:
     Fixture() {
+        OrvStatusSetInt(OrvStatusItems::ErrorState, 1);
+        OrvStatusSetString(OrvStatusItems::ErrorText, "");
+        OrvStatusSetInt(OrvStatusItems::NotReadyState, 1);
+        OrvStatusSetString(OrvStatusItems::NotReadyText, "");
         CorvanMirelModule::Startup();
         SetGradientMode(2);
         frame->Create(nullptr, "Orvantis", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 700, 500));

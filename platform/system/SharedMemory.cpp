@@ -40,16 +40,20 @@ std::string SystemError(const std::string& what) {
     return what + ": " + std::strerror(errno);
 }
 
-// Tries until `attempt` succeeds, spinning briefly, then yielding; false when it never does.
+// Tries until `attempt` succeeds, spinning briefly, then yielding; false when it never does. Only an
+// attempt that meets a write in progress looks at the clock: a read of status values is otherwise
+// dominated by it.
 template <class Attempt> bool Retry(Attempt attempt) {
+    if (attempt())
+        return true;
     const auto deadline = std::chrono::steady_clock::now() + GiveUpAfter;
     for (unsigned tries = 0;; ++tries) {
-        if (attempt())
-            return true;
         if (tries >= SpinsBeforeYield)
             sched_yield();
         if (tries % 256 == 255 && std::chrono::steady_clock::now() > deadline)
             return false;
+        if (attempt())
+            return true;
     }
 }
 
