@@ -150,9 +150,16 @@ int CCorvanMirelSolventStatusPage::UpdateFromStatus(CCorvanMirelStatus& record, 
     m_strNotReadyInfo = m_status.GetNotReadyInfo();
     m_strErrorInfo = m_status.GetErrorInfo();
     FormatDisplayTexts();
-    StatusValueField::InvalidateAll(
-        *this, {IDC_SOLVENT_AUX_FLOW, IDC_SOLVENT_AUX_PRESSURE, IDC_SOLVENT_GENERAL_STATUS});
+    m_refreshedFields.InvalidateAll(*this);
     return 1;
+}
+
+StatusFieldSet CCorvanMirelSolventStatusPage::RefreshedFields() {
+    return {IDC_SOLVENT_AUX_FLOW, IDC_SOLVENT_AUX_PRESSURE, IDC_SOLVENT_GENERAL_STATUS};
+}
+
+StatusFieldSet CCorvanMirelSolventStatusPage::GeneralStatusField() {
+    return {IDC_SOLVENT_GENERAL_STATUS};
 }
 
 void CCorvanMirelSolventStatusPage::FormatDisplayTexts() {
@@ -243,7 +250,7 @@ void CCorvanMirelSolventStatusPage::OnTimer(UINT_PTR) {
     m_strGeneralStatus = CGlobalInletStatus().GetGeneralStatusText();
     if (m_strGeneralStatus.IsEmpty())
         m_strGeneralStatus = kStatusUnknown;
-    StatusValueField::InvalidateAll(*this, {IDC_SOLVENT_GENERAL_STATUS});
+    m_generalStatusField.InvalidateAll(*this);
 }
 
 void CCorvanMirelSolventStatusPage::OnDrawItem(int controlId, LPDRAWITEMSTRUCT drawItem) {

@@ -68,12 +68,6 @@ constexpr std::array<std::pair<UINT, Templates>, 8> kLabels{{
     {IDC_BAR_AUX_PRESSURE_LABEL, Templates::Auxiliary},
 }};
 
-// Repainted on every poll, in this order.
-constexpr std::array<UINT, 9> kValueFields{
-    IDC_BAR_RETENTION_TIME, IDC_BAR_RUN_TIME,  IDC_BAR_FLOW,      IDC_BAR_AUX_FLOW,  IDC_BAR_PRESSURE,
-    IDC_BAR_AUX_PRESSURE,   IDC_BAR_PERCENT_A, IDC_BAR_PERCENT_B, IDC_BAR_PERCENT_C,
-};
-
 // The lamps take the low 16 bits of a state value.
 std::int16_t LowWord(int value) {
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(value & 0xFFFF));
@@ -174,9 +168,13 @@ BOOL CCorvanMirelStatusDialogBar::Create(CFrameWnd* frame, int barId, int, CPoin
     m_bTimerRunning = TRUE;
     AttachLabels();
     PlacePictures();
-    FindValueFields();
     m_bRectExceeded = FALSE;
     return TRUE;
+}
+
+StatusFieldSet CCorvanMirelStatusDialogBar::ValueFields() {
+    return {IDC_BAR_RETENTION_TIME, IDC_BAR_RUN_TIME,  IDC_BAR_FLOW,      IDC_BAR_AUX_FLOW, IDC_BAR_PRESSURE,
+            IDC_BAR_AUX_PRESSURE,   IDC_BAR_PERCENT_A, IDC_BAR_PERCENT_B, IDC_BAR_PERCENT_C};
 }
 
 BOOL CCorvanMirelStatusDialogBar::HasConfigChanged() {
@@ -200,14 +198,6 @@ void CCorvanMirelStatusDialogBar::PlacePictures() {
         if (Uses(place.templates, m_nGradientMode, m_bLcOnly))
             CreateStaticImage(*m_pictures[index], place.placeholder, place.bitmap, place.caption, kWhite,
                               FALSE, TRUE);
-    }
-}
-
-void CCorvanMirelStatusDialogBar::FindValueFields() {
-    m_valueFieldWindows.clear();
-    for (const UINT id : kValueFields) {
-        if (const HWND field = ::GetDlgItem(m_hWnd, static_cast<int>(id)))
-            m_valueFieldWindows.push_back(field);
     }
 }
 
@@ -263,8 +253,7 @@ BOOL CCorvanMirelStatusDialogBar::TransferStatusData() {
     OrvStatusGetInt(OrvStatusItems::OperateColour, &m_nOperateColour);
     FormatTexts();
     UpdateData(FALSE);
-    for (const HWND field : m_valueFieldWindows)
-        ::InvalidateRect(field, nullptr, TRUE);
+    m_valueFields.InvalidateAll(*this);
     return TRUE;
 }
 

@@ -9,10 +9,10 @@
 #include "status/CColorStaticST.h"
 #include "status/CIndicator.h"
 #include "status/CStatusDialogBarBase.h"
+#include "status/StatusFieldSet.h"
 
 #include <array>
 #include <memory>
-#include <vector>
 
 class CORVANMIREL_EXPORT CCorvanMirelStatusDialogBar : public CStatusDialogBarBase {
 public:
@@ -61,7 +61,6 @@ private:
     void FormatTexts();
     void AttachLabels();
     void PlacePictures();
-    void FindValueFields();
     void CreateStaticImage(CStaticImage& picture, UINT placeholderId, UINT bitmapId, UINT captionId,
                            COLORREF background, BOOL withCursor, BOOL last);
     const CString* TextOfField(int controlId) const;
@@ -103,7 +102,7 @@ private:
     BOOL m_bRedrawWanted = FALSE;
     std::array<std::unique_ptr<CColorStaticST>, 8> m_labels;
     std::array<std::unique_ptr<CStaticImage>, 9> m_pictures;
-    // The template's value fields, in the order a poll invalidates them: found once, since the
-    // template is fixed for the bar's life.
-    std::vector<HWND> m_valueFieldWindows;
+    // Repainted on every poll, in this order.
+    static StatusFieldSet ValueFields();
+    StatusFieldSet m_valueFields = ValueFields();
 };

@@ -61,8 +61,7 @@ int CCorvanMirelValveStatusPage::UpdateFromStatus(CCorvanMirelStatus& record, in
     m_strStreamSelectValve = m_status.streamSelectValve == 1 ? "Position One" : "Position Two";
     m_strVentValve = m_status.ventValve != 0 ? "Vent" : "System";
     m_strDivertValve = m_status.divertValve == 1 ? "MS" : "Waste";
-    StatusValueField::InvalidateAll(*this, {IDC_VALVE_INJECTION, IDC_VALVE_SOLVENT_SELECT,
-                                            IDC_VALVE_STREAM_SELECT, IDC_VALVE_VENT, IDC_VALVE_DIVERT});
+    m_valueFields.InvalidateAll(*this);
     return 1;
 }
 
@@ -72,6 +71,11 @@ BOOL CCorvanMirelValveStatusPage::OnInitDialog() {
     CreatePictures();
     ArrangeDivertRow();
     return TRUE;
+}
+
+StatusFieldSet CCorvanMirelValveStatusPage::ValueFields() {
+    return {IDC_VALVE_INJECTION, IDC_VALVE_SOLVENT_SELECT, IDC_VALVE_STREAM_SELECT, IDC_VALVE_VENT,
+            IDC_VALVE_DIVERT};
 }
 
 void CCorvanMirelValveStatusPage::CreatePictures() {

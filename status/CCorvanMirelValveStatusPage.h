@@ -10,6 +10,7 @@
 
 #include "host/framework/CGenericPropertyPage.h"
 #include "status/CCorvanMirelStatus.h"
+#include "status/StatusFieldSet.h"
 
 #include <array>
 #include <memory>
@@ -54,4 +55,7 @@ private:
     CString m_strDivertValve = "Not Installed";
     BOOL m_bDivertValveShown = FALSE;
     std::array<std::unique_ptr<CBitmapStatic>, PictureCount> m_pictures;
+    // Repainted at every refresh.
+    static StatusFieldSet ValueFields();
+    StatusFieldSet m_valueFields = ValueFields();
 };
