@@ -1,6 +1,7 @@
 // The viewer run as a person runs it, with a home, a runtime and a temporary folder of the test's
 // own, which it must leave as empty as it found them, saying nothing on its error output.
 
+#include <algorithm>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -41,10 +42,10 @@ std::vector<std::string> IsolatedEnvironment(const fs::path& home, const fs::pat
     return variables;
 }
 
-// The viewer's exit status, or -1 when it could not be started or did not end normally; its error
-// output goes to `errors`.
+// The viewer's exit status, or -1 when it could not be started or did not end normally; its output
+// goes to `output`, its error output to `errors`.
 int RunViewer(std::vector<std::string> arguments, const std::vector<std::string>& environment,
-              const fs::path& errors) {
+              const fs::path& output, const fs::path& errors) {
     arguments.insert(arguments.begin(), VIEWER_PATH);
     std::vector<char*> argv;
     for (std::string& argument : arguments)
@@ -57,6 +58,7 @@ int RunViewer(std::vector<std::string> arguments, const std::vector<std::string>
     envp.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t child = 0;
     const int spawned = posix_spawn(&child, VIEWER_PATH, &actions, nullptr, argv.data(), envp.data());
@@ -93,7 +95,7 @@ void PrintTo(const ViewerRun& run, std::ostream* out) {
     *out << run.name;
 }
 
-class ViewerRunTest : public ::testing::TestWithParam<ViewerRun> {
+class ViewerFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "viewer-run-XXXXXX").string();
@@ -113,10 +115,28 @@ protected:
     fs::path runtime() const { return root / "run"; }
     fs::path temporary() const { return root / "tmp"; }
     fs::path picture() const { return root / "page.png"; }
+    fs::path output() const { return root / "output.txt"; }
     fs::path errors() const { return root / "errors.txt"; }
 
     fs::path root;
 };
+
+class ViewerRunTest : public ViewerFolderTest, public ::testing::WithParamInterface<ViewerRun> {};
+
+TEST_F(ViewerFolderTest, ListsEachTemplateOnALineOfItsOwnWithoutTrailingBlanks) {
+    ASSERT_EQ(RunViewer({"--module", "CorvanMirel", "--list"},
+                        IsolatedEnvironment(home(), runtime(), temporary()), output(), errors()),
+              0)
+        << TextOf(errors());
+    std::istringstream lines(TextOf(output()));
+    std::vector<std::string> listed;
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_FALSE(line.empty());
+        EXPECT_TRUE(line.find_last_of(" \t") != line.size() - 1) << '"' << line << '"';
+        listed.push_back(line.substr(0, line.find('\t')));
+    }
+    EXPECT_NE(std::find(listed.begin(), listed.end(), "CORVANMIREL_VALVESTATUSPAGE"), listed.end());
+}
 
 TEST_P(ViewerRunTest, LeavesNothingBehindButThePicture) {
     std::vector<std::string> arguments = GetParam().arguments;
@@ -124,7 +144,8 @@ TEST_P(ViewerRunTest, LeavesNothingBehindButThePicture) {
 
     const fs::path runtimeGiven = GetParam().withoutRuntimeFolder ? fs::path() : runtime();
 
-    ASSERT_EQ(RunViewer(arguments, IsolatedEnvironment(home(), runtimeGiven, temporary()), errors()), 0)
+    ASSERT_EQ(
+        RunViewer(arguments, IsolatedEnvironment(home(), runtimeGiven, temporary()), output(), errors()), 0)
         << TextOf(errors());
 
     EXPECT_GT(fs::file_size(picture()), 0u);
