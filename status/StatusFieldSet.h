@@ -17,11 +17,19 @@ public:
     // Invalidates, in the order given, each of the fields `window` has (erasing the background); an
     // id its layout lacks is skipped. Nothing without a window.
     void InvalidateAll(CWnd& window);
+    // The same for the one field `id`, when it is one of the set's and the window has it.
+    void Invalidate(CWnd& window, UINT id);
 
 private:
-    void Find(HWND window);
+    struct Field {
+        UINT id;
+        HWND window;
+    };
+
+    // The fields of `window`; found again when it is another window.
+    const std::vector<Field>& FieldsOf(HWND window);
 
     std::vector<UINT> m_ids;
     HWND m_window = nullptr;
-    std::vector<HWND> m_fields;
+    std::vector<Field> m_fields;
 };

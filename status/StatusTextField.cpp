@@ -46,7 +46,7 @@ void StatusTextField::Set(const CString& text) {
 void StatusTextField::ReadWire(std::span<const BYTE> bytes, std::size_t offset) {
     CopyField(m_bytes.data(), bytes.subspan(offset, Size).data());
     // A sender that filled the whole field left no terminator; the last character gives way to one.
-    if (std::memchr(m_bytes.data(), '\0', Size) == nullptr)
+    if (m_bytes.back() != '\0' && std::memchr(m_bytes.data(), '\0', Size) == nullptr)
         m_bytes.back() = '\0';
 }
 
