@@ -1,12 +1,6 @@
 #include "StatusFeed.h"
 
-#include "host/inlet/InletKernelMessages.h"
-#include "host/sharedstatus/OrvStatus.h"
-#include "host/sharedstatus/OrvStatusItems.h"
-#include "module/ModuleMessages.h"
-#include "platform/window/WindowApi.h"
-#include "platform/window/WindowMessages.h"
-#include "status/CInletSystemStatus.h"
+#include "StatusReport.h"
 
 namespace {
 
@@ -26,7 +20,7 @@ BOOL StatusFeed::Publish(std::string& error) {
         return FALSE;
     }
     PublishBlock();
-    PublishStatusItems();
+    StatusReport::PublishStates(m_record);
     return TRUE;
 }
 
@@ -48,23 +42,6 @@ void StatusFeed::PublishBlock() {
     m_block.SetFloat(Item::RunTime, m_record.time);
 }
 
-void StatusFeed::PublishStatusItems() const {
-    OrvStatusSetInt(OrvStatusItems::ErrorState, m_record.error);
-    OrvStatusSetString(OrvStatusItems::ErrorText, m_record.GetErrorInfo());
-    OrvStatusSetInt(OrvStatusItems::NotReadyState, m_record.notReady);
-    OrvStatusSetString(OrvStatusItems::NotReadyText, m_record.GetNotReadyInfo());
-}
-
 void StatusFeed::Report(HWND view) const {
-    auto record = m_record.ToWire();
-    COPYDATASTRUCT copyData;
-    copyData.dwData = WM_CORVANMIREL_EXTRASTATUS;
-    copyData.cbData = static_cast<DWORD>(record.size());
-    copyData.lpData = record.data();
-    SendMessage(view, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copyData));
-
-    CInletSystemStatus system;
-    system.SetStatusInfo(m_record.GetStatusInfo());
-    const auto systemBytes = system.ToWire();
-    SendMessage(view, WM_INLETKERNEL_SYSTEMSTATUS.Number(), 0, reinterpret_cast<LPARAM>(systemBytes.data()));
+    StatusReport::Send(view, m_record);
 }

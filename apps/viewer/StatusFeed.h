@@ -22,7 +22,6 @@ public:
 
 private:
     void PublishBlock();
-    void PublishStatusItems() const;
 
     CCorvanMirelStatus m_record;
     GlobalStatusInletWriter m_block;

@@ -1,12 +1,9 @@
 #include "StatusViewHost.h"
 
+#include "apps/viewer/StatusReport.h"
 #include "config/ConfigurationStore.h"
 #include "host/controls/ExtendedStaticTextControl.h"
 #include "host/controls/IndicatorLampControl.h"
-#include "host/inlet/InletKernelMessages.h"
-#include "host/sharedstatus/OrvStatus.h"
-#include "host/sharedstatus/OrvStatusItems.h"
-#include "module/ModuleMessages.h"
 #include "platform/controls/ControlInput.h"
 #include "platform/controls/StandardControl.h"
 #include "platform/frames/FrameConstants.h"
@@ -79,14 +76,9 @@ LRESULT StatusViewHost::SendCopyData(UINT message, const CInletSystemStatus& rec
 }
 
 void StatusViewHost::Report(const CCorvanMirelStatus& record) {
-    OrvStatusSetInt(OrvStatusItems::ErrorState, record.error);
-    OrvStatusSetString(OrvStatusItems::ErrorText, record.GetErrorInfo());
-    OrvStatusSetInt(OrvStatusItems::NotReadyState, record.notReady);
-    OrvStatusSetString(OrvStatusItems::NotReadyText, record.GetNotReadyInfo());
-    SendCopyData(WM_CORVANMIREL_EXTRASTATUS, record);
-    CInletSystemStatus system;
-    system.SetStatusInfo(record.GetStatusInfo());
-    SendCopyData(WM_INLETKERNEL_SYSTEMSTATUS.Number(), system);
+    StatusReport::PublishStates(record);
+    StatusReport::Send(Window(), record);
+    m_session.DispatchPending();
 }
 
 BOOL StatusViewHost::OpenInFrame(CGenericPropertyPage& page) {

@@ -45,9 +45,8 @@ public:
     LRESULT SendCopyData(UINT message, const void* bytes, std::size_t count, WPARAM sender = 0);
     LRESULT SendCopyData(UINT message, const CCorvanMirelStatus& record, WPARAM sender = 0);
     LRESULT SendCopyData(UINT message, const CInletSystemStatus& record, WPARAM sender = 0);
-    // The record as the inlet kernel reports it: its state words and texts in the shared-status
-    // items, the record in an extra-status copy-data block, then a system status with its status
-    // text, so that the view refreshes all three pages from it.
+    // The record as the inlet kernel reports it (StatusReport), so that the view refreshes all three
+    // pages from it.
     void Report(const CCorvanMirelStatus& record);
     // A page the view would not hold (another template, or made by its class name) alone in the
     // host's frame, shown; FALSE when it could not be made.
