@@ -29,8 +29,15 @@ void CaptionedEmbeddedControl::SetNamedProperty(const std::string& name, const D
         SetProperty(DISPID_CAPTION, value);
     } else if (name == "FontName" && !value.ToText().empty()) {
         m_font.face = value.ToText();
+        m_paintFont.DeleteObject();
         Changed(EmbeddedControlAspect::Font);
     }
+}
+
+CFont& CaptionedEmbeddedControl::PaintFont() {
+    if (m_paintFont.GetSafeHandle() == nullptr)
+        m_paintFont.CreateFromDescription(m_font);
+    return m_paintFont;
 }
 
 void CaptionedEmbeddedControl::Changed(EmbeddedControlAspect aspect) {

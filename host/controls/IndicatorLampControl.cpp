@@ -78,7 +78,7 @@ BOOL IndicatorLampControl::SetProperty(DISPID dispid, const DispatchValue& value
 
 void IndicatorLampControl::OnPaint() {
     CPaintDC dc(this);
-    EmbeddedControlPainter painter(dc, *this, Font());
+    EmbeddedControlPainter painter(dc, *this, PaintFont());
     const CRect lamp = LampRect();
     dc.FillSolidRect(&lamp, ShownColour());
     // A sunken rim, lighter below, gives the flat square the look of a rounded lamp.
