@@ -68,6 +68,9 @@ BOOL StatusViewPage::MakeView(std::string& error) {
     m_frame->GetClientRect(&client);
     if (m_view == nullptr ||
         !m_view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, client, m_frame, AFX_IDW_PANE_FIRST)) {
+        // Without a window the view does not delete itself.
+        delete m_view;
+        m_view = nullptr;
         error = "the status view could not be made";
         return FALSE;
     }
