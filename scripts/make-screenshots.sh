@@ -34,6 +34,14 @@ valves="solventSelectValve=2 injectorValve=1 streamSelectValve=1 ventValve=0"
 shot valve --status-page valve --record "$valves"
 shot valve-micro-dumper --status-page valve --micro-dumper --record "$valves divertValve=1"
 shot detector --status-page detector --record "running=1 lamp=1 dadScan=1532 statusInfo='Acquiring spectra'"
+shot status-view --status-view --mode 2 --record "$running percentA=65 percentB=35 statusInfo='Gradient running'"
+shot status-bar --status-bar --mode 2 --record "$running percentA=65 percentB=35"
+shot status-bar-ternary --status-bar --mode 3 --record "$running percentA=50 percentB=30 percentC=20"
+shot status-bar-auxiliary-pump --status-bar --mode 4 --record "$running percentA=65 percentB=35 auxFlow=0.05 auxPressure=1250"
+shot status-bar-lc-only --status-bar --mode 2 --lc-only --record "$running percentA=65 percentB=35"
+shot status-bar-ternary-lc-only --status-bar --mode 3 --lc-only --record "$running percentA=50 percentB=30 percentC=20"
+shot status-bar-auxiliary-pump-lc-only --status-bar --mode 4 --lc-only \
+    --record "$running percentA=65 percentB=35 auxFlow=0.05 auxPressure=1250"
 shot communications --module CorvanMirel IDD_COMMUNICATIONS
 shot user-configuration --module CorvanMirel IDD_USER_CONFIGURATION
 shot plate-feeder --module CorvanMirel IDD_PLATE_FEEDER

@@ -21,6 +21,10 @@ CCorvanMirelPDAStatusPage::CCorvanMirelPDAStatusPage()
 CCorvanMirelPDAStatusPage::CCorvanMirelPDAStatusPage(LPCTSTR templateName)
     : CGenericPropertyPage(templateName, "PDA Status") {}
 
+StatusFieldSet CCorvanMirelPDAStatusPage::ValueFields() {
+    return {IDC_PDA_SCAN_NUMBER, IDC_PDA_CURRENT_STATE};
+}
+
 int CCorvanMirelPDAStatusPage::UpdateFromStatus(CCorvanMirelStatus& record, int direction) {
     if (direction == 0) {
         record = m_status;
@@ -31,7 +35,7 @@ int CCorvanMirelPDAStatusPage::UpdateFromStatus(CCorvanMirelStatus& record, int 
     if (m_strCurrentState.IsEmpty())
         m_strCurrentState = "Not Installed";
     m_strScanNumber.Format("%i", m_status.dadScan);
-    StatusValueField::InvalidateAll(*this, {IDC_PDA_SCAN_NUMBER, IDC_PDA_CURRENT_STATE});
+    m_valueFields.InvalidateAll(*this);
     return 1;
 }
 

@@ -4,6 +4,7 @@
 
 #include "host/framework/CGenericPropertyPage.h"
 #include "status/CCorvanMirelStatus.h"
+#include "status/StatusFieldSet.h"
 
 class CCorvanMirelPDAStatusPage : public CGenericPropertyPage {
 public:
@@ -30,4 +31,7 @@ private:
     CCorvanMirelStatus m_status;
     CString m_strScanNumber = "0";
     CString m_strCurrentState = "Not Installed";
+    // Repainted at every refresh.
+    static StatusFieldSet ValueFields();
+    StatusFieldSet m_valueFields = ValueFields();
 };

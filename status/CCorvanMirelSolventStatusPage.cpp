@@ -150,9 +150,16 @@ int CCorvanMirelSolventStatusPage::UpdateFromStatus(CCorvanMirelStatus& record, 
     m_strNotReadyInfo = m_status.GetNotReadyInfo();
     m_strErrorInfo = m_status.GetErrorInfo();
     FormatDisplayTexts();
-    StatusValueField::InvalidateAll(
-        *this, {IDC_SOLVENT_AUX_FLOW, IDC_SOLVENT_AUX_PRESSURE, IDC_SOLVENT_GENERAL_STATUS});
+    m_refreshedFields.InvalidateAll(*this);
     return 1;
+}
+
+StatusFieldSet CCorvanMirelSolventStatusPage::RefreshedFields() {
+    return {IDC_SOLVENT_AUX_FLOW, IDC_SOLVENT_AUX_PRESSURE, IDC_SOLVENT_GENERAL_STATUS};
+}
+
+StatusFieldSet CCorvanMirelSolventStatusPage::GeneralStatusField() {
+    return {IDC_SOLVENT_GENERAL_STATUS};
 }
 
 void CCorvanMirelSolventStatusPage::FormatDisplayTexts() {
@@ -186,15 +193,16 @@ void CCorvanMirelSolventStatusPage::AttachPictures() {
     }
 }
 
+// The texts are made where the values change (construction and UpdateFromStatus), not again here.
 void CCorvanMirelSolventStatusPage::DoDataExchange(CDataExchange* exchange) {
     CGenericPropertyPage::DoDataExchange(exchange);
-    FormatDisplayTexts();
     BindControls(exchange);
     ShowLamps();
     ShowValueTexts();
 }
 
-// Only what the layout has is bound: a layout of another mode is never asked for its controls.
+// Only what the layout has is bound: a layout of another mode is never asked for its controls. A text
+// already bound is not looked for again at every refresh.
 void CCorvanMirelSolventStatusPage::BindControls(CDataExchange* exchange) {
     DDX_Control(exchange, IDC_SOLVENT_OK_LAMP, m_okLamp);
     DDX_Control(exchange, IDC_SOLVENT_INJECT_CYCLE_LAMP, m_injectCycleLamp);
@@ -203,7 +211,8 @@ void CCorvanMirelSolventStatusPage::BindControls(CDataExchange* exchange) {
     DDX_Control(exchange, IDC_SOLVENT_RUNNING_LAMP, m_runningLamp);
     for (std::size_t index = 0; index < ValueFields().size(); ++index) {
         const ValueField& field = ValueFields()[index];
-        if (Shows(field.layout) && GetDlgItem(static_cast<int>(field.id)) != nullptr)
+        if (m_valueTexts[index].GetSafeHwnd() == nullptr && Shows(field.layout) &&
+            GetDlgItem(static_cast<int>(field.id)) != nullptr)
             DDX_Control(exchange, static_cast<int>(field.id), m_valueTexts[index]);
     }
 }
@@ -241,7 +250,7 @@ void CCorvanMirelSolventStatusPage::OnTimer(UINT_PTR) {
     m_strGeneralStatus = CGlobalInletStatus().GetGeneralStatusText();
     if (m_strGeneralStatus.IsEmpty())
         m_strGeneralStatus = kStatusUnknown;
-    StatusValueField::InvalidateAll(*this, {IDC_SOLVENT_GENERAL_STATUS});
+    m_generalStatusField.InvalidateAll(*this);
 }
 
 void CCorvanMirelSolventStatusPage::OnDrawItem(int controlId, LPDRAWITEMSTRUCT drawItem) {

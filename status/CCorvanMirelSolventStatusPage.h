@@ -9,6 +9,7 @@
 #include "status/CCorvanMirelStatus.h"
 #include "status/CIndicator.h"
 #include "status/CStaticTextEx.h"
+#include "status/StatusFieldSet.h"
 
 #include <array>
 #include <memory>
@@ -102,4 +103,9 @@ private:
     std::array<std::unique_ptr<CBitmapStatic>, 10> m_pictures;
 
     UINT_PTR m_nTimerId = 0;
+    // Repainted at every refresh, and at every poll of the general status line.
+    static StatusFieldSet RefreshedFields();
+    static StatusFieldSet GeneralStatusField();
+    StatusFieldSet m_refreshedFields = RefreshedFields();
+    StatusFieldSet m_generalStatusField = GeneralStatusField();
 };

@@ -12,6 +12,7 @@
 #include "platform/resources/ResourceModuleScope.h"
 #include "platform/window/CPaintDC.h"
 #include "platform/window/MessageBox.h"
+#include "platform/window/WindowApi.h"
 #include "resources/CorvanMirelIds.h"
 #include "resources/dialogs/StatusDialogBarIds.h"
 #include "status/CGlobalInletStatus.h"
@@ -66,12 +67,6 @@ constexpr std::array<std::pair<UINT, Templates>, 8> kLabels{{
     {IDC_BAR_AUX_FLOW_LABEL, Templates::Auxiliary},
     {IDC_BAR_AUX_PRESSURE_LABEL, Templates::Auxiliary},
 }};
-
-// Repainted on every poll, in this order.
-constexpr std::array<UINT, 9> kValueFields{
-    IDC_BAR_RETENTION_TIME, IDC_BAR_RUN_TIME,  IDC_BAR_FLOW,      IDC_BAR_AUX_FLOW,  IDC_BAR_PRESSURE,
-    IDC_BAR_AUX_PRESSURE,   IDC_BAR_PERCENT_A, IDC_BAR_PERCENT_B, IDC_BAR_PERCENT_C,
-};
 
 // The lamps take the low 16 bits of a state value.
 std::int16_t LowWord(int value) {
@@ -173,6 +168,11 @@ BOOL CCorvanMirelStatusDialogBar::Create(CFrameWnd* frame, int barId, int, CPoin
     return TRUE;
 }
 
+StatusFieldSet CCorvanMirelStatusDialogBar::ValueFields() {
+    return {IDC_BAR_RETENTION_TIME, IDC_BAR_RUN_TIME,  IDC_BAR_FLOW,      IDC_BAR_AUX_FLOW, IDC_BAR_PRESSURE,
+            IDC_BAR_AUX_PRESSURE,   IDC_BAR_PERCENT_A, IDC_BAR_PERCENT_B, IDC_BAR_PERCENT_C};
+}
+
 BOOL CCorvanMirelStatusDialogBar::HasConfigChanged() {
     return GetGradientMode() != m_nGradientMode ? TRUE : FALSE;
 }
@@ -249,10 +249,7 @@ BOOL CCorvanMirelStatusDialogBar::TransferStatusData() {
     OrvStatusGetInt(OrvStatusItems::OperateColour, &m_nOperateColour);
     FormatTexts();
     UpdateData(FALSE);
-    for (const UINT id : kValueFields) {
-        if (CWnd* field = GetDlgItem(static_cast<int>(id)))
-            field->Invalidate(TRUE);
-    }
+    m_valueFields.InvalidateAll(*this);
     return TRUE;
 }
 

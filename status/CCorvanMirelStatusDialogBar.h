@@ -9,6 +9,7 @@
 #include "status/CColorStaticST.h"
 #include "status/CIndicator.h"
 #include "status/CStatusDialogBarBase.h"
+#include "status/StatusFieldSet.h"
 
 #include <array>
 #include <memory>
@@ -101,4 +102,7 @@ private:
     BOOL m_bRedrawWanted = FALSE;
     std::array<std::unique_ptr<CColorStaticST>, 8> m_labels;
     std::array<std::unique_ptr<CStaticImage>, 9> m_pictures;
+    // Repainted on every poll, in this order.
+    static StatusFieldSet ValueFields();
+    StatusFieldSet m_valueFields = ValueFields();
 };

@@ -55,15 +55,22 @@ int CCorvanMirelValveStatusPage::UpdateFromStatus(CCorvanMirelStatus& record, in
         return 1;
     }
     m_status = record;
-    m_strInjectionValve = m_status.injectorValve == 1 ? "Injecting" : "Loading";
+    ShowWord(m_strInjectionValve, m_status.injectorValve == 1 ? "Injecting" : "Loading", IDC_VALVE_INJECTION);
     if (const char* word = SolventSelectWord(m_status.solventSelectValve))
-        m_strSolventSelectValve = word;
-    m_strStreamSelectValve = m_status.streamSelectValve == 1 ? "Position One" : "Position Two";
-    m_strVentValve = m_status.ventValve != 0 ? "Vent" : "System";
-    m_strDivertValve = m_status.divertValve == 1 ? "MS" : "Waste";
-    StatusValueField::InvalidateAll(*this, {IDC_VALVE_INJECTION, IDC_VALVE_SOLVENT_SELECT,
-                                            IDC_VALVE_STREAM_SELECT, IDC_VALVE_VENT, IDC_VALVE_DIVERT});
+        ShowWord(m_strSolventSelectValve, word, IDC_VALVE_SOLVENT_SELECT);
+    ShowWord(m_strStreamSelectValve, m_status.streamSelectValve == 1 ? "Position One" : "Position Two",
+             IDC_VALVE_STREAM_SELECT);
+    ShowWord(m_strVentValve, m_status.ventValve != 0 ? "Vent" : "System", IDC_VALVE_VENT);
+    ShowWord(m_strDivertValve, m_status.divertValve == 1 ? "MS" : "Waste", IDC_VALVE_DIVERT);
     return 1;
+}
+
+// A field is painted again only when its word changes: valves move seldom, reports come often.
+void CCorvanMirelValveStatusPage::ShowWord(CString& shown, const char* word, UINT fieldId) {
+    if (shown == word)
+        return;
+    shown = word;
+    m_valueFields.Invalidate(*this, fieldId);
 }
 
 BOOL CCorvanMirelValveStatusPage::OnInitDialog() {
@@ -72,6 +79,11 @@ BOOL CCorvanMirelValveStatusPage::OnInitDialog() {
     CreatePictures();
     ArrangeDivertRow();
     return TRUE;
+}
+
+StatusFieldSet CCorvanMirelValveStatusPage::ValueFields() {
+    return {IDC_VALVE_INJECTION, IDC_VALVE_SOLVENT_SELECT, IDC_VALVE_STREAM_SELECT, IDC_VALVE_VENT,
+            IDC_VALVE_DIVERT};
 }
 
 void CCorvanMirelValveStatusPage::CreatePictures() {

@@ -10,6 +10,7 @@
 
 #include "host/framework/CGenericPropertyPage.h"
 #include "status/CCorvanMirelStatus.h"
+#include "status/StatusFieldSet.h"
 
 #include <array>
 #include <memory>
@@ -45,6 +46,8 @@ private:
     void CreatePictures();
     // Shows the divert valve's row with the micro dumper, removes it without.
     void ArrangeDivertRow();
+    // `word` into `shown`, and field `fieldId` repainted when that changes it.
+    void ShowWord(CString& shown, const char* word, UINT fieldId);
 
     CCorvanMirelStatus m_status;
     CString m_strInjectionValve = "Position One";
@@ -54,4 +57,7 @@ private:
     CString m_strDivertValve = "Not Installed";
     BOOL m_bDivertValveShown = FALSE;
     std::array<std::unique_ptr<CBitmapStatic>, PictureCount> m_pictures;
+    // The value fields, each repainted when its word changes.
+    static StatusFieldSet ValueFields();
+    StatusFieldSet m_valueFields = ValueFields();
 };

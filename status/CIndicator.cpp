@@ -7,9 +7,11 @@ BOOL CIndicator::Create(LPCTSTR windowName, DWORD style, const RECT& rect, CWnd*
 }
 
 void CIndicator::SetColour(COLORREF colour) {
-    SetProperty(colourDispid, DispatchValue::I4(static_cast<std::int32_t>(colour)));
+    if (m_sentColour.NeedsSending(GetSafeHwnd(), colour))
+        SetProperty(colourDispid, DispatchValue::I4(static_cast<std::int32_t>(colour)));
 }
 
 void CIndicator::SetState(std::int16_t value) {
-    SetProperty(stateDispid, DispatchValue::I2(value));
+    if (m_sentState.NeedsSending(GetSafeHwnd(), value))
+        SetProperty(stateDispid, DispatchValue::I2(value));
 }

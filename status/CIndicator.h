@@ -4,6 +4,7 @@
 // Bind it to a template's lamp with DDX_Control, or make one with Create.
 
 #include "platform/dialogs/CEmbeddedControl.h"
+#include "status/SentValue.h"
 
 #include <cstdint>
 
@@ -25,4 +26,8 @@ public:
     void SetColour(COLORREF colour);
     // A 16-bit integer; callers pass the low 16 bits of their state value.
     void SetState(std::int16_t value);
+
+private:
+    SentValue<COLORREF> m_sentColour;
+    SentValue<std::int16_t> m_sentState;
 };

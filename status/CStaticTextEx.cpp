@@ -8,7 +8,9 @@ BOOL CStaticTextEx::Create(LPCTSTR windowName, DWORD style, const RECT& rect, CW
 }
 
 void CStaticTextEx::SetCaption(LPCTSTR text) {
-    SetProperty(captionDispid, DispatchValue::Text(text != nullptr ? text : ""));
+    const std::string caption = text != nullptr ? text : "";
+    if (m_sentCaption.NeedsSending(GetSafeHwnd(), caption))
+        SetProperty(captionDispid, DispatchValue::Text(caption));
 }
 
 void CStaticTextEx::InvokeMethod1(std::int16_t value) {

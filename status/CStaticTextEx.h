@@ -3,8 +3,10 @@
 // DDX_Control, or make one with Create.
 
 #include "platform/dialogs/CEmbeddedControl.h"
+#include "status/SentValue.h"
 
 #include <cstdint>
+#include <string>
 
 inline constexpr const char* CORVANMIREL_TEXT_CLASS_ID = "{4439D154-E9FC-11CF-B526-00AA006A97D3}";
 
@@ -22,4 +24,7 @@ public:
     void SetCaption(LPCTSTR text);
     // Method 1 with one 16-bit argument, no result (the solvent page passes 2: numbers to the right).
     void InvokeMethod1(std::int16_t value);
+
+private:
+    SentValue<std::string> m_sentCaption;
 };

@@ -5,20 +5,17 @@
 
 namespace {
 
-// In 16-byte steps: a fixed-size copy or clearing of a whole field is otherwise expanded into a
-// string instruction that is several times slower than vector moves on many processors, and every
-// record holds several of these fields.
-constexpr std::size_t step = 16;
-static_assert(StatusTextField::Size % step == 0);
-
+// A copy of a size known here is expanded inline into 16-byte moves (or a string instruction that is
+// slower still); through the C library's copy it gets the widest moves the processor has. Every
+// status report copies several of these fields.
 void CopyField(void* target, const void* source) {
-    for (std::size_t i = 0; i < StatusTextField::Size; i += step)
-        std::memcpy(static_cast<char*>(target) + i, static_cast<const char*>(source) + i, step);
+    static volatile std::size_t fieldSize = StatusTextField::Size;
+    std::memcpy(target, source, fieldSize);
 }
 
 void ClearField(void* target) {
-    for (std::size_t i = 0; i < StatusTextField::Size; i += step)
-        std::memset(static_cast<char*>(target) + i, 0, step);
+    static volatile std::size_t fieldSize = StatusTextField::Size;
+    std::memset(target, 0, fieldSize);
 }
 
 } // namespace
@@ -37,8 +34,7 @@ StatusTextField& StatusTextField::operator=(const StatusTextField& other) {
 }
 
 std::string_view StatusTextField::View() const {
-    const auto end = std::find(m_bytes.begin(), m_bytes.end(), '\0');
-    return std::string_view(m_bytes.data(), static_cast<std::size_t>(end - m_bytes.begin()));
+    return std::string_view(m_bytes.data(), strnlen(m_bytes.data(), Size));
 }
 
 void StatusTextField::Set(const CString& text) {
@@ -50,7 +46,7 @@ void StatusTextField::Set(const CString& text) {
 void StatusTextField::ReadWire(std::span<const BYTE> bytes, std::size_t offset) {
     CopyField(m_bytes.data(), bytes.subspan(offset, Size).data());
     // A sender that filled the whole field left no terminator; the last character gives way to one.
-    if (std::find(m_bytes.begin(), m_bytes.end(), '\0') == m_bytes.end())
+    if (m_bytes.back() != '\0' && std::memchr(m_bytes.data(), '\0', Size) == nullptr)
         m_bytes.back() = '\0';
 }
 

@@ -3,13 +3,6 @@
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/SystemColors.h"
 
-void StatusValueField::InvalidateAll(CWnd& page, std::initializer_list<UINT> ids) {
-    for (const UINT id : ids) {
-        if (CWnd* field = page.GetDlgItem(static_cast<int>(id)))
-            field->Invalidate();
-    }
-}
-
 void StatusValueField::Draw(const DRAWITEMSTRUCT& item, const CString& text, UINT horizontalFormat) {
     Draw(item, text, horizontalFormat, GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_MENUTEXT));
 }

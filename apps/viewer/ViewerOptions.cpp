@@ -20,11 +20,21 @@ constexpr std::array<TextOption, 7> kTextOptions{{
     {"--png", &ViewerOptions::pngPath},
 }};
 
-constexpr std::array<std::pair<const char*, StatusPageKind>, 4> kStatusPages{{
+using FlagOption = std::pair<const char*, bool ViewerOptions::*>;
+
+constexpr std::array<FlagOption, 6> kFlagOptions{{
+    {"--list", &ViewerOptions::listTemplates},
+    {"--status-view", &ViewerOptions::statusView},
+    {"--status-bar", &ViewerOptions::statusBar},
+    {"--micro-dumper", &ViewerOptions::microDumper},
+    {"--lc-only", &ViewerOptions::lcOnly},
+    {"--help", &ViewerOptions::help},
+}};
+
+constexpr std::array<std::pair<const char*, StatusPageKind>, 3> kStatusPages{{
     {"solvent", StatusPageKind::Solvent},
     {"valve", StatusPageKind::Valve},
     {"detector", StatusPageKind::Detector},
-    {"io", StatusPageKind::IO},
 }};
 
 std::string ViewerOptions::*TextOptionNamed(const std::string& name) {
@@ -35,18 +45,35 @@ std::string ViewerOptions::*TextOptionNamed(const std::string& name) {
     return nullptr;
 }
 
+bool ViewerOptions::*FlagOptionNamed(const std::string& name) {
+    for (const auto& [option, member] : kFlagOptions) {
+        if (name == option)
+            return member;
+    }
+    return nullptr;
+}
+
+std::optional<std::string> CheckStatus(const ViewerOptions& options) {
+    const int shown = int{options.statusView} + int{options.statusBar} + int{!options.statusPage.empty()};
+    if (shown > 1)
+        return "give one of --status-view, --status-page and --status-bar";
+    if (!options.templateName.empty() || options.listTemplates)
+        return "give either --template, --list or a status window, not two of them";
+    if (!options.scriptPath.empty() || !options.moduleName.empty())
+        return "a status window comes from the module itself: give no --script or --module with it";
+    if (options.lcOnly && !options.statusBar)
+        return "--lc-only goes with --status-bar";
+    return std::nullopt;
+}
+
 std::optional<std::string> Check(const ViewerOptions& options) {
     if (options.help)
         return std::nullopt;
-    const bool statusPage = !options.statusPage.empty();
-    if (statusPage && (!options.templateName.empty() || options.listTemplates))
-        return "give either --template, --list or --status-page, not two of them";
-    if (statusPage && (!options.scriptPath.empty() || !options.moduleName.empty()))
-        return "a status page comes from the module itself: give no --script or --module with it";
-    if (!statusPage && (!options.recordText.empty() || !options.modeText.empty() || options.microDumper))
-        return "--record, --mode and --micro-dumper go with --status-page";
-    if (statusPage)
-        return std::nullopt;
+    if (options.ShowsStatus())
+        return CheckStatus(options);
+    if (!options.recordText.empty() || !options.modeText.empty() || options.microDumper || options.lcOnly)
+        return "--record, --mode, --micro-dumper and --lc-only go with --status-view, --status-page or "
+               "--status-bar";
     if (options.scriptPath.empty() == options.moduleName.empty())
         return "give either --script FILE or --module NAME (or --status-page NAME)";
     if (!options.listTemplates && options.templateName.empty())
@@ -54,15 +81,15 @@ std::optional<std::string> Check(const ViewerOptions& options) {
     return std::nullopt;
 }
 
-// The page, mode and record a status page is shown with.
-std::optional<std::string> ReadStatusPage(ViewerOptions& options) {
+// The page, mode and record a status window is shown with.
+std::optional<std::string> ReadStatus(ViewerOptions& options) {
     options.statusPageKind = StatusPageKind::None;
     for (const auto& [name, kind] : kStatusPages) {
         if (options.statusPage == name)
             options.statusPageKind = kind;
     }
-    if (options.statusPageKind == StatusPageKind::None)
-        return "no status page \"" + options.statusPage + "\" (solvent, valve, detector or io)";
+    if (!options.statusPage.empty() && options.statusPageKind == StatusPageKind::None)
+        return "no status page \"" + options.statusPage + "\" (solvent, valve or detector)";
     if (!options.modeText.empty()) {
         const std::string& mode = options.modeText;
         if (mode.size() != 1 || mode[0] < '1' || mode[0] > '4')
@@ -79,11 +106,9 @@ std::optional<ViewerOptions> ViewerOptions::Parse(const std::vector<std::string>
     ViewerOptions options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        if (argument == "--list") {
-            options.listTemplates = true;
-        } else if (argument == "--micro-dumper") {
-            options.microDumper = true;
-        } else if (argument == "--help" || argument == "-h") {
+        if (bool ViewerOptions::*flag = FlagOptionNamed(argument)) {
+            options.*flag = true;
+        } else if (argument == "-h") {
             options.help = true;
         } else if (std::string ViewerOptions::*member = TextOptionNamed(argument)) {
             if (i + 1 == arguments.size() || arguments[i + 1].empty()) {
@@ -99,8 +124,8 @@ std::optional<ViewerOptions> ViewerOptions::Parse(const std::vector<std::string>
         }
     }
     std::optional<std::string> problem = Check(options);
-    if (!problem && !options.help && !options.statusPage.empty())
-        problem = ReadStatusPage(options);
+    if (!problem && !options.help && options.ShowsStatus())
+        problem = ReadStatus(options);
     if (problem) {
         error = *problem;
         return std::nullopt;
@@ -111,21 +136,25 @@ std::optional<ViewerOptions> ViewerOptions::Parse(const std::vector<std::string>
 const char* ViewerOptions::Usage() {
     return "usage: corvan-viewer (--script FILE.rc | --module NAME) [--template] NAME [--png FILE]\n"
            "       corvan-viewer (--script FILE.rc | --module NAME) --list\n"
-           "       corvan-viewer --status-page PAGE [--mode 1-4] [--micro-dumper] [--record \"FIELD=VALUE "
-           "...\"]\n"
-           "                     [--png FILE]\n"
+           "       corvan-viewer (--status-view | --status-page PAGE | --status-bar [--lc-only]) [--mode "
+           "1-4]\n"
+           "                     [--micro-dumper] [--record \"FIELD=VALUE ...\"] [--png FILE]\n"
            "  --script FILE.rc   resources from a resource script (bitmaps beside it)\n"
            "  --module NAME      resources of a module library (libNAME.so beside the viewer's libraries)\n"
            "  --template NAME    the dialog template: its name, number or IDD_ symbol\n"
            "  --png FILE         write the window as a PNG picture and exit\n"
            "  --list             list the dialog templates and exit\n"
-           "  --status-page PAGE a status page of the module: solvent, valve, detector or io, shown as the\n"
-           "                     status view shows it (with a registry of its own, so yours is not changed)\n"
+           "  --status-view      the module's status view with its three tabs, fed with the record through\n"
+           "                     status messages (in a session of its own, so nothing of yours changes)\n"
+           "  --status-page PAGE one page of the status view: solvent, valve or detector\n"
+           "  --status-bar       the module's status dialog bar, polling the record from the status block\n"
+           "  --lc-only          the host has no mass spectrometer: the bar without its acquisition section\n"
            "  --mode N           the gradient mode: 2 binary, 3 ternary, 4 binary with auxiliary pump C\n"
-           "                     (the solvent page's layout; 3 when not given)\n"
+           "                     (the solvent page's and the bar's layout; 3 when not given)\n"
            "  --micro-dumper     the micro dumper fitted (the valve page's divert valve row)\n"
            "  --record TEXT      the record's fields, by member name, for example\n"
            "                     \"running=1 pumpOn=1 flow=1.5 percentA=60 percentB=40 statusInfo='Run "
            "2'\";\n"
-           "                     fields not given keep the record's initial values\n";
+           "                     fields not given keep the record's initial values; statusInfo is also the\n"
+           "                     general status line\n";
 }

@@ -13,17 +13,22 @@ struct ViewerOptions {
     std::string moduleName;
     // A dialog template: its name, its number, or the name of its id in the script's headers.
     std::string templateName;
-    // A status page ("solvent", "valve", "detector", "io") and the record to feed it: the record's
-    // initial values with the fields --record gives.
-    enum class StatusPageKind { None, Solvent, Valve, Detector, IO };
+    // The module's status view with its three tabs, one of its pages ("solvent", "valve",
+    // "detector") alone, or its status dialog bar, each fed with the record: the record's initial
+    // values with the fields --record gives.
+    bool statusView = false;
+    enum class StatusPageKind { None, Solvent, Valve, Detector };
     std::string statusPage;
     StatusPageKind statusPageKind = StatusPageKind::None;
+    bool statusBar = false;
     std::string recordText;
     CCorvanMirelStatus record;
     // The gradient mode (1 to 4) to configure; 0 leaves the registry's own.
     std::string modeText;
     int gradientMode = 0;
     bool microDumper = false;
+    // The host has no mass spectrometer: the dialog bar's templates without the acquisition section.
+    bool lcOnly = false;
     // Write the window as a PNG picture and exit.
     std::string pngPath;
     bool listTemplates = false;
@@ -32,4 +37,6 @@ struct ViewerOptions {
     // The options, or the reason they are wrong in `error`.
     static std::optional<ViewerOptions> Parse(const std::vector<std::string>& arguments, std::string& error);
     static const char* Usage();
+    // Shows the status view, one of its pages or the dialog bar.
+    bool ShowsStatus() const { return statusView || statusBar || !statusPage.empty(); }
 };

@@ -1,5 +1,5 @@
 #pragma once
-// Something the viewer shows in a window of its own: a dialog template, or a status page fed with
+// Something the viewer shows in a window of its own: a dialog template, or a status window fed with
 // a record. Kinds of page are made by ViewerPages from the options.
 
 #include "platform/base/Types.h"

@@ -1,11 +1,14 @@
 #include "ViewerPages.h"
 
-#include "StatusPage.h"
+#include "StatusBarPage.h"
+#include "StatusViewPage.h"
 #include "TemplatePage.h"
 
 std::unique_ptr<ViewerPage> ViewerPages::Make(const ViewerOptions& options,
                                               const ViewerResources& resources) {
-    if (options.statusPageKind != ViewerOptions::StatusPageKind::None)
-        return std::make_unique<StatusPage>(options);
+    if (options.statusBar)
+        return std::make_unique<StatusBarPage>(options);
+    if (options.ShowsStatus())
+        return std::make_unique<StatusViewPage>(options);
     return std::make_unique<TemplatePage>(resources.TemplateId(options.templateName));
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The kinds of page the viewer shows, chosen by its options: a dialog template of the resources, or
-// a status page of the module fed with a record.
+// the module's status view, one of its pages or its status dialog bar, fed with a record.
 
 #include "ViewerOptions.h"
 #include "ViewerPage.h"

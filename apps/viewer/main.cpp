@@ -1,6 +1,8 @@
-// corvan-viewer: shows a dialog template of a resource script or module, or a status page of the
-// module fed with a record, in a real window, or writes it as a PNG picture.
+// corvan-viewer: shows a dialog template of a resource script or module, or the module's status
+// view, one of its pages or its status dialog bar fed with a record, in a real window, or writes it
+// as a PNG picture.
 
+#include "QtRuntimeFolder.h"
 #include "ViewerOptions.h"
 #include "ViewerPages.h"
 #include "ViewerResources.h"
@@ -23,8 +25,12 @@ bool HasDisplay() {
 }
 
 void ListTemplates(const ResourceModule& module) {
-    for (const DialogTemplate& dialog : module.Script().Dialogs())
-        std::cout << dialog.id.ToString() << "\t" << dialog.caption << "\n";
+    for (const DialogTemplate& dialog : module.Script().Dialogs()) {
+        std::cout << dialog.id.ToString();
+        if (!dialog.caption.empty())
+            std::cout << "\t" << dialog.caption;
+        std::cout << "\n";
+    }
 }
 
 bool LoadResources(const ViewerOptions& options, ViewerResources& resources, std::string& error) {
@@ -63,6 +69,8 @@ int main(int argc, char** argv) {
     }
     // Nothing of a running host's session is seen or changed, and nothing is left on disk: the run has
     // a session of its own, with a registry in memory, removed again when main returns.
+    // Made first and removed last: the session's folder lies in it.
+    const QtRuntimeFolder qtRuntimeFolder;
     const TemporarySession temporarySession("viewer", TemporarySession::MadeBase::RemoveIfEmpty);
     if (!HasDisplay() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         // A picture or a list needs no screen; a window does.
@@ -78,7 +86,7 @@ int main(int argc, char** argv) {
     application.setFont(PlatformFont::DialogFont());
 
     ViewerResources resources;
-    const bool needsResources = options->statusPage.empty();
+    const bool needsResources = !options->ShowsStatus();
     if (needsResources && !LoadResources(*options, resources, error)) {
         std::cerr << "corvan-viewer: " << error << "\n";
         return 1;

@@ -1,10 +1,13 @@
 // A status report through the status view, as the inlet kernel sends it: copy-data to the view's
 // window. Into the current record alone (the extra-status message) against a memcpy of the record's
-// 3200 bytes, and all the way to painted pages (the direct message, then the paints it asks for)
-// against that memcpy plus snprintf of the values the pages show.
+// 3200 bytes, and all the way to painted pages (the direct message, then the paints it asks for, on
+// the host's own lamp and text controls) against that memcpy plus snprintf of the values the pages
+// show.
 
 #include "config/ConfigurationStore.h"
 #include "host/framework/CGenericFrame.h"
+#include "host/sharedstatus/OrvStatus.h"
+#include "host/sharedstatus/OrvStatusItems.h"
 #include "module/CorvanMirelModule.h"
 #include "module/ModuleMessages.h"
 #include "platform/frames/CWinApp.h"
@@ -38,10 +41,16 @@ CCorvanMirelStatus SampleRecord() {
     return status;
 }
 
-// The view in a host frame of a test session (in-memory registry, virtual clock), module started.
+// The view in a host frame of a test session (in-memory registry, virtual clock), module started,
+// with the shared-status items published as the inlet kernel publishes them (a reader that finds
+// no block looks for it again at every read).
 class Fixture {
 public:
     Fixture() {
+        OrvStatusSetInt(OrvStatusItems::ErrorState, 1);
+        OrvStatusSetString(OrvStatusItems::ErrorText, "");
+        OrvStatusSetInt(OrvStatusItems::NotReadyState, 1);
+        OrvStatusSetString(OrvStatusItems::NotReadyText, "");
         CorvanMirelModule::Startup();
         SetGradientMode(2);
         frame->Create(nullptr, "Orvantis", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 700, 500));
@@ -89,17 +98,34 @@ void CopyDataIntoCurrentRecord(benchmark::State& state) {
 }
 BENCHMARK(CopyDataIntoCurrentRecord);
 
+// A run in progress: time, flow, pressure and the percentages change from one report to the next,
+// the lamps, valves and temperatures stay.
+CCorvanMirelStatus NextRecord() {
+    CCorvanMirelStatus status = SampleRecord();
+    status.time = 12.35f;
+    status.flow = 0.301f;
+    status.pressure = 2510.0f;
+    status.percentA = 59.5f;
+    status.percentB = 40.5f;
+    return status;
+}
+
 void CopyDataToPaintedPages(benchmark::State& state) {
     Fixture fixture;
-    const auto record = SampleRecord().ToWire();
-    COPYDATASTRUCT copyData = CopyDataOf(WM_CORVANMIREL_EXTRASTATUS_DIRECT, record);
+    const std::array<std::array<BYTE, CCorvanMirelStatus::WireSize>, 2> records{SampleRecord().ToWire(),
+                                                                                NextRecord().ToWire()};
+    std::array<COPYDATASTRUCT, 2> copyData{CopyDataOf(WM_CORVANMIREL_EXTRASTATUS_DIRECT, records[0]),
+                                           CopyDataOf(WM_CORVANMIREL_EXTRASTATUS_DIRECT, records[1])};
+    std::size_t next = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(fixture.Send(copyData));
+        benchmark::DoNotOptimize(fixture.Send(copyData[next]));
         benchmark::DoNotOptimize(fixture.session.DispatchPending());
         benchmark::ClobberMemory();
+        next = 1 - next;
     }
-    if (CCorvanMirelStatusView::CurrentStatus().pressure != 2500.0f)
-        state.SkipWithError("the record did not arrive");
+    const float pressure = CCorvanMirelStatusView::CurrentStatus().pressure;
+    if (pressure != 2500.0f && pressure != 2510.0f)
+        state.SkipWithError("the records did not arrive");
 }
 BENCHMARK(CopyDataToPaintedPages);
 

@@ -2,6 +2,9 @@
 
 #include "platform/window/CWindowSession.h"
 
+#include <string>
+#include <utility>
+
 BOOL CaptionedEmbeddedControl::GetProperty(DISPID dispid, DispatchValue& value) {
     if (dispid != DISPID_CAPTION)
         return FALSE;
@@ -12,7 +15,11 @@ BOOL CaptionedEmbeddedControl::GetProperty(DISPID dispid, DispatchValue& value) 
 BOOL CaptionedEmbeddedControl::SetProperty(DISPID dispid, const DispatchValue& value) {
     if (dispid != DISPID_CAPTION)
         return FALSE;
-    m_caption = value.ToText();
+    // The status pages set every caption at every report: only a new one is painted again.
+    std::string caption = value.ToText();
+    if (caption == m_caption)
+        return TRUE;
+    m_caption = std::move(caption);
     Changed(EmbeddedControlAspect::Caption);
     return TRUE;
 }
@@ -22,8 +29,15 @@ void CaptionedEmbeddedControl::SetNamedProperty(const std::string& name, const D
         SetProperty(DISPID_CAPTION, value);
     } else if (name == "FontName" && !value.ToText().empty()) {
         m_font.face = value.ToText();
+        m_paintFont.DeleteObject();
         Changed(EmbeddedControlAspect::Font);
     }
+}
+
+CFont& CaptionedEmbeddedControl::PaintFont() {
+    if (m_paintFont.GetSafeHandle() == nullptr)
+        m_paintFont.CreateFromDescription(m_font);
+    return m_paintFont;
 }
 
 void CaptionedEmbeddedControl::Changed(EmbeddedControlAspect aspect) {

@@ -6,6 +6,7 @@
 
 #include "host/controls/EmbeddedControlAspect.h"
 #include "platform/dialogs/CDispatchControl.h"
+#include "platform/gdi/CFont.h"
 #include "platform/gdi/GdiTypes.h"
 
 #include <string>
@@ -21,9 +22,12 @@ public:
 
 protected:
     void Changed(EmbeddedControlAspect aspect);
-    const FontDescription& Font() const { return m_font; }
+    // The font to paint with, made once for each font name: the status pages repaint their
+    // controls several times a second.
+    CFont& PaintFont();
 
 private:
     std::string m_caption;
     FontDescription m_font;
+    CFont m_paintFont;
 };

@@ -3,14 +3,13 @@
 #include "platform/gdi/SystemColors.h"
 #include "platform/window/CWnd.h"
 
-EmbeddedControlPainter::EmbeddedControlPainter(CDC& dc, const CWnd& control, const FontDescription& font)
+EmbeddedControlPainter::EmbeddedControlPainter(CDC& dc, const CWnd& control, CFont& font)
     : m_dc(dc)
     , m_saved(dc.SaveDC()) {
     CRect client;
     control.GetClientRect(&client);
     m_dc.FillSolidRect(&client, ::GetSysColor(COLOR_BTNFACE));
-    m_font.CreateFromDescription(font);
-    m_dc.SelectObject(&m_font);
+    m_dc.SelectObject(&font);
     m_dc.SetTextColor(::GetSysColor(COLOR_WINDOWTEXT));
     m_dc.SetBkMode(TRANSPARENT);
 }

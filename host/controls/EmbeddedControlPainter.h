@@ -13,7 +13,7 @@ class CWnd;
 
 class EmbeddedControlPainter {
 public:
-    EmbeddedControlPainter(CDC& dc, const CWnd& control, const FontDescription& font);
+    EmbeddedControlPainter(CDC& dc, const CWnd& control, CFont& font);
     ~EmbeddedControlPainter();
     EmbeddedControlPainter(const EmbeddedControlPainter&) = delete;
     EmbeddedControlPainter& operator=(const EmbeddedControlPainter&) = delete;
@@ -23,6 +23,5 @@ public:
 
 private:
     CDC& m_dc;
-    CFont m_font;
     int m_saved;
 };

@@ -44,7 +44,7 @@ BOOL ExtendedStaticTextControl::InvokeMethod(DISPID dispid, const DispatchArgume
 
 void ExtendedStaticTextControl::OnPaint() {
     CPaintDC dc(this);
-    EmbeddedControlPainter painter(dc, *this, Font());
+    EmbeddedControlPainter painter(dc, *this, PaintFont());
     CRect client;
     GetClientRect(&client);
     painter.DrawCaption(Caption(), client, AlignmentFormat());

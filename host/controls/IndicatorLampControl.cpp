@@ -54,14 +54,23 @@ BOOL IndicatorLampControl::GetProperty(DISPID dispid, DispatchValue& value) {
 
 BOOL IndicatorLampControl::SetProperty(DISPID dispid, const DispatchValue& value) {
     switch (dispid) {
-    case DISPID_FORECOLOR:
-        m_colour = static_cast<COLORREF>(value.ToInt32());
-        Changed(EmbeddedControlAspect::Colour);
+    // The status pages set every lamp at every report: only a change is painted again.
+    case DISPID_FORECOLOR: {
+        const auto colour = static_cast<COLORREF>(value.ToInt32());
+        if (colour != m_colour) {
+            m_colour = colour;
+            Changed(EmbeddedControlAspect::Colour);
+        }
         return TRUE;
-    case DISPID_APPEARANCE:
-        m_state = value.ToInt16();
-        Changed(EmbeddedControlAspect::State);
+    }
+    case DISPID_APPEARANCE: {
+        const std::int16_t state = value.ToInt16();
+        if (state != m_state) {
+            m_state = state;
+            Changed(EmbeddedControlAspect::State);
+        }
         return TRUE;
+    }
     default:
         return CaptionedEmbeddedControl::SetProperty(dispid, value);
     }
@@ -69,7 +78,7 @@ BOOL IndicatorLampControl::SetProperty(DISPID dispid, const DispatchValue& value
 
 void IndicatorLampControl::OnPaint() {
     CPaintDC dc(this);
-    EmbeddedControlPainter painter(dc, *this, Font());
+    EmbeddedControlPainter painter(dc, *this, PaintFont());
     const CRect lamp = LampRect();
     dc.FillSolidRect(&lamp, ShownColour());
     // A sunken rim, lighter below, gives the flat square the look of a rounded lamp.

@@ -3,12 +3,12 @@
 #include "platform/base/AsciiText.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <locale.h>
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -51,15 +51,21 @@ std::string Formatted(LPCTSTR format, va_list args) {
     if (format == nullptr)
         return {};
     const ClassicNumbers classic;
-    va_list measure;
-    va_copy(measure, args);
-    const int length = std::vsnprintf(nullptr, 0, format, measure);
-    va_end(measure);
-    if (length <= 0)
-        return {};
-    std::vector<char> buffer(static_cast<std::size_t>(length) + 1);
-    std::vsnprintf(buffer.data(), buffer.size(), format, args);
-    return std::string(buffer.data(), static_cast<std::size_t>(length));
+    // Status values are formatted many times a second: a text that fits a line is formatted once on
+    // the stack, and only a longer one a second time at its length.
+    std::array<char, 256> line;
+    va_list again;
+    va_copy(again, args);
+    const int length = std::vsnprintf(line.data(), line.size(), format, args);
+    std::string text;
+    if (length > 0 && static_cast<std::size_t>(length) < line.size()) {
+        text.assign(line.data(), static_cast<std::size_t>(length));
+    } else if (length > 0) {
+        text.resize(static_cast<std::size_t>(length));
+        std::vsnprintf(text.data(), text.size() + 1, format, again);
+    }
+    va_end(again);
+    return text;
 }
 
 } // namespace

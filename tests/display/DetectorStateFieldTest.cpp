@@ -4,12 +4,13 @@
 #include "display/PlatformColors.h"
 #include "display/PlatformFont.h"
 #include "display/QtPresentation.h"
+#include "platform/controls/ControlInput.h"
 #include "platform/gdi/SystemColors.h"
 #include "platform/testing/TestSession.h"
 #include "resources/dialogs/DetectorStatusPageIds.h"
 #include "status/CCorvanMirelPDAStatusPage.h"
 #include "tests/module/StartedModule.h"
-#include "tests/status/StatusPageHost.h"
+#include "tests/status/StatusViewHost.h"
 
 #include <QImage>
 #include <QPainter>
@@ -19,24 +20,28 @@
 
 namespace {
 
+constexpr int detectorTab = 2;
+
 class DetectorStateFieldTest : public ::testing::Test {
 protected:
     DetectorStateFieldTest() {
         presentation =
             std::make_unique<QtPresentation>(session.Session(), QtPresentation::Options{false, 10});
-        EXPECT_TRUE(host.Open(page));
+        host->Open(2);
+        ControlInput::ClickTab(host->View().GetTabControl().GetSafeHwnd(), detectorTab);
+        session.DispatchPending();
     }
     ~DetectorStateFieldTest() override {
-        page.DestroyWindow();
-        host.DestroyWindow();
+        host.reset();
         presentation.reset();
     }
 
     QWidget* ShowState(const char* state) {
         CCorvanMirelStatus record;
         record.SetStatusInfo(state);
-        EXPECT_TRUE(host.Refresh(page, record));
+        host->Report(record);
         presentation->Synchronize();
+        const CWnd& page = host->PageAt<CCorvanMirelPDAStatusPage>(detectorTab);
         return presentation->WidgetOf(page.GetDlgItem(IDC_PDA_CURRENT_STATE)->GetSafeHwnd());
     }
 
@@ -69,8 +74,7 @@ protected:
     TestSession session;
     StartedModule module;
     std::unique_ptr<QtPresentation> presentation;
-    StatusPageHost host{session};
-    CCorvanMirelPDAStatusPage page;
+    std::unique_ptr<StatusViewHost> host = std::make_unique<StatusViewHost>(session);
 };
 
 TEST_F(DetectorStateFieldTest, ALongStateShowsItsBeginningAndIsTheTooltip) {

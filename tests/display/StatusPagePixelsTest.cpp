@@ -1,5 +1,5 @@
-// A status page shown through the presentation: its lamps appear in the colours the record asks
-// for, read back from the pixels of the lamps' widgets.
+// The status view's solvent page shown through the presentation: its lamps appear in the colours the
+// reported record asks for, read back from the pixels of the lamps' widgets.
 
 #include "config/ConfigurationStore.h"
 #include "display/QtPresentation.h"
@@ -9,7 +9,7 @@
 #include "resources/dialogs/SolventStatusPageIds.h"
 #include "status/CCorvanMirelSolventStatusPage.h"
 #include "tests/module/StartedModule.h"
-#include "tests/status/StatusPageHost.h"
+#include "tests/status/StatusViewHost.h"
 
 #include <QImage>
 #include <QWidget>
@@ -24,24 +24,23 @@ protected:
     StatusPagePixelsTest() {
         presentation =
             std::make_unique<QtPresentation>(session.Session(), QtPresentation::Options{false, 10});
-        SetGradientMode(2);
-        EXPECT_TRUE(host.Open(page));
+        host->Open(2);
     }
     ~StatusPagePixelsTest() override {
-        page.DestroyWindow();
-        host.DestroyWindow();
+        host.reset();
         presentation.reset();
     }
 
     void Show(const CCorvanMirelStatus& record) {
-        EXPECT_TRUE(host.Refresh(page, record));
+        host->Report(record);
         presentation->Synchronize();
     }
 
     // The colours of the lamp's square inside its edge, as the widget shows them; empty when the lamp
     // has no widget.
     std::vector<QColor> LampPixels(UINT id) const {
-        const HWND lamp = page.GetDlgItem(static_cast<int>(id))->GetSafeHwnd();
+        const HWND lamp =
+            host->PageAt<CCorvanMirelSolventStatusPage>(0).GetDlgItem(static_cast<int>(id))->GetSafeHwnd();
         QWidget* widget = presentation->WidgetOf(lamp);
         if (widget == nullptr)
             return {};
@@ -59,8 +58,7 @@ protected:
     TestSession session;
     StartedModule module;
     std::unique_ptr<QtPresentation> presentation;
-    StatusPageHost host{session};
-    CCorvanMirelSolventStatusPage page{"CorvanMirel_SolventStatusPage_Binary"};
+    std::unique_ptr<StatusViewHost> host = std::make_unique<StatusViewHost>(session);
 };
 
 TEST_F(StatusPagePixelsTest, LampsShowTheRecordsStatesInTheirColours) {

@@ -1,12 +1,15 @@
-// The detector and I/O status pages, made from their templates: the detector's state and scan number
-// read from what its owner-drawn fields paint, and template names matched without regard to case.
+// The detector and I/O status pages: the detector's state and scan number, held and refreshed by the
+// status view as the inlet kernel feeds it, read from what its owner-drawn fields paint; the I/O page
+// (which the view does not hold) and template names matched without regard to case.
 
 #include "status/CCorvanMirelPDAStatusPage.h"
 
-#include "StatusPageHost.h"
+#include "ReducedLayouts.h"
+#include "StatusViewHost.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/DisplayList.h"
 #include "platform/gdi/SystemColors.h"
+#include "platform/resources/ResourceModuleScope.h"
 #include "resources/dialogs/DetectorStatusPageIds.h"
 #include "status/CCorvanMirelIOStatusPage.h"
 #include "status/CCorvanMirelValveStatusPage.h"
@@ -26,27 +29,32 @@ class StatusPagesTest : public ::testing::Test {
 protected:
     TestSession session;
     StartedModule module;
-    StatusPageHost host{session};
+    StatusViewHost host{session};
+    ReducedLayouts reducedLayouts;
 };
 
 class DetectorStatusPageTest : public StatusPagesTest {
 protected:
-    std::vector<std::string> State() const { return StatusPageHost::Painted(page, IDC_PDA_CURRENT_STATE); }
-    std::vector<std::string> ScanNumber() const { return StatusPageHost::Painted(page, IDC_PDA_SCAN_NUMBER); }
-
-    CCorvanMirelPDAStatusPage page;
+    // The view with the detector tab shown.
+    void Open() {
+        host.Open(2);
+        State();
+    }
+    CCorvanMirelPDAStatusPage& Page() const { return host.PageAt<CCorvanMirelPDAStatusPage>(2); }
+    std::vector<std::string> State() const { return host.PaintedOnTab(2, IDC_PDA_CURRENT_STATE); }
+    std::vector<std::string> ScanNumber() const { return host.PaintedOnTab(2, IDC_PDA_SCAN_NUMBER); }
 };
 
 TEST_F(DetectorStatusPageTest, BeforeTheFirstRefreshItShowsNotInstalledAndScanZero) {
-    ASSERT_TRUE(host.Open(page));
-    EXPECT_EQ(page.GetTabCaption(), "PDA Status");
-    EXPECT_EQ(page.GetTemplateName(), "CorvanMirel_PDAStatusPage");
+    Open();
+    EXPECT_EQ(Page().GetTabCaption(), "PDA Status");
+    EXPECT_EQ(Page().GetTemplateName(), "CorvanMirel_PDAStatusPage");
     EXPECT_THAT(State(), ElementsAre("Not Installed"));
     EXPECT_THAT(ScanNumber(), ElementsAre("0"));
 }
 
 TEST_F(DetectorStatusPageTest, ShowsTheStatusTextWithoutLeadingBlanksAndTheScanNumber) {
-    ASSERT_TRUE(host.Open(page));
+    Open();
     const struct {
         const char* statusInfo;
         std::int32_t dadScan;
@@ -63,15 +71,15 @@ TEST_F(DetectorStatusPageTest, ShowsTheStatusTextWithoutLeadingBlanksAndTheScanN
         CCorvanMirelStatus record;
         record.SetStatusInfo(c.statusInfo);
         record.dadScan = c.dadScan;
-        ASSERT_TRUE(host.Refresh(page, record));
+        host.Report(record);
         EXPECT_THAT(State(), ElementsAre(c.state));
         EXPECT_THAT(ScanNumber(), ElementsAre(c.scan));
     }
 }
 
 TEST_F(DetectorStatusPageTest, AFieldIsPaintedCentredInMenuTextOnButtonFace) {
-    ASSERT_TRUE(host.Open(page));
-    const CWnd* field = page.GetDlgItem(static_cast<int>(IDC_PDA_CURRENT_STATE));
+    Open();
+    const CWnd* field = Page().GetDlgItem(static_cast<int>(IDC_PDA_CURRENT_STATE));
     ASSERT_NE(field, nullptr);
     CRect client;
     field->GetClientRect(&client);
@@ -88,7 +96,7 @@ TEST_F(DetectorStatusPageTest, AFieldIsPaintedCentredInMenuTextOnButtonFace) {
 }
 
 TEST_F(DetectorStatusPageTest, AnItemThatIsNotOneOfItsFieldsIsNotDrawn) {
-    ASSERT_TRUE(host.Open(page));
+    Open();
     DisplayList list;
     CDC dc(&list);
     DRAWITEMSTRUCT item;
@@ -98,12 +106,13 @@ TEST_F(DetectorStatusPageTest, AnItemThatIsNotOneOfItsFieldsIsNotDrawn) {
     item.hDC = dc.GetSafeHdc();
     item.rcItem = CRect(0, 0, 80, 20);
 
-    page.SendMessage(WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+    Page().SendMessage(WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
 
     EXPECT_TRUE(list.IsEmpty());
 }
 
 TEST_F(DetectorStatusPageTest, DirectionZeroGivesBackTheLastRecord) {
+    CCorvanMirelPDAStatusPage page;
     CCorvanMirelStatus sent;
     sent.SetStatusInfo("Ready");
     sent.dadScan = 41;
@@ -116,24 +125,26 @@ TEST_F(DetectorStatusPageTest, DirectionZeroGivesBackTheLastRecord) {
 }
 
 TEST_F(DetectorStatusPageTest, ALayoutWithoutTheScanNumberIsRefreshedThroughItsState) {
-    CCorvanMirelPDAStatusPage reduced("ReducedDetectorPage");
-    ASSERT_TRUE(host.Open(reduced));
+    {
+        const ResourceModuleScope reduced(reducedLayouts.Module());
+        Open();
+    }
     CCorvanMirelStatus record;
     record.SetStatusInfo("Scanning");
     record.dadScan = 9;
 
-    ASSERT_TRUE(host.Refresh(reduced, record));
+    host.Report(record);
 
-    EXPECT_THAT(StatusPageHost::Painted(reduced, IDC_PDA_CURRENT_STATE), ElementsAre("Scanning"));
-    EXPECT_EQ(reduced.GetDlgItem(static_cast<int>(IDC_PDA_SCAN_NUMBER)), nullptr);
-    EXPECT_EQ(reduced.GetScanNumberText(), "9");
+    EXPECT_THAT(State(), ElementsAre("Scanning"));
+    EXPECT_EQ(Page().GetDlgItem(static_cast<int>(IDC_PDA_SCAN_NUMBER)), nullptr);
+    EXPECT_EQ(Page().GetScanNumberText(), "9");
 }
 
 TEST_F(StatusPagesTest, TheIoPageShowsOnlyItsHeading) {
     CCorvanMirelIOStatusPage page;
     EXPECT_EQ(page.GetTabCaption(), "IO Status");
     EXPECT_EQ(page.GetTemplateName(), "CorvanMirel_IOStatusPage");
-    ASSERT_TRUE(host.Open(page));
+    ASSERT_TRUE(host.OpenInFrame(page));
 
     std::vector<std::string> texts;
     for (CWnd* child = page.GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
@@ -167,7 +178,7 @@ TEST_F(StatusPagesTest, TemplateNamesMatchWithoutRegardToCase) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::unique_ptr<CGenericPropertyPage> page = c.make(c.name);
-        ASSERT_TRUE(host.Open(*page));
+        ASSERT_TRUE(host.OpenInFrame(*page));
         EXPECT_NE(page->GetDlgItem(static_cast<int>(c.someControl)), nullptr);
         EXPECT_THAT(page->GetCreationProblems(), IsEmpty());
     }

@@ -1,10 +1,11 @@
-// The solvent status page in its three layouts, driven as the status view drives it: values read
+// The solvent status page in its three layouts, held and refreshed by the status view as the inlet
+// kernel feeds it (records in status messages, state words in the shared-status items): values read
 // from what its text controls show, lamps from the lamp controls, the general status line from what
 // it paints, and lamp clicks from the message boxes they show.
 
 #include "status/CCorvanMirelSolventStatusPage.h"
 
-#include "StatusPageHost.h"
+#include "StatusViewHost.h"
 #include "config/ConfigurationStore.h"
 #include "host/controls/ExtendedStaticTextControl.h"
 #include "host/controls/IndicatorLampControl.h"
@@ -12,6 +13,7 @@
 #include "platform/controls/StandardControl.h"
 #include "platform/gdi/DisplayList.h"
 #include "platform/gdi/SystemColors.h"
+#include "platform/resources/ResourceChain.h"
 #include "platform/window/WindowInput.h"
 #include "resources/dialogs/SolventStatusPageIds.h"
 #include "status/IndicatorColours.h"
@@ -49,15 +51,28 @@ const UINT kValueTexts[] = {
 
 class SolventStatusPageTest : public ::testing::Test {
 protected:
-    // The page in gradient mode `mode`, made from `templateName` as the status view names it.
-    CCorvanMirelSolventStatusPage& Open(int mode, const char* templateName) {
+    // The page of a status view made in gradient mode `layoutMode`, which chooses its layout, and
+    // created in mode `mode`, which it reads when it is made.
+    CCorvanMirelSolventStatusPage& Open(int mode, int layoutMode) {
+        view.reset();
+        view = std::make_unique<StatusViewHost>(session);
+        SetGradientMode(layoutMode);
+        view->Open(mode, new CCorvanMirelStatusView);
+        page = &view->PageAt<CCorvanMirelSolventStatusPage>(0);
+        return *page;
+    }
+    CCorvanMirelSolventStatusPage& Open(int mode) { return Open(mode, mode); }
+    // A page made from `templateName`, which the view would not choose, alone in the host's frame.
+    CCorvanMirelSolventStatusPage& OpenAlone(int mode, const char* templateName) {
+        Open(mode);
         SetGradientMode(mode);
-        page = std::make_unique<CCorvanMirelSolventStatusPage>(templateName);
-        EXPECT_TRUE(host.Open(*page)) << templateName;
+        alone = std::make_unique<CCorvanMirelSolventStatusPage>(templateName);
+        EXPECT_TRUE(view->OpenInFrame(*alone)) << templateName;
+        page = alone.get();
         return *page;
     }
 
-    void Refresh(const CCorvanMirelStatus& record) { EXPECT_TRUE(host.Refresh(*page, record)); }
+    void Refresh(const CCorvanMirelStatus& record) { view->Report(record); }
     // Each value of the binary layout shown in its printf-style format, a table of cases.
     void ExpectEveryValueInItsOwnFormat();
 
@@ -81,16 +96,15 @@ protected:
         return *lamp;
     }
 
-    std::vector<std::string> StatusLine() const {
-        return StatusPageHost::Painted(*page, IDC_SOLVENT_GENERAL_STATUS);
-    }
+    std::vector<std::string> StatusLine() const { return view->PaintedOnTab(0, IDC_SOLVENT_GENERAL_STATUS); }
 
     void ClickLamp(UINT id) const { WindowInput::Click(Control(id)->GetSafeHwnd()); }
 
     TestSession session;
     StartedModule module;
-    StatusPageHost host{session};
-    std::unique_ptr<CCorvanMirelSolventStatusPage> page;
+    std::unique_ptr<CCorvanMirelSolventStatusPage> alone;
+    std::unique_ptr<StatusViewHost> view;
+    CCorvanMirelSolventStatusPage* page = nullptr;
 };
 
 TEST_F(SolventStatusPageTest, EachModeGetsItsLayoutWhateverTheCaseOfTheTemplateName) {
@@ -100,20 +114,32 @@ TEST_F(SolventStatusPageTest, EachModeGetsItsLayoutWhateverTheCaseOfTheTemplateN
         const char* modeCaption;
         bool hasSolventC;
         bool hasAuxiliaryPump;
+        bool byTheView;
     } layouts[] = {
-        {2, kBinary, "Mirel Binary Mode", false, false},
-        {3, kTernary, "Mirel Ternary Mode", true, false},
-        {4, kAuxiliary, "Mirel Binary Mode", false, true},
-        {3, "corvanmirel_solventstatuspage_ternary", "Mirel Ternary Mode", true, false},
+        {2, kBinary, "Mirel Binary Mode", false, false, true},
+        {3, kTernary, "Mirel Ternary Mode", true, false, true},
+        {4, kAuxiliary, "Mirel Binary Mode", false, true, true},
+        {1, kBinary, "Mirel Binary Mode", false, false, true},
+        {7, kBinary, "Mirel Binary Mode", false, false, true},
+        {3, "corvanmirel_solventstatuspage_ternary", "Mirel Ternary Mode", true, false, false},
     };
     for (const auto& layout : layouts) {
         SCOPED_TRACE(layout.templateName);
-        CCorvanMirelSolventStatusPage& opened = Open(layout.mode, layout.templateName);
+        CCorvanMirelSolventStatusPage& opened =
+            layout.byTheView ? Open(layout.mode) : OpenAlone(layout.mode, layout.templateName);
+        EXPECT_EQ(opened.GetTemplateName(), layout.templateName);
         EXPECT_EQ(opened.GetTabCaption(), "Solvent Status");
-        CRect client;
-        opened.GetClientRect(&client);
-        EXPECT_EQ(client.Width(), 310 * 6 / 4);
-        EXPECT_EQ(client.Height(), MulDiv(151, 13, 8));
+        const auto layoutTemplate = ResourceChain::FindDialog(ResourceId(layout.templateName));
+        ASSERT_NE(layoutTemplate, nullptr);
+        EXPECT_EQ(layoutTemplate->rect.width, 310);
+        EXPECT_EQ(layoutTemplate->rect.height, 151);
+        if (!layout.byTheView) {
+            // Alone, the page keeps its template's size; the view sizes it to its tab.
+            CRect client;
+            opened.GetClientRect(&client);
+            EXPECT_EQ(client.Width(), 310 * 6 / 4);
+            EXPECT_EQ(client.Height(), MulDiv(151, 13, 8));
+        }
         EXPECT_EQ(Control(IDC_SOLVENT_PERCENT_C) != nullptr, layout.hasSolventC);
         EXPECT_EQ(Control(IDC_SOLVENT_C_PERCENT_SIGN) != nullptr, layout.hasSolventC);
         EXPECT_EQ(Control(IDC_SOLVENT_AUX_FLOW) != nullptr, layout.hasAuxiliaryPump);
@@ -137,7 +163,7 @@ TEST_F(SolventStatusPageTest, EachModeGetsItsLayoutWhateverTheCaseOfTheTemplateN
 }
 
 TEST_F(SolventStatusPageTest, LampsCarryTheirCaptionsAndTextsAreRightAligned) {
-    Open(4, kAuxiliary);
+    Open(4);
     const std::pair<UINT, const char*> lamps[] = {
         {IDC_SOLVENT_RUNNING_LAMP, "Running"},
         {IDC_SOLVENT_PUMP_ON_LAMP, "Pump On"},
@@ -188,7 +214,7 @@ void SolventStatusPageTest::ExpectEveryValueInItsOwnFormat() {
         {"sample temperature", [](CCorvanMirelStatus& r) { r.sampleTemperature = -4.0f; },
          IDC_SOLVENT_SAMPLE_TEMPERATURE, " -4.0"},
     };
-    Open(2, kBinary);
+    Open(2);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         CCorvanMirelStatus record;
@@ -216,13 +242,13 @@ TEST_F(SolventStatusPageTest, SolventCAndTheAuxiliaryPumpShowOnlyOnTheirOwnLayou
     record.auxPressure = 250.0f;
     record.pressure = 900.0f;
 
-    Open(3, kTernary);
+    Open(3);
     Refresh(record);
     EXPECT_EQ(Shown(IDC_SOLVENT_PERCENT_C), "12.5");
     EXPECT_EQ(Shown(IDC_SOLVENT_AUX_FLOW), "<no control>");
     EXPECT_EQ(Shown(IDC_SOLVENT_PRESSURE), "  900");
 
-    Open(4, kAuxiliary);
+    Open(4);
     Refresh(record);
     EXPECT_EQ(Shown(IDC_SOLVENT_AUX_FLOW), "12.500");
     EXPECT_EQ(Shown(IDC_SOLVENT_AUX_PRESSURE), "  250");
@@ -237,13 +263,13 @@ TEST_F(SolventStatusPageTest, AControlTheLayoutLacksIsNeverBound) {
     record.percentC = 30.0f;
 
     // The configured mode names controls this layout does not have: the rest still shows.
-    Open(4, kBinary);
+    Open(4, 2);
     Refresh(record);
     EXPECT_EQ(Shown(IDC_SOLVENT_TIME), " 1.00");
     EXPECT_EQ(Control(IDC_SOLVENT_AUX_FLOW), nullptr);
 
     // The layout has solvent C, but the mode says there is none: it stays as the template made it.
-    Open(2, kTernary);
+    Open(2, 3);
     Refresh(record);
     EXPECT_EQ(Shown(IDC_SOLVENT_TIME), " 1.00");
     EXPECT_EQ(Shown(IDC_SOLVENT_PERCENT_C), "         0.0");
@@ -251,7 +277,7 @@ TEST_F(SolventStatusPageTest, AControlTheLayoutLacksIsNeverBound) {
 }
 
 TEST_F(SolventStatusPageTest, AGivenRecordComesBackFromDirectionZero) {
-    Open(2, kBinary);
+    Open(2);
     CCorvanMirelStatus sent;
     sent.flow = 0.3f;
     sent.SetErrorInfo("Leak");
@@ -273,7 +299,7 @@ void PrintTo(const LampState& lamp, std::ostream* os) {
 }
 
 TEST_F(SolventStatusPageTest, OnOffLampsKeepTheirColourWhenOffAndStateLampsFollowTheirWord) {
-    Open(2, kBinary);
+    Open(2);
     const auto lamp = [&](UINT id) { return LampState{Lamp(id).Colour(), Lamp(id).State()}; };
     const COLORREF green = IndicatorColours::table[1];
     const COLORREF yellow = IndicatorColours::table[3];
@@ -338,7 +364,7 @@ TEST_F(SolventStatusPageTest, AFaultLampShowsItsTextOnAClickAndOtherStatesShowNo
         {"OK lamp, outside the words", IDC_SOLVENT_OK_LAMP, 3, 1, "Odd", "", std::nullopt, 0},
         {"Ready lamp, good", IDC_SOLVENT_READY_LAMP, 2, 1, "x", "Stale text", std::nullopt, 0},
     };
-    Open(2, kBinary);
+    Open(2);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         CCorvanMirelStatus record;
@@ -358,7 +384,7 @@ TEST_F(SolventStatusPageTest, AFaultLampShowsItsTextOnAClickAndOtherStatesShowNo
 TEST_F(SolventStatusPageTest, TheGeneralStatusLineFollowsTheStatusBlockEverySecond) {
     GlobalStatusInletWriter block;
     ASSERT_TRUE(block.IsPublished()) << block.LastError();
-    Open(2, kBinary);
+    Open(2);
     EXPECT_THAT(StatusLine(), ElementsAre("Status Unknown"));
 
     ASSERT_TRUE(block.SetText(GlobalStatusInletLayout::GeneralStatusText, "   Running gradient"));
@@ -382,7 +408,7 @@ TEST_F(SolventStatusPageTest, TheGeneralStatusLineFollowsTheStatusBlockEverySeco
 TEST_F(SolventStatusPageTest, TheGeneralStatusLineIsPaintedLeftOnTheButtonFace) {
     GlobalStatusInletWriter block;
     ASSERT_TRUE(block.SetText(GlobalStatusInletLayout::GeneralStatusText, "  Idle"));
-    Open(3, kTernary);
+    Open(3);
     session.Advance(1000);
     session.DispatchPending();
 
@@ -416,7 +442,7 @@ TEST_F(SolventStatusPageTest, EachLayoutPaintsItsOwnPictures) {
     };
     for (const auto& layout : layouts) {
         SCOPED_TRACE(layout.templateName);
-        Open(layout.mode, layout.templateName);
+        Open(layout.mode);
         std::size_t painted = 0;
         for (UINT id : pictureIds) {
             const CWnd* picture = Control(id);

@@ -1,13 +1,15 @@
-// The valve status page, made from its template and refreshed as the status view refreshes it: the
+// The valve status page, held and refreshed by the status view as the inlet kernel feeds it: the
 // position words read from what its owner-drawn fields paint, the pictures, the divert valve's row
 // with and without the micro dumper, and layouts that lack some of the fields.
 
 #include "status/CCorvanMirelValveStatusPage.h"
 
-#include "StatusPageHost.h"
+#include "ReducedLayouts.h"
+#include "StatusViewHost.h"
 #include "host/inlet/HostRegistry.h"
 #include "platform/gdi/DisplayList.h"
 #include "platform/gdi/SystemColors.h"
+#include "platform/resources/ResourceModuleScope.h"
 #include "resources/dialogs/ValveStatusPageIds.h"
 #include "tests/module/StartedModule.h"
 
@@ -29,38 +31,45 @@ protected:
         std::vector<std::vector<std::string>> rows;
         for (const UINT id :
              {IDC_VALVE_SOLVENT_SELECT, IDC_VALVE_STREAM_SELECT, IDC_VALVE_VENT, IDC_VALVE_INJECTION})
-            rows.push_back(StatusPageHost::Painted(page, id));
+            rows.push_back(Painted(id));
         return rows;
     }
+    // The view with the valve tab shown.
+    void Open() {
+        host.Open(2);
+        Painted(IDC_VALVE_SOLVENT_SELECT);
+    }
+    CCorvanMirelValveStatusPage& Page() const { return host.PageAt<CCorvanMirelValveStatusPage>(1); }
+    std::vector<std::string> Painted(UINT id) const { return host.PaintedOnTab(1, id); }
     void Refresh(const std::function<void(CCorvanMirelStatus&)>& change) {
         CCorvanMirelStatus record;
         change(record);
-        ASSERT_TRUE(host.Refresh(page, record));
+        host.Report(record);
     }
 
     TestSession session;
     StartedModule module;
-    StatusPageHost host{session};
-    CCorvanMirelValveStatusPage page;
+    StatusViewHost host{session};
+    ReducedLayouts reducedLayouts;
 };
 
 using Texts = std::vector<std::string>;
 
 TEST_F(ValveStatusPageTest, BeforeTheFirstUpdateTheFieldsShowTheInitialWords) {
-    ASSERT_TRUE(host.Open(page));
-    EXPECT_EQ(page.GetTabCaption(), "Valve Status");
+    Open();
+    EXPECT_EQ(Page().GetTabCaption(), "Valve Status");
     EXPECT_THAT(Rows(), ElementsAre(Texts{"Position Two"}, Texts{"Position Two"}, Texts{"Position One"},
                                     Texts{"Position One"}));
 }
 
 TEST_F(ValveStatusPageTest, ARecordWithItsInitialValuesShowsA1PositionOneSystemAndInjecting) {
-    ASSERT_TRUE(host.Open(page));
-    ASSERT_TRUE(host.Refresh(page, CCorvanMirelStatus()));
+    Open();
+    host.Report(CCorvanMirelStatus());
     EXPECT_THAT(Rows(), ElementsAre(Texts{"A1"}, Texts{"Position One"}, Texts{"System"}, Texts{"Injecting"}));
 }
 
 TEST_F(ValveStatusPageTest, EachPositionBecomesItsWord) {
-    ASSERT_TRUE(host.Open(page));
+    Open();
     const struct {
         std::int32_t CCorvanMirelStatus::*field;
         std::int32_t value;
@@ -82,24 +91,24 @@ TEST_F(ValveStatusPageTest, EachPositionBecomesItsWord) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.word);
         Refresh([&](CCorvanMirelStatus& record) { record.*c.field = c.value; });
-        EXPECT_THAT(StatusPageHost::Painted(page, c.shownIn), ElementsAre(c.word));
+        EXPECT_THAT(Painted(c.shownIn), ElementsAre(c.word));
     }
 }
 
 TEST_F(ValveStatusPageTest, ASolventSelectPositionOutsideNoneToA3KeepsThePreviousWord) {
-    ASSERT_TRUE(host.Open(page));
+    Open();
     Refresh([](CCorvanMirelStatus& record) { record.solventSelectValve = 2; });
     for (const std::int32_t unknown : {7, -1, 4}) {
         Refresh([&](CCorvanMirelStatus& record) { record.solventSelectValve = unknown; });
-        EXPECT_THAT(StatusPageHost::Painted(page, IDC_VALVE_SOLVENT_SELECT), ElementsAre("A2")) << unknown;
+        EXPECT_THAT(Painted(IDC_VALVE_SOLVENT_SELECT), ElementsAre("A2")) << unknown;
     }
 }
 
 TEST_F(ValveStatusPageTest, AFieldIsPaintedCentredInMenuTextOnButtonFace) {
-    ASSERT_TRUE(host.Open(page));
-    ASSERT_TRUE(host.Refresh(page, CCorvanMirelStatus()));
+    Open();
+    host.Report(CCorvanMirelStatus());
 
-    const CWnd* field = page.GetDlgItem(static_cast<int>(IDC_VALVE_STREAM_SELECT));
+    const CWnd* field = Page().GetDlgItem(static_cast<int>(IDC_VALVE_STREAM_SELECT));
     ASSERT_NE(field, nullptr);
     CRect client;
     field->GetClientRect(&client);
@@ -117,6 +126,7 @@ TEST_F(ValveStatusPageTest, AFieldIsPaintedCentredInMenuTextOnButtonFace) {
 }
 
 TEST_F(ValveStatusPageTest, DirectionZeroGivesBackTheLastRecordFieldForField) {
+    CCorvanMirelValveStatusPage page;
     CCorvanMirelStatus sent;
     sent.injectorValve = 2;
     sent.solventSelectValve = 3;
@@ -133,11 +143,11 @@ TEST_F(ValveStatusPageTest, DirectionZeroGivesBackTheLastRecordFieldForField) {
 }
 
 TEST_F(ValveStatusPageTest, EachValveHasItsPicture) {
-    ASSERT_TRUE(host.Open(page));
+    Open();
     for (const UINT id : {IDC_VALVE_SOLVENT_SELECT_PICTURE, IDC_VALVE_STREAM_SELECT_PICTURE,
                           IDC_VALVE_VENT_PICTURE, IDC_VALVE_INJECTION_PICTURE}) {
         SCOPED_TRACE(id);
-        const CWnd* picture = page.GetDlgItem(static_cast<int>(id));
+        const CWnd* picture = Page().GetDlgItem(static_cast<int>(id));
         ASSERT_NE(picture, nullptr);
         const auto drawn = picture->GetDisplayList().OfKind(DisplayItemKind::Picture);
         ASSERT_EQ(drawn.size(), 1u);
@@ -146,20 +156,20 @@ TEST_F(ValveStatusPageTest, EachValveHasItsPicture) {
 }
 
 TEST_F(ValveStatusPageTest, WithoutTheMicroDumperThePageHasOnlyItsFourRows) {
-    ASSERT_TRUE(host.Open(page));
+    Open();
     Refresh([](CCorvanMirelStatus& record) { record.divertValve = 0; });
 
-    EXPECT_EQ(page.GetDlgItem(static_cast<int>(IDC_VALVE_DIVERT)), nullptr);
-    EXPECT_EQ(page.GetDlgItem(static_cast<int>(IDC_VALVE_DIVERT_LABEL)), nullptr);
+    EXPECT_EQ(Page().GetDlgItem(static_cast<int>(IDC_VALVE_DIVERT)), nullptr);
+    EXPECT_EQ(Page().GetDlgItem(static_cast<int>(IDC_VALVE_DIVERT_LABEL)), nullptr);
     EXPECT_THAT(Rows(), ElementsAre(Texts{"A1"}, Texts{"Position One"}, Texts{"System"}, Texts{"Injecting"}));
 }
 
 TEST_F(ValveStatusPageTest, WithTheMicroDumperAFifthRowShowsTheDivertValve) {
     ASSERT_TRUE(WriteRegistryPath(MicroDumperPath, 1));
-    ASSERT_TRUE(host.Open(page));
+    Open();
 
-    CWnd* label = page.GetDlgItem(static_cast<int>(IDC_VALVE_DIVERT_LABEL));
-    CWnd* field = page.GetDlgItem(static_cast<int>(IDC_VALVE_DIVERT));
+    CWnd* label = Page().GetDlgItem(static_cast<int>(IDC_VALVE_DIVERT_LABEL));
+    CWnd* field = Page().GetDlgItem(static_cast<int>(IDC_VALVE_DIVERT));
     ASSERT_NE(label, nullptr);
     ASSERT_NE(field, nullptr);
     CString caption;
@@ -167,7 +177,7 @@ TEST_F(ValveStatusPageTest, WithTheMicroDumperAFifthRowShowsTheDivertValve) {
     EXPECT_EQ(caption, "Divert Valve:");
     EXPECT_TRUE(label->IsWindowVisible());
     EXPECT_TRUE(field->IsWindowVisible());
-    EXPECT_THAT(StatusPageHost::Painted(page, IDC_VALVE_DIVERT), ElementsAre("Not Installed"));
+    EXPECT_THAT(Painted(IDC_VALVE_DIVERT), ElementsAre("Not Installed"));
 
     const struct {
         std::int32_t divertValve;
@@ -175,24 +185,25 @@ TEST_F(ValveStatusPageTest, WithTheMicroDumperAFifthRowShowsTheDivertValve) {
     } cases[] = {{1, "MS"}, {0, "Waste"}, {2, "Waste"}, {-1, "Waste"}};
     for (const auto& c : cases) {
         Refresh([&](CCorvanMirelStatus& record) { record.divertValve = c.divertValve; });
-        EXPECT_THAT(StatusPageHost::Painted(page, IDC_VALVE_DIVERT), ElementsAre(c.word)) << c.divertValve;
+        EXPECT_THAT(Painted(IDC_VALVE_DIVERT), ElementsAre(c.word)) << c.divertValve;
     }
     EXPECT_THAT(Rows(), ElementsAre(Texts{"A1"}, Texts{"Position One"}, Texts{"System"}, Texts{"Injecting"}));
 }
 
 TEST_F(ValveStatusPageTest, ALayoutWithoutSomeFieldsIsRefreshedThroughTheFieldsItHas) {
-    CCorvanMirelValveStatusPage reduced("ReducedValvePage");
-    ASSERT_TRUE(host.Open(reduced));
-    CCorvanMirelStatus record;
-    record.solventSelectValve = 3;
-    record.streamSelectValve = 0;
+    {
+        const ResourceModuleScope reduced(reducedLayouts.Module());
+        Open();
+    }
+    Refresh([](CCorvanMirelStatus& record) {
+        record.solventSelectValve = 3;
+        record.streamSelectValve = 0;
+    });
 
-    ASSERT_TRUE(host.Refresh(reduced, record));
-
-    EXPECT_THAT(StatusPageHost::Painted(reduced, IDC_VALVE_SOLVENT_SELECT), ElementsAre("A3"));
-    EXPECT_THAT(StatusPageHost::Painted(reduced, IDC_VALVE_STREAM_SELECT), ElementsAre("Position Two"));
-    EXPECT_EQ(reduced.GetDlgItem(static_cast<int>(IDC_VALVE_INJECTION)), nullptr);
-    EXPECT_EQ(reduced.GetDlgItem(static_cast<int>(IDC_VALVE_VENT_PICTURE)), nullptr);
+    EXPECT_THAT(Painted(IDC_VALVE_SOLVENT_SELECT), ElementsAre("A3"));
+    EXPECT_THAT(Painted(IDC_VALVE_STREAM_SELECT), ElementsAre("Position Two"));
+    EXPECT_EQ(Page().GetDlgItem(static_cast<int>(IDC_VALVE_INJECTION)), nullptr);
+    EXPECT_EQ(Page().GetDlgItem(static_cast<int>(IDC_VALVE_VENT_PICTURE)), nullptr);
 }
 
 TEST_F(ValveStatusPageTest, IsCreatableByItsClassNameWithTheDefaultTemplate) {
@@ -205,7 +216,7 @@ TEST_F(ValveStatusPageTest, IsCreatableByItsClassNameWithTheDefaultTemplate) {
     EXPECT_TRUE(made->IsKindOf(&CGenericPropertyPage::runtimeClass));
     EXPECT_EQ(made->GetTemplateName(), "CorvanMirel_ValveStatusPage");
     EXPECT_EQ(made->GetTabCaption(), "Valve Status");
-    EXPECT_TRUE(host.Open(*made));
+    EXPECT_TRUE(host.OpenInFrame(*made));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "StatusViewHost.h"
 
+#include "apps/viewer/StatusReport.h"
 #include "config/ConfigurationStore.h"
 #include "host/controls/ExtendedStaticTextControl.h"
 #include "host/controls/IndicatorLampControl.h"
@@ -72,6 +73,20 @@ LRESULT StatusViewHost::SendCopyData(UINT message, const CCorvanMirelStatus& rec
 LRESULT StatusViewHost::SendCopyData(UINT message, const CInletSystemStatus& record, WPARAM sender) {
     const auto bytes = record.ToWire();
     return SendCopyData(message, bytes.data(), bytes.size(), sender);
+}
+
+void StatusViewHost::Report(const CCorvanMirelStatus& record) {
+    StatusReport::PublishStates(record);
+    StatusReport::Send(Window(), record);
+    m_session.DispatchPending();
+}
+
+BOOL StatusViewHost::OpenInFrame(CGenericPropertyPage& page) {
+    if (!page.Create(m_frame))
+        return FALSE;
+    page.ShowWindow(SW_SHOW);
+    m_session.DispatchPending();
+    return TRUE;
 }
 
 std::string StatusViewHost::SolventText(UINT id) const {

@@ -45,6 +45,12 @@ public:
     LRESULT SendCopyData(UINT message, const void* bytes, std::size_t count, WPARAM sender = 0);
     LRESULT SendCopyData(UINT message, const CCorvanMirelStatus& record, WPARAM sender = 0);
     LRESULT SendCopyData(UINT message, const CInletSystemStatus& record, WPARAM sender = 0);
+    // The record as the inlet kernel reports it (StatusReport), so that the view refreshes all three
+    // pages from it.
+    void Report(const CCorvanMirelStatus& record);
+    // A page the view would not hold (another template, or made by its class name) alone in the
+    // host's frame, shown; FALSE when it could not be made.
+    BOOL OpenInFrame(CGenericPropertyPage& page);
 
     // The caption text control `id` of the solvent page shows; "<no control>" when it has none.
     std::string SolventText(UINT id) const;

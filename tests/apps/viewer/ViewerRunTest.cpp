@@ -1,10 +1,14 @@
-// The viewer run as a person runs it, with a home and a runtime folder of the test's own, which it
-// must leave as empty as it found them.
+// The viewer run as a person runs it, with a home, a runtime and a temporary folder of the test's
+// own, which it must leave as empty as it found them, saying nothing on its error output.
 
+#include <algorithm>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <sys/wait.h>
@@ -16,25 +20,32 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The test's environment without anything that names a home, a session or a screen.
-std::vector<std::string> IsolatedEnvironment(const fs::path& home, const fs::path& runtime) {
+// The test's environment without anything that names a home, a session, a screen or a temporary
+// folder; without a runtime folder when `runtime` is empty.
+std::vector<std::string> IsolatedEnvironment(const fs::path& home, const fs::path& runtime,
+                                             const fs::path& temporary) {
     std::vector<std::string> variables;
     for (char** variable = environ; *variable != nullptr; ++variable) {
         const std::string_view entry = *variable;
         const bool named = entry.starts_with("HOME=") || entry.starts_with("XDG_") ||
                            entry.starts_with("ORVANTIS_") || entry.starts_with("DISPLAY=") ||
-                           entry.starts_with("WAYLAND_DISPLAY=") || entry.starts_with("QT_QPA_PLATFORM=");
+                           entry.starts_with("WAYLAND_DISPLAY=") || entry.starts_with("QT_QPA_PLATFORM=") ||
+                           entry.starts_with("TMPDIR=");
         if (!named)
             variables.emplace_back(entry);
     }
     variables.push_back("HOME=" + home.string());
-    variables.push_back("XDG_RUNTIME_DIR=" + runtime.string());
+    if (!runtime.empty())
+        variables.push_back("XDG_RUNTIME_DIR=" + runtime.string());
+    variables.push_back("TMPDIR=" + temporary.string());
     variables.push_back("QT_QPA_PLATFORM=offscreen");
     return variables;
 }
 
-// The viewer's exit status, or -1 when it could not be started or did not end normally.
-int RunViewer(std::vector<std::string> arguments, const std::vector<std::string>& environment) {
+// The viewer's exit status, or -1 when it could not be started or did not end normally; its output
+// goes to `output`, its error output to `errors`.
+int RunViewer(std::vector<std::string> arguments, const std::vector<std::string>& environment,
+              const fs::path& output, const fs::path& errors) {
     arguments.insert(arguments.begin(), VIEWER_PATH);
     std::vector<char*> argv;
     for (std::string& argument : arguments)
@@ -45,8 +56,14 @@ int RunViewer(std::vector<std::string> arguments, const std::vector<std::string>
     for (std::string& variable : variables)
         envp.push_back(variable.data());
     envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t child = 0;
-    if (posix_spawn(&child, VIEWER_PATH, nullptr, nullptr, argv.data(), envp.data()) != 0)
+    const int spawned = posix_spawn(&child, VIEWER_PATH, &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
         return -1;
     int status = 0;
     if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
@@ -61,16 +78,24 @@ std::vector<std::string> EntriesUnder(const fs::path& folder) {
     return entries;
 }
 
+std::string TextOf(const fs::path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file).rdbuf();
+    return text.str();
+}
+
 struct ViewerRun {
     const char* name;
     std::vector<std::string> arguments;
+    // Run without XDG_RUNTIME_DIR: the viewer must make, and remove, a runtime folder of its own.
+    bool withoutRuntimeFolder = false;
 };
 
 void PrintTo(const ViewerRun& run, std::ostream* out) {
     *out << run.name;
 }
 
-class ViewerRunTest : public ::testing::TestWithParam<ViewerRun> {
+class ViewerFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "viewer-run-XXXXXX").string();
@@ -78,6 +103,7 @@ protected:
         root = pattern;
         fs::create_directory(home());
         fs::create_directory(runtime());
+        fs::create_directory(temporary());
         fs::permissions(runtime(), fs::perms::owner_all, fs::perm_options::replace);
     }
     void TearDown() override {
@@ -87,28 +113,58 @@ protected:
 
     fs::path home() const { return root / "home"; }
     fs::path runtime() const { return root / "run"; }
+    fs::path temporary() const { return root / "tmp"; }
     fs::path picture() const { return root / "page.png"; }
+    fs::path output() const { return root / "output.txt"; }
+    fs::path errors() const { return root / "errors.txt"; }
 
     fs::path root;
 };
+
+class ViewerRunTest : public ViewerFolderTest, public ::testing::WithParamInterface<ViewerRun> {};
+
+TEST_F(ViewerFolderTest, ListsEachTemplateOnALineOfItsOwnWithoutTrailingBlanks) {
+    ASSERT_EQ(RunViewer({"--module", "CorvanMirel", "--list"},
+                        IsolatedEnvironment(home(), runtime(), temporary()), output(), errors()),
+              0)
+        << TextOf(errors());
+    std::istringstream lines(TextOf(output()));
+    std::vector<std::string> listed;
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_FALSE(line.empty());
+        EXPECT_TRUE(line.find_last_of(" \t") != line.size() - 1) << '"' << line << '"';
+        listed.push_back(line.substr(0, line.find('\t')));
+    }
+    EXPECT_NE(std::find(listed.begin(), listed.end(), "CORVANMIREL_VALVESTATUSPAGE"), listed.end());
+}
 
 TEST_P(ViewerRunTest, LeavesNothingBehindButThePicture) {
     std::vector<std::string> arguments = GetParam().arguments;
     arguments.insert(arguments.end(), {"--png", picture().string()});
 
-    ASSERT_EQ(RunViewer(arguments, IsolatedEnvironment(home(), runtime())), 0);
+    const fs::path runtimeGiven = GetParam().withoutRuntimeFolder ? fs::path() : runtime();
+
+    ASSERT_EQ(
+        RunViewer(arguments, IsolatedEnvironment(home(), runtimeGiven, temporary()), output(), errors()), 0)
+        << TextOf(errors());
 
     EXPECT_GT(fs::file_size(picture()), 0u);
+    EXPECT_EQ(TextOf(errors()), "");
     EXPECT_EQ(EntriesUnder(home()), std::vector<std::string>());
     EXPECT_EQ(EntriesUnder(runtime()), std::vector<std::string>());
+    EXPECT_EQ(EntriesUnder(temporary()), std::vector<std::string>());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, ViewerRunTest,
     ::testing::Values(ViewerRun{"SolventStatusPage", {"--status-page", "solvent", "--mode", "3"}},
                       ViewerRun{"ValveStatusPage", {"--status-page", "valve", "--micro-dumper"}},
-                      ViewerRun{"ModuleTemplate",
-                                {"--module", "CorvanMirel", "CORVANMIREL_VALVESTATUSPAGE"}}),
+                      ViewerRun{"ModuleTemplate", {"--module", "CorvanMirel", "CORVANMIREL_VALVESTATUSPAGE"}},
+                      ViewerRun{"StatusView", {"--status-view", "--mode", "4", "--record", "statusInfo=Run"}},
+                      ViewerRun{"StatusBar", {"--status-bar", "--mode", "2", "--record", "flow=0.2"}},
+                      ViewerRun{"StatusBarLcOnly", {"--status-bar", "--mode", "3", "--lc-only"}},
+                      ViewerRun{"StatusViewWithoutRuntimeFolder", {"--status-view"}, true},
+                      ViewerRun{"StatusBarWithoutRuntimeFolder", {"--status-bar"}, true}),
     [](const ::testing::TestParamInfo<ViewerRun>& info) { return std::string(info.param.name); });
 
 } // namespace

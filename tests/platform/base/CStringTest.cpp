@@ -82,6 +82,17 @@ TEST(CString, FormatsTextOfAnyLength) {
     EXPECT_EQ(text.Right(3), "] 7");
 }
 
+// Around the length that is formatted on the stack at once.
+TEST(CString, FormatsTextsAroundTheLineLengthWhole) {
+    for (const std::size_t length : {254u, 255u, 256u, 257u}) {
+        SCOPED_TRACE(length);
+        const std::string word(length - 1, 'w');
+        CString text;
+        text.Format("%s%d", word.c_str(), 7);
+        EXPECT_EQ(text.GetStdString(), word + "7");
+    }
+}
+
 TEST(CString, GetBufferAndReleaseBufferEndAtTheTerminatorOrTheGivenLength) {
     CString text("old");
     char* buffer = text.GetBuffer(16);
