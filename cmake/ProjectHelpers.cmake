@@ -5,6 +5,8 @@ function(add_project_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gmock GTest::gtest_main)
+  # Test code is not optimised: its speed does not matter, its build time does (most of a build).
+  target_compile_options(${name} PRIVATE -O0)
   file(RELATIVE_PATH label ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
   gtest_discover_tests(${name}
     PROPERTIES LABELS ${label}
