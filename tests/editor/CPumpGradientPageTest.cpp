@@ -131,7 +131,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"BAboveHundred", IDC_TIMETABLE_B, "100.5", kPercentRange},
                       RefusedCase{"BNan", IDC_TIMETABLE_B, "NaN", kPercentRange},
                       RefusedCase{"CHex", IDC_TIMETABLE_C, "0x1p3", kPercentRange},
-                      RefusedCase{"CNegative", IDC_TIMETABLE_C, "-1", kPercentRange}),
+                      RefusedCase{"CNegative", IDC_TIMETABLE_C, "-1", kPercentRange},
+                      // Text naming no number at all asks for a number, as on the other pages.
+                      RefusedCase{"FlowWord", IDC_TIMETABLE_FLOW, "fast", "Please enter a number."},
+                      RefusedCase{"CurveWord", IDC_TIMETABLE_CURVE, "steep", "Please enter an integer."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CPumpGradientPageTest, TheBoundsThemselvesAreAccepted) {
