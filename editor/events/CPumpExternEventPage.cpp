@@ -115,9 +115,10 @@ CPumpExternEventPage::~CPumpExternEventPage() {
 BOOL CPumpExternEventPage::OnInitDialog() {
     if (!CGenericPropertyPage::OnInitDialog())
         return 0;
-    m_DeleteButton.SubclassDlgItem(IDC_EVENTS_DELETE, this);
-    m_AddButton.SubclassDlgItem(IDC_EVENTS_ADD, this);
-    m_ClearButton.SubclassDlgItem(IDC_EVENTS_CLEAR, this);
+    // Pictures by caption from the host's resources; a button without them still works, unpainted.
+    m_DeleteButton.AutoLoad(IDC_EVENTS_DELETE, this);
+    m_AddButton.AutoLoad(IDC_EVENTS_ADD, this);
+    m_ClearButton.AutoLoad(IDC_EVENTS_CLEAR, this);
     for (int column = 0; column < static_cast<int>(columns.size()); ++column)
         m_EventList.InsertColumn(column, columns[column].heading, LVCFMT_LEFT, columns[column].width);
     if (m_EventTypes.m_hWnd != nullptr) {

@@ -2,7 +2,6 @@
 // selected row, the columns and fields of each gradient mode, and what reaches the document.
 
 #include "TimetablePageTest.h"
-#include "platform/gdi/DisplayList.h"
 #include "platform/resources/ResourceChain.h"
 #include "tests/support/DecimalCommaLocale.h"
 
@@ -179,21 +178,17 @@ TEST_F(CPumpGradientPageTest, FifteenRowsAreTheMostAndADeleteMakesRoomAgain) {
     EXPECT_EQ(Saved(kGradient).numberOfEntries, 15);
 }
 
-// The picture the button painted last, or nullptr.
-std::shared_ptr<const Bitmap> PaintedPicture(const CWnd& page, UINT id) {
-    DispatchPending();
-    const auto pictures =
-        page.GetDlgItem(static_cast<int>(id))->GetDisplayList().OfKind(DisplayItemKind::Picture);
-    return pictures.empty() ? nullptr : pictures.back()->picture;
-}
-
 TEST_F(CPumpGradientPageTest, TheImageButtonsShowTheHostsPicturesOfTheirState) {
     auto& page = Open<CPumpGradientPage>(2);
-    EXPECT_EQ(PaintedPicture(page, IDC_TIMETABLE_ADD), ResourceChain::LoadBitmap(ResourceId("ADDU")));
-    EXPECT_EQ(PaintedPicture(page, IDC_TIMETABLE_DELETE), ResourceChain::LoadBitmap(ResourceId("DELETEX")));
-    EXPECT_EQ(PaintedPicture(page, IDC_TIMETABLE_CLEAR), ResourceChain::LoadBitmap(ResourceId("CLEARX")));
+    EXPECT_EQ(DialogInput::PaintedPicture(page, IDC_TIMETABLE_ADD),
+              ResourceChain::LoadBitmap(ResourceId("ADDU")));
+    EXPECT_EQ(DialogInput::PaintedPicture(page, IDC_TIMETABLE_DELETE),
+              ResourceChain::LoadBitmap(ResourceId("DELETEX")));
+    EXPECT_EQ(DialogInput::PaintedPicture(page, IDC_TIMETABLE_CLEAR),
+              ResourceChain::LoadBitmap(ResourceId("CLEARX")));
     Add(page, {"1", "", "", "", ""});
-    EXPECT_EQ(PaintedPicture(page, IDC_TIMETABLE_CLEAR), ResourceChain::LoadBitmap(ResourceId("CLEARU")));
+    EXPECT_EQ(DialogInput::PaintedPicture(page, IDC_TIMETABLE_CLEAR),
+              ResourceChain::LoadBitmap(ResourceId("CLEARU")));
     EXPECT_EQ(DialogInput::ScreenRect(page, IDC_TIMETABLE_ADD).Size(), CSize(60, 23));
 }
 

@@ -4,9 +4,11 @@
 #include "platform/controls/CListCtrl.h"
 #include "platform/controls/ControlInput.h"
 #include "platform/controls/ControlMessages.h"
+#include "platform/gdi/DisplayList.h"
 #include "platform/window/CWnd.h"
 #include "platform/window/WindowApi.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -74,6 +76,14 @@ public:
             headings.push_back(std::string(text) + " (" + std::to_string(definition.cx) + ")");
         }
         return headings;
+    }
+
+    // The picture the control painted last, once pending paints are done; nullptr when none.
+    static std::shared_ptr<const Bitmap> PaintedPicture(const CWnd& dialog, UINT id) {
+        DispatchPending();
+        const auto pictures =
+            dialog.GetDlgItem(static_cast<int>(id))->GetDisplayList().OfKind(DisplayItemKind::Picture);
+        return pictures.empty() ? nullptr : pictures.back()->picture;
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "EventPage.h"
 #include "editor/events/CRadioEventsDialog.h"
+#include "platform/resources/ResourceChain.h"
 
 namespace {
 
@@ -38,6 +39,27 @@ TEST_F(TimedEventsPageTest, OpensWithTheFiveKindsTheSwitchDialogAndInit) {
     EXPECT_EQ(List().GetHeaderCtrl()->GetItemCount(), 4);
     EXPECT_FALSE(::IsWindowEnabled(Item(IDC_EVENTS_CLEAR)));
     EXPECT_FALSE(::IsWindowEnabled(Item(IDC_EVENTS_DELETE)));
+}
+
+TEST_F(TimedEventsPageTest, TheImageButtonsShowTheHostsPicturesOfTheirStateSideBySide) {
+    Open();
+    const auto picture = [](const char* name) { return ResourceChain::LoadBitmap(ResourceId(name)); };
+    EXPECT_EQ(DialogInput::PaintedPicture(*page, IDC_EVENTS_ADD), picture("ADDU"));
+    EXPECT_EQ(DialogInput::PaintedPicture(*page, IDC_EVENTS_DELETE), picture("DELETEX"));
+    EXPECT_EQ(DialogInput::PaintedPicture(*page, IDC_EVENTS_CLEAR), picture("CLEARX"));
+    TypeTime("1");
+    Add();
+    SelectRow(0);
+    EXPECT_EQ(DialogInput::PaintedPicture(*page, IDC_EVENTS_DELETE), picture("DELETEU"));
+    EXPECT_EQ(DialogInput::PaintedPicture(*page, IDC_EVENTS_CLEAR), picture("CLEARU"));
+
+    const CRect add = DialogInput::ScreenRect(*page, IDC_EVENTS_ADD);
+    const CRect remove = DialogInput::ScreenRect(*page, IDC_EVENTS_DELETE);
+    const CRect clear = DialogInput::ScreenRect(*page, IDC_EVENTS_CLEAR);
+    EXPECT_EQ(add.Size(), CSize(60, 23));
+    EXPECT_LE(add.right, remove.left);
+    EXPECT_LE(remove.right, clear.left);
+    EXPECT_LE(clear.right, DialogInput::ScreenRect(*page, IDC_EVENTS_LIST).right);
 }
 
 TEST_F(TimedEventsPageTest, InitTakesOnlyOnOrOffAndNeverATemperature) {
