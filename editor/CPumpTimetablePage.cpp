@@ -283,18 +283,22 @@ void CPumpTimetablePage::ReloadTable() {
         ShowRow(m_table.TableEntry(row));
 }
 
+void CPumpTimetablePage::CopyEditedFields(const GradTimeTableEntry& from, GradTimeTableEntry& to) const {
+    to.time = from.time;
+    to.flow = from.flow;
+    to.curve = from.curve;
+    if (m_kind.percentages) {
+        to.percentB = from.percentB;
+        to.percentC = from.percentC;
+        to.percentD = from.percentD;
+    }
+}
+
 void CPumpTimetablePage::ShowRow(const GradTimeTableEntry* row) {
     if (row != nullptr) {
         // A copy: `row` may be the working table's own, which the entry must not alias.
         const GradTimeTableEntry shown = *row;
-        m_entry.time = shown.time;
-        m_entry.flow = shown.flow;
-        m_entry.curve = shown.curve;
-        if (m_kind.percentages) {
-            m_entry.percentB = shown.percentB;
-            m_entry.percentC = shown.percentC;
-            m_entry.percentD = shown.percentD;
-        }
+        CopyEditedFields(shown, m_entry);
     }
     const CString timeText = CellText(TimetableField::Time, m_entry);
     const int index = m_table.FindEntry(m_entry.time);
@@ -346,14 +350,7 @@ void CPumpTimetablePage::OnAdd() {
         return;
     ValidateEntry(FALSE);
     GradTimeTableEntry row;
-    row.time = m_entry.time;
-    row.flow = m_entry.flow;
-    row.curve = m_entry.curve;
-    if (m_kind.percentages) {
-        row.percentB = m_entry.percentB;
-        row.percentC = m_entry.percentC;
-        row.percentD = m_entry.percentD;
-    }
+    CopyEditedFields(m_entry, row);
     m_table.AddEntry(row);
     m_table.Sort();
     ShowRow(nullptr);
