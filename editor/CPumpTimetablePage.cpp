@@ -2,7 +2,7 @@
 
 #include "config/ConfigurationStore.h"
 #include "editor/CCorvanMirelViewsData.h"
-#include "editor/CheckedEntryExchange.h"
+#include "editor/PageFieldExchange.h"
 #include "host/inlet/InletDataExchange.h"
 #include "module/ModuleMessages.h"
 #include "platform/controls/ControlMessages.h"
@@ -25,19 +25,19 @@ constexpr int kBinaryDrop = 25;
 constexpr int kTernaryDrop = 15;
 constexpr int kColumnsToDelete = 6;
 
-const RealEntryRange& PercentRange() {
-    static const RealEntryRange range = StandardRealRange(0.0f, 100.0f, 2);
+const RealFieldRange& PercentRange() {
+    static const RealFieldRange range = StandardRealRange(0.0f, 100.0f, 2);
     return range;
 }
 
-const RealEntryRange& FlowRange() {
-    static const RealEntryRange range = InletRealRange(0.0f, 40.0f, 3);
+const RealFieldRange& FlowRange() {
+    static const RealFieldRange range = InletRealRange(0.0f, 40.0f, 3);
     return range;
 }
 
-const RealEntryRange& TimeRange() {
-    static const RealEntryRange range = [] {
-        RealEntryRange time = InletRealRange(0.0f, 999.99f, 2);
+const RealFieldRange& TimeRange() {
+    static const RealFieldRange range = [] {
+        RealFieldRange time = InletRealRange(0.0f, 999.99f, 2);
         time.rounded = true;
         return time;
     }();
@@ -190,22 +190,22 @@ BOOL CPumpTimetablePage::ValidateEntry(BOOL fromControls) {
 void CPumpTimetablePage::ExchangeValidated(CDataExchange* exchange) {
     DDX_Control(exchange, IDC_TIMETABLE_TABLE, m_tableControl);
     if (m_kind.percentages) {
-        DDX_CheckedFloat(exchange, IDC_TIMETABLE_B, m_entry.percentB, PercentRange());
-        DDX_CheckedInt(exchange, IDC_TIMETABLE_CURVE, m_entry.curve, 1, 11);
+        ExchangeRangedReal(exchange, IDC_TIMETABLE_B, m_entry.percentB, PercentRange());
+        ExchangeRangedInteger(exchange, IDC_TIMETABLE_CURVE, m_entry.curve, 1, 11);
         if (m_mode == 1)
             m_entry.percentB = 0.0f;
         else
-            DDX_CheckedFloat(exchange, IDC_TIMETABLE_B, m_entry.percentB, PercentRange());
+            ExchangeRangedReal(exchange, IDC_TIMETABLE_B, m_entry.percentB, PercentRange());
         if (m_mode == 1 || m_mode == 2)
             m_entry.percentC = 0.0f;
         else
-            DDX_CheckedFloat(exchange, IDC_TIMETABLE_C, m_entry.percentC, PercentRange());
+            ExchangeRangedReal(exchange, IDC_TIMETABLE_C, m_entry.percentC, PercentRange());
         m_entry.percentD = 0.0f;
     } else {
-        DDX_CheckedInt(exchange, IDC_TIMETABLE_CURVE, m_entry.curve, 1, 11);
+        ExchangeRangedInteger(exchange, IDC_TIMETABLE_CURVE, m_entry.curve, 1, 11);
     }
-    DDX_CheckedFloat(exchange, IDC_TIMETABLE_FLOW, m_entry.flow, FlowRange());
-    DDX_CheckedFloat(exchange, IDC_TIMETABLE_TIME, m_entry.time, TimeRange());
+    ExchangeRangedReal(exchange, IDC_TIMETABLE_FLOW, m_entry.flow, FlowRange());
+    ExchangeRangedReal(exchange, IDC_TIMETABLE_TIME, m_entry.time, TimeRange());
     if (!m_kind.percentages)
         return;
     std::array<float, 2> counted{};
@@ -283,18 +283,22 @@ void CPumpTimetablePage::ReloadTable() {
         ShowRow(m_table.TableEntry(row));
 }
 
+void CPumpTimetablePage::CopyEditedFields(const GradTimeTableEntry& from, GradTimeTableEntry& to) const {
+    to.time = from.time;
+    to.flow = from.flow;
+    to.curve = from.curve;
+    if (m_kind.percentages) {
+        to.percentB = from.percentB;
+        to.percentC = from.percentC;
+        to.percentD = from.percentD;
+    }
+}
+
 void CPumpTimetablePage::ShowRow(const GradTimeTableEntry* row) {
     if (row != nullptr) {
         // A copy: `row` may be the working table's own, which the entry must not alias.
         const GradTimeTableEntry shown = *row;
-        m_entry.time = shown.time;
-        m_entry.flow = shown.flow;
-        m_entry.curve = shown.curve;
-        if (m_kind.percentages) {
-            m_entry.percentB = shown.percentB;
-            m_entry.percentC = shown.percentC;
-            m_entry.percentD = shown.percentD;
-        }
+        CopyEditedFields(shown, m_entry);
     }
     const CString timeText = CellText(TimetableField::Time, m_entry);
     const int index = m_table.FindEntry(m_entry.time);
@@ -346,14 +350,7 @@ void CPumpTimetablePage::OnAdd() {
         return;
     ValidateEntry(FALSE);
     GradTimeTableEntry row;
-    row.time = m_entry.time;
-    row.flow = m_entry.flow;
-    row.curve = m_entry.curve;
-    if (m_kind.percentages) {
-        row.percentB = m_entry.percentB;
-        row.percentC = m_entry.percentC;
-        row.percentD = m_entry.percentD;
-    }
+    CopyEditedFields(m_entry, row);
     m_table.AddEntry(row);
     m_table.Sort();
     ShowRow(nullptr);

@@ -69,6 +69,8 @@ private:
     void ReloadTable();
     // Copies `row` into the entry first when given; then shows the entry as the table row of its time.
     void ShowRow(const GradTimeTableEntry* row);
+    // The fields this kind of table edits, from `from` into `to`; the others keep `to`'s values.
+    void CopyEditedFields(const GradTimeTableEntry& from, GradTimeTableEntry& to) const;
     void SetCell(int row, TimetableField field, const CString& text);
     float CellValue(int row, TimetableField field) const;
     void ArrangePercentages();

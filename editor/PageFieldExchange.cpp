@@ -1,73 +1,94 @@
 #include "editor/PageFieldExchange.h"
 
+#include "editor/NonDecimalNumber.h"
 #include "host/inlet/InletDataExchange.h"
 #include "platform/dialogs/DataExchange.h"
 #include "platform/dialogs/DataExchangeMessages.h"
 #include "platform/dialogs/DataValidation.h"
+#include "platform/dialogs/NumberText.h"
 #include "platform/window/CWnd.h"
 
-#include <algorithm>
-#include <array>
-#include <cctype>
-#include <string>
-#include <string_view>
+#include <cfloat>
+#include <cmath>
+#include <optional>
 
 namespace {
 
-bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) ==
-                      std::tolower(static_cast<unsigned char>(b));
-           });
-}
-
-// What a lenient C reader would take for a number although it is no finite decimal one: a
-// not-a-number, an infinity or a hexadecimal number, blanks and a sign before it allowed.
-bool NamesNonDecimalNumber(std::string_view text) {
-    const std::size_t start = text.find_first_not_of(" \t");
-    if (start == std::string_view::npos)
-        return false;
-    text.remove_prefix(start);
-    if (text.front() == '+' || text.front() == '-')
-        text.remove_prefix(1);
-    constexpr std::array<std::string_view, 3> prefixes = {"nan", "inf", "0x"};
-    return std::any_of(prefixes.begin(), prefixes.end(),
-                       [text](std::string_view prefix) { return StartsWithIgnoringCase(text, prefix); });
-}
-
-// Taking data from the control: a text naming no finite decimal number fails with `rangeMessage`.
-void RefuseNonDecimalNumber(CDataExchange* exchange, int id, const std::string& rangeMessage) {
-    if (!exchange->m_bSaveAndValidate)
-        return;
+std::string ControlText(CDataExchange* exchange, int id) {
     const HWND control = exchange->PrepareEditCtrl(id);
     CString text;
     CWnd::FromHandle(control)->GetWindowText(text);
-    if (NamesNonDecimalNumber(text.GetStdString()))
+    return text.GetStdString();
+}
+
+bool IsBeyondFloat(const std::string& text) {
+    const std::optional<double> number = NumberText::ParseReal(text);
+    return number && std::fabs(*number) > FLT_MAX;
+}
+
+// Taking data from the control: a text naming a number that `isRefused` fails with `rangeMessage`.
+template <class Refused>
+void RefuseNumberText(CDataExchange* exchange, int id, const std::string& rangeMessage, Refused isRefused) {
+    if (!exchange->m_bSaveAndValidate)
+        return;
+    if (isRefused(ControlText(exchange, id)))
         exchange->Fail(rangeMessage);
 }
 
+double RoundedTo(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    return std::round(value * scale) / scale;
+}
+
 } // namespace
+
+RealFieldRange InletRealRange(float minimum, float maximum, int decimals) {
+    return {minimum, maximum, decimals,
+            DataExchangeMessages::NumberBetween(FixedDecimals(minimum, decimals),
+                                                FixedDecimals(maximum, decimals))};
+}
+
+RealFieldRange StandardRealRange(float minimum, float maximum, int decimals) {
+    return {minimum, maximum, decimals, StandardRealRangeMessage(minimum, maximum)};
+}
+
+std::string StandardRealRangeMessage(float minimum, float maximum) {
+    return DataExchangeMessages::NumberBetween(NumberText::FromReal(minimum, NumberText::floatDigits),
+                                               NumberText::FromReal(maximum, NumberText::floatDigits));
+}
 
 bool HasControl(const CDataExchange* exchange, int id) {
     return exchange->m_pDlgWnd != nullptr && exchange->m_pDlgWnd->GetDlgItem(id) != nullptr;
 }
 
-void ExchangeRangedReal(CDataExchange* exchange, int id, float& value, int decimals, float minimum,
-                        float maximum) {
+void ExchangeRangedReal(CDataExchange* exchange, int id, float& value, const RealFieldRange& range) {
     if (!HasControl(exchange, id))
         return;
-    RefuseNonDecimalNumber(exchange, id,
-                           DataExchangeMessages::NumberBetween(FixedDecimals(minimum, decimals),
-                                                               FixedDecimals(maximum, decimals)));
-    DDX_EditFloat(exchange, id, value, decimals);
-    DDV_MinMaxFloat(exchange, value, minimum, maximum, decimals, decimals);
+    RefuseNumberText(exchange, id, range.message, [](const std::string& text) {
+        return StartsWithNonDecimalNumber(text) || IsBeyondFloat(text);
+    });
+    // Read as a double so that a rounded value rounds the text typed, not its float.
+    double read = value;
+    DDX_EditFloat(exchange, id, read, range.decimals);
+    if (!exchange->m_bSaveAndValidate)
+        return;
+    // Compared as stored, so a bound typed exactly is accepted.
+    const float stored = static_cast<float>(range.rounded ? RoundedTo(read, range.decimals) : read);
+    if (stored < range.minimum || stored > range.maximum)
+        exchange->Fail(range.message);
+    value = stored;
+}
+
+void ExchangeRangedReal(CDataExchange* exchange, int id, float& value, int decimals, float minimum,
+                        float maximum) {
+    ExchangeRangedReal(exchange, id, value, InletRealRange(minimum, maximum, decimals));
 }
 
 void ExchangeRangedInteger(CDataExchange* exchange, int id, int& value, int minimum, int maximum) {
     if (!HasControl(exchange, id))
         return;
-    RefuseNonDecimalNumber(exchange, id, DataExchangeMessages::IntegerBetween(minimum, maximum));
+    RefuseNumberText(exchange, id, DataExchangeMessages::IntegerBetween(minimum, maximum),
+                     [](const std::string& text) { return StartsWithNonDecimalNumber(text); });
     DDX_Text(exchange, id, value);
     DDV_MinMaxInt(exchange, value, minimum, maximum);
 }

@@ -1,6 +1,7 @@
 #include "editor/events/CPumpExternEventPage.h"
 
 #include "editor/CCorvanMirelViewsData.h"
+#include "editor/PageFieldExchange.h"
 #include "editor/events/CAlertEventsDialog.h"
 #include "editor/events/CSolventSelectEventsDialog.h"
 #include "editor/events/CStreamSelectEventsDialog.h"
@@ -12,8 +13,6 @@
 #include "platform/controls/ControlMessages.h"
 #include "platform/controls/ControlStructures.h"
 #include "platform/dialogs/DataExchange.h"
-#include "platform/dialogs/DataExchangeMessages.h"
-#include "platform/dialogs/NumberText.h"
 #include "platform/window/WindowApi.h"
 #include "resources/dialogs/TimedEventsIds.h"
 
@@ -77,11 +76,6 @@ bool IsSwitch(int type) {
     return type >= EventSwitch1 && type <= EventSwitch4;
 }
 
-std::string RangeMessage(float minimum, float maximum) {
-    return DataExchangeMessages::NumberBetween(NumberText::FromReal(minimum, NumberText::floatDigits),
-                                               NumberText::FromReal(maximum, NumberText::floatDigits));
-}
-
 bool IsWithin(float value, float minimum, float maximum) {
     return value >= minimum && value <= maximum; // false for NaN
 }
@@ -90,7 +84,7 @@ bool IsWithin(float value, float minimum, float maximum) {
 void CheckTime(CDataExchange* exchange, float time, float shownMinimum, float latest) {
     if (time == initTime || IsWithin(time, 0.0f, latest))
         return;
-    exchange->Fail(RangeMessage(shownMinimum, latest));
+    exchange->Fail(StandardRealRangeMessage(shownMinimum, latest));
 }
 
 } // namespace
@@ -121,9 +115,10 @@ CPumpExternEventPage::~CPumpExternEventPage() {
 BOOL CPumpExternEventPage::OnInitDialog() {
     if (!CGenericPropertyPage::OnInitDialog())
         return 0;
-    m_DeleteButton.SubclassDlgItem(IDC_EVENTS_DELETE, this);
-    m_AddButton.SubclassDlgItem(IDC_EVENTS_ADD, this);
-    m_ClearButton.SubclassDlgItem(IDC_EVENTS_CLEAR, this);
+    // Pictures by caption from the host's resources; a button without them still works, unpainted.
+    m_DeleteButton.AutoLoad(IDC_EVENTS_DELETE, this);
+    m_AddButton.AutoLoad(IDC_EVENTS_ADD, this);
+    m_ClearButton.AutoLoad(IDC_EVENTS_CLEAR, this);
     for (int column = 0; column < static_cast<int>(columns.size()); ++column)
         m_EventList.InsertColumn(column, columns[column].heading, LVCFMT_LEFT, columns[column].width);
     if (m_EventTypes.m_hWnd != nullptr) {
@@ -194,7 +189,7 @@ void CPumpExternEventPage::CheckAddedTime(CDataExchange* exchange) const {
         return;
     }
     if (!IsWithin(m_event.Time(), initTime, latestAddedTime))
-        exchange->Fail(RangeMessage(initTime, latestAddedTime));
+        exchange->Fail(StandardRealRangeMessage(initTime, latestAddedTime));
     // A time between Init and 0 is no time of the run.
     CheckTime(exchange, m_event.Time(), 0.0f, latestAddedTime);
 }

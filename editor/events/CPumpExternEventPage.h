@@ -9,7 +9,7 @@
 #include "host/framework/CGenericPropertyPage.h"
 #include "host/method/CCorvanMirelExternalEventTable.h"
 #include "module/ModuleExport.h"
-#include "platform/controls/CButton.h"
+#include "platform/controls/CBitmapButton.h"
 #include "platform/controls/CComboBox.h"
 
 #include <memory>
@@ -79,7 +79,7 @@ private:
     int m_nDialogX = 2;
     int m_nDialogY = 50;
     MyListCtrl m_EventList;
-    CButton m_DeleteButton;
-    CButton m_AddButton;
-    CButton m_ClearButton;
+    CBitmapButton m_DeleteButton;
+    CBitmapButton m_AddButton;
+    CBitmapButton m_ClearButton;
 };

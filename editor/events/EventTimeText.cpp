@@ -1,5 +1,7 @@
 #include "editor/events/EventTimeText.h"
 
+#include "editor/NonDecimalNumber.h"
+
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -10,16 +12,6 @@
 namespace {
 
 constexpr std::string_view initText = "Init";
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size())
-        return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i])
-            return false;
-    }
-    return true;
-}
 
 // The length of the decimal number at the start of `text`: sign, digits, point, digits, exponent.
 std::size_t DecimalLength(std::string_view text) {
@@ -50,13 +42,6 @@ std::size_t DecimalLength(std::string_view text) {
     return end;
 }
 
-// The spellings strtod would take that are no decimal number.
-bool StartsWithNonDecimal(std::string_view text) {
-    if (!text.empty() && (text.front() == '+' || text.front() == '-'))
-        text.remove_prefix(1);
-    return StartsWithNoCase(text, "0x") || StartsWithNoCase(text, "inf") || StartsWithNoCase(text, "nan");
-}
-
 } // namespace
 
 float EventTimeText::Parse(const CString& text) {
@@ -67,7 +52,7 @@ float EventTimeText::Parse(const CString& text) {
     while (!number.empty() && std::isspace(static_cast<unsigned char>(number.front())))
         number.remove_prefix(1);
     const float notANumber = std::numeric_limits<float>::quiet_NaN();
-    if (StartsWithNonDecimal(number))
+    if (StartsWithNonDecimalNumber(number))
         return notANumber;
     const std::size_t length = DecimalLength(number);
     if (length == 0)

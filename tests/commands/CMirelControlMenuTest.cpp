@@ -8,6 +8,7 @@
 #include "host/inlet/InletKernelMessages.h"
 #include "platform/window/MessageBox.h"
 #include "resources/CorvanMirelIds.h"
+#include "tests/support/MenuItemTexts.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -220,13 +221,7 @@ TEST(ControlMenuConstruction, EveryConstructorLoadsTheMenuAndReadsTheConfigurati
         ASSERT_EQ(menu->GetMenuItemCount(), 1);
         const CMenu* items = menu->GetSubMenu(0);
         ASSERT_NE(items, nullptr);
-        std::vector<std::string> texts;
-        for (int position = 0; position < items->GetMenuItemCount(); ++position) {
-            CString text;
-            items->GetMenuString(static_cast<UINT>(position), text, MF_BYPOSITION);
-            texts.push_back(std::to_string(items->GetMenuItemID(position)) + " " + text.GetStdString());
-        }
-        EXPECT_EQ(texts,
+        EXPECT_EQ(MenuItemTexts(*items),
                   (std::vector<std::string>{"49411 &Flow On", "49413 &Lamp On", "0 ", "49417 Run &Method",
                                             "49418 &Condition Column", "0 ", "49409 L&oad Method", "0 ",
                                             "49421 &Reset Communications"}));

@@ -17,6 +17,7 @@
 #include "platform/window/MessageBox.h"
 #include "resources/CorvanMirelIds.h"
 #include "resources/dialogs/ConfigurationDialogIds.h"
+#include "tests/support/MenuItemTexts.h"
 
 #include <filesystem>
 #include <fstream>
@@ -60,15 +61,10 @@ TEST(ToolsMenu, EveryConstructorLoadsItsMenuUnderItsCaption) {
         EXPECT_EQ(c.menu->GetOwnerWnd(), c.owner);
         const CMenu* items = c.menu->GetSubMenu(0);
         ASSERT_NE(items, nullptr);
-        std::vector<std::string> texts;
-        for (int position = 0; position < items->GetMenuItemCount(); ++position) {
-            CString text;
-            items->GetMenuString(static_cast<UINT>(position), text, MF_BYPOSITION);
-            texts.push_back(std::to_string(items->GetMenuItemID(position)) + " " + text.GetStdString());
-        }
-        EXPECT_EQ(texts, (std::vector<std::string>{"49424 &Communications...", "0 ",
-                                                   "33086 &Plate Generator...", "33087 &Bed Layout...",
-                                                   "33088 Plate &Feeder...", "0 ", "49426 &Diagnostics"}));
+        EXPECT_EQ(MenuItemTexts(*items),
+                  (std::vector<std::string>{"49424 &Communications...", "0 ", "33086 &Plate Generator...",
+                                            "33087 &Bed Layout...", "33088 Plate &Feeder...", "0 ",
+                                            "49426 &Diagnostics"}));
     }
 }
 

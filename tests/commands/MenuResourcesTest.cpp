@@ -7,23 +7,11 @@
 #include "platform/resources/ResourceChain.h"
 #include "platform/resources/ToolbarTemplate.h"
 #include "resources/CorvanMirelIds.h"
+#include "tests/support/MenuItemTexts.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-std::vector<std::string> Items(const CMenu& menu) {
-    std::vector<std::string> items;
-    for (int position = 0; position < menu.GetMenuItemCount(); ++position) {
-        CString text;
-        menu.GetMenuString(static_cast<UINT>(position), text, MF_BYPOSITION);
-        const CMenu* popup = menu.GetSubMenu(position);
-        items.push_back(
-            (popup != nullptr ? std::string("popup") : std::to_string(menu.GetMenuItemID(position))) + " " +
-            text.GetStdString());
-    }
-    return items;
-}
 
 TEST(MenuResources, TheCombinedMenuHoldsTheToolsBeforeResetCommunications) {
     CommandMenuHost host;
@@ -31,11 +19,11 @@ TEST(MenuResources, TheCombinedMenuHoldsTheToolsBeforeResetCommunications) {
     ASSERT_TRUE(combined.LoadMenu(ResourceId("MirelControlWithToolsMenu")));
     const CMenu* control = combined.GetSubMenu(0);
     ASSERT_NE(control, nullptr);
-    EXPECT_EQ(Items(*control),
+    EXPECT_EQ(MenuItemTexts(*control),
               (std::vector<std::string>{"49411 &Flow On", "49413 &Lamp On", "0 ", "49417 Run &Method",
                                         "49418 &Condition Column", "0 ", "49409 L&oad Method", "0 ",
                                         "popup &Tools", "49421 &Reset Communications"}));
-    EXPECT_EQ(Items(*control->GetSubMenu(8)),
+    EXPECT_EQ(MenuItemTexts(*control->GetSubMenu(8)),
               (std::vector<std::string>{"49424 &Communications...", "49425 &User Configuration...", "0 ",
                                         "33086 &Plate Generator...", "33087 &Bed Layout...", "0 ",
                                         "49426 &Diagnostics"}));

@@ -30,7 +30,7 @@ TEST_F(CPumpGradientPageAuxCTest, BothPagesAreMadeByTheirClassNamesWithTheirOwnT
 TEST_F(CPumpGradientPageAuxCTest, TheSameThreeColumnsWhateverTheMode) {
     for (const int mode : {1, 2, 3, 4}) {
         auto& page = Open<CPumpGradientPageAuxC>(mode);
-        EXPECT_EQ(PageInput::Headings(page, IDC_TIMETABLE_TABLE),
+        EXPECT_EQ(DialogInput::Headings(page, IDC_TIMETABLE_TABLE),
                   (std::vector<std::string>{"  Time (85)", "Flow (95)", "Curve (92)"}))
             << mode;
         EXPECT_EQ(page.GetTabCaption(), "Auxiliary Pump");
@@ -39,12 +39,11 @@ TEST_F(CPumpGradientPageAuxCTest, TheSameThreeColumnsWhateverTheMode) {
 
 TEST_F(CPumpGradientPageAuxCTest, ARowCarriesTheDefaultPercentagesWhateverTheGradientPageHolds) {
     SetGradientMode(4);
-    view = std::make_unique<EditorPageView>(
-        std::vector<CGenericPropertyPage*>{new CPumpGradientPage, new CPumpGradientPageAuxC});
-    auto& gradient = view->PageAt<CPumpGradientPage>(0);
+    OpenView({new CPumpGradientPage, new CPumpGradientPageAuxC});
+    auto& gradient = MethodDocumentViews::PageAt<CPumpGradientPage>(*view, 0);
     Add(gradient, {"1", "70", "", "", ""});
-    ASSERT_TRUE(view->ShowPage(1));
-    auto& auxiliary = view->PageAt<CPumpGradientPageAuxC>(1);
+    ASSERT_TRUE(MethodDocumentViews::ClickTab(*view, 1));
+    auto& auxiliary = MethodDocumentViews::PageAt<CPumpGradientPageAuxC>(*view, 1);
     Add(auxiliary, {"2.5", "", "", "0", "3"});
     EXPECT_THAT(Rows(auxiliary), ElementsAre(ElementsAre("    2.50", "0.000", "  3")));
 
@@ -55,8 +54,8 @@ TEST_F(CPumpGradientPageAuxCTest, ARowCarriesTheDefaultPercentagesWhateverTheGra
     expected.flow = 0.0f;
     expected.curve = 3;
     EXPECT_EQ(*saved.TableEntry(0), expected);
-    EXPECT_EQ(view->Method().pumpGradient->numberOfEntries, 1) << "the gradient page saved its own table";
-    EXPECT_EQ(view->Method().pumpGradient->TableEntry(0)->percentB, 70.0f);
+    EXPECT_EQ(views->Method().pumpGradient->numberOfEntries, 1) << "the gradient page saved its own table";
+    EXPECT_EQ(views->Method().pumpGradient->TableEntry(0)->percentB, 70.0f);
 }
 
 struct RefusedCase {
@@ -70,11 +69,11 @@ class AuxiliaryRangeTest : public TimetablePageTest, public ::testing::WithParam
 
 TEST_P(AuxiliaryRangeTest, ARefusedFieldNamesItsRangeAndAddsNothing) {
     auto& page = Open<CPumpGradientPageAuxC>(4);
-    PageInput::Type(page, GetParam().field, GetParam().text);
+    DialogInput::Type(page, GetParam().field, GetParam().text);
     session.ExpectMessageBox(GetParam().message);
-    PageInput::Click(page, IDC_TIMETABLE_ADD);
+    DialogInput::Click(page, IDC_TIMETABLE_ADD);
     EXPECT_THAT(Rows(page), IsEmpty());
-    EXPECT_EQ(Focused(), PageInput::Item(page, GetParam().field));
+    EXPECT_EQ(Focused(), DialogInput::Item(page, GetParam().field));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, AuxiliaryRangeTest,
@@ -107,12 +106,12 @@ TEST_F(CPumpGradientPageAuxCTest, SelectingARowCopiesTimeFlowAndCurve) {
     row.curve = 9;
     method.auxPumpGradient->AddEntry(row);
     auto& page = Open<CPumpGradientPageAuxC>(4, &method);
-    ASSERT_TRUE(ControlInput::SelectListRow(PageInput::Item(page, IDC_TIMETABLE_TABLE), 0));
-    EXPECT_EQ(PageInput::Text(page, IDC_TIMETABLE_TIME), "3.25");
-    EXPECT_EQ(PageInput::Text(page, IDC_TIMETABLE_FLOW), "1.125");
-    EXPECT_EQ(PageInput::Text(page, IDC_TIMETABLE_CURVE), "9");
+    ASSERT_TRUE(ControlInput::SelectListRow(DialogInput::Item(page, IDC_TIMETABLE_TABLE), 0));
+    EXPECT_EQ(DialogInput::TextOf(page, IDC_TIMETABLE_TIME), "3.25");
+    EXPECT_EQ(DialogInput::TextOf(page, IDC_TIMETABLE_FLOW), "1.125");
+    EXPECT_EQ(DialogInput::TextOf(page, IDC_TIMETABLE_CURVE), "9");
     EXPECT_EQ(Saved(kAuxiliary), *method.auxPumpGradient);
-    EXPECT_FALSE(view->IsModified());
+    EXPECT_FALSE(IsModified());
 }
 
 } // namespace

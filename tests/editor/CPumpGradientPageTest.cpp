@@ -2,7 +2,6 @@
 // selected row, the columns and fields of each gradient mode, and what reaches the document.
 
 #include "TimetablePageTest.h"
-#include "platform/gdi/DisplayList.h"
 #include "platform/resources/ResourceChain.h"
 #include "tests/support/DecimalCommaLocale.h"
 
@@ -44,7 +43,7 @@ class GradientColumnsTest : public TimetablePageTest, public ::testing::WithPara
 
 TEST_P(GradientColumnsTest, TheColumnsAreThoseOfTheConfiguredMode) {
     auto& page = Open<CPumpGradientPage>(GetParam().mode);
-    EXPECT_EQ(PageInput::Headings(page, IDC_TIMETABLE_TABLE), GetParam().headings);
+    EXPECT_EQ(DialogInput::Headings(page, IDC_TIMETABLE_TABLE), GetParam().headings);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -59,7 +58,7 @@ TEST_F(CPumpGradientPageTest, TernaryPercentagesAboveOneHundredAreRefusedAndTheR
     session.ExpectMessageBox("Total solvent percentages exceed 100%.");
     Add(page, {"1", "60", "50", "10", "6"});
     EXPECT_THAT(Rows(page), IsEmpty());
-    EXPECT_EQ(Focused(), PageInput::Item(page, IDC_TIMETABLE_B));
+    EXPECT_EQ(Focused(), DialogInput::Item(page, IDC_TIMETABLE_B));
 
     Add(page, {"1", "60", "40", "10", "6"});
     EXPECT_THAT(Rows(page), ElementsAre(ElementsAre("    1.00", "60.0", "40.0", "10.000", "  6")));
@@ -71,9 +70,9 @@ TEST_F(CPumpGradientPageTest, TernaryPercentagesAboveOneHundredAreRefusedAndTheR
 
 TEST_F(CPumpGradientPageTest, BinaryModeNeitherShowsNorCountsC) {
     auto& page = Open<CPumpGradientPage>(2);
-    EXPECT_FALSE(PageInput::Shown(page, IDC_TIMETABLE_C));
-    EXPECT_FALSE(PageInput::Shown(page, IDC_TIMETABLE_C_LABEL));
-    EXPECT_TRUE(PageInput::Shown(page, IDC_TIMETABLE_B));
+    EXPECT_FALSE(DialogInput::Shown(page, IDC_TIMETABLE_C));
+    EXPECT_FALSE(DialogInput::Shown(page, IDC_TIMETABLE_C_LABEL));
+    EXPECT_TRUE(DialogInput::Shown(page, IDC_TIMETABLE_B));
     Add(page, {"2", "80", "", "", ""});
     EXPECT_THAT(Rows(page), ElementsAre(ElementsAre("    2.00", "80.0", "5.000", "  6")));
     EXPECT_EQ(Saved(kGradient).TableEntry(0)->percentC, 0.0f);
@@ -91,21 +90,21 @@ class GradientRangeTest : public TimetablePageTest, public ::testing::WithParamI
 
 TEST_P(GradientRangeTest, ARefusedFieldNamesItsRangeKeepsTheFocusAndAddsNothing) {
     auto& page = Open<CPumpGradientPage>(3);
-    PageInput::Type(page, GetParam().field, GetParam().text);
+    DialogInput::Type(page, GetParam().field, GetParam().text);
     session.ExpectMessageBox(GetParam().message);
-    PageInput::Click(page, IDC_TIMETABLE_ADD);
+    DialogInput::Click(page, IDC_TIMETABLE_ADD);
     EXPECT_THAT(Rows(page), IsEmpty());
-    EXPECT_EQ(Focused(), PageInput::Item(page, GetParam().field));
+    EXPECT_EQ(Focused(), DialogInput::Item(page, GetParam().field));
     EXPECT_EQ(page.GetWorkingTable().numberOfEntries, 0);
 }
 
 TEST_F(CPumpGradientPageTest, APageLeftWithATextThatIsNoNumberStaysShown) {
     auto& page = Open<CPumpGradientPage>(2);
-    PageInput::Type(page, IDC_TIMETABLE_TIME, "inf");
+    DialogInput::Type(page, IDC_TIMETABLE_TIME, "inf");
     session.ExpectMessageBox("Please enter a number.");
-    EXPECT_FALSE(view->SaveShownPage());
-    EXPECT_EQ(Focused(), PageInput::Item(page, IDC_TIMETABLE_TIME));
-    EXPECT_FALSE(view->IsModified());
+    EXPECT_FALSE(SaveShownPage());
+    EXPECT_EQ(Focused(), DialogInput::Item(page, IDC_TIMETABLE_TIME));
+    EXPECT_FALSE(IsModified());
 }
 
 constexpr const char* kTimeRange = "Please enter a number between 0.00 and 999.99.";
@@ -131,7 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"BAboveHundred", IDC_TIMETABLE_B, "100.5", kPercentRange},
                       RefusedCase{"BNan", IDC_TIMETABLE_B, "NaN", kPercentRange},
                       RefusedCase{"CHex", IDC_TIMETABLE_C, "0x1p3", kPercentRange},
-                      RefusedCase{"CNegative", IDC_TIMETABLE_C, "-1", kPercentRange}),
+                      RefusedCase{"CNegative", IDC_TIMETABLE_C, "-1", kPercentRange},
+                      // Text naming no number at all asks for a number, as on the other pages.
+                      RefusedCase{"FlowWord", IDC_TIMETABLE_FLOW, "fast", "Please enter a number."},
+                      RefusedCase{"CurveWord", IDC_TIMETABLE_CURVE, "steep", "Please enter an integer."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CPumpGradientPageTest, TheBoundsThemselvesAreAccepted) {
@@ -165,8 +167,8 @@ TEST_F(CPumpGradientPageTest, FifteenRowsAreTheMostAndADeleteMakesRoomAgain) {
     EXPECT_EQ(session.MessageBoxes().Last()->caption, "Gradient Table");
     EXPECT_EQ(Rows(page).size(), 15u);
 
-    ASSERT_TRUE(ControlInput::SelectListRow(PageInput::Item(page, IDC_TIMETABLE_TABLE), 3));
-    PageInput::Click(page, IDC_TIMETABLE_DELETE);
+    ASSERT_TRUE(ControlInput::SelectListRow(DialogInput::Item(page, IDC_TIMETABLE_TABLE), 3));
+    DialogInput::Click(page, IDC_TIMETABLE_DELETE);
     Add(page, {"20", "10", "", "", ""});
     const Cells rows = Rows(page);
     ASSERT_EQ(rows.size(), 15u);
@@ -176,35 +178,31 @@ TEST_F(CPumpGradientPageTest, FifteenRowsAreTheMostAndADeleteMakesRoomAgain) {
     EXPECT_EQ(Saved(kGradient).numberOfEntries, 15);
 }
 
-// The picture the button painted last, or nullptr.
-std::shared_ptr<const Bitmap> PaintedPicture(const CWnd& page, UINT id) {
-    DispatchPending();
-    const auto pictures =
-        page.GetDlgItem(static_cast<int>(id))->GetDisplayList().OfKind(DisplayItemKind::Picture);
-    return pictures.empty() ? nullptr : pictures.back()->picture;
-}
-
 TEST_F(CPumpGradientPageTest, TheImageButtonsShowTheHostsPicturesOfTheirState) {
     auto& page = Open<CPumpGradientPage>(2);
-    EXPECT_EQ(PaintedPicture(page, IDC_TIMETABLE_ADD), ResourceChain::LoadBitmap(ResourceId("ADDU")));
-    EXPECT_EQ(PaintedPicture(page, IDC_TIMETABLE_DELETE), ResourceChain::LoadBitmap(ResourceId("DELETEX")));
-    EXPECT_EQ(PaintedPicture(page, IDC_TIMETABLE_CLEAR), ResourceChain::LoadBitmap(ResourceId("CLEARX")));
+    EXPECT_EQ(DialogInput::PaintedPicture(page, IDC_TIMETABLE_ADD),
+              ResourceChain::LoadBitmap(ResourceId("ADDU")));
+    EXPECT_EQ(DialogInput::PaintedPicture(page, IDC_TIMETABLE_DELETE),
+              ResourceChain::LoadBitmap(ResourceId("DELETEX")));
+    EXPECT_EQ(DialogInput::PaintedPicture(page, IDC_TIMETABLE_CLEAR),
+              ResourceChain::LoadBitmap(ResourceId("CLEARX")));
     Add(page, {"1", "", "", "", ""});
-    EXPECT_EQ(PaintedPicture(page, IDC_TIMETABLE_CLEAR), ResourceChain::LoadBitmap(ResourceId("CLEARU")));
-    EXPECT_EQ(PageInput::ScreenRect(page, IDC_TIMETABLE_ADD).Size(), CSize(60, 23));
+    EXPECT_EQ(DialogInput::PaintedPicture(page, IDC_TIMETABLE_CLEAR),
+              ResourceChain::LoadBitmap(ResourceId("CLEARU")));
+    EXPECT_EQ(DialogInput::ScreenRect(page, IDC_TIMETABLE_ADD).Size(), CSize(60, 23));
 }
 
 TEST_F(CPumpGradientPageTest, ATimeWithMoreDecimalsIsTheRowItsTextShows) {
     auto& page = Open<CPumpGradientPage>(2);
     Add(page, {"1.234", "10", "", "", ""});
-    EXPECT_EQ(PageInput::Text(page, IDC_TIMETABLE_TIME), "1.23");
+    EXPECT_EQ(DialogInput::TextOf(page, IDC_TIMETABLE_TIME), "1.23");
     Add(page, {"1.231", "20", "", "", ""});
     EXPECT_THAT(Rows(page), ElementsAre(ElementsAre("    1.23", "20.0", "5.000", "  6")));
     ASSERT_EQ(Saved(kGradient).numberOfEntries, 1);
     EXPECT_EQ(Saved(kGradient).TableEntry(0)->time, 1.23f) << "the time stored is the time shown";
 
-    ASSERT_TRUE(ControlInput::SelectListRow(PageInput::Item(page, IDC_TIMETABLE_TABLE), 0));
-    PageInput::Click(page, IDC_TIMETABLE_DELETE);
+    ASSERT_TRUE(ControlInput::SelectListRow(DialogInput::Item(page, IDC_TIMETABLE_TABLE), 0));
+    DialogInput::Click(page, IDC_TIMETABLE_DELETE);
     EXPECT_THAT(Rows(page), IsEmpty());
     EXPECT_EQ(Saved(kGradient).numberOfEntries, 0) << "the deleted row must not be saved";
 }
@@ -213,25 +211,25 @@ TEST_F(CPumpGradientPageTest, DeleteRemovesTheRowShownEvenWhenTheStoredTimeHasMo
     // 0.125 shows as "0.12" but lies in the hundredth of 0.13: only its place finds it.
     const CorvanMirelMethod method = MethodWith({Row(0.125f, 10, 0), Row(3.0f, 20, 0)});
     auto& page = Open<CPumpGradientPage>(2, &method);
-    ASSERT_TRUE(ControlInput::SelectListRow(PageInput::Item(page, IDC_TIMETABLE_TABLE), 0));
-    PageInput::Click(page, IDC_TIMETABLE_DELETE);
+    ASSERT_TRUE(ControlInput::SelectListRow(DialogInput::Item(page, IDC_TIMETABLE_TABLE), 0));
+    DialogInput::Click(page, IDC_TIMETABLE_DELETE);
     EXPECT_THAT(Rows(page), ElementsAre(ElementsAre("    3.00", "20.0", "5.000", "  6")));
     const PumpGradient& saved = Saved(kGradient);
     ASSERT_EQ(saved.numberOfEntries, 1);
     EXPECT_EQ(saved.TableEntry(0)->time, 3.0f);
-    EXPECT_FALSE(PageInput::Enabled(page, IDC_TIMETABLE_DELETE));
+    EXPECT_FALSE(DialogInput::Enabled(page, IDC_TIMETABLE_DELETE));
 }
 
 TEST_F(CPumpGradientPageTest, SelectingARowCopiesItsCellTextsIntoTheEntry) {
     const CorvanMirelMethod method = MethodWith({Row(1.5f, 33.33f, 12.0f, 2.5f, 4), Row(4.0f, 50, 0)});
     auto& page = Open<CPumpGradientPage>(3, &method);
-    ASSERT_TRUE(ControlInput::SelectListRow(PageInput::Item(page, IDC_TIMETABLE_TABLE), 0));
-    EXPECT_EQ(PageInput::Text(page, IDC_TIMETABLE_TIME), "1.50");
-    EXPECT_EQ(PageInput::Text(page, IDC_TIMETABLE_B), "33.30");
-    EXPECT_EQ(PageInput::Text(page, IDC_TIMETABLE_C), "12.00");
-    EXPECT_EQ(PageInput::Text(page, IDC_TIMETABLE_FLOW), "2.500");
-    EXPECT_EQ(PageInput::Text(page, IDC_TIMETABLE_CURVE), "4");
-    EXPECT_TRUE(PageInput::Enabled(page, IDC_TIMETABLE_DELETE));
+    ASSERT_TRUE(ControlInput::SelectListRow(DialogInput::Item(page, IDC_TIMETABLE_TABLE), 0));
+    EXPECT_EQ(DialogInput::TextOf(page, IDC_TIMETABLE_TIME), "1.50");
+    EXPECT_EQ(DialogInput::TextOf(page, IDC_TIMETABLE_B), "33.30");
+    EXPECT_EQ(DialogInput::TextOf(page, IDC_TIMETABLE_C), "12.00");
+    EXPECT_EQ(DialogInput::TextOf(page, IDC_TIMETABLE_FLOW), "2.500");
+    EXPECT_EQ(DialogInput::TextOf(page, IDC_TIMETABLE_CURVE), "4");
+    EXPECT_TRUE(DialogInput::Enabled(page, IDC_TIMETABLE_DELETE));
 }
 
 TEST_F(CPumpGradientPageTest, CellsAndSelectedRowsReadTheSameUnderADecimalCommaLocale) {
@@ -240,8 +238,8 @@ TEST_F(CPumpGradientPageTest, CellsAndSelectedRowsReadTheSameUnderADecimalCommaL
     const CorvanMirelMethod method = MethodWith({Row(1.5f, 33.3f, 0.0f, 2.5f, 4)});
     auto& page = Open<CPumpGradientPage>(2, &method);
     EXPECT_THAT(Rows(page), ElementsAre(ElementsAre("    1.50", "33.3", "2.500", "  4")));
-    ASSERT_TRUE(ControlInput::SelectListRow(PageInput::Item(page, IDC_TIMETABLE_TABLE), 0));
-    PageInput::Click(page, IDC_TIMETABLE_ADD);
+    ASSERT_TRUE(ControlInput::SelectListRow(DialogInput::Item(page, IDC_TIMETABLE_TABLE), 0));
+    DialogInput::Click(page, IDC_TIMETABLE_ADD);
     EXPECT_EQ(Saved(kGradient), *method.pumpGradient);
 }
 
@@ -251,8 +249,8 @@ TEST_F(CPumpGradientPageTest, IsocraticModeShowsNoTimetableAndOffersNothing) {
     EXPECT_THAT(Rows(page), IsEmpty());
     for (const UINT id : {IDC_TIMETABLE_TIME, IDC_TIMETABLE_FLOW, IDC_TIMETABLE_CURVE, IDC_TIMETABLE_B,
                           IDC_TIMETABLE_C, IDC_TIMETABLE_ADD, IDC_TIMETABLE_DELETE, IDC_TIMETABLE_CLEAR})
-        EXPECT_FALSE(PageInput::Enabled(page, id)) << id;
-    EXPECT_FALSE(PageInput::Shown(page, IDC_TIMETABLE_B));
+        EXPECT_FALSE(DialogInput::Enabled(page, id)) << id;
+    EXPECT_FALSE(DialogInput::Shown(page, IDC_TIMETABLE_B));
 
     DragEntryTo(page, InsideTable(page));
     EXPECT_EQ(Saved(kGradient), *method.pumpGradient) << "a drop cannot press a disabled ADD";
@@ -261,27 +259,27 @@ TEST_F(CPumpGradientPageTest, IsocraticModeShowsNoTimetableAndOffersNothing) {
 TEST_F(CPumpGradientPageTest, ClearShowsTheDefaultRowAndMarksTheDocumentOnlyAtTheSave) {
     const CorvanMirelMethod method = MethodWith({Row(1.0f, 10, 0, 7.0f, 2)});
     auto& page = Open<CPumpGradientPage>(2, &method);
-    PageInput::Click(page, IDC_TIMETABLE_CLEAR);
+    DialogInput::Click(page, IDC_TIMETABLE_CLEAR);
     EXPECT_THAT(Rows(page), IsEmpty());
-    EXPECT_EQ(PageInput::Text(page, IDC_TIMETABLE_TIME), "0.00");
-    EXPECT_EQ(PageInput::Text(page, IDC_TIMETABLE_FLOW), "5.000");
-    EXPECT_EQ(PageInput::Text(page, IDC_TIMETABLE_CURVE), "6");
-    EXPECT_FALSE(PageInput::Enabled(page, IDC_TIMETABLE_CLEAR));
-    EXPECT_FALSE(view->IsModified());
+    EXPECT_EQ(DialogInput::TextOf(page, IDC_TIMETABLE_TIME), "0.00");
+    EXPECT_EQ(DialogInput::TextOf(page, IDC_TIMETABLE_FLOW), "5.000");
+    EXPECT_EQ(DialogInput::TextOf(page, IDC_TIMETABLE_CURVE), "6");
+    EXPECT_FALSE(DialogInput::Enabled(page, IDC_TIMETABLE_CLEAR));
+    EXPECT_FALSE(IsModified());
     EXPECT_EQ(Saved(kGradient).numberOfEntries, 0);
-    EXPECT_TRUE(view->IsModified());
+    EXPECT_TRUE(IsModified());
 }
 
 TEST_F(CPumpGradientPageTest, ANewMethodSavesWithNoMessageAndUnmodified) {
     for (const int mode : {1, 2, 3, 4}) {
         auto& page = Open<CPumpGradientPage>(mode);
-        PageInput::Click(page, IDC_TIMETABLE_ADD);
+        DialogInput::Click(page, IDC_TIMETABLE_ADD);
         EXPECT_EQ(Saved(kGradient).numberOfEntries, mode == 1 ? 0 : 1) << mode;
     }
     SetGradientMode(3);
-    view = std::make_unique<EditorPageView>(std::vector<CGenericPropertyPage*>{new CPumpGradientPage});
-    EXPECT_TRUE(view->SaveShownPage());
-    EXPECT_FALSE(view->IsModified());
+    OpenView({new CPumpGradientPage});
+    EXPECT_TRUE(SaveShownPage());
+    EXPECT_FALSE(IsModified());
     EXPECT_EQ(session.MessageBoxes().Count(), 0u);
 }
 
@@ -291,13 +289,13 @@ TEST_F(CPumpGradientPageTest, AModeChangedWhileOpenRebuildsTheColumnsAndKeepsThe
     SetGradientMode(2);
     ASSERT_TRUE(page.UpdateData(FALSE));
     EXPECT_EQ(page.CurrentGradientMode(), 2);
-    EXPECT_EQ(PageInput::Headings(page, IDC_TIMETABLE_TABLE),
+    EXPECT_EQ(DialogInput::Headings(page, IDC_TIMETABLE_TABLE),
               (std::vector<std::string>{"  Time (70)", "B% (62)", "Flow (65)", "Curve (75)"}));
     EXPECT_THAT(Rows(page), ElementsAre(ElementsAre("    1.00", "30.0", "5.000", "  6"),
                                         ElementsAre("    2.00", "40.0", "5.000", "  6")));
-    EXPECT_FALSE(PageInput::Shown(page, IDC_TIMETABLE_C));
+    EXPECT_FALSE(DialogInput::Shown(page, IDC_TIMETABLE_C));
     EXPECT_EQ(Saved(kGradient), *method.pumpGradient);
-    EXPECT_FALSE(view->IsModified());
+    EXPECT_FALSE(IsModified());
 
     SetGradientMode(1);
     ASSERT_TRUE(page.UpdateData(FALSE));
@@ -308,14 +306,12 @@ TEST_F(CPumpGradientPageTest, AModeChangedWhileOpenRebuildsTheColumnsAndKeepsThe
 TEST_F(CPumpGradientPageTest, ALayoutWithoutThePercentageFieldsKeepsTheValuesTheyWouldShow) {
     const CorvanMirelMethod method = MethodWith({Row(1.0f, 30, 20, 4.0f, 5)});
     SetGradientMode(3);
-    view = std::make_unique<EditorPageView>(
-        std::vector<CGenericPropertyPage*>{new CPumpGradientPage(CPumpGradientPageAuxC::templateName)},
-        &method);
-    auto& page = view->PageAt<CPumpGradientPage>(0);
-    ASSERT_EQ(PageInput::Item(page, IDC_TIMETABLE_B), nullptr);
-    ASSERT_TRUE(ControlInput::SelectListRow(PageInput::Item(page, IDC_TIMETABLE_TABLE), 0));
-    PageInput::Type(page, IDC_TIMETABLE_FLOW, "9");
-    PageInput::Click(page, IDC_TIMETABLE_ADD);
+    OpenView({new CPumpGradientPage(CPumpGradientPageAuxC::templateName)}, &method);
+    auto& page = MethodDocumentViews::PageAt<CPumpGradientPage>(*view, 0);
+    ASSERT_EQ(DialogInput::Item(page, IDC_TIMETABLE_B), nullptr);
+    ASSERT_TRUE(ControlInput::SelectListRow(DialogInput::Item(page, IDC_TIMETABLE_TABLE), 0));
+    DialogInput::Type(page, IDC_TIMETABLE_FLOW, "9");
+    DialogInput::Click(page, IDC_TIMETABLE_ADD);
     const PumpGradient& saved = Saved(kGradient);
     ASSERT_EQ(saved.numberOfEntries, 1);
     EXPECT_EQ(*saved.TableEntry(0), Row(1.0f, 30, 20, 9.0f, 5));
@@ -325,18 +321,18 @@ TEST_F(CPumpGradientPageTest, ALayoutWithoutThePercentageFieldsKeepsTheValuesThe
 TEST_F(CPumpGradientPageTest, ThePercentageFieldsMoveDownByModeFromTheirTemplatePlaces) {
     // Opened in mode 3, the mode the page starts out laid out for: the template's places.
     auto& page = Open<CPumpGradientPage>(3);
-    const int templateTop = PageInput::ScreenRect(page, IDC_TIMETABLE_B).top;
-    const int cTemplateTop = PageInput::ScreenRect(page, IDC_TIMETABLE_C).top;
-    const int cLabelTemplateTop = PageInput::ScreenRect(page, IDC_TIMETABLE_C_LABEL).top;
+    const int templateTop = DialogInput::ScreenRect(page, IDC_TIMETABLE_B).top;
+    const int cTemplateTop = DialogInput::ScreenRect(page, IDC_TIMETABLE_C).top;
+    const int cLabelTemplateTop = DialogInput::ScreenRect(page, IDC_TIMETABLE_C_LABEL).top;
     SetGradientMode(2);
     ASSERT_TRUE(page.UpdateData(FALSE));
-    EXPECT_EQ(PageInput::ScreenRect(page, IDC_TIMETABLE_B).top, templateTop + 25);
-    EXPECT_EQ(PageInput::ScreenRect(page, IDC_TIMETABLE_C).top, cTemplateTop);
+    EXPECT_EQ(DialogInput::ScreenRect(page, IDC_TIMETABLE_B).top, templateTop + 25);
+    EXPECT_EQ(DialogInput::ScreenRect(page, IDC_TIMETABLE_C).top, cTemplateTop);
     SetGradientMode(3);
     ASSERT_TRUE(page.UpdateData(FALSE));
-    EXPECT_EQ(PageInput::ScreenRect(page, IDC_TIMETABLE_B).top, templateTop + 15);
-    EXPECT_EQ(PageInput::ScreenRect(page, IDC_TIMETABLE_C).top, cTemplateTop + 15);
-    EXPECT_EQ(PageInput::ScreenRect(page, IDC_TIMETABLE_C_LABEL).top, cLabelTemplateTop + 15)
+    EXPECT_EQ(DialogInput::ScreenRect(page, IDC_TIMETABLE_B).top, templateTop + 15);
+    EXPECT_EQ(DialogInput::ScreenRect(page, IDC_TIMETABLE_C).top, cTemplateTop + 15);
+    EXPECT_EQ(DialogInput::ScreenRect(page, IDC_TIMETABLE_C_LABEL).top, cLabelTemplateTop + 15)
         << "labels move with their fields";
 }
 

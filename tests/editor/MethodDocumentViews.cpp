@@ -5,7 +5,9 @@
 #include "platform/frames/FrameConstants.h"
 #include "platform/window/WindowApi.h"
 
-MethodDocumentViews::MethodDocumentViews() {
+MethodDocumentViews::MethodDocumentViews(const CorvanMirelMethod* method) {
+    if (method != nullptr)
+        data->SetMethod(*method);
     document->AddData(data);
 }
 
@@ -18,18 +20,19 @@ MethodDocumentViews::~MethodDocumentViews() {
 
 CGenericPropertyView& MethodDocumentViews::OpenView(std::initializer_list<CGenericPropertyPage*> pages) {
     // Side by side, so that a click meant for one view never lands on another.
-    const int left = static_cast<int>(m_frames.size()) * 700;
+    const int left = static_cast<int>(m_frames.size()) * 720;
     auto* frame = new CFrameWnd;
-    frame->Create(nullptr, "Method", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(left, 0, left + 640, 400));
+    frame->Create(nullptr, "Method", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(left, 0, left + 700, 400));
     m_frames.push_back(frame->GetSafeHwnd());
     auto* view = new CGenericPropertyView;
     view->m_strDataTypeName = CCorvanMirelViewsData::dataTypeName;
     for (CGenericPropertyPage* page : pages)
-        view->AddPage(page, -1);
-    view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 340), frame, AFX_IDW_PANE_FIRST);
+        view->AddPage(page);
+    view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 680, 380), frame, AFX_IDW_PANE_FIRST);
     document->AddView(view);
     frame->SetActiveView(view);
     frame->InitialUpdateFrame(document.get(), TRUE);
+    DispatchPending();
     return *view;
 }
 

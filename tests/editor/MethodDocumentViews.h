@@ -14,7 +14,8 @@
 
 class MethodDocumentViews {
 public:
-    MethodDocumentViews();
+    // The document holds a copy of `method` when one is given, else a new method.
+    explicit MethodDocumentViews(const CorvanMirelMethod* method = nullptr);
     ~MethodDocumentViews();
     MethodDocumentViews(const MethodDocumentViews&) = delete;
     MethodDocumentViews& operator=(const MethodDocumentViews&) = delete;
@@ -22,11 +23,15 @@ public:
     // A new frame with a view of `pages` over the document; the view owns the pages.
     CGenericPropertyView& OpenView(std::initializer_list<CGenericPropertyPage*> pages);
 
-    // The pump part of the document's method.
-    PumpInitialCons& PumpPart() const { return *data->GetMethod()->pumpInitialCons; }
+    // The document's method and its pump part.
+    CorvanMirelMethod& Method() const { return *data->GetMethod(); }
+    PumpInitialCons& PumpPart() const { return *Method().pumpInitialCons; }
 
     // Clicks the view's tab as a person would; false when the tab is not there.
     static bool ClickTab(CGenericPropertyView& view, int index);
+    template <class Page> static Page& PageAt(CGenericPropertyView& view, int index) {
+        return dynamic_cast<Page&>(*view.GetPage(index));
+    }
 
     std::unique_ptr<CGenericDoc> document = std::make_unique<CGenericDoc>();
     CCorvanMirelViewsData* data = new CCorvanMirelViewsData;

@@ -31,7 +31,7 @@ TEST_F(TimetableDragDropTest, DroppingTheEntryOnTheTableAddsIt) {
     auto& page = Open<CPumpGradientPage>(2);
     TypeEntry(page, {"3.5", "45", "", "12", "2"});
     const HCURSOR before = GetCursor();
-    const CRect area = PageInput::ScreenRect(page, IDC_TIMETABLE_ENTRY_GROUP);
+    const CRect area = DialogInput::ScreenRect(page, IDC_TIMETABLE_ENTRY_GROUP);
     const CPoint press(area.left + 4, area.bottom - 6);
     WindowInput::MouseDown(press);
     EXPECT_EQ(GetCapture(), page.GetSafeHwnd());
@@ -52,7 +52,7 @@ TEST_F(TimetableDragDropTest, DroppingTheEntryOnTheTableAddsIt) {
 
 TEST_F(TimetableDragDropTest, APressThatDoesNotMoveIsNoDrag) {
     auto& page = Open<CPumpGradientPage>(2);
-    const CRect area = PageInput::ScreenRect(page, IDC_TIMETABLE_ENTRY_GROUP);
+    const CRect area = DialogInput::ScreenRect(page, IDC_TIMETABLE_ENTRY_GROUP);
     const CPoint press(area.left + 4, area.bottom - 6);
     WindowInput::MouseDown(press);
     WindowInput::MouseMove(CPoint(press.x + 3, press.y - 3));
@@ -71,15 +71,15 @@ TEST_P(MissedDropTest, ADropAnywhereButOnTheTableAddsNothing) {
     CPoint target;
     switch (GetParam()) {
     case Target::Header: {
-        const CRect table = PageInput::ScreenRect(page, IDC_TIMETABLE_TABLE);
+        const CRect table = DialogInput::ScreenRect(page, IDC_TIMETABLE_TABLE);
         target = CPoint(table.CenterPoint().x, table.top + 4);
         const HWND header = WindowFromPoint(target);
-        ASSERT_NE(header, PageInput::Item(page, IDC_TIMETABLE_TABLE));
-        ASSERT_EQ(GetParent(header), PageInput::Item(page, IDC_TIMETABLE_TABLE));
+        ASSERT_NE(header, DialogInput::Item(page, IDC_TIMETABLE_TABLE));
+        ASSERT_EQ(GetParent(header), DialogInput::Item(page, IDC_TIMETABLE_TABLE));
         break;
     }
     case Target::EntryArea:
-        target = PageInput::ScreenRect(page, IDC_TIMETABLE_ENTRY_GROUP).CenterPoint();
+        target = DialogInput::ScreenRect(page, IDC_TIMETABLE_ENTRY_GROUP).CenterPoint();
         break;
     case Target::OutsideTheApplication:
         target = CPoint(5000, 5000);

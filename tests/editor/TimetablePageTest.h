@@ -2,7 +2,7 @@
 // The timetable pages' tests: a session with the module started, the gradient mode configured, and
 // the page opened on a method document as the host framework opens it.
 
-#include "EditorPageView.h"
+#include "MethodDocumentViews.h"
 #include "config/ConfigurationStore.h"
 #include "editor/CPumpGradientPage.h"
 #include "editor/CPumpGradientPageAuxC.h"
@@ -11,6 +11,7 @@
 #include "platform/window/WindowApi.h"
 #include "resources/dialogs/TimetablePageIds.h"
 #include "tests/module/StartedModule.h"
+#include "tests/support/DialogInput.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -29,14 +30,25 @@ class TimetablePageTest : public ::testing::Test {
 protected:
     template <class Page> Page& Open(int gradientMode, const CorvanMirelMethod* method = nullptr) {
         SetGradientMode(gradientMode);
-        view = std::make_unique<EditorPageView>(std::vector<CGenericPropertyPage*>{new Page}, method);
-        return view->PageAt<Page>(0);
+        OpenView({new Page}, method);
+        return MethodDocumentViews::PageAt<Page>(*view, 0);
     }
+    // A new document holding a copy of `method` (or a new method), with a view of `pages`; the pages
+    // take the gradient mode configured when they were made.
+    void OpenView(std::initializer_list<CGenericPropertyPage*> pages,
+                  const CorvanMirelMethod* method = nullptr) {
+        views.reset();
+        views = std::make_unique<MethodDocumentViews>(method);
+        view = &views->OpenView(pages);
+    }
+    // Saves the shown page to the document as saving the document does; FALSE when it was refused.
+    BOOL SaveShownPage() const { return view->SaveCurrentPage(); }
+    BOOL IsModified() const { return views->document->IsModified(); }
 
     // Types the entry (empty texts leave a field as it is) and presses ADD.
     static void Add(const CWnd& page, const TimetableEntry& entry) {
         TypeEntry(page, entry);
-        PageInput::Click(page, IDC_TIMETABLE_ADD);
+        DialogInput::Click(page, IDC_TIMETABLE_ADD);
     }
     static void TypeEntry(const CWnd& page, const TimetableEntry& entry) {
         const std::pair<UINT, const std::string*> fields[] = {{IDC_TIMETABLE_TIME, &entry.time},
@@ -46,22 +58,22 @@ protected:
                                                               {IDC_TIMETABLE_CURVE, &entry.curve}};
         for (const auto& [id, text] : fields) {
             if (!text->empty())
-                PageInput::Type(page, id, *text);
+                DialogInput::Type(page, id, *text);
         }
     }
     static std::vector<std::vector<std::string>> Rows(const CWnd& page) {
-        return PageInput::Cells(page, IDC_TIMETABLE_TABLE);
+        return DialogInput::Cells(page, IDC_TIMETABLE_TABLE);
     }
     // The page saved to the document, as the document's save does.
     const PumpGradient& Saved(PumpGradient* const CorvanMirelMethod::*table) const {
-        EXPECT_TRUE(view->SaveShownPage());
-        return *(view->Method().*table);
+        EXPECT_TRUE(SaveShownPage());
+        return *(views->Method().*table);
     }
     static HWND Focused() { return ::GetFocus(); }
 
     // Presses inside the entry area away from its fields, moves in steps and releases at `target`.
     static void DragEntryTo(const CWnd& page, CPoint target) {
-        const CRect area = PageInput::ScreenRect(page, IDC_TIMETABLE_ENTRY_GROUP);
+        const CRect area = DialogInput::ScreenRect(page, IDC_TIMETABLE_ENTRY_GROUP);
         ControlInput::Drag(CPoint(area.left + 4, area.bottom - 6), target);
     }
 
@@ -70,11 +82,12 @@ public:
 
 protected:
     static CPoint InsideTable(const CWnd& page) {
-        const CRect table = PageInput::ScreenRect(page, IDC_TIMETABLE_TABLE);
+        const CRect table = DialogInput::ScreenRect(page, IDC_TIMETABLE_TABLE);
         return CPoint(table.CenterPoint().x, table.bottom - 10);
     }
 
     TestSession session;
     StartedModule module;
-    std::unique_ptr<EditorPageView> view;
+    std::unique_ptr<MethodDocumentViews> views;
+    CGenericPropertyView* view = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "EventPage.h"
 #include "editor/events/CRadioEventsDialog.h"
+#include "platform/resources/ResourceChain.h"
 
 namespace {
 
@@ -28,16 +29,37 @@ TEST_F(TimedEventsPageTest, OpensWithTheFiveKindsTheSwitchDialogAndInit) {
     EXPECT_EQ(kinds, (Strings{"Switch 1", "Switch 2", "Set Temperature", "Stream Select", "Vent Valve"}));
     EXPECT_EQ(ShownKind(), "Switch 1");
     EXPECT_EQ(Text(Item(IDC_EVENTS_TIME)), "Init");
-    ASSERT_NE(page.EventDialog(), nullptr);
-    EXPECT_EQ(page.EventDialog()->GetTemplateId(), ResourceId(IDD_SWITCH_EVENTS));
+    ASSERT_NE(page->EventDialog(), nullptr);
+    EXPECT_EQ(page->EventDialog()->GetTemplateId(), ResourceId(IDD_SWITCH_EVENTS));
     CRect placed;
-    page.EventDialog()->GetWindowRect(&placed);
-    page.ScreenToClient(&placed);
+    page->EventDialog()->GetWindowRect(&placed);
+    page->ScreenToClient(&placed);
     EXPECT_EQ(placed.TopLeft(), CPoint(2, 50));
-    EXPECT_TRUE(page.EventDialog()->IsWindowVisible());
+    EXPECT_TRUE(page->EventDialog()->IsWindowVisible());
     EXPECT_EQ(List().GetHeaderCtrl()->GetItemCount(), 4);
     EXPECT_FALSE(::IsWindowEnabled(Item(IDC_EVENTS_CLEAR)));
     EXPECT_FALSE(::IsWindowEnabled(Item(IDC_EVENTS_DELETE)));
+}
+
+TEST_F(TimedEventsPageTest, TheImageButtonsShowTheHostsPicturesOfTheirStateSideBySide) {
+    Open();
+    const auto picture = [](const char* name) { return ResourceChain::LoadBitmap(ResourceId(name)); };
+    EXPECT_EQ(DialogInput::PaintedPicture(*page, IDC_EVENTS_ADD), picture("ADDU"));
+    EXPECT_EQ(DialogInput::PaintedPicture(*page, IDC_EVENTS_DELETE), picture("DELETEX"));
+    EXPECT_EQ(DialogInput::PaintedPicture(*page, IDC_EVENTS_CLEAR), picture("CLEARX"));
+    TypeTime("1");
+    Add();
+    SelectRow(0);
+    EXPECT_EQ(DialogInput::PaintedPicture(*page, IDC_EVENTS_DELETE), picture("DELETEU"));
+    EXPECT_EQ(DialogInput::PaintedPicture(*page, IDC_EVENTS_CLEAR), picture("CLEARU"));
+
+    const CRect add = DialogInput::ScreenRect(*page, IDC_EVENTS_ADD);
+    const CRect remove = DialogInput::ScreenRect(*page, IDC_EVENTS_DELETE);
+    const CRect clear = DialogInput::ScreenRect(*page, IDC_EVENTS_CLEAR);
+    EXPECT_EQ(add.Size(), CSize(60, 23));
+    EXPECT_LE(add.right, remove.left);
+    EXPECT_LE(remove.right, clear.left);
+    EXPECT_LE(clear.right, DialogInput::ScreenRect(*page, IDC_EVENTS_LIST).right);
 }
 
 TEST_F(TimedEventsPageTest, InitTakesOnlyOnOrOffAndNeverATemperature) {
@@ -67,11 +89,11 @@ TEST_F(TimedEventsPageTest, InitTakesOnlyOnOrOffAndNeverATemperature) {
         row->Add();
         if (c.added) {
             EXPECT_EQ(row->BoxTexts(), Strings{});
-            ASSERT_EQ(row->page.WorkingTable().numberOfEntries, 1);
+            ASSERT_EQ(row->page->WorkingTable().numberOfEntries, 1);
             EXPECT_EQ(row->List().GetItemText(0, 0), "Init");
         } else {
             EXPECT_EQ(row->BoxTexts(), Strings{initMessage});
-            EXPECT_EQ(row->page.WorkingTable().numberOfEntries, 0);
+            EXPECT_EQ(row->page->WorkingTable().numberOfEntries, 0);
             EXPECT_EQ(row->List().GetItemCount(), 0);
         }
     }
@@ -112,7 +134,7 @@ TEST_F(TimedEventsPageTest, AddTakesInitOrZeroTo655Point55AndOnlyDecimalTimes) {
             EXPECT_EQ(row.List().GetItemText(0, 0), c.shownTime);
         } else {
             EXPECT_EQ(row.BoxTexts(), Strings{c.message});
-            EXPECT_EQ(row.page.WorkingTable().numberOfEntries, 0);
+            EXPECT_EQ(row.page->WorkingTable().numberOfEntries, 0);
         }
     }
 }
@@ -120,11 +142,11 @@ TEST_F(TimedEventsPageTest, AddTakesInitOrZeroTo655Point55AndOnlyDecimalTimes) {
 TEST_F(TimedEventsPageTest, ThePageCheckAllowsUpTo999) {
     Open();
     TypeTime("999");
-    EXPECT_TRUE(page.UpdateData(TRUE));
+    EXPECT_TRUE(page->UpdateData(TRUE));
     TypeTime("1000");
-    EXPECT_FALSE(page.UpdateData(TRUE));
+    EXPECT_FALSE(page->UpdateData(TRUE));
     TypeTime("nan");
-    EXPECT_FALSE(page.UpdateData(TRUE));
+    EXPECT_FALSE(page->UpdateData(TRUE));
     EXPECT_EQ(BoxTexts(), (Strings{"Please enter a number between 0 and 999.",
                                    "Please enter a number between 0 and 999."}));
 }
@@ -154,13 +176,13 @@ TEST_F(TimedEventsPageTest, WithSixteenRowsANewEventIsRefusedButAMatchingOneRepl
     EXPECT_EQ(BoxTexts(), Strings{"Maximum table entries reached."});
     EXPECT_EQ(session.MessageBoxes().Last()->caption, "Event Table");
     EXPECT_EQ(session.MessageBoxes().Last()->Icon(), static_cast<UINT>(MB_ICONEXCLAMATION));
-    EXPECT_EQ(page.WorkingTable().numberOfEntries, 16);
+    EXPECT_EQ(page->WorkingTable().numberOfEntries, 16);
 
     ClickChoice(IDC_EVENT_CHOICE_2);
     TypeTime("3");
     Add();
     EXPECT_EQ(BoxTexts().size(), 1u);
-    EXPECT_EQ(page.WorkingTable().numberOfEntries, 16);
+    EXPECT_EQ(page->WorkingTable().numberOfEntries, 16);
     EXPECT_EQ(List().GetItemText(2, 2), "Off");
 }
 
@@ -198,7 +220,7 @@ TEST_F(TimedEventsPageTest, TemperatureLimitsAndAStoredSampleSetpointOfThree) {
     TypeParameter(IDC_EVENT_TEMPERATURE, "61");
     Add();
     EXPECT_EQ(BoxTexts(), Strings{"Please enter a number between 20 and 60."});
-    EXPECT_EQ(page.WorkingTable().numberOfEntries, 1);
+    EXPECT_EQ(page->WorkingTable().numberOfEntries, 1);
     SelectRow(0);
     EXPECT_EQ(DialogText(IDC_EVENT_TEMPERATURE), "4");
 }
@@ -211,11 +233,11 @@ TEST_F(TimedEventsPageTest, DeletingTheLastAndTheOnlyRow) {
     EXPECT_TRUE(::IsWindowEnabled(Item(IDC_EVENTS_DELETE)));
     Click(IDC_EVENTS_DELETE);
     EXPECT_EQ(Rows(), (Strings{"1.00|Switch 1|On|"}));
-    EXPECT_EQ(page.WorkingTable().numberOfEntries, 1);
+    EXPECT_EQ(page->WorkingTable().numberOfEntries, 1);
     SelectRow(0);
     Click(IDC_EVENTS_DELETE);
     EXPECT_EQ(Rows(), Strings{});
-    EXPECT_EQ(page.WorkingTable().numberOfEntries, 0);
+    EXPECT_EQ(page->WorkingTable().numberOfEntries, 0);
     EXPECT_FALSE(::IsWindowEnabled(Item(IDC_EVENTS_CLEAR)));
     EXPECT_FALSE(::IsWindowEnabled(Item(IDC_EVENTS_DELETE)));
     EXPECT_EQ(BoxTexts(), Strings{});
@@ -235,9 +257,9 @@ TEST_F(TimedEventsPageTest, ANotificationForTheDeletedLastRowLoadsNothing) {
     change.iItem = 1;
     change.uOldState = LVIS_SELECTED;
     change.uChanged = LVIF_STATE;
-    page.SendMessage(WM_NOTIFY, IDC_EVENTS_LIST, reinterpret_cast<LPARAM>(&change));
+    page->SendMessage(WM_NOTIFY, IDC_EVENTS_LIST, reinterpret_cast<LPARAM>(&change));
     EXPECT_EQ(Text(Item(IDC_EVENTS_TIME)), "2.00");
-    EXPECT_EQ(page.WorkingEvent().Event(), EventSwitch2);
+    EXPECT_EQ(page->WorkingEvent().Event(), EventSwitch2);
     EXPECT_EQ(Rows(), (Strings{"1.00|Switch 1|On|"}));
 }
 
@@ -245,11 +267,11 @@ TEST_F(TimedEventsPageTest, ClearEmptiesTheTableAndShowsSwitchOne) {
     Store(1.0f, EventAlert, ActionOn, 0.1f);
     Open();
     SelectRow(0);
-    EXPECT_EQ(page.EventDialog()->GetTemplateId(), ResourceId(IDD_ALERT_EVENTS));
+    EXPECT_EQ(page->EventDialog()->GetTemplateId(), ResourceId(IDD_ALERT_EVENTS));
     Click(IDC_EVENTS_CLEAR);
-    EXPECT_EQ(page.WorkingTable().numberOfEntries, 0);
+    EXPECT_EQ(page->WorkingTable().numberOfEntries, 0);
     EXPECT_EQ(ShownKind(), "Switch 1");
-    EXPECT_EQ(page.EventDialog()->GetTemplateId(), ResourceId(IDD_SWITCH_EVENTS));
+    EXPECT_EQ(page->EventDialog()->GetTemplateId(), ResourceId(IDD_SWITCH_EVENTS));
 }
 
 TEST_F(TimedEventsPageTest, AStoredWidthOfZeroOrTwelveInANewAndInARefilledDialog) {
@@ -287,7 +309,7 @@ TEST_F(TimedEventsPageTest, ChoosingOnDisablesTheWidthAndAddStoresTheWidthRead) 
     EXPECT_FALSE(::IsWindowEnabled(DialogItem(IDC_EVENT_PULSE_WIDTH)));
     Add();
     CCorvanMirelExternalEvent stored;
-    ASSERT_TRUE(page.WorkingTable().GetTableEntry(0, stored));
+    ASSERT_TRUE(page->WorkingTable().GetTableEntry(0, stored));
     EXPECT_EQ(stored.Action(), ActionOn);
     EXPECT_FLOAT_EQ(stored.Parameter(), 2.5f);
 }
@@ -329,7 +351,7 @@ TEST_F(TimedEventsPageTest, ChoicesLoadAndStoreTheirActions) {
         row.Add();
         EXPECT_EQ(row.BoxTexts(), Strings{});
         CCorvanMirelExternalEvent stored;
-        ASSERT_TRUE(row.page.WorkingTable().GetTableEntry(0, stored));
+        ASSERT_TRUE(row.page->WorkingTable().GetTableEntry(0, stored));
         EXPECT_EQ(stored.Action(), c.saved);
         EXPECT_EQ(stored.Event(), c.kind);
     }
@@ -340,7 +362,7 @@ TEST_F(TimedEventsPageTest, ASwitchThreeRowShowsTheSwitchDialogAndNoKind) {
     Open();
     SelectRow(0);
     EXPECT_EQ(ShownKind(), "<none>");
-    EXPECT_EQ(page.EventDialog()->GetTemplateId(), ResourceId(IDD_SWITCH_EVENTS));
+    EXPECT_EQ(page->EventDialog()->GetTemplateId(), ResourceId(IDD_SWITCH_EVENTS));
     EXPECT_TRUE(DialogChecked(IDC_EVENT_CHOICE_2));
 }
 
@@ -357,12 +379,12 @@ TEST_F(TimedEventsPageTest, AFlushPrimeRowStandsAloneAndDisablesTheTime) {
     EXPECT_EQ(BoxTexts(), (Strings{"Wet Prime cannot be performed with any other event.",
                                    "Wet Prime cannot be performed with any other event."}));
     EXPECT_EQ(session.MessageBoxes().Last()->caption, "Event Table");
-    EXPECT_EQ(page.WorkingTable().numberOfEntries, 1);
+    EXPECT_EQ(page->WorkingTable().numberOfEntries, 1);
 }
 
 TEST_F(TimedEventsPageTest, EnterInsideAnEventDialogDoesNothingAndTabStopsAtItsEnds) {
     Open();
-    CEventDialog* dialog = page.EventDialog();
+    CEventDialog* dialog = page->EventDialog();
     EXPECT_EQ(dialog->FirstTabStop(), IDC_EVENT_CHOICE_1);
     ClickChoice(IDC_EVENT_CHOICE_PULSE); // enables the width edit
     ControlInput::PressKey(DialogItem(IDC_EVENT_PULSE_WIDTH), VK_TAB);
@@ -372,9 +394,9 @@ TEST_F(TimedEventsPageTest, EnterInsideAnEventDialogDoesNothingAndTabStopsAtItsE
     EXPECT_EQ(::GetParent(::GetFocus()), dialog->m_hWnd); // back to the choices
     EXPECT_NE(::GetFocus(), DialogItem(IDC_EVENT_PULSE_WIDTH));
     ControlInput::PressKey(DialogItem(IDC_EVENT_PULSE_WIDTH), VK_RETURN);
-    EXPECT_EQ(page.EventDialog(), dialog);
+    EXPECT_EQ(page->EventDialog(), dialog);
     EXPECT_TRUE(dialog->IsWindowVisible());
-    EXPECT_EQ(page.WorkingTable().numberOfEntries, 0);
+    EXPECT_EQ(page->WorkingTable().numberOfEntries, 0);
     EXPECT_EQ(BoxTexts(), Strings{});
 }
 
@@ -383,9 +405,9 @@ TEST_F(TimedEventsPageTest, TheTableGoesToTheMethodOnlyThroughTheDocumentExchang
     TypeTime("1");
     Add();
     EXPECT_EQ(StoredTable().numberOfEntries, 0);
-    ASSERT_TRUE(page.SaveToDocument());
+    ASSERT_TRUE(page->SaveToDocument());
     EXPECT_EQ(StoredTable().numberOfEntries, 1);
-    EXPECT_TRUE(StoredTable() == page.WorkingTable());
+    EXPECT_TRUE(StoredTable() == page->WorkingTable());
 }
 
 TEST_F(TimedEventsPageTest, AnotherKindPutsTheEventsTimeBackIntoTheField) {
@@ -405,7 +427,7 @@ TEST_F(TimedEventsPageTest, SelectingRowsLoadsTheLastNamedRow) {
     SelectRow(0);
     SelectRow(2);
     EXPECT_EQ(ShownKind(), "Vent Valve");
-    EXPECT_FLOAT_EQ(page.WorkingEvent().Time(), 3.0f);
+    EXPECT_FLOAT_EQ(page->WorkingEvent().Time(), 3.0f);
     EXPECT_EQ(Text(Item(IDC_EVENTS_TIME)), "3.00");
     // Clicking away from all rows loads the row that lost the selection.
     SelectRow(1);

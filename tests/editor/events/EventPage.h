@@ -1,9 +1,8 @@
 #pragma once
-// The timed events page opened on a method document as the host framework opens it (document to
-// page, then the controls), inside a plain window, with the module started so its templates are found.
-// Tests drive it through the input API and read what a person sees.
+// The timed events page opened on a method document as the host framework opens it, in a property
+// view, with the module started so its templates are found. Tests drive it through the input API and
+// read what a person sees.
 
-#include "editor/CCorvanMirelViewsData.h"
 #include "editor/events/CPumpExternEventPage.h"
 #include "platform/controls/CListCtrl.h"
 #include "platform/controls/ControlInput.h"
@@ -12,7 +11,9 @@
 #include "platform/window/VirtualKeys.h"
 #include "platform/window/WindowApi.h"
 #include "resources/dialogs/TimedEventsIds.h"
+#include "tests/editor/MethodDocumentViews.h"
 #include "tests/module/StartedModule.h"
+#include "tests/support/DialogInput.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -20,31 +21,20 @@
 
 class EventPage {
 public:
-    EventPage() {
-        host.CreateEx(0, nullptr, "Editor", WS_POPUP | WS_VISIBLE, 0, 0, 640, 400, nullptr, nullptr);
-        page.m_pDocData = &data;
-    }
-
-    CCorvanMirelExternalEventTable& StoredTable() { return *data.GetMethod()->eventTable; }
+    CCorvanMirelExternalEventTable& StoredTable() { return *views.Method().eventTable; }
     void Store(float time, EventType kind, ActionType action, float parameter) {
         StoredTable().AddTableEntry(CCorvanMirelExternalEvent(time, kind, action, parameter));
     }
 
     void Open() {
-        ASSERT_TRUE(page.Create(&host));
-        ASSERT_TRUE(page.LoadFromDocument());
-        page.ShowWindow(SW_SHOW);
-        session.DispatchPending();
+        CGenericPropertyView& view = views.OpenView({new CPumpExternEventPage});
+        page = &MethodDocumentViews::PageAt<CPumpExternEventPage>(view, 0);
+        ASSERT_NE(page->m_hWnd, nullptr);
     }
 
-    HWND Item(UINT id) const {
-        const CWnd* item = page.GetDlgItem(static_cast<int>(id));
-        return item != nullptr ? item->m_hWnd : nullptr;
-    }
+    HWND Item(UINT id) const { return DialogInput::Item(*page, id); }
     HWND DialogItem(UINT id) const {
-        const CWnd* item =
-            page.EventDialog() != nullptr ? page.EventDialog()->GetDlgItem(static_cast<int>(id)) : nullptr;
-        return item != nullptr ? item->m_hWnd : nullptr;
+        return page->EventDialog() != nullptr ? DialogInput::Item(*page->EventDialog(), id) : nullptr;
     }
     static std::string Text(HWND window) {
         char buffer[256] = {};
@@ -64,7 +54,7 @@ public:
     void Add() { Click(IDC_EVENTS_ADD); }
     void SelectRow(int row) { ASSERT_TRUE(ControlInput::SelectListRow(Item(IDC_EVENTS_LIST), row)); }
 
-    CListCtrl& List() { return *dynamic_cast<CListCtrl*>(page.GetDlgItem(IDC_EVENTS_LIST)); }
+    CListCtrl& List() { return *dynamic_cast<CListCtrl*>(page->GetDlgItem(IDC_EVENTS_LIST)); }
     std::string ShownKind() {
         const HWND combo = Item(IDC_EVENTS_TYPES);
         const LRESULT index = ::SendMessage(combo, CB_GETCURSEL);
@@ -94,7 +84,7 @@ public:
 
     TestSession session;
     StartedModule module;
-    CWnd host;
-    CCorvanMirelViewsData data;
-    CPumpExternEventPage page;
+    MethodDocumentViews views;
+    // Owned by its view.
+    CPumpExternEventPage* page = nullptr;
 };
