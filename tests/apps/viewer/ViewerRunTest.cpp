@@ -1,74 +1,27 @@
 // The viewer run as a person runs it, with a home, a runtime and a temporary folder of the test's
 // own, which it must leave as empty as it found them, saying nothing on its error output.
 
+#include "tests/support/ProgramRun.h"
+
 #include <algorithm>
-#include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sstream>
 #include <string>
-#include <string_view>
-#include <sys/wait.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The test's environment without anything that names a home, a session, a screen or a temporary
-// folder; without a runtime folder when `runtime` is empty.
-std::vector<std::string> IsolatedEnvironment(const fs::path& home, const fs::path& runtime,
-                                             const fs::path& temporary) {
-    std::vector<std::string> variables;
-    for (char** variable = environ; *variable != nullptr; ++variable) {
-        const std::string_view entry = *variable;
-        const bool named = entry.starts_with("HOME=") || entry.starts_with("XDG_") ||
-                           entry.starts_with("ORVANTIS_") || entry.starts_with("DISPLAY=") ||
-                           entry.starts_with("WAYLAND_DISPLAY=") || entry.starts_with("QT_QPA_PLATFORM=") ||
-                           entry.starts_with("TMPDIR=");
-        if (!named)
-            variables.emplace_back(entry);
-    }
-    variables.push_back("HOME=" + home.string());
-    if (!runtime.empty())
-        variables.push_back("XDG_RUNTIME_DIR=" + runtime.string());
-    variables.push_back("TMPDIR=" + temporary.string());
-    variables.push_back("QT_QPA_PLATFORM=offscreen");
-    return variables;
-}
-
 // The viewer's exit status, or -1 when it could not be started or did not end normally; its output
 // goes to `output`, its error output to `errors`.
-int RunViewer(std::vector<std::string> arguments, const std::vector<std::string>& environment,
+int RunViewer(std::vector<std::string> arguments, std::vector<std::string> environment,
               const fs::path& output, const fs::path& errors) {
-    arguments.insert(arguments.begin(), VIEWER_PATH);
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> variables = environment;
-    std::vector<char*> envp;
-    for (std::string& variable : variables)
-        envp.push_back(variable.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, VIEWER_PATH, &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        return -1;
-    int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
+    environment.push_back("QT_QPA_PLATFORM=offscreen");
+    return ProgramRun::Run(VIEWER_PATH, std::move(arguments), std::move(environment), errors, output)
+        .exitCode;
 }
 
 std::vector<std::string> EntriesUnder(const fs::path& folder) {
@@ -125,7 +78,7 @@ class ViewerRunTest : public ViewerFolderTest, public ::testing::WithParamInterf
 
 TEST_F(ViewerFolderTest, ListsEachTemplateOnALineOfItsOwnWithoutTrailingBlanks) {
     ASSERT_EQ(RunViewer({"--module", "CorvanMirel", "--list"},
-                        IsolatedEnvironment(home(), runtime(), temporary()), output(), errors()),
+                        ProgramRun::IsolatedEnvironment(home(), runtime(), temporary()), output(), errors()),
               0)
         << TextOf(errors());
     std::istringstream lines(TextOf(output()));
@@ -144,8 +97,9 @@ TEST_P(ViewerRunTest, LeavesNothingBehindButThePicture) {
 
     const fs::path runtimeGiven = GetParam().withoutRuntimeFolder ? fs::path() : runtime();
 
-    ASSERT_EQ(
-        RunViewer(arguments, IsolatedEnvironment(home(), runtimeGiven, temporary()), output(), errors()), 0)
+    ASSERT_EQ(RunViewer(arguments, ProgramRun::IsolatedEnvironment(home(), runtimeGiven, temporary()),
+                        output(), errors()),
+              0)
         << TextOf(errors());
 
     EXPECT_GT(fs::file_size(picture()), 0u);
