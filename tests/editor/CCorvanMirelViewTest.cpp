@@ -9,13 +9,21 @@
 #include "host/framework/CGenericDoc.h"
 #include "host/inlet/InletKernelMessages.h"
 #include "module/ModuleMessages.h"
+#include "platform/controls/ControlInput.h"
 #include "platform/frames/CFrameWnd.h"
 #include "platform/frames/CWinApp.h"
 #include "platform/frames/FrameConstants.h"
 #include "platform/system/HelpViewer.h"
+#include "platform/window/CWindowSession.h"
 #include "platform/window/WindowApi.h"
+#include "resources/dialogs/PumpMethodPageIds.h"
+#include "resources/dialogs/SamplerMethodPageIds.h"
+#include "resources/dialogs/TimedEventsIds.h"
+#include "resources/dialogs/TimetablePageIds.h"
 #include "tests/config/DialogTest.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
@@ -115,7 +123,23 @@ protected:
         frame->InitialUpdateFrame(document.get(), TRUE);
         return view->GetSafeHwnd();
     }
+    // A second view, in a frame of its own beside the first.
+    void ShowBeside(CCorvanMirelView* view) {
+        auto* frame = new CFrameWnd;
+        frame->Create(nullptr, "Method", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(700, 0, 1340, 400));
+        m_secondFrame = frame->GetSafeHwnd();
+        view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 340), frame,
+                     AFX_IDW_PANE_FIRST);
+        document->AddView(view);
+        frame->SetActiveView(view);
+        frame->InitialUpdateFrame(document.get(), TRUE);
+    }
+    static CorvanMirelMethod* Method(const CGenericDoc& of) {
+        return dynamic_cast<CCorvanMirelViewsData&>(*of.GetData(0)).GetMethod();
+    }
     ~EditorViewTest() override {
+        if (::IsWindow(m_secondFrame))
+            CWnd::FromHandle(m_secondFrame)->DestroyWindow();
         if (::IsWindow(m_frame))
             CWnd::FromHandle(m_frame)->DestroyWindow();
         HelpViewer::Reset();
@@ -132,6 +156,7 @@ protected:
 
 private:
     HWND m_frame = nullptr;
+    HWND m_secondFrame = nullptr;
 };
 
 TEST_F(EditorViewTest, MadeByClassNameItHasNoPagesUntilTheHostGivesItsKind) {
@@ -211,6 +236,122 @@ TEST_F(EditorViewTest, TheUpdateViewMessageRefreshesTheView) {
     const HWND window =
         Show(new CCorvanMirelView(CGenericPropertyView::kDefaultTemplate, "PUMP", nullptr, WS_CHILD));
     EXPECT_EQ(::SendMessage(window, WM_CORVANMIREL_UPDATEVIEW, 7, 9), TRUE);
+}
+
+// What a person does on a page of an editor view.
+class ShownPage {
+public:
+    ShownPage(CGenericPropertyView& view, int index)
+        : m_page(*view.GetPage(index)) {
+        EXPECT_TRUE(ControlInput::ClickTab(view.GetTabControl().GetSafeHwnd(), index));
+        EXPECT_EQ(view.GetCurrentPageID(), index);
+    }
+    HWND Item(UINT id) const { return DialogInput::Item(m_page, id); }
+    HWND DeepItem(UINT id) const { return ScreenItem(m_page.GetSafeHwnd(), id); }
+    void Type(UINT id, const std::string& text) const { ControlInput::ReplaceText(DeepItem(id), text); }
+    void Click(UINT id) const { ControlInput::Click(DeepItem(id)); }
+    std::string Text(UINT id) const { return DialogInput::TextOf(m_page, id); }
+
+private:
+    // A control anywhere below the page, also in a dialog the page embeds.
+    static HWND ScreenItem(HWND root, UINT id) {
+        const WindowRecord* record = CWindowSession::Current().FindWindowRecord(root);
+        if (record == nullptr)
+            return nullptr;
+        for (const HWND child : record->children) {
+            if (static_cast<UINT>(::GetDlgCtrlID(child)) == id)
+                return child;
+            if (const HWND below = ScreenItem(child, id))
+                return below;
+        }
+        return nullptr;
+    }
+    CGenericPropertyPage& m_page;
+};
+
+class MethodRoundTripTest : public EditorViewTest {
+protected:
+    ~MethodRoundTripTest() override { std::filesystem::remove_all(folder); }
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("editor-" + session.SessionName());
+    std::string path =
+        (std::filesystem::create_directories(folder), (folder / "Edited.corvanmirel").string());
+};
+
+TEST_F(MethodRoundTripTest, AMethodEditedOnEveryTabIsSavedAsVersionedJsonAndReopensEqual) {
+    SetGradientMode(3);
+    auto* pump = new CCorvanMirelView(CGenericPropertyView::kDefaultTemplate, "PUMP", nullptr, WS_CHILD);
+    Show(pump);
+    {
+        const ShownPage page(*pump, 0);
+        page.Type(IDC_INITIAL_FLOW, "7.5");
+        page.Type(IDC_INITIAL_COLUMN_NAME, "C18");
+    }
+    {
+        const ShownPage page(*pump, 1);
+        page.Type(IDC_TIMETABLE_TIME, "2.5");
+        page.Type(IDC_TIMETABLE_B, "60");
+        page.Click(IDC_TIMETABLE_ADD);
+    }
+    ASSERT_TRUE(ControlInput::ChooseComboItem(ShownPage(*pump, 2).Item(IDC_EVENTS_SWITCH_1), "On"));
+    {
+        const ShownPage page(*pump, 3);
+        page.Type(IDC_EVENTS_TIME, "0.5");
+        page.Click(IDC_EVENT_CHOICE_2);
+        page.Click(IDC_EVENTS_ADD);
+    }
+    ShownPage(*pump, 4).Type(IDC_CHART_OUTPUT_2, "Pressure");
+    ShownPage(*pump, 5).Click(IDC_METHOD_TYPE_EQUILIBRATE);
+    ShownPage(*pump, 0);
+    EXPECT_EQ(session.MessageBoxes().Count(), 0u);
+
+    auto* sampler =
+        new CCorvanMirelView(CGenericPropertyView::kDefaultTemplate, "AUTOSAMPLER", nullptr, WS_CHILD);
+    ShowBeside(sampler);
+    ShownPage(*sampler, 0).Type(IDC_SAMPLER_DRAW_HEIGHT, "17");
+    // Left shown: saving the document saves it.
+    ShownPage(*sampler, 1).Type(IDC_MIX_CYCLES, "4");
+
+    ASSERT_TRUE(document->OnSaveDocument(path.c_str())) << document->GetLastError();
+    const CorvanMirelMethod& edited = *Method(*document);
+    EXPECT_EQ(edited.pumpInitialCons->flow, 7.5f);
+    EXPECT_EQ(edited.pumpInitialCons->chartOutput2, "Pressure");
+    EXPECT_EQ(edited.pumpInitialCons->switch1, ActionOn);
+    EXPECT_EQ(edited.pumpGradient->numberOfEntries, 1);
+    EXPECT_EQ(edited.eventTable->numberOfEntries, 1);
+    EXPECT_EQ(edited.samplerInitialCons->drawHeight, 17.0f);
+    EXPECT_EQ(edited.mixMethod->mixCycles, 4);
+
+    std::ifstream file(path);
+    const std::string text{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_NE(text.find("\"version\": 1"), std::string::npos) << text.substr(0, 200);
+
+    CGenericDoc reopened;
+    reopened.AddData(new CCorvanMirelViewsData);
+    ASSERT_TRUE(reopened.OnOpenDocument(path.c_str())) << reopened.GetLastError();
+    const CorvanMirelMethod& loaded = *Method(reopened);
+    EXPECT_TRUE(*loaded.pumpInitialCons == *edited.pumpInitialCons);
+    EXPECT_TRUE(*loaded.pumpGradient == *edited.pumpGradient);
+    EXPECT_TRUE(*loaded.auxPumpGradient == *edited.auxPumpGradient);
+    EXPECT_TRUE(*loaded.mixMethod == *edited.mixMethod);
+    EXPECT_TRUE(*loaded.eventTable == *edited.eventTable);
+    EXPECT_TRUE(*loaded.samplerInitialCons == *edited.samplerInitialCons);
+}
+
+TEST_F(MethodRoundTripTest, AFileOfTheFirstVersionOpensAndShowsOnTheEditors) {
+    ASSERT_TRUE(document->OnOpenDocument(EDITOR_DATA_DIR "/method-version1.corvanmirel"))
+        << document->GetLastError();
+    SetGradientMode(3);
+    auto* pump = new CCorvanMirelView(CGenericPropertyView::kDefaultTemplate, "PUMP", nullptr, WS_CHILD);
+    Show(pump);
+    EXPECT_EQ(ShownPage(*pump, 0).Text(IDC_INITIAL_COLUMN_NAME), "C18 capillary");
+    EXPECT_EQ(ShownPage(*pump, 4).Text(IDC_CHART_OUTPUT_1), "Flow");
+    const CorvanMirelMethod& method = *Method(*document);
+    EXPECT_EQ(method.pumpInitialCons->flow, 5.0f);
+    EXPECT_EQ(method.pumpGradient->numberOfEntries, 3);
+    EXPECT_EQ(method.eventTable->numberOfEntries, 1);
+    EXPECT_EQ(method.samplerInitialCons->drawHeight, 5.0f);
+    EXPECT_EQ(method.mixMethod->mixCycles, 2);
 }
 
 } // namespace
