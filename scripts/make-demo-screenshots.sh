@@ -1,6 +1,7 @@
 #!/bin/sh
 # Runs the scripted host session from a build (build/default unless given), offscreen, and copies the
-# pictures the README shows into docs/screenshots/ as host-*.png:
+# pictures the README shows into docs/screenshots/ as host-*.png (the method editors' tabs as
+# host-editor-*.png):
 #   scripts/make-demo-screenshots.sh [BUILD_DIR]
 set -eu
 
@@ -18,7 +19,10 @@ trap 'rm -rf "$session"' EXIT
 QT_QPA_PLATFORM=offscreen "$host" --demo --demo-dir "$session"
 mkdir -p "$out"
 for picture in 01-start 04-flow-on 05-inject-dialog 06-running 07-leak 07-leak-message \
-    08-stop-confirmation 09-communication-loss 10-recovered; do
+    08-stop-confirmation 09-communication-loss 10-recovered \
+    editor-pump-initial-conditions editor-pump-gradient editor-pump-initial-events \
+    editor-pump-timed-events editor-pump-chart-recording editor-pump-method-type \
+    editor-autosampler editor-mix-method; do
     cp "$session/$picture.png" "$out/host-$picture.png"
     echo "$out/host-$picture.png"
 done

@@ -5,9 +5,9 @@
 #include "host/inlet/InletKernelMessages.h"
 #include "host/sharedstatus/OrvStatus.h"
 #include "host/sharedstatus/OrvStatusItems.h"
+#include "module/ModuleHelp.h"
 #include "module/ModuleMessages.h"
 #include "platform/frames/CWinApp.h"
-#include "platform/system/HelpViewer.h"
 #include "platform/window/WindowApi.h"
 #include "status/CCorvanMirelPDAStatusPage.h"
 #include "status/CCorvanMirelSolventStatusPage.h"
@@ -212,16 +212,7 @@ LRESULT CCorvanMirelStatusView::OnCopyData(WPARAM wParam, LPARAM lParam) {
 
 // Every kind of help request opens the status topic, with the host's help command.
 LRESULT CCorvanMirelStatusView::OnHelp(WPARAM command, LPARAM) {
-    if (m_strHelpFileName.IsEmpty())
-        return 0;
-    CWinApp* application = AfxGetApp();
-    const CString previous = application != nullptr ? application->GetHelpFilePath() : CString();
-    if (application != nullptr)
-        application->SetHelpFilePath(m_strHelpFileName);
-    HelpViewer::ShowHelp(m_strHelpFileName.GetStdString(), static_cast<UINT>(command), kHelpTopic);
-    if (application != nullptr)
-        application->SetHelpFilePath(previous);
-    return 1;
+    return ModuleHelp::ShowTopic(m_strHelpFileName, static_cast<UINT>(command), kHelpTopic);
 }
 
 void CCorvanMirelStatusView::FetchNotReadyState(CCorvanMirelStatus& record) {

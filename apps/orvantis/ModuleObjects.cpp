@@ -2,6 +2,7 @@
 
 #include "host/framework/CCommandMenu.h"
 #include "host/framework/CGenericData.h"
+#include "host/framework/CGenericPropertyView.h"
 #include "platform/base/CRuntimeClass.h"
 #include "platform/frames/CView.h"
 // For the dialog bar's creation call only: the call goes through the object's own table, so the host
@@ -36,6 +37,15 @@ const CRuntimeClass* ModuleObjects::StatusViewClassIfAny() {
 
 CGenericData* ModuleObjects::MakeMethodData() {
     return MakeKindOf<CGenericData>(MethodDataClass);
+}
+
+CGenericPropertyView* ModuleObjects::MakeEditorView(const char* kind) {
+    CGenericPropertyView* view = MakeKindOf<CGenericPropertyView>(EditorViewClass);
+    if (view == nullptr)
+        return nullptr;
+    view->m_strTitle = kind;
+    view->CommonConstruct(nullptr, WS_CHILD | WS_VISIBLE);
+    return view;
 }
 
 // The host holds no type information of the module (it never links it), so the sanitizer's check of

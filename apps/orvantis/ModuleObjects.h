@@ -9,6 +9,7 @@
 class CCommandMenu;
 class CDialogBar;
 class CGenericData;
+class CGenericPropertyView;
 class CFrameWnd;
 class CRuntimeClass;
 
@@ -17,6 +18,7 @@ public:
     static constexpr const char* StatusViewClass = "CCorvanMirelStatusView";
     static constexpr const char* DialogBarClass = "CCorvanMirelStatusDialogBar";
     static constexpr const char* MethodDataClass = "CCorvanMirelViewsData";
+    static constexpr const char* EditorViewClass = "CCorvanMirelView";
 
     struct CommandMenuName {
         const char* className;
@@ -27,6 +29,9 @@ public:
     // A view class, not an object: the frame makes its views itself.
     static const CRuntimeClass* StatusViewClassIfAny();
     static CGenericData* MakeMethodData();
+    // The method editor view of one instrument slot ("PUMP", "AUTOSAMPLER"), its pages built: made by
+    // class name, given the slot's kind as its title, then constructed as the module's views are.
+    static CGenericPropertyView* MakeEditorView(const char* kind);
     // The status dialog bar with its window in `frame`; null when it cannot be made.
     static CDialogBar* MakeStatusDialogBar(CFrameWnd& frame, int barId);
     // The command menu loaded from the menu resource of that name.

@@ -6,11 +6,14 @@
 #include "host/framework/CGenericPrint.h"
 #include "host/inlet/InletKernelMessages.h"
 #include "platform/frames/CDialogBar.h"
+#include "platform/frames/CFrameWnd.h"
 #include "platform/frames/CView.h"
 #include "platform/frames/FrameConstants.h"
 #include "platform/system/HelpViewer.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WindowApi.h"
+
+#include <string_view>
 
 using namespace OrvantisCommands;
 
@@ -19,6 +22,9 @@ namespace {
 constexpr const char* kToolBarName = "DefToolBar3";
 constexpr const char* kModuleButtonSet = "TavrinToolBar";
 constexpr const char* kHelpFile = "Inlets.HLP";
+constexpr int kEditorWidth = 660;
+constexpr int kEditorHeight = 420;
+constexpr int kEditorGap = 20;
 
 void AppendPopup(CMenu& bar, const char* caption, const std::vector<std::pair<UINT, const char*>>& items) {
     CMenu popup;
@@ -81,6 +87,7 @@ bool OrvantisFrame::Build(std::string& error) {
         error = "the status view could not be made";
         return false;
     }
+    OpenEditors();
     AddCommandMenus();
     AppendHelpMenu();
     if (!AnnounceStatusWindow())
@@ -157,8 +164,53 @@ std::unique_ptr<CGenericDoc> OrvantisFrame::MakeMethodDocument() {
 BOOL OrvantisFrame::ShowDocument(std::unique_ptr<CGenericDoc> document) {
     if (!SwitchView(nullptr, document.get(), 0))
         return FALSE;
+    CloseEditors();
     m_document = std::move(document);
+    OpenEditors();
     return TRUE;
+}
+
+void OrvantisFrame::OpenEditors() {
+    // Beside the main window, never over it: a click meant for the main window stays its own.
+    CRect place;
+    GetWindowRect(&place);
+    int top = place.top;
+    const int left = place.right + kEditorGap;
+    for (const char* kind : {PumpEditor, AutosamplerEditor}) {
+        CGenericPropertyView* view = ModuleObjects::MakeEditorView(kind);
+        if (view == nullptr) {
+            m_notes.push_back(std::string("no method editor for ") + kind + " (" +
+                              ModuleObjects::EditorViewClass + ")");
+            return;
+        }
+        auto* frame = new CFrameWnd;
+        const CString title = view->m_strTitle + " - " + m_document->GetTitle();
+        frame->Create(nullptr, title.GetString(), WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                      CRect(left, top, left + kEditorWidth, top + kEditorHeight));
+        view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, kEditorWidth, kEditorHeight), frame,
+                     AFX_IDW_PANE_FIRST);
+        m_document->AddView(view);
+        frame->SetActiveView(view);
+        frame->InitialUpdateFrame(m_document.get(), TRUE);
+        m_editors.push_back({kind, frame->GetSafeHwnd(), view});
+        top += kEditorHeight + kEditorGap;
+    }
+}
+
+void OrvantisFrame::CloseEditors() {
+    for (const EditorFrame& editor : m_editors) {
+        if (::IsWindow(editor.frame))
+            ::DestroyWindow(editor.frame);
+    }
+    m_editors.clear();
+}
+
+CGenericPropertyView* OrvantisFrame::EditorView(const char* kind) const {
+    for (const EditorFrame& editor : m_editors) {
+        if (std::string_view(editor.kind) == kind && ::IsWindow(editor.frame))
+            return editor.view;
+    }
+    return nullptr;
 }
 
 BOOL OrvantisFrame::OpenMethod(const CString& path) {
@@ -235,6 +287,7 @@ void OrvantisFrame::OnHelpContents() {
 }
 
 void OrvantisFrame::OnDestroy() {
+    CloseEditors();
     if (const HWND kernel = ::FindWindow(GetInletKernelClass(), nullptr))
         ::SendMessage(kernel, WM_INLETKERNEL_STATUSWINDOW, 0, 0);
     CGenericFrame::OnDestroy();

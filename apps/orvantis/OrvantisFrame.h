@@ -1,10 +1,12 @@
 #pragma once
 // The host's main frame: a menu bar (File, Configure, the module's command menus, Help), the toolbar
 // "DefToolBar3" with the module's button set, the module's status dialog bar docked beside the view,
-// and the module's status view on the open method document. It tells the inlet kernel which window
+// and the module's status view on the open method document, with the module's pump and autosampler
+// method editors over the same document, each in a frame of its own. It tells the inlet kernel which window
 // takes the status reports, and again whenever that view is replaced.
 
 #include "host/framework/CGenericFrame.h"
+#include "host/framework/CGenericPropertyView.h"
 #include "platform/frames/CDialogBar.h"
 
 #include <functional>
@@ -36,6 +38,11 @@ public:
     BOOL OpenMethod(const CString& path);
     CGenericDoc* Document() const { return m_document.get(); }
     CDialogBar* StatusDialogBar() const { return m_statusBar.get(); }
+    // The method editor of the instrument slot (PumpEditor, AutosamplerEditor) on the open document,
+    // or null when the module has none.
+    static constexpr const char* PumpEditor = "PUMP";
+    static constexpr const char* AutosamplerEditor = "AUTOSAMPLER";
+    CGenericPropertyView* EditorView(const char* kind) const;
 
     BOOL SwitchView(const CRuntimeClass* viewClass, CDocument* document, UINT viewId) override;
     // Names the active view to the inlet kernel's window; false when there is no kernel window yet.
@@ -61,6 +68,16 @@ private:
     std::unique_ptr<CGenericDoc> MakeMethodDocument();
     // Shows `document` in the status view and makes it the frame's document.
     BOOL ShowDocument(std::unique_ptr<CGenericDoc> document);
+    // The editors' frames over the open document; closed before the document goes.
+    void OpenEditors();
+    void CloseEditors();
+
+    struct EditorFrame {
+        const char* kind;
+        HWND frame;
+        CGenericPropertyView* view;
+    };
+    std::vector<EditorFrame> m_editors;
 
     std::unique_ptr<CGenericDoc> m_document;
     // The frame keeps its bars; the bar's window goes with the frame's.

@@ -2,6 +2,7 @@
 // opens the host for a person; with --demo it runs the scripted session (offscreen without a display).
 
 #include "apps/inletkernel/InletKernelWindow.h"
+#include "apps/orvantis/HelpTopicWindow.h"
 #include "apps/orvantis/HostDefaults.h"
 #include "apps/orvantis/ModuleLibrary.h"
 #include "apps/orvantis/OrvantisOptions.h"
@@ -95,6 +96,8 @@ int main(int argc, char** argv) {
         QtPresentation::Options presentationOptions;
         presentationOptions.installHandlers = !options->demo;
         QtPresentation presentation(session, presentationOptions);
+        // The module's help topics in words, beside the module; in the scripted session too.
+        const HelpTopicWindow help(options->modulePath);
         OrvantisRun run(*options, presentation, kernel, clock);
         result = run.Run(environment);
     }

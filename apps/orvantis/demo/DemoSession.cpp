@@ -6,6 +6,7 @@
 #include "apps/orvantis/demo/ScreenReader.h"
 #include "display/QtPresentation.h"
 #include "host/framework/CGenericDoc.h"
+#include "host/framework/CGenericPropertyView.h"
 #include "host/inlet/HostConfiguration.h"
 #include "host/inlet/InletKernelMessages.h"
 #include "host/inlet/InletKernelRequests.h"
@@ -18,8 +19,12 @@
 #include "platform/window/MessageBox.h"
 #include "platform/window/VirtualClock.h"
 #include "platform/window/WindowApi.h"
+#include "resources/dialogs/PumpMethodPageIds.h"
+#include "resources/dialogs/SamplerMethodPageIds.h"
 #include "resources/dialogs/SolventStatusPageIds.h"
 #include "resources/dialogs/StatusDialogBarIds.h"
+#include "resources/dialogs/TimedEventsIds.h"
+#include "resources/dialogs/TimetablePageIds.h"
 
 #include <cmath>
 #include <cstdio>
@@ -199,32 +204,134 @@ void DemoSession::UserConfiguration() {
                   "the kernel was told the user configuration changed");
 }
 
-std::string DemoSession::WriteDemoMethod() {
-    CorvanMirelMethod method;
-    PumpInitialCons& initial = *method.pumpInitialCons;
-    initial.flow = 5.0f;
-    initial.percentB = 5.0f;
-    initial.runTime = 1.5f;
-    initial.columnTemperature = 40.0f;
-    initial.columnName = "C18 capillary";
-    const GradTimeTableEntry rows[] = {{0.0f, 5.0f, 0.0f, 0.0f, 5.0f, 6},
-                                       {1.0f, 95.0f, 0.0f, 0.0f, 5.0f, 6},
-                                       {1.5f, 95.0f, 0.0f, 0.0f, 5.0f, 6}};
-    for (const GradTimeTableEntry& row : rows)
-        method.pumpGradient->AddEntry(row);
-    method.samplerInitialCons->vialReference = "B3";
-    method.samplerInitialCons->injectionVolume = 2.0f;
+HWND DemoSession::ShowEditorTab(const char* editor, int index, const std::string& picture) {
+    CGenericPropertyView* view = parts_.frame.EditorView(editor);
+    if (view == nullptr) {
+        report_.Check(false, std::string("the ") + editor + " editor is open");
+        return nullptr;
+    }
+    const bool shown = (view->GetCurrentPageID() == index ||
+                        ControlInput::ClickTab(view->GetTabControl().GetSafeHwnd(), index)) &&
+                       view->GetCurrentPageID() == index;
+    CGenericPropertyPage* page = shown ? view->GetPage(index) : nullptr;
+    report_.Check(page != nullptr, std::string("the ") + editor + " editor shows its tab \"" +
+                                       (page != nullptr ? page->GetTabCaption().GetStdString() : "?") + "\"");
+    if (page == nullptr)
+        return nullptr;
+    parts_.presentation.Synchronize();
+    report_.Check(pictures_.TakeWindow(view->GetParent()->GetSafeHwnd(), picture),
+                  "picture " + picture + " written");
+    return page->GetSafeHwnd();
+}
+
+void DemoSession::TypeOnPage(HWND page, UINT id, const std::string& text) {
+    const HWND control = ScreenReader::FindControl(page, id);
+    if (control != nullptr)
+        ControlInput::ReplaceText(control, text);
+    report_.Check(control != nullptr && ScreenReader::ShownText(page, id) == text,
+                  "\"" + text + "\" typed into control " + std::to_string(id));
+}
+
+void DemoSession::EditPumpTabs() {
+    const char* pump = OrvantisFrame::PumpEditor;
+    if (const HWND page = ShowEditorTab(pump, 0, "editor-pump-initial-conditions-new.png")) {
+        TypeOnPage(page, IDC_INITIAL_FLOW, "5");
+        TypeOnPage(page, IDC_INITIAL_PERCENT_B, "5");
+        TypeOnPage(page, IDC_INITIAL_RUN_TIME, "1.5");
+        TypeOnPage(page, IDC_INITIAL_COLUMN_TEMPERATURE, "40");
+        TypeOnPage(page, IDC_INITIAL_COLUMN_NAME, "C18 capillary");
+        ShowEditorTab(pump, 0, "editor-pump-initial-conditions.png");
+    }
+    if (const HWND page = ShowEditorTab(pump, 1, "editor-pump-gradient-new.png")) {
+        for (const char* time : {"0", "1", "1.5"}) {
+            TypeOnPage(page, IDC_TIMETABLE_TIME, time);
+            TypeOnPage(page, IDC_TIMETABLE_B, std::string(time) == "0" ? "5" : "95");
+            TypeOnPage(page, IDC_TIMETABLE_C, "0");
+            TypeOnPage(page, IDC_TIMETABLE_FLOW, "5");
+            TypeOnPage(page, IDC_TIMETABLE_CURVE, "6");
+            ControlInput::Click(ScreenReader::FindControl(page, IDC_TIMETABLE_ADD));
+        }
+        ShowEditorTab(pump, 1, "editor-pump-gradient.png");
+    }
+    ShowEditorTab(pump, 2, "editor-pump-initial-events.png");
+    if (const HWND page = ShowEditorTab(pump, 3, "editor-pump-timed-events-new.png")) {
+        TypeOnPage(page, IDC_EVENTS_TIME, "0.5");
+        ControlInput::Click(ScreenReader::FindControl(page, IDC_EVENT_CHOICE_1));
+        ControlInput::Click(ScreenReader::FindControl(page, IDC_EVENTS_ADD));
+        ShowEditorTab(pump, 3, "editor-pump-timed-events.png");
+    }
+    if (const HWND page = ShowEditorTab(pump, 4, "editor-pump-chart-recording-new.png")) {
+        report_.Check(
+            ControlInput::ChooseComboItem(ScreenReader::FindControl(page, IDC_CHART_OUTPUT_1), "Flow"),
+            "the chart's first output records the flow");
+        ShowEditorTab(pump, 4, "editor-pump-chart-recording.png");
+    }
+    ShowEditorTab(pump, 5, "editor-pump-method-type.png");
+}
+
+void DemoSession::EditAutosamplerTabs() {
+    const char* sampler = OrvantisFrame::AutosamplerEditor;
+    if (const HWND page = ShowEditorTab(sampler, 0, "editor-autosampler-new.png")) {
+        TypeOnPage(page, IDC_SAMPLER_DRAW_HEIGHT, "5");
+        TypeOnPage(page, IDC_SAMPLER_WASH_VOLUME, "60");
+        ControlInput::Click(ScreenReader::FindControl(page, IDC_SAMPLER_HEAD_SPACE_PRESSURE));
+        ShowEditorTab(sampler, 0, "editor-autosampler.png");
+    }
+    if (const HWND page = ShowEditorTab(sampler, 1, "editor-mix-method-new.png")) {
+        TypeOnPage(page, IDC_MIX_CYCLES, "2");
+        TypeOnPage(page, IDC_MIX_REAGENT_A_POSITION, "1");
+        TypeOnPage(page, IDC_MIX_REAGENT_A_VOLUME, "2.5");
+        ShowEditorTab(sampler, 1, "editor-mix-method.png");
+    }
+}
+
+std::string DemoSession::CreateMethodOnTheEditors() {
+    report_.Check(menus_.Choose(kFileMenu, "&New"), "\"&New\" chosen in the File menu");
+    EditPumpTabs();
+    EditAutosamplerTabs();
     const CString extension = parts_.frame.Document()->GetData(0)->GetFileExtension();
     const std::string path = folder_ + "/" + MethodFileName + extension.GetStdString();
-    report_.Check(method.SaveMethodToDiskFile(path.c_str()) != 0, "the demo method was written to " + path);
-    return path;
+    const std::string copy = folder_ + "/" + MethodFileName + "-reopened" + extension.GetStdString();
+    std::string chosen = path;
+    const CGenericDoc::FileChooser previous = CGenericDoc::SetFileChooser(
+        [&chosen](const CString&) { return std::optional<CString>(chosen.c_str()); });
+    report_.Check(menus_.Choose(kFileMenu, "Save &As..."), "\"Save &As...\" chosen in the File menu");
+    report_.Check(parts_.frame.Document()->GetPathName().GetStdString() == path &&
+                      !parts_.frame.Document()->IsModified(),
+                  "the method made on the editors is saved as " + path);
+
+    parts_.frame.SetOpenChooser([path] { return std::optional<CString>(path.c_str()); });
+    report_.Check(menus_.Choose(kFileMenu, "&Open..."), "\"&Open...\" chosen in the File menu");
+    chosen = copy;
+    report_.Check(menus_.Choose(kFileMenu, "Save &As..."), "the reopened method saved again as " + copy);
+    CGenericDoc::SetFileChooser(previous);
+
+    CorvanMirelMethod saved;
+    CorvanMirelMethod reopened;
+    const bool read =
+        saved.GetMethodFromDiskFile(path.c_str()) && reopened.GetMethodFromDiskFile(copy.c_str());
+    report_.Check(read && *saved.pumpInitialCons == *reopened.pumpInitialCons &&
+                      *saved.pumpGradient == *reopened.pumpGradient &&
+                      *saved.auxPumpGradient == *reopened.auxPumpGradient &&
+                      *saved.mixMethod == *reopened.mixMethod && *saved.eventTable == *reopened.eventTable &&
+                      *saved.samplerInitialCons == *reopened.samplerInitialCons,
+                  "the reopened method equals the saved one part by part");
+    report_.Check(saved.pumpInitialCons->flow == 5.0f &&
+                      saved.pumpInitialCons->columnName == "C18 capillary" &&
+                      saved.pumpInitialCons->chartOutput1 == "Flow",
+                  "the saved method holds the initial conditions and the chart output typed");
+    report_.Check(saved.pumpGradient->numberOfEntries == 3, "the saved method holds the three gradient rows");
+    report_.Check(saved.eventTable->numberOfEntries == 1, "the saved method holds the timed event");
+    report_.Check(saved.samplerInitialCons->drawHeight == 5.0f &&
+                      saved.samplerInitialCons->washVolume == 60.0f &&
+                      saved.samplerInitialCons->headSpacePressure && saved.mixMethod->mixCycles == 2,
+                  "the saved method holds the sampler and mix settings");
+    return copy;
 }
 
 void DemoSession::LoadMethod() {
-    report_.Step("3 load a method");
-    methodPath_ = WriteDemoMethod();
-    parts_.frame.SetOpenChooser([this] { return std::optional<CString>(methodPath_.c_str()); });
-    report_.Check(menus_.Choose(kFileMenu, "&Open..."), "\"&Open...\" chosen in the File menu");
+    report_.Step("3 make a method on the editors' tabs, save it, reopen it and load it");
+    methodPath_ = CreateMethodOnTheEditors();
     report_.Check(parts_.frame.Document()->GetPathName().GetStdString() == methodPath_,
                   "the method document is the demo method");
     std::error_code ignored;

@@ -70,7 +70,13 @@ private:
     double Now() const;
     void Picture(const std::string& name);
     void CheckShownFlow(const std::string& where);
-    std::string WriteDemoMethod();
+    // The demo method made on the editors' tabs, saved, reopened and compared; its path.
+    std::string CreateMethodOnTheEditors();
+    // The editor's shown page after a click on its tab `index`, pictured; null when it is not there.
+    HWND ShowEditorTab(const char* editor, int index, const std::string& picture);
+    void TypeOnPage(HWND page, UINT id, const std::string& text);
+    void EditPumpTabs();
+    void EditAutosamplerTabs();
 
     Parts parts_;
     std::string folder_;

@@ -163,6 +163,33 @@ TEST_F(OrvantisFrameTest, FileCommandsMakeSaveAndPrintTheMethodDocument) {
     std::filesystem::remove_all(folder);
 }
 
+TEST_F(OrvantisFrameTest, ShowsThePumpAndAutosamplerEditorsOverTheOpenDocument) {
+    OrvantisFrame& built = Build();
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        SCOPED_TRACE(repeat);
+        CGenericPropertyView* pump = built.EditorView(OrvantisFrame::PumpEditor);
+        CGenericPropertyView* sampler = built.EditorView(OrvantisFrame::AutosamplerEditor);
+        ASSERT_NE(pump, nullptr);
+        ASSERT_NE(sampler, nullptr);
+        EXPECT_EQ(pump->m_strTitle, "Corvan Mirel");
+        EXPECT_EQ(pump->GetPageCount(), 6);
+        EXPECT_EQ(sampler->m_strTitle, "Corvan Mirel Autosampler");
+        EXPECT_EQ(sampler->GetPageCount(), 2);
+        for (CGenericPropertyView* editor : {pump, sampler}) {
+            EXPECT_EQ(editor->GetDocument(), built.Document());
+            EXPECT_EQ(editor->GetCurrentPageID(), 0);
+            CRect editorPlace;
+            CRect framePlace;
+            ::GetWindowRect(editor->GetParent()->GetSafeHwnd(), &editorPlace);
+            ::GetWindowRect(built.GetSafeHwnd(), &framePlace);
+            EXPECT_TRUE(CRect().IntersectRect(editorPlace, framePlace) == FALSE) << "beside the main window";
+        }
+        EXPECT_EQ(built.GetActiveView()->GetDocument(), built.Document())
+            << "the status view stays the active one";
+        ::SendMessage(built.GetSafeHwnd(), WM_COMMAND, OrvantisCommands::FileNew, 0);
+    }
+}
+
 TEST(HostDefaultsTest, AreWrittenOnTheFirstStartOnly) {
     TestSession session;
     EXPECT_TRUE(HostDefaults::WriteOnFirstStart());

@@ -1,0 +1,28 @@
+#pragma once
+// The topics of a help file of the plain text form the module's "Inlets.HLP" uses: a topic begins
+// with a line "@<number> <title>" and runs to the next one; lines beginning with ";" are comments.
+// The file is read afresh for every request and is not trusted: it must be a regular file of at
+// most MaxFileSize bytes, and a topic number must be a whole number from 0 to MaxTopic.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct HelpTopic {
+    std::uintptr_t number = 0;
+    std::string title;
+    std::string text; // its lines, each ended by a line feed
+};
+
+class HelpTopics {
+public:
+    static constexpr std::size_t MaxFileSize = 1 << 20;
+    static constexpr std::uintptr_t MaxTopic = 99999;
+
+    // The topic of that number in the file; nothing, with `error` saying why, when it is not there.
+    static std::optional<HelpTopic> Read(const std::string& path, std::uintptr_t number, std::string& error);
+    // Where a help file named `fileName` is looked for: a bare name beside the module, other paths
+    // as given.
+    static std::string Locate(const std::string& fileName, const std::string& modulePath);
+};
