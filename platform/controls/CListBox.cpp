@@ -2,8 +2,7 @@
 
 #include "platform/controls/ControlClasses.h"
 #include "platform/controls/ControlMessages.h"
-
-#include <string>
+#include "platform/controls/ItemText.h"
 
 const CRuntimeClass CListBox::runtimeClass = RuntimeClassFor<CListBox, CWnd>("CListBox");
 
@@ -94,15 +93,7 @@ int CListBox::GetText(int index, LPTSTR buffer) const {
 }
 
 void CListBox::GetText(int index, CString& text) const {
-    const int length = GetTextLen(index);
-    if (length < 0) {
-        text.Empty();
-        return;
-    }
-    std::string buffer(static_cast<std::size_t>(length) + 1, '\0');
-    GetText(index, buffer.data());
-    buffer.resize(static_cast<std::size_t>(length));
-    text = CString(std::move(buffer));
+    ItemText::Read(*this, LB_GETTEXTLEN, LB_GETTEXT, index, text);
 }
 
 int CListBox::GetTextLen(int index) const {
