@@ -3,6 +3,7 @@
 #include "display/ButtonView.h"
 #include "display/ComboBoxView.h"
 #include "display/EditView.h"
+#include "display/ListBoxView.h"
 #include "display/PaintedView.h"
 #include "display/ReportListView.h"
 #include "display/StaticView.h"
@@ -37,6 +38,8 @@ std::unique_ptr<WindowView> WindowViewFactory::Make(HWND window, QWidget* parent
             return std::make_unique<EditView>(window, parent);
         if (IsClass(name, WC_COMBOBOX))
             return std::make_unique<ComboBoxView>(window, parent);
+        if (IsClass(name, WC_LISTBOX))
+            return std::make_unique<ListBoxView>(window, parent);
         if (IsClass(name, WC_LISTVIEW))
             return std::make_unique<ReportListView>(window, parent);
         if (IsClass(name, WC_TABCONTROL))

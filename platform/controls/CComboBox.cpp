@@ -2,8 +2,7 @@
 
 #include "platform/controls/ControlClasses.h"
 #include "platform/controls/ControlMessages.h"
-
-#include <string>
+#include "platform/controls/ItemText.h"
 
 const CRuntimeClass CComboBox::runtimeClass = RuntimeClassFor<CComboBox, CWnd>("CComboBox");
 
@@ -62,15 +61,7 @@ int CComboBox::GetLBText(int index, LPTSTR buffer) const {
 }
 
 void CComboBox::GetLBText(int index, CString& text) const {
-    const int length = GetLBTextLen(index);
-    if (length < 0) {
-        text.Empty();
-        return;
-    }
-    std::string buffer(static_cast<std::size_t>(length) + 1, '\0');
-    GetLBText(index, buffer.data());
-    buffer.resize(static_cast<std::size_t>(length));
-    text = CString(std::move(buffer));
+    ItemText::Read(*this, CB_GETLBTEXTLEN, CB_GETLBTEXT, index, text);
 }
 
 int CComboBox::GetLBTextLen(int index) const {

@@ -5,6 +5,7 @@
 #include "platform/controls/ControlMessages.h"
 #include "platform/controls/EditControl.h"
 #include "platform/controls/HeaderControl.h"
+#include "platform/controls/ListBoxControl.h"
 #include "platform/controls/ListViewControl.h"
 #include "platform/controls/StaticControl.h"
 #include "platform/controls/TabControl.h"
@@ -30,6 +31,7 @@ const ControlClass kControlClasses[] = {
     {WC_BUTTON, CS_DBLCLKS, IDC_ARROW, MakerOf<ButtonControl>()},
     {WC_EDIT, CS_DBLCLKS, IDC_IBEAM, MakerOf<EditControl>()},
     {WC_COMBOBOX, CS_DBLCLKS, IDC_ARROW, MakerOf<ComboBoxControl>()},
+    {WC_LISTBOX, CS_DBLCLKS, IDC_ARROW, MakerOf<ListBoxControl>()},
     {WC_LISTVIEW, CS_DBLCLKS, IDC_ARROW, MakerOf<ListViewControl>()},
     {WC_HEADER, CS_DBLCLKS, IDC_ARROW, MakerOf<HeaderControl>()},
     {WC_TABCONTROL, CS_DBLCLKS, IDC_ARROW, MakerOf<TabControl>()},

@@ -2,11 +2,13 @@
 
 #include "platform/controls/ComboBoxControl.h"
 #include "platform/controls/ControlMessages.h"
+#include "platform/controls/ListBoxControl.h"
 #include "platform/controls/ListViewControl.h"
 #include "platform/controls/TabControl.h"
 #include "platform/window/VirtualKeys.h"
 #include "platform/window/WindowInput.h"
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -34,6 +36,20 @@ ListViewControl* VisibleRow(HWND list, int row) {
         return nullptr;
     ::SendMessage(list, LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE);
     return control;
+}
+
+// The centre of a list box's row, scrolled into view.
+std::optional<CPoint> ListBoxRowPoint(HWND listBox, int row) {
+    const ListBoxControl* control = ControlBehaviour<ListBoxControl>(listBox);
+    if (control == nullptr || !control->Items().IsValid(row))
+        return std::nullopt;
+    if (row < control->TopIndex() || row >= control->TopIndex() + control->VisibleRows())
+        ::SendMessage(listBox, LB_SETTOPINDEX, static_cast<WPARAM>(row), 0);
+    return control->RowRect(row).CenterPoint();
+}
+
+UINT HeldKey(ControlInput::Held held) {
+    return held == ControlInput::Held::Control ? VK_CONTROL : VK_SHIFT;
 }
 
 } // namespace
@@ -117,6 +133,26 @@ bool ControlInput::DragListRow(HWND list, int row, CPoint screenTarget) {
     if (control == nullptr)
         return false;
     Drag(ScreenPoint(list, CellPoint(*control, row)), screenTarget);
+    return true;
+}
+
+bool ControlInput::ClickListBoxRow(HWND listBox, int row, Held held) {
+    const auto point = ListBoxRowPoint(listBox, row);
+    if (!point)
+        return false;
+    if (held != Held::None)
+        WindowInput::KeyDown(HeldKey(held));
+    WindowInput::Click(listBox, *point);
+    if (held != Held::None)
+        WindowInput::KeyUp(HeldKey(held));
+    return true;
+}
+
+bool ControlInput::DoubleClickListBoxRow(HWND listBox, int row) {
+    const auto point = ListBoxRowPoint(listBox, row);
+    if (!point)
+        return false;
+    WindowInput::DoubleClick(ScreenPoint(listBox, *point));
     return true;
 }
 

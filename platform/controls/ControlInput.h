@@ -26,6 +26,11 @@ public:
     static bool ClickListHeader(HWND list, int column);
     // Presses on the row's first cell, moves to `screenTarget` in steps and releases there.
     static bool DragListRow(HWND list, int row, CPoint screenTarget);
+    // Scrolls a list box's row into view and clicks it, holding Ctrl or Shift for an extended
+    // selection; FALSE for no such row.
+    enum class Held { None, Control, Shift };
+    static bool ClickListBoxRow(HWND listBox, int row, Held held = Held::None);
+    static bool DoubleClickListBoxRow(HWND listBox, int row);
     static bool ClickTab(HWND tab, int index);
     // Gives the control the focus and presses the key.
     static void PressKey(HWND control, UINT virtualKey, bool shift = false);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 using Kind = ScriptToken::Kind;
@@ -126,6 +127,24 @@ std::string DirectiveArgument(const ScriptToken& directive) {
     return std::string(AsciiText::Trimmed(directive.rest, " \t\r"));
 }
 
+// The system's resource headers: what a script takes from them (styles, standard ids) is built in,
+// so including one reads nothing.
+constexpr std::array kSystemHeaders{"windows.h",   "windef.h", "winuser.h",  "winuser.rh", "winnt.h",
+                                    "winver.h",    "winres.h", "winresrc.h", "dlgs.h",     "commctrl.h",
+                                    "commctrl.rh", "prsht.h",  "richedit.h", "afxres.h"};
+
+bool IsSystemHeader(std::string_view name) {
+    return std::any_of(kSystemHeaders.begin(), kSystemHeaders.end(),
+                       [name](std::string_view known) { return AsciiText::EqualNoCase(known, name); });
+}
+
+// The name between the quotes or angle brackets of an #include, or nothing if it is malformed.
+std::optional<std::string> IncludedName(const std::string& rest, char open, char close) {
+    if (rest.size() < 2 || rest.front() != open || rest.find(close, 1) != rest.size() - 1)
+        return std::nullopt;
+    return rest.substr(1, rest.size() - 2);
+}
+
 std::string Quoted(const std::string& text) {
     return "'" + text + "'";
 }
@@ -233,9 +252,17 @@ void ResourceScriptParser::ParseDirective(const ScriptToken& directive) {
 
 void ResourceScriptParser::ParseInclude(const ScriptToken& directive) {
     const std::string rest = DirectiveArgument(directive);
-    if (rest.size() < 2 || rest.front() != '"' || rest.find('"', 1) != rest.size() - 1)
+    if (const auto system = IncludedName(rest, '<', '>')) {
+        if (!IsSystemHeader(*system))
+            FailAt(directive.line, "unknown system header <" + *system + ">");
+        return;
+    }
+    const auto quoted = IncludedName(rest, '"', '"');
+    if (!quoted)
         FailAt(directive.line, "expected #include \"file\"");
-    const std::string name = rest.substr(1, rest.size() - 2);
+    if (IsSystemHeader(*quoted))
+        return;
+    const std::string& name = *quoted;
     const auto path = ResourcePath::Resolve(m_cursor->file, name);
     if (!path)
         FailAt(directive.line,

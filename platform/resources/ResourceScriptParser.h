@@ -5,6 +5,9 @@
 // (each file once); `#define NAME 123` and `inline constexpr int NAME = 123;` define ids (prefer the
 // constexpr form: the same header then serves C++ without macros). `#pragma` lines are ignored;
 // conditional sections (#if, #ifdef, ...) are refused. Keywords match without regard to case.
+// The system's resource headers (<windows.h>, <winres.h>, <commctrl.h>, "afxres.h" and their
+// siblings, in any case) are known without reading them: the names they give a script are built in.
+// Any other <header> is an error. TEXT("...") is a plain string.
 //
 // Numbers and styles: decimal or 0x hex, names defined above, the style constants of WindowStyles.h,
 // IDOK, IDCANCEL, IDC_STATIC (-1, stored as 65535) and friends, ( ), unary - and ~, binary + - |.

@@ -42,11 +42,25 @@ std::vector<ScriptToken> ScriptTokenizer::Tokenize() {
         if (AtEnd())
             break;
         tokens.push_back(Next());
+        FoldTextMacro(tokens);
     }
     ScriptToken end;
     end.line = m_line;
     tokens.push_back(end);
     return tokens;
+}
+
+// TEXT("...") marks a wide text in C headers; a script means the plain text.
+void ScriptTokenizer::FoldTextMacro(std::vector<ScriptToken>& tokens) {
+    const std::size_t count = tokens.size();
+    if (count < 4 || !tokens[count - 1].IsPunctuation(")") ||
+        tokens[count - 2].kind != ScriptToken::Kind::String || !tokens[count - 3].IsPunctuation("(") ||
+        !tokens[count - 4].Is(ScriptToken::Kind::Identifier, "TEXT"))
+        return;
+    ScriptToken text = std::move(tokens[count - 2]);
+    text.line = tokens[count - 4].line;
+    tokens.resize(count - 4);
+    tokens.push_back(std::move(text));
 }
 
 char ScriptTokenizer::Peek(std::size_t ahead) const {

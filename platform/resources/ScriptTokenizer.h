@@ -2,6 +2,7 @@
 // Splits a resource script or id header into tokens: names, numbers (decimal or 0x hex, with U/L
 // suffixes), strings ("" stands for a quote; \n, \t, \r and \\ are escapes, any other backslash is
 // kept as written), punctuation, and preprocessor lines. Comments (// and /* */) are skipped.
+// TEXT("...") is read as the plain string.
 
 #include "platform/resources/ScriptToken.h"
 
@@ -21,6 +22,7 @@ private:
     char Peek(std::size_t ahead = 0) const;
     void SkipSpaceAndComments();
     ScriptToken Next();
+    static void FoldTextMacro(std::vector<ScriptToken>& tokens);
     ScriptToken ReadDirective();
     ScriptToken ReadIdentifier();
     ScriptToken ReadNumber();

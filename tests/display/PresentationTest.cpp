@@ -5,6 +5,7 @@
 #include "data/display_ids.h"
 #include "display/QtPresentation.h"
 #include "platform/controls/ButtonControl.h"
+#include "platform/controls/CListBox.h"
 #include "platform/controls/ControlMessages.h"
 #include "platform/controls/EditControl.h"
 #include "platform/dialogs/DialogBuilder.h"
@@ -18,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTabBar>
@@ -143,6 +145,34 @@ TEST_F(PresentationTest, ClicksOnListsAndTabsArriveAsTheirPlatformActs) {
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
     EXPECT_EQ(::SendMessage(dialog.Item(IDC_TABS), TCM_GETCURSEL, 0, 0), 1);
     EXPECT_EQ(bar->currentIndex(), 1);
+}
+
+TEST_F(PresentationTest, AListBoxShowsItsRowsAndSelectionAndTakesClicksAsRows) {
+    CListBox list;
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LBS_NOTIFY | LBS_EXTENDEDSEL, CRect(196, 164, 320, 210),
+                            &dialog, 5001));
+    for (const char* solvent : {"Water", "Acetonitrile", "Methanol", "Hexane", "Toluene"})
+        list.AddString(solvent);
+    list.SetSel(1);
+    presentation->Synchronize();
+    QListWidget* shown = qobject_cast<QListWidget*>(presentation->WidgetOf(list));
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown->count(), 5);
+    EXPECT_EQ(shown->item(2)->text().toStdString(), "Methanol");
+    EXPECT_TRUE(shown->item(1)->isSelected());
+
+    QTest::mouseClick(shown->viewport(), Qt::LeftButton, {}, shown->visualItemRect(shown->item(2)).center());
+    QTest::mouseClick(shown->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      shown->visualItemRect(shown->item(0)).center());
+    presentation->Synchronize();
+    EXPECT_EQ(list.GetSelCount(), 3);
+    EXPECT_EQ(list.GetSel(3), 0);
+    EXPECT_TRUE(shown->item(0)->isSelected());
+    EXPECT_FALSE(shown->item(3)->isSelected());
+
+    list.SetTopIndex(2);
+    presentation->Synchronize();
+    EXPECT_EQ(shown->indexAt(QPoint(2, 2)).row(), 2);
 }
 
 TEST_F(PresentationTest, ClosingTheQtWindowDestroysThePlatformWindow) {

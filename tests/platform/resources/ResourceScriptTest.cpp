@@ -327,6 +327,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"#include \"ids.h\"\n", "inline constexpr int IDC_A = 1\n#define X 2\n",
                   "ids.h:1: expected ';' after the value of 'IDC_A'"},
         BadScript{"#include \"missing.h\"\n", "", "t.rc:1: cannot read included file 'missing.h'"},
+        BadScript{"#include <windows.h>\n#include <stdio.h>\n", "",
+                  "t.rc:2: unknown system header <stdio.h>"},
+        BadScript{"#include <windows.h\n", "", "t.rc:1: expected #include \"file\""},
+        BadScript{"#include \"windows.h>\n", "", "t.rc:1: expected #include \"file\""},
+        BadScript{"STRINGTABLE\nBEGIN\n  1 TEXT(\"one\"\nEND\n", "",
+                  "t.rc:3: expected a string after string id 1"},
         BadScript{"\n#include \"../ids.h\"\n", "",
                   "t.rc:2: included file '../ids.h' must be a relative path inside the script's folder"},
         BadScript{"#ifdef X\n#endif\n", "",
@@ -451,6 +457,53 @@ INSTANTIATE_TEST_SUITE_P(
         Nesting{"popups", "t.rc", "M MENU\n", "BEGIN POPUP \"p\" ", "BEGIN MENUITEM \"i\", 7 END", " END",
                 "\n", "2"}),
     [](const ::testing::TestParamInfo<Nesting>& info) { return std::string(info.param.name); });
+
+// A dialog as a resource editor writes it: system headers first, TEXT() around some texts.
+TEST(ResourceScriptFiles, KnowsTheSystemHeadersWithoutReadingThem) {
+    const ResourceScript script = ParseText("#include <windows.h>\n"
+                                            "#include <WinRes.h>\n"
+                                            "#include \"afxres.h\"\n"
+                                            "#include <commctrl.h>\n"
+                                            "#include \"ids.h\"\n"
+                                            "IDD_ABOUT DIALOGEX 0, 0, 120, 60\n"
+                                            "STYLE DS_MODALFRAME | WS_POPUP | WS_CAPTION\n"
+                                            "CAPTION TEXT(\"About\")\n"
+                                            "BEGIN\n"
+                                            "  LTEXT TEXT(\"Version 1.0\"), IDC_STATIC, 4, 4, 80, 8\n"
+                                            "  DEFPUSHBUTTON \"OK\", IDOK, 60, 40, 50, 14\n"
+                                            "END\n"
+                                            "STRINGTABLE BEGIN IDS_TITLE TEXT ( \"Title\" ) END\n",
+                                            "#define IDD_ABOUT 100\n#define IDS_TITLE 5\n");
+    EXPECT_THAT(script.SourceFiles(), ::testing::ElementsAre("t.rc", "ids.h"));
+    const DialogTemplate* about = script.FindDialog(100);
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->caption, "About");
+    EXPECT_EQ(about->style, DS_MODALFRAME | WS_POPUP | WS_CAPTION);
+    ASSERT_EQ(about->controls.size(), 2u);
+    EXPECT_EQ(about->controls[0].text, "Version 1.0");
+    EXPECT_EQ(about->controls[1].id, 1u);
+    EXPECT_EQ(script.FindString(5), "Title");
+}
+
+// A header file named like a system one is never read, so it cannot change what a script means.
+TEST(ResourceScriptFiles, SystemHeadersAreNeverReadFromTheScriptsFolder) {
+    MemoryResourceFiles files;
+    files.Add("t.rc", "#include \"WINDOWS.H\"\n#include \"CommCtrl.h\"\nSTRINGTABLE BEGIN 1 \"a\" END\n");
+    files.Add("WINDOWS.H", "#ifdef X\n#endif\n");
+    files.Add("CommCtrl.h", "#ifdef X\n#endif\n");
+    const ResourceScript script = ResourceScript::Parse("t.rc", files);
+    EXPECT_THAT(script.SourceFiles(), ::testing::ElementsAre("t.rc"));
+}
+
+// Only the parenthesised macro is a text; TEXT stays the DLGINIT value type.
+TEST(ResourceScriptValues, TextMacroAndDialogInitTextTypeLiveTogether) {
+    const ResourceScript script =
+        ParseText("D DIALOG 0, 0, 10, 10 BEGIN\n  LTEXT TEXT(\"A\"), 5, 1, 2, 3, 4\nEND\n"
+                  "D DLGINIT\nBEGIN\n  5, -518, TEXT \"x\"\nEND\n");
+    const DialogTemplate& dialog = *script.FindDialog("D");
+    EXPECT_EQ(dialog.controls[0].text, "A");
+    EXPECT_EQ(dialog.controls[0].FindProperty(-518)->value, PropertyValue(std::string("x")));
+}
 
 TEST(ResourceScriptFiles, ReportsAMissingScript) {
     const MemoryResourceFiles none;

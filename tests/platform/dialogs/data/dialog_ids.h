@@ -4,6 +4,7 @@
 inline constexpr int IDD_EVERY_CONTROL = 300;
 inline constexpr int IDD_PANEL = 301;
 inline constexpr int IDD_TAB_ORDER = 302;
+inline constexpr int IDD_SOLVENTS = 303;
 
 inline constexpr int IDC_COUNT = 2001;
 inline constexpr int IDC_VOLUME = 2002;
@@ -30,3 +31,6 @@ inline constexpr int IDC_DISABLED = 2202;
 inline constexpr int IDC_HIDDEN = 2203;
 inline constexpr int IDC_NO_TABSTOP = 2204;
 inline constexpr int IDC_LAST = 2205;
+
+inline constexpr int IDC_SOLVENT_LIST = 2301;
+inline constexpr int IDC_PICKED = 2302;
