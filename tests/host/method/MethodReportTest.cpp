@@ -1,7 +1,7 @@
 #include "ChangedMethod.h"
-#include "TemporaryFolder.h"
 #include "host/framework/CGenericPrint.h"
 #include "host/method/CorvanMirelMethod.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <algorithm>
 #include <fstream>
