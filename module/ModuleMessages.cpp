@@ -1,32 +1,24 @@
 #include "module/ModuleMessages.h"
 
-#include "platform/window/WindowApi.h"
+const RegisteredMessageNumber WM_CORVANMIREL_EXTRASTATUS("Brenmar_CorvanMirel_ExtraStatus");
+const RegisteredMessageNumber WM_CORVANMIREL_EXTRASTATUS_DIRECT("Brenmar_CorvanMirel_ExtraStatus_Direct");
+const RegisteredMessageNumber WM_CORVANMIREL_UPDATEVIEW("Brenmar_CorvanMirel_UpdateView");
+const RegisteredMessageNumber WM_LEFTBTN_ON_IMAGE_PRESSED("LeftBtnOnImagePressed");
+const RegisteredMessageNumber WM_DO_DRAG_DROP("WM_DO_DRAG_DROP");
+const RegisteredMessageNumber WM_DONE_DRAG_DROP("WM_DONE_DRAG_DROP");
 
-UINT WM_CORVANMIREL_EXTRASTATUS = 0;
-UINT WM_CORVANMIREL_EXTRASTATUS_DIRECT = 0;
-UINT WM_CORVANMIREL_UPDATEVIEW = 0;
-UINT WM_LEFTBTN_ON_IMAGE_PRESSED = 0;
-UINT WM_DO_DRAG_DROP = 0;
-UINT WM_DONE_DRAG_DROP = 0;
-
-const std::array<ModuleMessages::Registration, 6>& ModuleMessages::All() {
-    static const std::array<Registration, 6> registrations{{
-        {"Brenmar_CorvanMirel_ExtraStatus", &WM_CORVANMIREL_EXTRASTATUS},
-        {"Brenmar_CorvanMirel_ExtraStatus_Direct", &WM_CORVANMIREL_EXTRASTATUS_DIRECT},
-        {"Brenmar_CorvanMirel_UpdateView", &WM_CORVANMIREL_UPDATEVIEW},
-        {"LeftBtnOnImagePressed", &WM_LEFTBTN_ON_IMAGE_PRESSED},
-        {"WM_DO_DRAG_DROP", &WM_DO_DRAG_DROP},
-        {"WM_DONE_DRAG_DROP", &WM_DONE_DRAG_DROP},
-    }};
-    return registrations;
+const std::array<const RegisteredMessageNumber*, 6>& ModuleMessages::All() {
+    static const std::array<const RegisteredMessageNumber*, 6> all{
+        &WM_CORVANMIREL_EXTRASTATUS,
+        &WM_CORVANMIREL_EXTRASTATUS_DIRECT,
+        &WM_CORVANMIREL_UPDATEVIEW,
+        &WM_LEFTBTN_ON_IMAGE_PRESSED,
+        &WM_DO_DRAG_DROP,
+        &WM_DONE_DRAG_DROP,
+    };
+    return all;
 }
 
 BOOL ModuleMessages::RegisterAll() {
-    BOOL allRegistered = TRUE;
-    for (const Registration& registration : All()) {
-        *registration.number = ::RegisterWindowMessage(registration.name);
-        if (*registration.number == 0)
-            allRegistered = FALSE;
-    }
-    return allRegistered;
+    return RegisteredMessageNumber::RegisterAll(All());
 }

@@ -1,9 +1,11 @@
 #include "status/CIndicator.h"
 
+#include "host/controls/EmbeddedControlIds.h"
+
 const CRuntimeClass CIndicator::runtimeClass = RuntimeClassFor<CIndicator, CEmbeddedControl>("CIndicator");
 
 BOOL CIndicator::Create(LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id) {
-    return CreateControl(CORVANMIREL_LAMP_CLASS_ID, windowName, style, rect, parent, id);
+    return CreateControl(INDICATOR_LAMP_CLASS_ID, windowName, style, rect, parent, id);
 }
 
 void CIndicator::SetColour(COLORREF colour) {

@@ -8,8 +8,6 @@
 
 #include <cstdint>
 
-inline constexpr const char* CORVANMIREL_LAMP_CLASS_ID = "{9F9D62F4-6526-11CF-AB7B-00AA006A97D3}";
-
 class CIndicator : public CEmbeddedControl {
 public:
     static const CRuntimeClass runtimeClass;

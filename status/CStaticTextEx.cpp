@@ -1,10 +1,12 @@
 #include "status/CStaticTextEx.h"
 
+#include "host/controls/EmbeddedControlIds.h"
+
 const CRuntimeClass CStaticTextEx::runtimeClass =
     RuntimeClassFor<CStaticTextEx, CEmbeddedControl>("CStaticTextEx");
 
 BOOL CStaticTextEx::Create(LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id) {
-    return CreateControl(CORVANMIREL_TEXT_CLASS_ID, windowName, style, rect, parent, id);
+    return CreateControl(EXTENDED_STATIC_TEXT_CLASS_ID, windowName, style, rect, parent, id);
 }
 
 void CStaticTextEx::SetCaption(LPCTSTR text) {

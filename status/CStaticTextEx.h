@@ -8,8 +8,6 @@
 #include <cstdint>
 #include <string>
 
-inline constexpr const char* CORVANMIREL_TEXT_CLASS_ID = "{4439D154-E9FC-11CF-B526-00AA006A97D3}";
-
 class CStaticTextEx : public CEmbeddedControl {
 public:
     static const CRuntimeClass runtimeClass;

@@ -3,9 +3,9 @@
 // offset its table gives, so neither host byte order nor the in-memory layout matters. Offset 0
 // (the sender's class pointer) is in no table: it is never read, and never written into a block.
 
+#include "platform/base/LittleEndian.h"
 #include "platform/base/Types.h"
 #include "status/StatusTextField.h"
-#include "status/WireBytes.h"
 
 #include <array>
 #include <cstddef>
@@ -59,19 +59,19 @@ public:
 
 private:
     static void ReadField(std::span<const BYTE> block, std::size_t offset, std::int32_t& value) {
-        value = WireBytes::ReadInt32(block, offset);
+        value = LittleEndian::ReadInt32(block, offset);
     }
     static void ReadField(std::span<const BYTE> block, std::size_t offset, float& value) {
-        value = WireBytes::ReadFloat32(block, offset);
+        value = LittleEndian::ReadFloat32(block, offset);
     }
     static void ReadField(std::span<const BYTE> block, std::size_t offset, StatusTextField& text) {
         text.ReadWire(block, offset);
     }
     static void WriteField(std::span<BYTE> block, std::size_t offset, std::int32_t value) {
-        WireBytes::WriteInt32(block, offset, value);
+        LittleEndian::WriteInt32(block, offset, value);
     }
     static void WriteField(std::span<BYTE> block, std::size_t offset, float value) {
-        WireBytes::WriteFloat32(block, offset, value);
+        LittleEndian::WriteFloat32(block, offset, value);
     }
     static void WriteField(std::span<BYTE> block, std::size_t offset, const StatusTextField& text) {
         text.WriteWire(block, offset);

@@ -12,7 +12,7 @@
 namespace {
 
 struct RecordMessage {
-    const UINT* number; // read at delivery: the numbers belong to the current session
+    const RegisteredMessageNumber* number; // read at delivery: the numbers belong to the current session
     std::size_t recordSize;
 };
 
@@ -20,13 +20,13 @@ const std::array<RecordMessage, 3>& RecordMessages() {
     static const std::array<RecordMessage, 3> messages{{
         {&WM_CORVANMIREL_EXTRASTATUS, CCorvanMirelStatus::WireSize},
         {&WM_CORVANMIREL_EXTRASTATUS_DIRECT, CCorvanMirelStatus::WireSize},
-        {nullptr, CInletSystemStatus::WireSize},
+        {&WM_INLETKERNEL_SYSTEMSTATUS, CInletSystemStatus::WireSize},
     }};
     return messages;
 }
 
 UINT NumberOf(const RecordMessage& message) {
-    return message.number != nullptr ? *message.number : WM_INLETKERNEL_SYSTEMSTATUS.Number();
+    return message.number->Number();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "apps/orvantis/ModuleObjects.h"
 #include "apps/orvantis/OrvantisCommands.h"
+#include "host/controls/HostEmbeddedControls.h"
 #include "host/framework/CGenericDoc.h"
 #include "host/framework/CGenericPrint.h"
 #include "host/inlet/InletKernelMessages.h"
@@ -64,6 +65,11 @@ CString OrvantisFrame::PrintReportPath(const CString& documentPath) {
 }
 
 bool OrvantisFrame::Build(std::string& error) {
+    // The module's pages and bar hold the host's lamps and texts.
+    if (!HostEmbeddedControls::Register()) {
+        error = "the host's embedded controls could not be registered";
+        return false;
+    }
     const CRuntimeClass* statusView = ModuleObjects::StatusViewClassIfAny();
     if (statusView == nullptr) {
         error = std::string("the module has no status view (") + ModuleObjects::StatusViewClass + ")";

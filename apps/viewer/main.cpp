@@ -8,6 +8,7 @@
 #include "ViewerResources.h"
 #include "display/PlatformFont.h"
 #include "display/QtPresentation.h"
+#include "host/controls/HostEmbeddedControls.h"
 #include "platform/controls/ControlClasses.h"
 #include "platform/system/TemporarySession.h"
 #include "platform/window/CWindowSession.h"
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     ControlClasses::Register();
+    HostEmbeddedControls::Register();
     CWindowSession& session = CWindowSession::Current();
     session.SetApplicationTitle("Corvan Mirel Viewer");
     QtPresentation presentation(session);

@@ -3,6 +3,7 @@
 // snprintf alone.
 
 #include "config/ConfigurationStore.h"
+#include "host/controls/HostEmbeddedControls.h"
 #include "host/controls/IndicatorLampControl.h"
 #include "module/CorvanMirelModule.h"
 #include "platform/controls/StandardControl.h"
@@ -59,6 +60,7 @@ public:
     }
 
     TestSession session;
+    const bool controlsRegistered = HostEmbeddedControls::Register();
     CWnd holder;
     CCorvanMirelSolventStatusPage page{"CorvanMirel_SolventStatusPage_Binary"};
     bool opened = false;

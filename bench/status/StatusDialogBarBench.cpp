@@ -3,6 +3,7 @@
 // reading the same values from a plain struct and formatting them.
 
 #include "config/ConfigurationStore.h"
+#include "host/controls/HostEmbeddedControls.h"
 #include "host/sharedstatus/GlobalStatusInletWriter.h"
 #include "host/sharedstatus/OrvStatus.h"
 #include "host/sharedstatus/OrvStatusItems.h"
@@ -54,6 +55,7 @@ void Publish(GlobalStatusInletWriter& block, const PlainStatus& status) {
 
 void DialogBarPoll(benchmark::State& state) {
     TestSession session;
+    HostEmbeddedControls::Register();
     CorvanMirelModule::Startup();
     SetGradientMode(3);
     GlobalStatusInletWriter block;

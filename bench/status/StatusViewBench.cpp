@@ -5,6 +5,7 @@
 // show.
 
 #include "config/ConfigurationStore.h"
+#include "host/controls/HostEmbeddedControls.h"
 #include "host/framework/CGenericFrame.h"
 #include "host/sharedstatus/OrvStatus.h"
 #include "host/sharedstatus/OrvStatusItems.h"
@@ -72,6 +73,7 @@ public:
     }
 
     TestSession session;
+    const bool controlsRegistered = HostEmbeddedControls::Register();
     CWinApp application;
     CGenericFrame* frame = new CGenericFrame;
     CCorvanMirelStatusView* view = nullptr;

@@ -2,13 +2,7 @@
 
 #include "host/controls/EmbeddedControlIds.h"
 #include "host/controls/EmbeddedControlPainter.h"
-#include "platform/dialogs/EmbeddedControlRegistration.h"
 #include "platform/window/CPaintDC.h"
-
-namespace {
-const EmbeddedControlRegistration registration(EXTENDED_STATIC_TEXT_CLASS_ID,
-                                               [] { return new ExtendedStaticTextControl; });
-}
 
 const MessageTable& ExtendedStaticTextControl::GetThisMessageMap() {
     static const MessageTable table{&CDispatchControl::GetThisMessageMap(),

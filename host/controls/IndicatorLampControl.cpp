@@ -2,17 +2,11 @@
 
 #include "host/controls/EmbeddedControlIds.h"
 #include "host/controls/EmbeddedControlPainter.h"
-#include "platform/dialogs/EmbeddedControlRegistration.h"
 #include "platform/gdi/SystemColors.h"
 #include "platform/window/CPaintDC.h"
 #include "platform/window/WindowApi.h"
 
 #include <algorithm>
-
-namespace {
-const EmbeddedControlRegistration registration(INDICATOR_LAMP_CLASS_ID,
-                                               [] { return new IndicatorLampControl; });
-}
 
 const MessageTable& IndicatorLampControl::GetThisMessageMap() {
     static const MessageTable table{&CDispatchControl::GetThisMessageMap(),

@@ -31,11 +31,7 @@ const std::array<const RegisteredMessageNumber*, 15>& InletKernelMessages::All()
 }
 
 BOOL InletKernelMessages::RegisterAll() {
-    BOOL registered = TRUE;
-    for (const RegisteredMessageNumber* message : All())
-        if (message->Register() == 0)
-            registered = FALSE;
-    return registered;
+    return RegisteredMessageNumber::RegisterAll(All());
 }
 
 LPCTSTR GetInletKernelClass() {

@@ -14,3 +14,11 @@ UINT RegisteredMessageNumber::Register() const {
     number_ = ::RegisterWindowMessage(name_);
     return number_;
 }
+
+BOOL RegisteredMessageNumber::RegisterAll(std::span<const RegisteredMessageNumber* const> messages) {
+    BOOL registered = TRUE;
+    for (const RegisteredMessageNumber* message : messages)
+        if (message->Register() == 0)
+            registered = FALSE;
+    return registered;
+}

@@ -8,6 +8,7 @@
 
 #include "platform/base/Types.h"
 
+#include <span>
 #include <string>
 
 class RegisteredMessageNumber {
@@ -23,6 +24,9 @@ public:
     operator const UINT&() const { return Number(); }
     // Registers the name in the current session now.
     UINT Register() const;
+    // Registers each in the current session (start-up of a process, or a new session); TRUE when the
+    // window system gave every one a number.
+    static BOOL RegisterAll(std::span<const RegisteredMessageNumber* const> messages);
 
 private:
     const char* name_;

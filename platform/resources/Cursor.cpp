@@ -1,8 +1,8 @@
 #include "platform/resources/Cursor.h"
 
+#include "platform/base/LittleEndian.h"
 #include "platform/resources/BitmapFormatError.h"
 #include "platform/resources/DibReader.h"
-#include "platform/resources/LittleEndian.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 #include "platform/resources/DibReader.h"
 
+#include "platform/base/LittleEndian.h"
 #include "platform/resources/BitmapFormatError.h"
-#include "platform/resources/LittleEndian.h"
 
 #include <cstdlib>
 #include <string>

@@ -14,8 +14,8 @@
 #include "platform/testing/RecordingWindow.h"
 #include "platform/testing/TestSession.h"
 #include "status/CCorvanMirelStatus.h"
-#include "tests/host/method/TemporaryFolder.h"
 #include "tests/module/StartedModule.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <optional>
 #include <string>

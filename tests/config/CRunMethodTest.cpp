@@ -11,7 +11,7 @@
 #include "platform/frames/CWinApp.h"
 #include "resources/dialogs/ConfigurationDialogIds.h"
 #include "tests/host/method/ChangedMethod.h"
-#include "tests/host/method/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestFiles.h"
 
 #include <csignal>

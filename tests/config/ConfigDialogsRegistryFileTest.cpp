@@ -8,7 +8,7 @@
 #include "platform/system/Registry.h"
 #include "platform/system/SqliteRegistryBackend.h"
 #include "resources/dialogs/ConfigurationDialogIds.h"
-#include "tests/host/method/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <memory>
 

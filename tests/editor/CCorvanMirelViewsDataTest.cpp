@@ -8,7 +8,7 @@
 #include "host/inlet/HostRegistry.h"
 #include "platform/testing/TestSession.h"
 #include "tests/host/method/ChangedMethod.h"
-#include "tests/host/method/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestFiles.h"
 
 #include <fstream>

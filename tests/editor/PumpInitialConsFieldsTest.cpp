@@ -12,7 +12,7 @@
 #include "platform/controls/ControlInput.h"
 #include "resources/dialogs/PumpMethodPageIds.h"
 #include "tests/config/DialogTest.h"
-#include "tests/host/method/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <array>
 #include <gtest/gtest.h>

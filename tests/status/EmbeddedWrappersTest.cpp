@@ -120,6 +120,11 @@ TEST_F(EmbeddedWrappersTest, WrappersAreCreatedByTheirRunTimeClassAndMakeTheirCo
 }
 
 TEST_F(EmbeddedWrappersTest, CallsOnAnUnboundWrapperDoNothing) {
+    // Nothing reaches the dialog's own lamp and text either.
+    DispatchSpy lampSpy;
+    DispatchSpy textSpy;
+    ASSERT_TRUE(lampSpy.SubclassWindow(Item(IDC_TEST_LAMP)));
+    ASSERT_TRUE(textSpy.SubclassWindow(Item(IDC_TEST_TEXT)));
     CIndicator lamp;
     CStaticTextEx text;
     lamp.SetColour(RGB(1, 2, 3));
@@ -128,6 +133,25 @@ TEST_F(EmbeddedWrappersTest, CallsOnAnUnboundWrapperDoNothing) {
     text.SetCaption(nullptr);
     text.InvokeMethod1(2);
     EXPECT_EQ(lamp.m_hWnd, nullptr);
+    EXPECT_EQ(text.m_hWnd, nullptr);
+    EXPECT_TRUE(lampSpy.calls.empty());
+    EXPECT_TRUE(textSpy.calls.empty());
+    lampSpy.UnsubclassWindow();
+    textSpy.UnsubclassWindow();
+
+    // Nothing was taken as sent: once the wrappers have controls, the same values reach them.
+    ASSERT_TRUE(lamp.Create("", WS_CHILD | WS_VISIBLE, CRect(4, 100, 84, 112), &dialog, 6101));
+    ASSERT_TRUE(text.Create("", WS_CHILD | WS_VISIBLE, CRect(4, 120, 84, 132), &dialog, 6102));
+    const IndicatorLampControl* lampControl = ControlBehaviour<IndicatorLampControl>(lamp.m_hWnd);
+    const auto* textControl = ControlBehaviour<ExtendedStaticTextControl>(text.m_hWnd);
+    ASSERT_NE(lampControl, nullptr);
+    ASSERT_NE(textControl, nullptr);
+    lamp.SetColour(RGB(1, 2, 3));
+    lamp.SetState(1);
+    text.SetCaption("x");
+    EXPECT_EQ(lampControl->Colour(), RGB(1, 2, 3));
+    EXPECT_EQ(lampControl->State(), 1);
+    EXPECT_EQ(textControl->Caption(), "x");
 }
 
 } // namespace

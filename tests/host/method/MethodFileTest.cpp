@@ -1,8 +1,8 @@
 #include "ChangedMethod.h"
-#include "TemporaryFolder.h"
 #include "host/framework/CArchiveS.h"
 #include "host/method/CorvanMirelMethod.h"
 #include "host/method/MethodFileFormat.h"
+#include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestFiles.h"
 
 #include <cctype>

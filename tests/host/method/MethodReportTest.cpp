@@ -1,7 +1,7 @@
 #include "ChangedMethod.h"
-#include "TemporaryFolder.h"
 #include "host/framework/CGenericPrint.h"
 #include "host/method/CorvanMirelMethod.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <algorithm>
 #include <fstream>
@@ -80,9 +80,12 @@ TEST(MethodReportTest, EmptyTablesSaySoAndUnknownCodesShowAsNumbers) {
 }
 
 TEST(MethodReportTest, PrintingWithoutAPrinterDoesNothing) {
-    CorvanMirelMethod method = ChangedMethod();
+    const CorvanMirelMethod method = ChangedMethod();
+    CGenericPrint printer;
     method.Print(nullptr);
-    EXPECT_EQ(method, ChangedMethod());
+    method.Print(&printer);
+    // Nothing of the print without a printer lingers: the next report is the whole report, once.
+    EXPECT_EQ(printer.GetText().GetStdString(), Report(ChangedMethod()));
 }
 
 TEST(MethodReportTest, TheReportIsWrittenAsAText) {

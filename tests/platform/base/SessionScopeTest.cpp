@@ -1,7 +1,7 @@
 #include "platform/base/SessionScope.h"
 
 #include "../system/ScopedEnvironmentVariable.h"
-#include "../system/TemporaryDirectory.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <fcntl.h>
 #include <filesystem>
@@ -24,7 +24,7 @@ protected:
     std::string Base() const { return runtime.File("orvantis"); }
     std::string Session() const { return Base() + "/scope-test"; }
 
-    TemporaryDirectory runtime;
+    TemporaryFolder runtime;
     ScopedEnvironmentVariable runtimeDir{"XDG_RUNTIME_DIR", runtime.Path()};
     std::string m_previousName = SessionScope::Name();
     bool m_named = SessionScope::SetName("scope-test");

@@ -1,6 +1,6 @@
 #include "platform/system/AtomicFileWriter.h"
 
-#include "TemporaryDirectory.h"
+#include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestFiles.h"
 
 #include <algorithm>
@@ -54,7 +54,7 @@ bool Write(const std::string& path, const std::string& text) {
 
 TEST(AtomicFileWriter, TheReplacedFileKeepsItsModeAndNothingElseIsLeft) {
     for (const mode_t mode : {0600, 0640, 0644, 0755, 0200}) {
-        const TemporaryDirectory folder;
+        const TemporaryFolder folder;
         const std::string path = folder.File("data");
         WriteFile(path, "old");
         ASSERT_EQ(chmod(path.c_str(), mode), 0);
@@ -69,7 +69,7 @@ TEST(AtomicFileWriter, ANewFileIsTheUsersAloneWhicheverTheUmask) {
     const std::pair<mode_t, mode_t> cases[] = {
         {022, 0600}, {002, 0600}, {0, 0600}, {077, 0600}, {0277, 0400}};
     for (const auto& [mask, expected] : cases) {
-        const TemporaryDirectory folder;
+        const TemporaryFolder folder;
         const ScopedUmask scoped(mask);
         ASSERT_TRUE(Write(folder.File("new"), "text"));
         EXPECT_EQ(StatusOf(folder.File("new")).st_mode & 07777, expected) << std::oct << mask;
@@ -79,11 +79,11 @@ TEST(AtomicFileWriter, ANewFileIsTheUsersAloneWhicheverTheUmask) {
 // A target the writer must not replace, what the refusal says, and what was there stays.
 struct Refusal {
     const char* name;
-    std::function<std::string(const TemporaryDirectory& folder)> make;
+    std::function<std::string(const TemporaryFolder& folder)> make;
     const char* reason;
 };
 
-std::string ReadOnlyFile(const TemporaryDirectory& folder, mode_t mode) {
+std::string ReadOnlyFile(const TemporaryFolder& folder, mode_t mode) {
     const std::string path = folder.File("locked");
     WriteFile(path, "kept");
     EXPECT_EQ(chmod(path.c_str(), mode), 0);
@@ -91,46 +91,46 @@ std::string ReadOnlyFile(const TemporaryDirectory& folder, mode_t mode) {
 }
 
 const Refusal refusals[] = {
-    {"read-only file", [](const TemporaryDirectory& folder) { return ReadOnlyFile(folder, 0444); },
+    {"read-only file", [](const TemporaryFolder& folder) { return ReadOnlyFile(folder, 0444); },
      "is read-only"},
     // Root could write these, but nobody is meant to.
-    {"file nobody may write", [](const TemporaryDirectory& folder) { return ReadOnlyFile(folder, 0); },
+    {"file nobody may write", [](const TemporaryFolder& folder) { return ReadOnlyFile(folder, 0); },
      "is read-only"},
     {"folder",
-     [](const TemporaryDirectory& folder) {
+     [](const TemporaryFolder& folder) {
          EXPECT_EQ(mkdir(folder.File("sub").c_str(), 0700), 0);
          return folder.File("sub");
      },
      "is not a regular file"},
     {"FIFO",
-     [](const TemporaryDirectory& folder) {
+     [](const TemporaryFolder& folder) {
          EXPECT_EQ(mkfifo(folder.File("fifo").c_str(), 0600), 0);
          return folder.File("fifo");
      },
      "is not a regular file"},
     {"link through a read-only file",
-     [](const TemporaryDirectory& folder) {
+     [](const TemporaryFolder& folder) {
          ReadOnlyFile(folder, 0444);
          EXPECT_EQ(symlink("locked", folder.File("link").c_str()), 0);
          return folder.File("link");
      },
      "is read-only"},
     {"links in a loop",
-     [](const TemporaryDirectory& folder) {
+     [](const TemporaryFolder& folder) {
          EXPECT_EQ(symlink("b", folder.File("a").c_str()), 0);
          EXPECT_EQ(symlink("a", folder.File("b").c_str()), 0);
          return folder.File("a");
      },
      "too many symbolic links"},
-    {"missing folder", [](const TemporaryDirectory& folder) { return folder.File("no such folder/data"); },
+    {"missing folder", [](const TemporaryFolder& folder) { return folder.File("no such folder/data"); },
      "no such folder"},
-    {"no name", [](const TemporaryDirectory&) { return std::string(); }, "no file name was given"},
+    {"no name", [](const TemporaryFolder&) { return std::string(); }, "no file name was given"},
 };
 
 TEST(AtomicFileWriter, RefusesWhatItMayNotReplaceAndLeavesEverythingAsItWas) {
     for (const Refusal& refusal : refusals) {
         SCOPED_TRACE(refusal.name);
-        const TemporaryDirectory folder;
+        const TemporaryFolder folder;
         const std::string path = refusal.make(folder);
         const std::vector<std::string> before = Entries(folder.Path());
         std::string error;
@@ -146,24 +146,24 @@ TEST(AtomicFileWriter, RefusesWhatItMayNotReplaceAndLeavesEverythingAsItWas) {
 // A link as the user may have made it: where it is, what it says, and the file it finally names.
 struct Link {
     const char* name;
-    std::function<void(const TemporaryDirectory& folder)> make;
+    std::function<void(const TemporaryFolder& folder)> make;
     const char* target; // in the folder
 };
 
-void MakeFolder(const TemporaryDirectory& folder, const char* name) {
+void MakeFolder(const TemporaryFolder& folder, const char* name) {
     EXPECT_EQ(mkdir(folder.File(name).c_str(), 0700), 0);
 }
 
 const Link links[] = {
     {"absolute",
-     [](const TemporaryDirectory& folder) {
+     [](const TemporaryFolder& folder) {
          MakeFolder(folder, "real");
          WriteFile(folder.File("real/data"), "old");
          EXPECT_EQ(symlink(folder.File("real/data").c_str(), folder.File("link").c_str()), 0);
      },
      "real/data"},
     {"relative to its own folder",
-     [](const TemporaryDirectory& folder) {
+     [](const TemporaryFolder& folder) {
          MakeFolder(folder, "real");
          MakeFolder(folder, "links");
          WriteFile(folder.File("real/data"), "old");
@@ -172,7 +172,7 @@ const Link links[] = {
      },
      "real/data"},
     {"dangling",
-     [](const TemporaryDirectory& folder) {
+     [](const TemporaryFolder& folder) {
          MakeFolder(folder, "real");
          EXPECT_EQ(symlink("real/new", folder.File("link").c_str()), 0);
      },
@@ -182,7 +182,7 @@ const Link links[] = {
 TEST(AtomicFileWriter, WritesThroughLinksBesideTheirTargetAndKeepsThem) {
     for (const Link& link : links) {
         SCOPED_TRACE(link.name);
-        const TemporaryDirectory folder;
+        const TemporaryFolder folder;
         link.make(folder);
         const std::string target = folder.File(link.target);
         const bool existed = fs::exists(target);
@@ -203,7 +203,7 @@ TEST(AtomicFileWriter, WritesThroughLinksBesideTheirTargetAndKeepsThem) {
 TEST(AtomicFileWriter, AFileOfAnotherOwnerKeepsItsOwnerWhenRootReplacesIt) {
     if (geteuid() != 0)
         GTEST_SKIP() << "only root can give a file away";
-    const TemporaryDirectory folder;
+    const TemporaryFolder folder;
     const std::string path = folder.File("theirs");
     WriteFile(path, "old");
     ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);

@@ -1,9 +1,9 @@
 // The behaviour every registry backend shares, run against each of them.
 
-#include "TemporaryDirectory.h"
 #include "platform/system/MemoryRegistryBackend.h"
 #include "platform/system/RegistryError.h"
 #include "platform/system/SqliteRegistryBackend.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -25,7 +25,7 @@ protected:
             return std::make_unique<Backend>();
     }
 
-    TemporaryDirectory folder_;
+    TemporaryFolder folder_;
     std::unique_ptr<RegistryBackend> registry_ = Make();
 };
 

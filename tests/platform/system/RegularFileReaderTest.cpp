@@ -1,6 +1,6 @@
 #include "platform/system/RegularFileReader.h"
 
-#include "TemporaryDirectory.h"
+#include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestFiles.h"
 
 #include <fcntl.h>
@@ -18,7 +18,7 @@ using ::testing::HasSubstr;
 constexpr std::size_t cap = 1000;
 
 TEST(RegularFileReader, ReadsARegularFileUpToTheCapWhole) {
-    const TemporaryDirectory folder;
+    const TemporaryFolder folder;
     const std::string text = std::string(cap - 2, 'a') + std::string("\0z", 2);
     WriteFile(folder.File("exact"), text);
     std::string read;
@@ -30,35 +30,35 @@ TEST(RegularFileReader, ReadsARegularFileUpToTheCapWhole) {
 // What may be at a path instead of a readable regular file, and what the refusal must say.
 struct Unreadable {
     const char* name;
-    std::function<std::string(const TemporaryDirectory& folder)> make;
+    std::function<std::string(const TemporaryFolder& folder)> make;
     const char* reason;
 };
 
 const Unreadable unreadables[] = {
     {"FIFO without a writer",
-     [](const TemporaryDirectory& folder) {
+     [](const TemporaryFolder& folder) {
          const std::string path = folder.File("fifo");
          EXPECT_EQ(mkfifo(path.c_str(), 0600), 0);
          return path;
      },
      "is not a regular file"},
-    {"endless device", [](const TemporaryDirectory&) { return std::string("/dev/zero"); },
+    {"endless device", [](const TemporaryFolder&) { return std::string("/dev/zero"); },
      "is not a regular file"},
-    {"folder", [](const TemporaryDirectory& folder) { return folder.Path(); }, "is not a regular file"},
+    {"folder", [](const TemporaryFolder& folder) { return folder.Path(); }, "is not a regular file"},
     {"one byte over the cap",
-     [](const TemporaryDirectory& folder) {
+     [](const TemporaryFolder& folder) {
          WriteFile(folder.File("big"), std::string(cap + 1, 'b'));
          return folder.File("big");
      },
      "is larger than 1000 bytes"},
-    {"missing", [](const TemporaryDirectory& folder) { return folder.File("missing"); }, "cannot open"},
-    {"no name", [](const TemporaryDirectory&) { return std::string(); }, "no file name was given"},
+    {"missing", [](const TemporaryFolder& folder) { return folder.File("missing"); }, "cannot open"},
+    {"no name", [](const TemporaryFolder&) { return std::string(); }, "no file name was given"},
 };
 
 TEST(RegularFileReader, RefusesAtOnceWhatIsNoRegularFileOrTooLarge) {
     for (const Unreadable& unreadable : unreadables) {
         SCOPED_TRACE(unreadable.name);
-        const TemporaryDirectory folder;
+        const TemporaryFolder folder;
         const std::string path = unreadable.make(folder);
         std::string text = "untouched";
         std::string reason;
@@ -70,7 +70,7 @@ TEST(RegularFileReader, RefusesAtOnceWhatIsNoRegularFileOrTooLarge) {
 }
 
 TEST(RegularFileReader, AnOpenFileIsReadFromItsStartWhereverItsOffsetStands) {
-    const TemporaryDirectory folder;
+    const TemporaryFolder folder;
     const std::string path = folder.File("table");
     std::string reason;
     const FileDescriptor fd = RegularFileReader::Open(path, O_RDWR | O_CREAT, 0600, reason);

@@ -4,12 +4,12 @@
 
 #include "ChildProgram.h"
 #include "ScopedEnvironmentVariable.h"
-#include "TemporaryDirectory.h"
 #include "platform/system/Registry.h"
 #include "platform/system/RegistryApi.h"
 #include "platform/system/RegistryError.h"
 #include "platform/system/RegistryKey.h"
 #include "platform/system/StartProgram.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -80,7 +80,7 @@ protected:
         }
     }
 
-    TemporaryDirectory folder_;
+    TemporaryFolder folder_;
     std::string path_ = folder_.File("registry.sqlite3");
 };
 

@@ -2,7 +2,7 @@
 
 #include "ChildProgram.h"
 #include "ScopedEnvironmentVariable.h"
-#include "TemporaryDirectory.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <cerrno>
 #include <csignal>
@@ -34,7 +34,7 @@ protected:
         return ReadReport(report_);
     }
 
-    TemporaryDirectory folder_;
+    TemporaryFolder folder_;
     std::string report_ = folder_.File("report");
 };
 

@@ -1,4 +1,4 @@
-#include "platform/resources/LittleEndian.h"
+#include "platform/base/LittleEndian.h"
 
 std::uint16_t LittleEndian::Read16(std::span<const std::uint8_t> bytes, std::size_t offset) {
     if (offset > bytes.size() || bytes.size() - offset < 2)
