@@ -2,6 +2,7 @@
 // the exchange towards its lamps and text controls), next to formatting the same ten values with
 // snprintf alone.
 
+#include "PageValueTexts.h"
 #include "config/ConfigurationStore.h"
 #include "host/controls/HostEmbeddedControls.h"
 #include "host/controls/IndicatorLampControl.h"
@@ -14,7 +15,6 @@
 
 #include <array>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 
 namespace {
 
@@ -83,19 +83,10 @@ BENCHMARK(SolventPageRefresh);
 
 void SnprintfOfTheTenValues(benchmark::State& state) {
     const CCorvanMirelStatus record = SampleRecord();
-    std::array<std::array<char, 32>, 10> texts{};
+    std::array<ValueText, 10> texts{};
     for (auto _ : state) {
         benchmark::DoNotOptimize(&record);
-        std::snprintf(texts[0].data(), texts[0].size(), "%5.2f", record.time);
-        std::snprintf(texts[1].data(), texts[1].size(), "%6.3f", record.flow * 1000.0f);
-        std::snprintf(texts[2].data(), texts[2].size(), "%6.3f", record.auxFlow * 1000.0f);
-        std::snprintf(texts[3].data(), texts[3].size(), "%5.0f", record.pressure);
-        std::snprintf(texts[4].data(), texts[4].size(), "%5.0f", record.auxPressure);
-        std::snprintf(texts[5].data(), texts[5].size(), "%5.1f", record.columnTemperature);
-        std::snprintf(texts[6].data(), texts[6].size(), "%5.1f", record.sampleTemperature);
-        std::snprintf(texts[7].data(), texts[7].size(), "%4.1f", record.percentA);
-        std::snprintf(texts[8].data(), texts[8].size(), "%4.1f", record.percentB);
-        std::snprintf(texts[9].data(), texts[9].size(), "%4.1f", record.percentC);
+        PrintSolventValues(record, texts.data());
         benchmark::DoNotOptimize(texts.data());
         benchmark::ClobberMemory();
     }

@@ -4,6 +4,7 @@
 // the host's own lamp and text controls) against that memcpy plus snprintf of the values the pages
 // show.
 
+#include "PageValueTexts.h"
 #include "config/ConfigurationStore.h"
 #include "host/controls/HostEmbeddedControls.h"
 #include "host/framework/CGenericFrame.h"
@@ -20,7 +21,6 @@
 
 #include <array>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -148,28 +148,14 @@ void MemcpyAndSnprintfOfThePagesValues(benchmark::State& state) {
     const auto wire = SampleRecord().ToWire();
     std::array<BYTE, CCorvanMirelStatus::WireSize> copy{};
     CCorvanMirelStatus record = SampleRecord();
-    std::array<std::array<char, 32>, 14> texts{};
+    std::array<ValueText, 14> texts{};
     for (auto _ : state) {
         benchmark::DoNotOptimize(wire.data());
         std::memcpy(copy.data(), wire.data(), wire.size());
         benchmark::DoNotOptimize(copy.data());
         benchmark::DoNotOptimize(&record);
-        std::snprintf(texts[0].data(), texts[0].size(), "%5.2f", record.time);
-        std::snprintf(texts[1].data(), texts[1].size(), "%6.3f", record.flow * 1000.0f);
-        std::snprintf(texts[2].data(), texts[2].size(), "%6.3f", record.auxFlow * 1000.0f);
-        std::snprintf(texts[3].data(), texts[3].size(), "%5.0f", record.pressure);
-        std::snprintf(texts[4].data(), texts[4].size(), "%5.0f", record.auxPressure);
-        std::snprintf(texts[5].data(), texts[5].size(), "%5.1f", record.columnTemperature);
-        std::snprintf(texts[6].data(), texts[6].size(), "%5.1f", record.sampleTemperature);
-        std::snprintf(texts[7].data(), texts[7].size(), "%4.1f", record.percentA);
-        std::snprintf(texts[8].data(), texts[8].size(), "%4.1f", record.percentB);
-        std::snprintf(texts[9].data(), texts[9].size(), "%4.1f", record.percentC);
-        std::snprintf(texts[10].data(), texts[10].size(), "%s",
-                      record.injectorValve == 1 ? "Injecting" : "Loading");
-        std::snprintf(texts[11].data(), texts[11].size(), "A%i", record.solventSelectValve);
-        std::snprintf(texts[12].data(), texts[12].size(), "%s",
-                      record.streamSelectValve == 1 ? "Position One" : "Position Two");
-        std::snprintf(texts[13].data(), texts[13].size(), "%s", record.ventValve != 0 ? "Vent" : "System");
+        PrintSolventValues(record, texts.data());
+        PrintValveValues(record, texts.data() + 10);
         benchmark::DoNotOptimize(texts.data());
         benchmark::ClobberMemory();
     }
