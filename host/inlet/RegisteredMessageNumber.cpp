@@ -4,13 +4,13 @@
 #include "platform/window/WindowApi.h"
 
 const UINT& RegisteredMessageNumber::Number() const {
-    if (number_ == 0 || session_ != SessionScope::Name())
+    if (number_ == 0 || generation_ != SessionScope::Generation())
         Register();
     return number_;
 }
 
 UINT RegisteredMessageNumber::Register() const {
-    session_ = SessionScope::Name();
+    generation_ = SessionScope::Generation();
     number_ = ::RegisterWindowMessage(name_);
     return number_;
 }

@@ -9,7 +9,6 @@
 #include "platform/base/Types.h"
 
 #include <span>
-#include <string>
 
 class RegisteredMessageNumber {
 public:
@@ -31,5 +30,5 @@ public:
 private:
     const char* name_;
     mutable UINT number_ = 0;
-    mutable std::string session_;
+    mutable unsigned generation_ = 0;
 };

@@ -21,6 +21,11 @@ std::string& CurrentName() {
     return name;
 }
 
+unsigned& CurrentGeneration() {
+    static unsigned generation = 0;
+    return generation;
+}
+
 std::string OctalMode(mode_t mode) {
     char text[8];
     std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(mode & 07777));
@@ -48,10 +53,15 @@ const std::string& SessionScope::Name() {
     return CurrentName();
 }
 
+unsigned SessionScope::Generation() {
+    return CurrentGeneration();
+}
+
 bool SessionScope::SetName(const std::string& name) {
     if (!IsValidName(name))
         return false;
     CurrentName() = name;
+    ++CurrentGeneration();
     return true;
 }
 

@@ -11,6 +11,8 @@ public:
     static const std::string& Name();
     // Names must be non-empty and made of letters, digits, '-', '_' and '.'; others are refused (FALSE).
     static bool SetName(const std::string& name);
+    // Changes with every SetName, so a value cached for a session is checked without comparing names.
+    static unsigned Generation();
     static bool IsValidName(const std::string& name);
     // A private folder (0700) for the session's files, created on first use:
     // $XDG_RUNTIME_DIR/orvantis/<name>, or /tmp/orvantis-<uid>/<name> without a runtime dir. Throws
