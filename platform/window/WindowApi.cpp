@@ -32,6 +32,15 @@ LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     return Session().Send(hwnd, message, wParam, lParam);
 }
 
+LRESULT SendMessageTimeout(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT flags,
+                           UINT timeoutMilliseconds, DWORD_PTR* result) {
+    const std::optional<LRESULT> answer =
+        Session().SendWithTimeout(hwnd, message, wParam, lParam, flags, timeoutMilliseconds);
+    if (result != nullptr)
+        *result = static_cast<DWORD_PTR>(answer.value_or(0));
+    return answer ? TRUE : FALSE;
+}
+
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     return Session().Post(hwnd, message, wParam, lParam);
 }
@@ -45,7 +54,14 @@ int DispatchPending() {
 }
 
 BOOL IsWindow(HWND hwnd) {
-    return Session().IsWindow(hwnd) ? TRUE : FALSE;
+    return Session().IsWindowOfSession(hwnd) ? TRUE : FALSE;
+}
+
+DWORD GetWindowThreadProcessId(HWND hwnd, DWORD* processId) {
+    const DWORD process = Session().ProcessOfWindow(hwnd);
+    if (processId != nullptr)
+        *processId = process;
+    return process;
 }
 
 BOOL IsWindowVisible(HWND hwnd) {
@@ -242,7 +258,7 @@ BOOL GetClassInfo(LPCTSTR className, WNDCLASS* windowClass) {
 }
 
 HWND FindWindow(LPCTSTR className, LPCTSTR title) {
-    return Session().FindTopLevelWindow(className, title);
+    return Session().FindWindowInSession(className, title);
 }
 
 HWND WindowFromPoint(POINT screenPoint) {

@@ -1,0 +1,575 @@
+#include "platform/window/SessionLink.h"
+
+#include "platform/base/SessionScope.h"
+#include "platform/system/UnixSocket.h"
+#include "platform/window/CWindowSession.h"
+#include "platform/window/WindowMessages.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <dirent.h>
+#include <exception>
+#include <iostream>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+enum FrameType : std::uint16_t {
+    SendFrame = 1,
+    PostFrame,
+    FindFrame,
+    IsWindowFrame,
+    AnswerFrame,
+    HighestFrame = AnswerFrame,
+};
+
+enum ParameterKind : std::uint8_t { PlainParameters = 0, CopyData = 1, NoCopyData = 2 };
+
+constexpr const char* socketPrefix = "peer-";
+constexpr std::size_t maxCopyData = std::size_t{1} << 20;
+// What may wait unsent for a peer that reads nothing, before posts to it fail.
+constexpr std::size_t maxPendingOutput = std::size_t{16} << 20;
+constexpr int idleSliceMilliseconds = 10;
+constexpr int maxAcceptsAtOnce = 16;
+
+class WireWriter {
+public:
+    WireWriter& U8(std::uint8_t value) {
+        m_bytes.push_back(value);
+        return *this;
+    }
+    WireWriter& U16(std::uint16_t value) { return Little(value, 2); }
+    WireWriter& U32(std::uint32_t value) { return Little(value, 4); }
+    WireWriter& U64(std::uint64_t value) { return Little(value, 8); }
+    WireWriter& Bytes(const void* data, std::size_t size) {
+        const auto* first = static_cast<const std::uint8_t*>(data);
+        m_bytes.insert(m_bytes.end(), first, first + size);
+        return *this;
+    }
+    // Null stays apart from empty.
+    WireWriter& Text(LPCTSTR text) {
+        if (text == nullptr)
+            return U8(0);
+        const std::size_t size = std::min<std::size_t>(std::strlen(text), 0xFFFF);
+        return U8(1).U16(static_cast<std::uint16_t>(size)).Bytes(text, size);
+    }
+    const std::vector<std::uint8_t>& Get() const { return m_bytes; }
+
+private:
+    WireWriter& Little(std::uint64_t value, int size) {
+        for (int i = 0; i < size; ++i)
+            m_bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+        return *this;
+    }
+    std::vector<std::uint8_t> m_bytes;
+};
+
+// Every read is checked against the end; one short read spoils the whole payload.
+class WireReader {
+public:
+    explicit WireReader(const std::vector<std::uint8_t>& bytes)
+        : m_bytes(bytes) {}
+    std::uint8_t U8() { return static_cast<std::uint8_t>(Little(1)); }
+    std::uint16_t U16() { return static_cast<std::uint16_t>(Little(2)); }
+    std::uint32_t U32() { return static_cast<std::uint32_t>(Little(4)); }
+    std::uint64_t U64() { return Little(8); }
+    const std::uint8_t* Bytes(std::size_t size) {
+        if (!m_ok || m_bytes.size() - m_position < size) {
+            m_ok = false;
+            return nullptr;
+        }
+        const std::uint8_t* first = m_bytes.data() + m_position;
+        m_position += size;
+        return first;
+    }
+    std::optional<std::string> Text() {
+        if (U8() == 0)
+            return std::nullopt;
+        const std::uint16_t size = U16();
+        const std::uint8_t* first = Bytes(size);
+        return first != nullptr ? std::string(first, first + size) : std::string();
+    }
+    // Everything read, nothing left over.
+    bool Whole() const { return m_ok && m_position == m_bytes.size(); }
+
+private:
+    std::uint64_t Little(int size) {
+        const std::uint8_t* first = Bytes(static_cast<std::size_t>(size));
+        std::uint64_t value = 0;
+        for (int i = 0; first != nullptr && i < size; ++i)
+            value |= static_cast<std::uint64_t>(first[i]) << (8 * i);
+        return value;
+    }
+    const std::vector<std::uint8_t>& m_bytes;
+    std::size_t m_position = 0;
+    bool m_ok = true;
+};
+
+std::optional<pid_t> ProcessOfSocketName(const std::string& name) {
+    if (name.rfind(socketPrefix, 0) != 0)
+        return std::nullopt;
+    const char* first = name.data() + std::strlen(socketPrefix);
+    const char* last = name.data() + name.size();
+    pid_t process = 0;
+    const auto [end, error] = std::from_chars(first, last, process);
+    if (error != std::errc() || end != last || first == last || process <= 0)
+        return std::nullopt;
+    return process;
+}
+
+// A message and its parameters as they travel; the copy-data record rides along as bytes.
+struct WireMessage {
+    HWND window = nullptr;
+    UINT message = 0;
+    WPARAM wParam = 0;
+    LPARAM lParam = 0;
+    ParameterKind kind = PlainParameters;
+    COPYDATASTRUCT copyData;
+    std::vector<std::uint8_t> copyBytes;
+};
+
+void WriteMessage(WireWriter& writer, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    writer.U64(ValueOfHandle(window)).U32(message).U64(wParam);
+    if (message != WM_COPYDATA) {
+        writer.U64(static_cast<std::uint64_t>(lParam)).U8(PlainParameters);
+        return;
+    }
+    const auto* copyData = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+    writer.U64(0);
+    if (copyData == nullptr) {
+        writer.U8(NoCopyData);
+        return;
+    }
+    writer.U8(CopyData).U64(copyData->dwData).U32(copyData->cbData);
+    writer.Bytes(copyData->lpData, copyData->lpData != nullptr ? copyData->cbData : 0);
+}
+
+bool CopyDataFits(UINT message, LPARAM lParam) {
+    if (message != WM_COPYDATA || lParam == 0)
+        return true;
+    const auto* copyData = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+    return copyData->cbData <= maxCopyData && (copyData->lpData != nullptr || copyData->cbData == 0);
+}
+
+std::optional<WireMessage> ReadMessage(WireReader& reader) {
+    WireMessage wire;
+    wire.window = HandleFromValue(static_cast<std::uintptr_t>(reader.U64()));
+    wire.message = reader.U32();
+    wire.wParam = static_cast<WPARAM>(reader.U64());
+    wire.lParam = static_cast<LPARAM>(reader.U64());
+    const std::uint8_t kind = reader.U8();
+    if (kind == CopyData && wire.message == WM_COPYDATA) {
+        wire.copyData.dwData = static_cast<ULONG_PTR>(reader.U64());
+        const std::uint32_t size = reader.U32();
+        if (size > maxCopyData)
+            return std::nullopt;
+        const std::uint8_t* bytes = reader.Bytes(size);
+        if (bytes == nullptr)
+            return std::nullopt;
+        wire.copyBytes.assign(bytes, bytes + size);
+        wire.copyData.cbData = size;
+    } else if (kind == CopyData || (kind == NoCopyData) != (wire.message == WM_COPYDATA) ||
+               kind > NoCopyData) {
+        return std::nullopt;
+    }
+    wire.kind = static_cast<ParameterKind>(kind);
+    if (!reader.Whole() || (wire.kind != CopyData && wire.lParam != 0 && wire.message == WM_COPYDATA))
+        return std::nullopt;
+    return wire;
+}
+
+} // namespace
+
+struct SessionLink::Connection {
+    FileDescriptor fd;
+    pid_t process = 0;
+    FrameReader reader{HighestFrame};
+    std::vector<std::uint8_t> output;
+    bool closed = false;
+};
+
+SessionLink::SessionLink(CWindowSession& session)
+    : m_session(session)
+    , m_process(getpid()) {}
+
+SessionLink::~SessionLink() {
+    // A child that was forked keeps its parent's socket: only the process that made it removes it.
+    if (m_listener.IsOpen() && getpid() == m_process)
+        unlink(m_socketPath.c_str());
+}
+
+pid_t SessionLink::ProcessOf(HWND window) {
+    return static_cast<pid_t>(ValueOfHandle(window) >> 32);
+}
+
+bool SessionLink::CanCross(UINT message, LPARAM lParam) {
+    if ((message >= WM_KEYFIRST && message <= WM_KEYLAST) ||
+        (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST))
+        return true;
+    switch (message) {
+    case WM_NULL:
+    case WM_CLOSE:
+    case WM_ENABLE:
+    case WM_SHOWWINDOW:
+    case WM_GETTEXTLENGTH:
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+    case WM_ACTIVATE:
+    case WM_MOVE:
+    case WM_SIZE:
+    case WM_COMMAND:
+    case WM_SYSCOMMAND:
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+    case WM_CAPTURECHANGED:
+    case WM_CONTEXTMENU:
+    case WM_COPYDATA:
+        return true;
+    case WM_TIMER:
+        return lParam == 0; // otherwise the address of a timer procedure
+    default:
+        // Reflected notifications carry their sender's structures.
+        return message >= WM_USER && (message < WM_REFLECT_BASE || message >= MIN_REGISTERED_MESSAGE);
+    }
+}
+
+bool SessionLink::Listen() {
+    if (m_listener.IsOpen() || m_listenFailed)
+        return m_listener.IsOpen();
+    std::string error;
+    try {
+        m_folder = SessionScope::RuntimeDirectory();
+        m_socketPath = SocketPathOf(m_process);
+        m_listener = UnixSocket::Listen(m_socketPath, error);
+    } catch (const std::exception& failure) {
+        error = failure.what();
+    }
+    if (!m_listener.IsOpen()) {
+        m_listenFailed = true;
+        std::cerr << "[session] windows of this process are not reachable from others: " << error << '\n';
+    }
+    return m_listener.IsOpen();
+}
+
+std::string SessionLink::SocketPathOf(pid_t process) const {
+    return m_folder + "/" + socketPrefix + std::to_string(process);
+}
+
+std::vector<pid_t> SessionLink::OtherProcesses() const {
+    std::vector<pid_t> processes;
+    DIR* folder = opendir(m_folder.c_str());
+    if (folder == nullptr)
+        return processes;
+    while (const dirent* entry = readdir(folder)) {
+        const std::optional<pid_t> process = ProcessOfSocketName(entry->d_name);
+        if (process && *process != m_process)
+            processes.push_back(*process);
+    }
+    closedir(folder);
+    std::sort(processes.begin(), processes.end());
+    return processes;
+}
+
+SessionLink::ConnectionPtr SessionLink::Adopt(FileDescriptor fd, pid_t process) {
+    auto connection = std::make_shared<Connection>();
+    connection->fd = std::move(fd);
+    connection->process = process;
+    m_connections.push_back(connection);
+    ConnectionPtr& known = m_byProcess[process];
+    if (known == nullptr || known->closed)
+        known = connection;
+    return connection;
+}
+
+SessionLink::ConnectionPtr SessionLink::ConnectionTo(pid_t process) {
+    if (process <= 0 || process == m_process || !Listen())
+        return nullptr;
+    ForgetClosed();
+    if (const auto found = m_byProcess.find(process); found != m_byProcess.end())
+        return found->second;
+    FileDescriptor fd = UnixSocket::Connect(SocketPathOf(process));
+    return fd.IsOpen() ? Adopt(std::move(fd), process) : nullptr;
+}
+
+std::uint32_t SessionLink::NextRequestId() {
+    if (++m_nextRequestId == 0)
+        ++m_nextRequestId;
+    return m_nextRequestId;
+}
+
+std::optional<LRESULT> SessionLink::Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT flags,
+                                         DWORD timeoutMilliseconds) {
+    if (!CanCross(message, lParam) || !CopyDataFits(message, lParam))
+        return std::nullopt;
+    const std::uint32_t id = NextRequestId();
+    WireWriter writer;
+    writer.U32(id);
+    WriteMessage(writer, window, message, wParam, lParam);
+    const std::optional<std::uint64_t> answer =
+        Ask(ProcessOf(window), SendFrame, writer.Get(), id, flags, timeoutMilliseconds);
+    if (!answer)
+        return std::nullopt;
+    return static_cast<LRESULT>(*answer);
+}
+
+BOOL SessionLink::Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    // A posted record would outlive the call that keeps it valid.
+    if (message == WM_COPYDATA || !CanCross(message, lParam))
+        return FALSE;
+    const ConnectionPtr connection = ConnectionTo(ProcessOf(window));
+    if (connection == nullptr || connection->output.size() > maxPendingOutput)
+        return FALSE;
+    WireWriter writer;
+    writer.U32(0);
+    WriteMessage(writer, window, message, wParam, lParam);
+    Write(connection, PostFrame, writer.Get());
+    return connection->closed ? FALSE : TRUE;
+}
+
+HWND SessionLink::Find(LPCTSTR className, LPCTSTR title, DWORD timeoutMilliseconds) {
+    if (!Listen())
+        return nullptr;
+    for (const pid_t process : OtherProcesses()) {
+        const std::uint32_t id = NextRequestId();
+        WireWriter writer;
+        writer.U32(id).Text(className).Text(title);
+        const std::optional<std::uint64_t> found =
+            Ask(process, FindFrame, writer.Get(), id, SMTO_ABORTIFHUNG, timeoutMilliseconds);
+        // Only a window of the process that answered is taken.
+        const HWND window = HandleFromValue(static_cast<std::uintptr_t>(found.value_or(0)));
+        if (window != nullptr && ProcessOf(window) == process)
+            return window;
+    }
+    return nullptr;
+}
+
+bool SessionLink::IsWindow(HWND window, DWORD timeoutMilliseconds) {
+    const std::uint32_t id = NextRequestId();
+    WireWriter writer;
+    writer.U32(id).U64(ValueOfHandle(window));
+    return Ask(ProcessOf(window), IsWindowFrame, writer.Get(), id, SMTO_ABORTIFHUNG, timeoutMilliseconds)
+               .value_or(0) != 0;
+}
+
+std::optional<std::uint64_t> SessionLink::Ask(pid_t process, std::uint16_t type,
+                                              const std::vector<std::uint8_t>& payload, std::uint32_t id,
+                                              UINT flags, DWORD timeoutMilliseconds) {
+    if ((flags & SMTO_ABORTIFHUNG) != 0 && m_hung.count(process) != 0)
+        return std::nullopt;
+    const ConnectionPtr connection = ConnectionTo(process);
+    if (connection == nullptr)
+        return std::nullopt;
+    const Deadline deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMilliseconds);
+    Write(connection, type, payload);
+    return Await(connection, id, deadline, (flags & SMTO_BLOCK) != 0);
+}
+
+std::optional<std::uint64_t> SessionLink::Await(const ConnectionPtr& connection, std::uint32_t id,
+                                                Deadline deadline, bool block) {
+    m_awaited.insert(id);
+    std::optional<std::uint64_t> answer;
+    for (;;) {
+        if (const auto found = m_answers.find(id); found != m_answers.end()) {
+            answer = found->second;
+            m_answers.erase(found);
+            break;
+        }
+        if (connection->closed)
+            break;
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline) {
+            m_hung.insert(connection->process);
+            break;
+        }
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
+        PollOnce(static_cast<int>(std::min<long long>(left, idleSliceMilliseconds)), block);
+        if (!block && m_answers.count(id) == 0)
+            m_session.DispatchPending();
+    }
+    m_awaited.erase(id);
+    return answer;
+}
+
+void SessionLink::Pump(int milliseconds) {
+    RunDeferred();
+    PollOnce(milliseconds, false);
+    ForgetClosed();
+}
+
+void SessionLink::PollOnce(int milliseconds, bool block) {
+    const std::vector<ConnectionPtr> connections = m_connections;
+    std::vector<pollfd> watched;
+    if (m_listener.IsOpen())
+        watched.push_back(pollfd{m_listener.Get(), POLLIN, 0});
+    for (const ConnectionPtr& connection : connections) {
+        const short events = static_cast<short>(POLLIN | (connection->output.empty() ? 0 : POLLOUT));
+        watched.push_back(pollfd{connection->closed ? -1 : connection->fd.Get(), events, 0});
+    }
+    if (watched.empty()) {
+        if (milliseconds > 0)
+            poll(nullptr, 0, milliseconds);
+        return;
+    }
+    if (poll(watched.data(), watched.size(), std::max(milliseconds, 0)) <= 0)
+        return;
+    const std::size_t first = m_listener.IsOpen() ? 1 : 0;
+    if (first == 1 && (watched[0].revents & POLLIN) != 0)
+        AcceptWaiting();
+    for (std::size_t i = 0; i < connections.size(); ++i) {
+        const short events = watched[first + i].revents;
+        if ((events & POLLOUT) != 0)
+            Flush(*connections[i]);
+        if ((events & (POLLIN | POLLHUP | POLLERR)) != 0)
+            Read(connections[i]);
+    }
+    for (const ConnectionPtr& connection : connections) {
+        while (!connection->closed && connection->reader.HasFrame())
+            Handle(connection, connection->reader.TakeFrame(), block);
+    }
+}
+
+void SessionLink::AcceptWaiting() {
+    // A few at a time: the rest wait for the next round, and a failing accept cannot spin.
+    for (int round = 0; round < maxAcceptsAtOnce; ++round) {
+        errno = 0;
+        FileDescriptor fd = UnixSocket::Accept(m_listener.Get());
+        if (fd.IsOpen()) {
+            const pid_t process = UnixSocket::PeerProcess(fd.Get()).value_or(0);
+            Adopt(std::move(fd), process);
+        } else if (errno == EAGAIN || errno == EWOULDBLOCK)
+            return;
+    }
+}
+
+void SessionLink::Read(const ConnectionPtr& connection) {
+    std::uint8_t buffer[65536];
+    while (!connection->closed) {
+        const ssize_t count = recv(connection->fd.Get(), buffer, sizeof buffer, MSG_DONTWAIT);
+        if (count > 0) {
+            if (!connection->reader.Feed(
+                    std::span<const std::uint8_t>(buffer, static_cast<std::size_t>(count))))
+                Close(*connection);
+            continue;
+        }
+        if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+            return;
+        Close(*connection);
+    }
+}
+
+void SessionLink::Handle(const ConnectionPtr& connection, Frame frame, bool block) {
+    m_hung.erase(connection->process);
+    if (frame.type == AnswerFrame) {
+        WireReader reader(frame.payload);
+        const std::uint32_t id = reader.U32();
+        const std::uint64_t result = reader.U64();
+        if (!reader.Whole())
+            Close(*connection);
+        else if (m_awaited.count(id) != 0)
+            m_answers[id] = result;
+        return;
+    }
+    if (frame.type == SendFrame && block) {
+        m_deferred.emplace_back(connection, std::move(frame));
+        return;
+    }
+    Answer(connection, frame);
+}
+
+void SessionLink::Answer(const ConnectionPtr& connection, const Frame& frame) {
+    WireReader reader(frame.payload);
+    const std::uint32_t id = reader.U32();
+    std::uint64_t result = 0;
+    if (frame.type == FindFrame) {
+        const std::optional<std::string> className = reader.Text();
+        const std::optional<std::string> title = reader.Text();
+        if (!reader.Whole())
+            return Close(*connection);
+        result = ValueOfHandle(m_session.FindTopLevelWindow(className ? className->c_str() : nullptr,
+                                                            title ? title->c_str() : nullptr));
+    } else if (frame.type == IsWindowFrame) {
+        const HWND window = HandleFromValue(static_cast<std::uintptr_t>(reader.U64()));
+        if (!reader.Whole())
+            return Close(*connection);
+        result = m_session.IsWindow(window) ? 1 : 0;
+    } else {
+        std::optional<WireMessage> wire = ReadMessage(reader);
+        if (!wire || (frame.type == PostFrame) != (id == 0) ||
+            (frame.type == PostFrame && wire->kind != PlainParameters))
+            return Close(*connection);
+        // Only this process's own windows, and only what may cross: a peer's numbers are never addresses.
+        if (ProcessOf(wire->window) != m_process || !m_session.IsWindow(wire->window) ||
+            !CanCross(wire->message, wire->lParam))
+            result = 0;
+        else if (frame.type == PostFrame)
+            m_session.Post(wire->window, wire->message, wire->wParam, wire->lParam);
+        else if (wire->kind == CopyData) {
+            wire->copyData.lpData = wire->copyBytes.empty() ? nullptr : wire->copyBytes.data();
+            result = static_cast<std::uint64_t>(m_session.Send(wire->window, wire->message, wire->wParam,
+                                                               reinterpret_cast<LPARAM>(&wire->copyData)));
+        } else {
+            result = static_cast<std::uint64_t>(
+                m_session.Send(wire->window, wire->message, wire->wParam, wire->lParam));
+        }
+        if (frame.type == PostFrame)
+            return;
+    }
+    WireWriter writer;
+    writer.U32(id).U64(result);
+    Write(connection, AnswerFrame, writer.Get());
+}
+
+void SessionLink::RunDeferred() {
+    while (!m_deferred.empty()) {
+        auto [connection, frame] = std::move(m_deferred.front());
+        m_deferred.pop_front();
+        if (!connection->closed)
+            Answer(connection, frame);
+    }
+}
+
+void SessionLink::Write(const ConnectionPtr& connection, std::uint16_t type,
+                        const std::vector<std::uint8_t>& payload) {
+    if (connection->closed)
+        return;
+    const std::vector<std::uint8_t> frame = FrameReader::Encode(type, payload);
+    connection->output.insert(connection->output.end(), frame.begin(), frame.end());
+    Flush(*connection);
+}
+
+void SessionLink::Flush(Connection& connection) {
+    std::size_t sent = 0;
+    while (!connection.closed && sent < connection.output.size()) {
+        const ssize_t count = ::send(connection.fd.Get(), connection.output.data() + sent,
+                                     connection.output.size() - sent, MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (count > 0) {
+            sent += static_cast<std::size_t>(count);
+        } else if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
+            break;
+        } else {
+            Close(connection);
+        }
+    }
+    if (!connection.closed)
+        connection.output.erase(connection.output.begin(),
+                                connection.output.begin() + static_cast<std::ptrdiff_t>(sent));
+}
+
+void SessionLink::Close(Connection& connection) {
+    connection.closed = true;
+    connection.output.clear();
+    connection.fd.Close();
+}
+
+void SessionLink::ForgetClosed() {
+    m_connections.erase(std::remove_if(m_connections.begin(), m_connections.end(),
+                                       [](const ConnectionPtr& connection) { return connection->closed; }),
+                        m_connections.end());
+    for (auto it = m_byProcess.begin(); it != m_byProcess.end();)
+        it = it->second->closed ? m_byProcess.erase(it) : std::next(it);
+}
