@@ -4,7 +4,7 @@
 #include "platform/testing/RecordingWindow.h"
 #include "platform/window/WindowApi.h"
 #include "tests/platform/window/PeerMessages.h"
-#include "tests/platform/window/PeerProcess.h"
+#include "tests/support/PeerProcess.h"
 
 #include <chrono>
 #include <csignal>
@@ -34,8 +34,8 @@ protected:
 };
 
 TEST_F(CrossProcess, WindowsOfAnotherProcessAreFoundAskedAndForgottenWhenItEnds) {
-    PeerProcess peer(session, {"serve", "found"});
-    const HWND window = peer.WaitForWindow("found");
+    PeerProcess peer(session, TEST_PEER_PROGRAM, {"serve", "found"});
+    const HWND window = peer.WaitForWindow(peerClass, "found");
     ASSERT_NE(window, nullptr);
     DWORD process = 0;
     EXPECT_EQ(GetWindowThreadProcessId(window, &process), static_cast<DWORD>(peer.Id()));
@@ -66,7 +66,7 @@ TEST_F(CrossProcess, WindowsOfAnotherProcessAreFoundAskedAndForgottenWhenItEnds)
 
 TEST_F(CrossProcess, ACopyDataRecordFromAnotherProcessArrivesByteForByte) {
     host.Answer(WM_COPYDATA, 1);
-    PeerProcess peer(session, {"copydata", Number(host.m_hWnd)});
+    PeerProcess peer(session, TEST_PEER_PROGRAM, {"copydata", Number(host.m_hWnd)});
     EXPECT_EQ(peer.WaitForExit(), 0) << "the peer's send was answered 1";
     ASSERT_EQ(host.Count(WM_COPYDATA), 1);
     EXPECT_EQ(host.Last(WM_COPYDATA)->copyDataTag, recordTag);
@@ -89,7 +89,7 @@ TEST_F(CrossProcess, AnAtomOfAnotherProcessIsReadDuringTheCallAndGoneAfterItsDel
                     GlobalFindAtom(path.c_str()) == 0;
         return LRESULT(1);
     });
-    PeerProcess peer(session, {"atom", Number(host.m_hWnd), path});
+    PeerProcess peer(session, TEST_PEER_PROGRAM, {"atom", Number(host.m_hWnd), path});
     EXPECT_EQ(peer.WaitForExit(), 0);
     EXPECT_EQ(during, path);
     EXPECT_TRUE(goneAfter);
@@ -97,8 +97,8 @@ TEST_F(CrossProcess, AnAtomOfAnotherProcessIsReadDuringTheCallAndGoneAfterItsDel
 
 TEST_F(CrossProcess, WhileItWaitsForAnAnswerItAnswersWhatThePeerSendsIt) {
     host.Answer(WM_COPYDATA, 7);
-    PeerProcess peer(session, {"serve", "calls back"});
-    const HWND window = peer.WaitForWindow("calls back");
+    PeerProcess peer(session, TEST_PEER_PROGRAM, {"serve", "calls back"});
+    const HWND window = peer.WaitForWindow(peerClass, "calls back");
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(SendMessage(window, CallBack, reinterpret_cast<WPARAM>(host.m_hWnd)), 107);
     ASSERT_EQ(host.Count(WM_COPYDATA), 1);
@@ -110,8 +110,8 @@ TEST_F(CrossProcess, WhileItWaitsForAnAnswerItAnswersWhatThePeerSendsIt) {
 TEST_F(CrossProcess, ASendToAPeerKilledDuringTheRequestEndsAtOnceWithZero) {
     constexpr DWORD limit = 60000;
     session.Session().SetSendLimit(limit);
-    PeerProcess peer(session, {"serve", "killed"});
-    const HWND window = peer.WaitForWindow("killed");
+    PeerProcess peer(session, TEST_PEER_PROGRAM, {"serve", "killed"});
+    const HWND window = peer.WaitForWindow(peerClass, "killed");
     ASSERT_NE(window, nullptr);
     // Runs while the send below waits: the peer dies in the middle of its request.
     host.OnReceive(KillPeer, [&](WPARAM, LPARAM) {
@@ -134,8 +134,8 @@ TEST_F(CrossProcess, ASendToAPeerKilledDuringTheRequestEndsAtOnceWithZero) {
 
 TEST_F(CrossProcess, ASendToAHangingPeerEndsAtItsLimitWhileTheCallerKeepsDispatching) {
     session.Session().SetSendLimit(200);
-    PeerProcess peer(session, {"serve", "hangs"});
-    const HWND window = peer.WaitForWindow("hangs");
+    PeerProcess peer(session, TEST_PEER_PROGRAM, {"serve", "hangs"});
+    const HWND window = peer.WaitForWindow(peerClass, "hangs");
     ASSERT_NE(window, nullptr);
     bool sending = false;
     bool postedDuringSend = false;
@@ -165,8 +165,8 @@ TEST_F(CrossProcess, ASendToAHangingPeerEndsAtItsLimitWhileTheCallerKeepsDispatc
 }
 
 TEST_F(CrossProcess, SendMessageTimeoutGivesTheAnswerOfAWindowOfEitherProcess) {
-    PeerProcess peer(session, {"serve", "answers"});
-    const HWND window = peer.WaitForWindow("answers");
+    PeerProcess peer(session, TEST_PEER_PROGRAM, {"serve", "answers"});
+    const HWND window = peer.WaitForWindow(peerClass, "answers");
     ASSERT_NE(window, nullptr);
     host.Answer(Add, 5);
     for (const UINT flags : {SMTO_NORMAL, SMTO_BLOCK, SMTO_ABORTIFHUNG}) {
@@ -182,8 +182,8 @@ TEST_F(CrossProcess, SendMessageTimeoutGivesTheAnswerOfAWindowOfEitherProcess) {
 }
 
 TEST_F(CrossProcess, MessagesCarryingAddressesOfThisProcessAreRefused) {
-    PeerProcess peer(session, {"serve", "addresses"});
-    const HWND window = peer.WaitForWindow("addresses");
+    PeerProcess peer(session, TEST_PEER_PROGRAM, {"serve", "addresses"});
+    const HWND window = peer.WaitForWindow(peerClass, "addresses");
     ASSERT_NE(window, nullptr);
     char buffer[64] = {};
     NMHDR header;
@@ -229,8 +229,8 @@ bool ClosedByPeer(int fd) {
 }
 
 TEST_F(CrossProcess, AFrameOfGarbageOrTooLongClosesThatConnectionAndTheReceiverGoesOn) {
-    PeerProcess peer(session, {"serve", "receiver"});
-    const HWND window = peer.WaitForWindow("receiver");
+    PeerProcess peer(session, TEST_PEER_PROGRAM, {"serve", "receiver"});
+    const HWND window = peer.WaitForWindow(peerClass, "receiver");
     ASSERT_NE(window, nullptr);
     const std::string socketPath = SessionScope::RuntimeDirectory() + "/peer-" + std::to_string(peer.Id());
     const std::uint8_t truncatedSend[] = {1, 0, 0};

@@ -1,10 +1,9 @@
-// Another process of a test's session, for the tests of the session across processes:
-//   <session> serve <title>              a window of class SessionPeer answering PeerMessages until Quit
-//   <session> copydata <window>          sends the 3200-byte record to the window; exits 0 when it answered 1
-//   <session> atom <window> <name>       adds the atom, tells the window during a send, deletes it and
-//                                        tells it again; exits 0 when both were answered 1
+// Another process of a test's session (ORVANTIS_SESSION), for the tests of the session across processes:
+//   serve <title>              a window of class SessionPeer answering PeerMessages until Quit
+//   copydata <window>          sends the 3200-byte record to the window; exits 0 when it answered 1
+//   atom <window> <name>       adds the atom, tells the window during a send, deletes it and tells it
+//                              again; exits 0 when both were answered 1
 
-#include "platform/base/SessionScope.h"
 #include "platform/testing/RecordingWindow.h"
 #include "platform/window/CWindowSession.h"
 #include "platform/window/WindowApi.h"
@@ -76,17 +75,17 @@ int ShareAtom(HWND host, const char* name) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (arguments.size() < 3 || !SessionScope::SetName(arguments[0])) {
-        std::cerr << "usage: test_platform_window_peer <session> serve|copydata|atom ...\n";
+    if (arguments.size() < 2) {
+        std::cerr << "usage: test_platform_window_peer serve|copydata|atom ...\n";
         return 2;
     }
-    const std::string& mode = arguments[1];
+    const std::string& mode = arguments[0];
     if (mode == "serve")
-        return Serve(arguments[2]);
+        return Serve(arguments[1]);
     if (mode == "copydata")
-        return SendRecord(WindowFrom(argv[3]));
-    if (mode == "atom" && arguments.size() == 4)
-        return ShareAtom(WindowFrom(argv[3]), argv[4]);
+        return SendRecord(WindowFrom(argv[2]));
+    if (mode == "atom" && arguments.size() == 3)
+        return ShareAtom(WindowFrom(argv[2]), argv[3]);
     std::cerr << "test_platform_window_peer: unknown mode " << mode << "\n";
     return 2;
 }

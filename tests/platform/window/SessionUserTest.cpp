@@ -10,7 +10,7 @@
 #include "platform/testing/RecordingWindow.h"
 #include "platform/window/WindowApi.h"
 #include "tests/platform/window/PeerMessages.h"
-#include "tests/platform/window/PeerProcess.h"
+#include "tests/support/CrossProcessSession.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <fcntl.h>

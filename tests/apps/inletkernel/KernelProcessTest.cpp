@@ -1,0 +1,48 @@
+// The kernel program as another process of the host's session: found by its class, asked, and
+// reporting its status to a window of this process.
+
+#include "host/inlet/InletKernelMessages.h"
+#include "platform/testing/RecordingWindow.h"
+#include "platform/window/WindowApi.h"
+#include "platform/window/WindowMessages.h"
+#include "tests/support/CrossProcessSession.h"
+#include "tests/support/PeerProcess.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr std::size_t instrumentRecordSize = 3200;
+
+TEST(KernelProcess, IsFoundByItsClassAndReportsToAWindowOfTheHostsProcess) {
+    for (const char* channel : {"copydata", "direct"}) {
+        CrossProcessSession session;
+        InletKernelMessages::RegisterAll();
+        RecordingWindow statusView("KernelProcessTestStatusView", "Status");
+        statusView.Answer(WM_COPYDATA, 1);
+        PeerProcess kernel(session, TEST_KERNEL_PROGRAM, {"--tick", "50", "--channel", channel});
+        const HWND window = kernel.WaitForWindow(GetInletKernelClass(), nullptr);
+        ASSERT_NE(window, nullptr) << channel;
+        EXPECT_EQ(GetWindowThreadProcessId(window, nullptr), static_cast<DWORD>(kernel.Id()));
+        EXPECT_EQ(SendMessage(window, WM_INLETKERNEL_SYSTEMON.Number()), 1) << channel;
+        EXPECT_EQ(SendMessage(window, WM_INLETKERNEL_STATUSWINDOW.Number(),
+                              reinterpret_cast<WPARAM>(statusView.m_hWnd)),
+                  1)
+            << channel;
+        const UINT instrumentDirect = RegisterWindowMessage("Brenmar_CorvanMirel_ExtraStatus_Direct");
+        ASSERT_TRUE(session.PumpUntil([&] {
+            int records = 0;
+            for (const RecordingWindow::Received& received : statusView.MessagesOf(WM_COPYDATA))
+                records += received.copyDataTag == instrumentDirect ? 1 : 0;
+            return records >= 3;
+        })) << channel;
+        for (const RecordingWindow::Received& received : statusView.MessagesOf(WM_COPYDATA)) {
+            if (received.copyDataTag == instrumentDirect) {
+                EXPECT_EQ(received.copyData.size(), instrumentRecordSize) << channel;
+            }
+        }
+        EXPECT_EQ(statusView.Count(instrumentDirect), 0) << "no record's address crossed: " << channel;
+    }
+}
+
+} // namespace
