@@ -178,7 +178,7 @@ std::optional<LRESULT> CWindowSession::SendWithTimeout(HWND window, UINT message
 
 bool CWindowSession::IsWindowOfSession(HWND window) {
     if (IsOfAnotherProcess(window))
-        return Link().IsWindow(window, m_sendLimit);
+        return Link().IsWindow(window);
     return IsWindow(window);
 }
 
@@ -323,6 +323,8 @@ LRESULT CWindowSession::DefaultWindowProc(HWND window, UINT message, WPARAM wPar
         const std::string text = lParam != 0 ? reinterpret_cast<LPCTSTR>(lParam) : "";
         if (text != record->text) {
             record->text = text;
+            if (m_link != nullptr && (record->style & WS_CHILD) == 0)
+                m_link->Retitled(window, text);
             Notify([window](WindowObserver& o) { o.WindowTextChanged(window); });
         }
         return TRUE;
@@ -522,7 +524,7 @@ void CWindowSession::BringToTop(HWND window) {
 HWND CWindowSession::FindWindowInSession(LPCTSTR className, LPCTSTR title) {
     if (const HWND own = FindTopLevelWindow(className, title))
         return own;
-    return Link().Find(className, title, m_sendLimit);
+    return Link().Find(className, title);
 }
 
 HWND CWindowSession::FindTopLevelWindow(LPCTSTR className, LPCTSTR title) const {
@@ -611,7 +613,7 @@ HWND CWindowSession::CreateWindowRecord(std::shared_ptr<const WNDCLASS> windowCl
         record->owner = create.hwndParent;
         record->menu = create.hMenu;
         m_topLevel.insert(m_topLevel.begin(), window);
-        Link().Listen();
+        Link().Published(window, record->windowClass->className, record->text);
     }
     record->updatePending = true;
     record->erasePending = true;
@@ -634,6 +636,9 @@ void CWindowSession::ForgetWindow(HWND window) {
 }
 
 void CWindowSession::DiscardWindowRecord(HWND window) {
+    const WindowRecord* record = FindWindowRecord(window);
+    if (m_link != nullptr && record != nullptr && (record->style & WS_CHILD) == 0)
+        m_link->Withdrawn(window);
     ForgetWindow(window);
     m_windows.erase(ValueOfHandle(window));
 }

@@ -7,13 +7,13 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
+#include <csignal>
 #include <cstring>
-#include <dirent.h>
 #include <exception>
 #include <iostream>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -21,8 +21,6 @@ namespace {
 enum FrameType : std::uint16_t {
     SendFrame = 1,
     PostFrame,
-    FindFrame,
-    IsWindowFrame,
     AnswerFrame,
     HighestFrame = AnswerFrame,
 };
@@ -42,20 +40,12 @@ public:
         m_bytes.push_back(value);
         return *this;
     }
-    WireWriter& U16(std::uint16_t value) { return Little(value, 2); }
     WireWriter& U32(std::uint32_t value) { return Little(value, 4); }
     WireWriter& U64(std::uint64_t value) { return Little(value, 8); }
     WireWriter& Bytes(const void* data, std::size_t size) {
         const auto* first = static_cast<const std::uint8_t*>(data);
         m_bytes.insert(m_bytes.end(), first, first + size);
         return *this;
-    }
-    // Null stays apart from empty.
-    WireWriter& Text(LPCTSTR text) {
-        if (text == nullptr)
-            return U8(0);
-        const std::size_t size = std::min<std::size_t>(std::strlen(text), 0xFFFF);
-        return U8(1).U16(static_cast<std::uint16_t>(size)).Bytes(text, size);
     }
     const std::vector<std::uint8_t>& Get() const { return m_bytes; }
 
@@ -74,7 +64,6 @@ public:
     explicit WireReader(const std::vector<std::uint8_t>& bytes)
         : m_bytes(bytes) {}
     std::uint8_t U8() { return static_cast<std::uint8_t>(Little(1)); }
-    std::uint16_t U16() { return static_cast<std::uint16_t>(Little(2)); }
     std::uint32_t U32() { return static_cast<std::uint32_t>(Little(4)); }
     std::uint64_t U64() { return Little(8); }
     const std::uint8_t* Bytes(std::size_t size) {
@@ -85,13 +74,6 @@ public:
         const std::uint8_t* first = m_bytes.data() + m_position;
         m_position += size;
         return first;
-    }
-    std::optional<std::string> Text() {
-        if (U8() == 0)
-            return std::nullopt;
-        const std::uint16_t size = U16();
-        const std::uint8_t* first = Bytes(size);
-        return first != nullptr ? std::string(first, first + size) : std::string();
     }
     // Everything read, nothing left over.
     bool Whole() const { return m_ok && m_position == m_bytes.size(); }
@@ -108,18 +90,6 @@ private:
     std::size_t m_position = 0;
     bool m_ok = true;
 };
-
-std::optional<pid_t> ProcessOfSocketName(const std::string& name) {
-    if (name.rfind(socketPrefix, 0) != 0)
-        return std::nullopt;
-    const char* first = name.data() + std::strlen(socketPrefix);
-    const char* last = name.data() + name.size();
-    pid_t process = 0;
-    const auto [end, error] = std::from_chars(first, last, process);
-    if (error != std::errc() || end != last || first == last || process <= 0)
-        return std::nullopt;
-    return process;
-}
 
 // A message and its parameters as they travel; the copy-data record rides along as bytes.
 struct WireMessage {
@@ -198,8 +168,10 @@ SessionLink::SessionLink(CWindowSession& session)
 
 SessionLink::~SessionLink() {
     // A child that was forked keeps its parent's socket: only the process that made it removes it.
-    if (m_listener.IsOpen() && getpid() == m_process)
-        unlink(m_socketPath.c_str());
+    if (!m_listener.IsOpen() || getpid() != m_process)
+        return;
+    m_directory->RemoveProcess(m_process);
+    unlink(m_socketPath.c_str());
 }
 
 pid_t SessionLink::ProcessOf(HWND window) {
@@ -245,6 +217,8 @@ bool SessionLink::Listen() {
         m_folder = SessionScope::RuntimeDirectory();
         m_socketPath = SocketPathOf(m_process);
         m_listener = UnixSocket::Listen(m_socketPath, error);
+        m_directory.emplace(m_folder + "/" + WindowDirectory::fileName,
+                            [this](pid_t process) { return IsAlive(process); });
     } catch (const std::exception& failure) {
         error = failure.what();
     }
@@ -259,19 +233,29 @@ std::string SessionLink::SocketPathOf(pid_t process) const {
     return m_folder + "/" + socketPrefix + std::to_string(process);
 }
 
-std::vector<pid_t> SessionLink::OtherProcesses() const {
-    std::vector<pid_t> processes;
-    DIR* folder = opendir(m_folder.c_str());
-    if (folder == nullptr)
-        return processes;
-    while (const dirent* entry = readdir(folder)) {
-        const std::optional<pid_t> process = ProcessOfSocketName(entry->d_name);
-        if (process && *process != m_process)
-            processes.push_back(*process);
-    }
-    closedir(folder);
-    std::sort(processes.begin(), processes.end());
-    return processes;
+// Its socket is there and the process runs (another user's process would answer EPERM, and has no
+// socket in this folder).
+bool SessionLink::IsAlive(pid_t process) const {
+    if (process == m_process)
+        return true;
+    struct stat info {};
+    return process > 0 && lstat(SocketPathOf(process).c_str(), &info) == 0 && S_ISSOCK(info.st_mode) &&
+           kill(process, 0) == 0;
+}
+
+void SessionLink::Published(HWND window, const std::string& className, const std::string& title) {
+    if (Listen())
+        m_directory->Add(window, className, title);
+}
+
+void SessionLink::Retitled(HWND window, const std::string& title) {
+    if (m_directory)
+        m_directory->SetTitle(window, title);
+}
+
+void SessionLink::Withdrawn(HWND window) {
+    if (m_directory)
+        m_directory->Remove(window);
 }
 
 SessionLink::ConnectionPtr SessionLink::Adopt(FileDescriptor fd, pid_t process) {
@@ -330,29 +314,12 @@ BOOL SessionLink::Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     return connection->closed ? FALSE : TRUE;
 }
 
-HWND SessionLink::Find(LPCTSTR className, LPCTSTR title, DWORD timeoutMilliseconds) {
-    if (!Listen())
-        return nullptr;
-    for (const pid_t process : OtherProcesses()) {
-        const std::uint32_t id = NextRequestId();
-        WireWriter writer;
-        writer.U32(id).Text(className).Text(title);
-        const std::optional<std::uint64_t> found =
-            Ask(process, FindFrame, writer.Get(), id, SMTO_ABORTIFHUNG, timeoutMilliseconds);
-        // Only a window of the process that answered is taken.
-        const HWND window = HandleFromValue(static_cast<std::uintptr_t>(found.value_or(0)));
-        if (window != nullptr && ProcessOf(window) == process)
-            return window;
-    }
-    return nullptr;
+HWND SessionLink::Find(LPCTSTR className, LPCTSTR title) {
+    return Listen() ? m_directory->Find(className, title, m_process) : nullptr;
 }
 
-bool SessionLink::IsWindow(HWND window, DWORD timeoutMilliseconds) {
-    const std::uint32_t id = NextRequestId();
-    WireWriter writer;
-    writer.U32(id).U64(ValueOfHandle(window));
-    return Ask(ProcessOf(window), IsWindowFrame, writer.Get(), id, SMTO_ABORTIFHUNG, timeoutMilliseconds)
-               .value_or(0) != 0;
+bool SessionLink::IsWindow(HWND window) {
+    return ProcessOf(window) != m_process && Listen() && m_directory->Contains(window);
 }
 
 std::optional<std::uint64_t> SessionLink::Ask(pid_t process, std::uint16_t type,
@@ -484,43 +451,26 @@ void SessionLink::Handle(const ConnectionPtr& connection, Frame frame, bool bloc
 void SessionLink::Answer(const ConnectionPtr& connection, const Frame& frame) {
     WireReader reader(frame.payload);
     const std::uint32_t id = reader.U32();
-    std::uint64_t result = 0;
-    if (frame.type == FindFrame) {
-        const std::optional<std::string> className = reader.Text();
-        const std::optional<std::string> title = reader.Text();
-        if (!reader.Whole())
-            return Close(*connection);
-        result = ValueOfHandle(m_session.FindTopLevelWindow(className ? className->c_str() : nullptr,
-                                                            title ? title->c_str() : nullptr));
-    } else if (frame.type == IsWindowFrame) {
-        const HWND window = HandleFromValue(static_cast<std::uintptr_t>(reader.U64()));
-        if (!reader.Whole())
-            return Close(*connection);
-        result = m_session.IsWindow(window) ? 1 : 0;
-    } else {
-        std::optional<WireMessage> wire = ReadMessage(reader);
-        if (!wire || (frame.type == PostFrame) != (id == 0) ||
-            (frame.type == PostFrame && wire->kind != PlainParameters))
-            return Close(*connection);
-        // Only this process's own windows, and only what may cross: a peer's numbers are never addresses.
-        if (ProcessOf(wire->window) != m_process || !m_session.IsWindow(wire->window) ||
-            !CanCross(wire->message, wire->lParam))
-            result = 0;
-        else if (frame.type == PostFrame)
+    std::optional<WireMessage> wire = ReadMessage(reader);
+    const bool posted = frame.type == PostFrame;
+    if (!wire || posted != (id == 0) || (posted && wire->kind != PlainParameters))
+        return Close(*connection);
+    // Only this process's own windows, and only what may cross: a peer's numbers are never addresses.
+    const bool deliverable = ProcessOf(wire->window) == m_process && m_session.IsWindow(wire->window) &&
+                             CanCross(wire->message, wire->lParam);
+    if (posted) {
+        if (deliverable)
             m_session.Post(wire->window, wire->message, wire->wParam, wire->lParam);
-        else if (wire->kind == CopyData) {
-            wire->copyData.lpData = wire->copyBytes.empty() ? nullptr : wire->copyBytes.data();
-            result = static_cast<std::uint64_t>(m_session.Send(wire->window, wire->message, wire->wParam,
-                                                               reinterpret_cast<LPARAM>(&wire->copyData)));
-        } else {
-            result = static_cast<std::uint64_t>(
-                m_session.Send(wire->window, wire->message, wire->wParam, wire->lParam));
-        }
-        if (frame.type == PostFrame)
-            return;
+        return;
     }
+    if (wire->kind == CopyData) {
+        wire->copyData.lpData = wire->copyBytes.empty() ? nullptr : wire->copyBytes.data();
+        wire->lParam = reinterpret_cast<LPARAM>(&wire->copyData);
+    }
+    const LRESULT result =
+        deliverable ? m_session.Send(wire->window, wire->message, wire->wParam, wire->lParam) : 0;
     WireWriter writer;
-    writer.U32(id).U64(result);
+    writer.U32(id).U64(static_cast<std::uint64_t>(result));
     Write(connection, AnswerFrame, writer.Get());
 }
 

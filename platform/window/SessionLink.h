@@ -1,9 +1,10 @@
 #pragma once
 // The session across processes. Every process of a session that has top-level windows listens on a
-// Unix-domain socket of its own, "peer-<process id>" in the session's private runtime folder; a
-// window handle carries its process's id in its high 32 bits, so a handle names the same window in
-// every process and tells where to send. Each connection's other end is checked to be this user
-// (peer credentials), frames are checked and limited (FrameReader), and a damaged stream closes its
+// Unix-domain socket of its own, "peer-<process id>" in the session's private runtime folder, and
+// lists those windows in the session's WindowDirectory, where FindWindow and IsWindow look without
+// asking anyone. A window handle carries its process's id in its high 32 bits, so a handle names the
+// same window in every process and tells where to send. Each connection's other end is checked to be this
+// user (peer credentials), frames are checked and limited (FrameReader), and a damaged stream closes its
 // connection and nothing else.
 //
 // No pointer crosses: WM_COPYDATA's record travels as bytes and is valid in the receiver during the
@@ -18,6 +19,7 @@
 #include "platform/base/Types.h"
 #include "platform/system/FileDescriptor.h"
 #include "platform/system/FrameReader.h"
+#include "platform/window/WindowDirectory.h"
 #include "platform/window/WindowTypes.h"
 
 #include <chrono>
@@ -56,9 +58,13 @@ public:
     std::optional<LRESULT> Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT flags,
                                 DWORD timeoutMilliseconds);
     BOOL Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    // The first top-level window of another process of the session with this class and title.
-    HWND Find(LPCTSTR className, LPCTSTR title, DWORD timeoutMilliseconds);
-    bool IsWindow(HWND window, DWORD timeoutMilliseconds);
+    // This process's top-level windows as others see them.
+    void Published(HWND window, const std::string& className, const std::string& title);
+    void Retitled(HWND window, const std::string& title);
+    void Withdrawn(HWND window);
+    // The newest top-level window of another process of the session with this class and title.
+    HWND Find(LPCTSTR className, LPCTSTR title);
+    bool IsWindow(HWND window);
 
     // Answers what other processes sent; first waits up to `milliseconds` for something to arrive.
     void Pump(int milliseconds);
@@ -89,8 +95,8 @@ private:
     void Close(Connection& connection);
     void ForgetClosed();
     std::uint32_t NextRequestId();
-    std::vector<pid_t> OtherProcesses() const;
     std::string SocketPathOf(pid_t process) const;
+    bool IsAlive(pid_t process) const;
 
     CWindowSession& m_session;
     pid_t m_process;
@@ -98,6 +104,7 @@ private:
     std::string m_socketPath;
     FileDescriptor m_listener;
     bool m_listenFailed = false;
+    std::optional<WindowDirectory> m_directory;
     std::vector<ConnectionPtr> m_connections;
     std::map<pid_t, ConnectionPtr> m_byProcess;
     std::set<std::uint32_t> m_awaited;

@@ -162,6 +162,14 @@ TEST_F(CrossProcess, ASendToAHangingPeerEndsAtItsLimitWhileTheCallerKeepsDispatc
         << "a hung peer is not waited for";
     EXPECT_EQ(result, 0u);
     EXPECT_EQ(SendMessageTimeout(window, Add, 1, 2, SMTO_BLOCK, 100, &result), 0);
+
+    constexpr DWORD limit = 60000;
+    session.Session().SetSendLimit(limit);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(FindWindow(peerClass, "hangs"), window);
+    EXPECT_TRUE(IsWindow(window));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(limit))
+        << "found without asking the hung peer";
 }
 
 TEST_F(CrossProcess, SendMessageTimeoutGivesTheAnswerOfAWindowOfEitherProcess) {

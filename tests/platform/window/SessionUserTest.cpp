@@ -108,17 +108,18 @@ TEST(SessionUser, AnotherUserCanNeitherReadNorWriteTheSessionsFilesNorConnect) {
                 bits |= fd >= 0 ? 1 << i : 0;
             }
         }
-        bits |= shm_open(blockName.c_str(), O_RDONLY, 0) >= 0 ? 1 << 3 : 0;
-        bits |= shm_open(blockName.c_str(), O_RDWR, 0) >= 0 ? 1 << 3 : 0;
+        bits |= shm_open(blockName.c_str(), O_RDONLY, 0) >= 0 ? 1 << 4 : 0;
+        bits |= shm_open(blockName.c_str(), O_RDWR, 0) >= 0 ? 1 << 4 : 0;
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
         socketPath.copy(address.sun_path, sizeof address.sun_path - 1);
         const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-        bits |= connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ? 1 << 4 : 0;
+        bits |= connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ? 1 << 5 : 0;
         return bits;
     });
     ASSERT_NE(reached, 100) << "the child could not become user 65534";
-    EXPECT_EQ(reached, 0) << "bits: 1 atoms, 2 registered messages, 4 registry, 8 shared block, 16 socket";
+    EXPECT_EQ(reached, 0)
+        << "bits: 1 atoms, 2 registered messages, 4 window list, 8 registry, 16 shared block, 32 socket";
 }
 
 std::vector<std::uint8_t> AddRequest(HWND window) {
