@@ -25,11 +25,11 @@ enum FrameType : std::uint16_t {
     HighestFrame = AnswerFrame,
 };
 
-enum ParameterKind : std::uint8_t { PlainParameters = 0, CopyData = 1, NoCopyData = 2 };
+enum ParameterKind : std::uint8_t { PlainParameters = 0, CopyData = 1 };
 
 constexpr const char* socketPrefix = "peer-";
 constexpr std::size_t maxCopyData = std::size_t{1} << 20;
-// What may wait unsent for a peer that reads nothing, before posts to it fail.
+// What may wait unsent for a peer that reads nothing, before sends and posts to it fail.
 constexpr std::size_t maxPendingOutput = std::size_t{16} << 20;
 constexpr int idleSliceMilliseconds = 10;
 constexpr int maxAcceptsAtOnce = 16;
@@ -109,18 +109,16 @@ void WriteMessage(WireWriter& writer, HWND window, UINT message, WPARAM wParam, 
         return;
     }
     const auto* copyData = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
-    writer.U64(0);
-    if (copyData == nullptr) {
-        writer.U8(NoCopyData);
-        return;
-    }
-    writer.U8(CopyData).U64(copyData->dwData).U32(copyData->cbData);
+    writer.U64(0).U8(CopyData).U64(copyData->dwData).U32(copyData->cbData);
     writer.Bytes(copyData->lpData, copyData->lpData != nullptr ? copyData->cbData : 0);
 }
 
+// A copy-data message crosses with its record, and only with one of the limit's size.
 bool CopyDataFits(UINT message, LPARAM lParam) {
-    if (message != WM_COPYDATA || lParam == 0)
+    if (message != WM_COPYDATA)
         return true;
+    if (lParam == 0)
+        return false;
     const auto* copyData = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
     return copyData->cbData <= maxCopyData && (copyData->lpData != nullptr || copyData->cbData == 0);
 }
@@ -142,12 +140,11 @@ std::optional<WireMessage> ReadMessage(WireReader& reader) {
             return std::nullopt;
         wire.copyBytes.assign(bytes, bytes + size);
         wire.copyData.cbData = size;
-    } else if (kind == CopyData || (kind == NoCopyData) != (wire.message == WM_COPYDATA) ||
-               kind > NoCopyData) {
+    } else if (kind != PlainParameters || wire.message == WM_COPYDATA) {
         return std::nullopt;
     }
     wire.kind = static_cast<ParameterKind>(kind);
-    if (!reader.Whole() || (wire.kind != CopyData && wire.lParam != 0 && wire.message == WM_COPYDATA))
+    if (!reader.Whole())
         return std::nullopt;
     return wire;
 }
@@ -294,7 +291,7 @@ std::optional<LRESULT> SessionLink::Send(HWND window, UINT message, WPARAM wPara
     writer.U32(id);
     WriteMessage(writer, window, message, wParam, lParam);
     const std::optional<std::uint64_t> answer =
-        Ask(ProcessOf(window), SendFrame, writer.Get(), id, flags, timeoutMilliseconds);
+        Ask(ProcessOf(window), writer.Get(), id, flags, timeoutMilliseconds);
     if (!answer)
         return std::nullopt;
     return static_cast<LRESULT>(*answer);
@@ -322,17 +319,16 @@ bool SessionLink::IsWindow(HWND window) {
     return ProcessOf(window) != m_process && Listen() && m_directory->Contains(window);
 }
 
-std::optional<std::uint64_t> SessionLink::Ask(pid_t process, std::uint16_t type,
-                                              const std::vector<std::uint8_t>& payload, std::uint32_t id,
-                                              UINT flags, DWORD timeoutMilliseconds) {
+std::optional<std::uint64_t> SessionLink::Ask(pid_t process, const std::vector<std::uint8_t>& payload,
+                                              std::uint32_t id, UINT flags, DWORD timeoutMilliseconds) {
     if ((flags & SMTO_ABORTIFHUNG) != 0 && m_hung.count(process) != 0)
         return std::nullopt;
     const ConnectionPtr connection = ConnectionTo(process);
-    if (connection == nullptr)
+    if (connection == nullptr || connection->output.size() > maxPendingOutput)
         return std::nullopt;
     const Deadline deadline =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMilliseconds);
-    Write(connection, type, payload);
+    Write(connection, SendFrame, payload);
     return Await(connection, id, deadline, (flags & SMTO_BLOCK) != 0);
 }
 

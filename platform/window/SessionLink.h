@@ -77,9 +77,9 @@ private:
 
     ConnectionPtr ConnectionTo(pid_t process);
     ConnectionPtr Adopt(FileDescriptor fd, pid_t process);
-    std::optional<std::uint64_t> Ask(pid_t process, std::uint16_t type,
-                                     const std::vector<std::uint8_t>& payload, std::uint32_t id, UINT flags,
-                                     DWORD timeoutMilliseconds);
+    // Sends the request and waits for its answer.
+    std::optional<std::uint64_t> Ask(pid_t process, const std::vector<std::uint8_t>& payload,
+                                     std::uint32_t id, UINT flags, DWORD timeoutMilliseconds);
     std::optional<std::uint64_t> Await(const ConnectionPtr& connection, std::uint32_t id, Deadline deadline,
                                        bool block);
     // Waits up to `milliseconds` for input, reads it and handles the frames; sends to this process's

@@ -160,7 +160,6 @@ inline constexpr UINT IDC_HAND = 32649;
 inline constexpr UINT SMTO_NORMAL = 0x0000;
 inline constexpr UINT SMTO_BLOCK = 0x0001;
 inline constexpr UINT SMTO_ABORTIFHUNG = 0x0002;
-inline constexpr UINT SMTO_NOTIMEOUTIFNOTHUNG = 0x0008;
 
 // Command codes of routed commands (HIWORD of WM_COMMAND's wParam is the notification code).
 inline constexpr int CN_COMMAND = 0;

@@ -208,6 +208,7 @@ TEST_F(CrossProcess, MessagesCarryingAddressesOfThisProcessAreRefused) {
         {WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&drawItem)},
         {WM_TIMER, 1, reinterpret_cast<LPARAM>(&NoTimer)},
         {WM_REFLECT_BASE + WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&header)},
+        {WM_COPYDATA, 0, 0},
     };
     for (const auto& sent : cases) {
         EXPECT_EQ(SendMessage(window, sent.message, sent.wParam, sent.lParam), 0) << sent.message;
