@@ -1,13 +1,16 @@
 // The kernel program as another process of the host's session: found by its class, asked, and
 // reporting its status to a window of this process.
 
+#include "config/InletKernelRequest.h"
 #include "host/inlet/InletKernelMessages.h"
+#include "host/method/CorvanMirelMethod.h"
 #include "platform/testing/RecordingWindow.h"
 #include "platform/window/WindowApi.h"
 #include "platform/window/WindowMessages.h"
 #include "tests/support/CrossProcessSession.h"
 #include "tests/support/PeerProcess.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,6 +46,25 @@ TEST(KernelProcess, IsFoundByItsClassAndReportsToAWindowOfTheHostsProcess) {
         }
         EXPECT_EQ(statusView.Count(instrumentDirect), 0) << "no record's address crossed: " << channel;
     }
+}
+
+TEST(KernelProcess, TheModulesRequestsReachItWithTheMethodByAtom) {
+    CrossProcessSession session;
+    InletKernelMessages::RegisterAll();
+    const std::filesystem::path method =
+        std::filesystem::temp_directory_path() / ("kernel-process-" + session.Name() + ".mth");
+    CorvanMirelMethod saved;
+    ASSERT_TRUE(saved.SaveMethodToDiskFile(method.c_str()));
+    PeerProcess kernel(session, TEST_KERNEL_PROGRAM, {});
+    ASSERT_NE(kernel.WaitForWindow(GetInletKernelClass(), nullptr), nullptr);
+    EXPECT_EQ(GetWindowThreadProcessId(FindInletKernelWindow(), nullptr), static_cast<DWORD>(kernel.Id()));
+
+    const ATOM atom = GlobalAddAtom(method.c_str());
+    EXPECT_EQ(SendInletKernelRequest(WM_INLETKERNEL_METHODLOAD.Number(), 0, atom), 1)
+        << "the kernel read the method's path from the atom";
+    GlobalDeleteAtom(atom);
+    EXPECT_EQ(SendInletKernelRequest(WM_INLETKERNEL_METHODLOAD.Number(), 0, atom), 0) << "the atom is gone";
+    std::filesystem::remove(method);
 }
 
 } // namespace
