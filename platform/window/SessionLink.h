@@ -3,13 +3,14 @@
 // Unix-domain socket of its own, "peer-<process id>" in the session's private runtime folder, and
 // lists those windows in the session's WindowDirectory, where FindWindow and IsWindow look without
 // asking anyone. A window handle carries its process's id in its high 32 bits, so a handle names the
-// same window in every process and tells where to send. Each connection's other end is checked to be this
-// user (peer credentials), frames are checked and limited (FrameReader), and a damaged stream closes its
-// connection and nothing else.
+// same window in every process and tells where to send. Each connection's other end is checked to be
+// this user (peer credentials), frames are checked and limited (FrameReader), and a damaged stream
+// closes its connection and nothing else.
 //
 // No pointer crosses: WM_COPYDATA's record travels as bytes and is valid in the receiver during the
 // call only; the system messages whose parameters are addresses are refused (0 / FALSE); numbers,
-// handles, atoms and registered messages pass as they are.
+// handles, atoms and registered messages pass as they are. Private messages (WM_USER and up, registered
+// ones) are taken to carry numbers, so one whose parameter is an address must travel as copy-data.
 //
 // A send waits for its answer on the session's own loop, on one thread: meanwhile it answers the
 // messages other processes send here and, unless SMTO_BLOCK, runs this process's own queue, paints
