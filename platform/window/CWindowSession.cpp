@@ -178,7 +178,7 @@ std::optional<LRESULT> CWindowSession::SendWithTimeout(HWND window, UINT message
 
 bool CWindowSession::IsWindowOfSession(HWND window) {
     if (IsOfAnotherProcess(window))
-        return Link().IsWindow(window);
+        return Link().IsWindow(window, m_sendLimit);
     return IsWindow(window);
 }
 

@@ -22,7 +22,8 @@ enum FrameType : std::uint16_t {
     SendFrame = 1,
     PostFrame,
     AnswerFrame,
-    HighestFrame = AnswerFrame,
+    IsWindowFrame,
+    HighestFrame = IsWindowFrame,
 };
 
 enum ParameterKind : std::uint8_t { PlainParameters = 0, CopyData = 1 };
@@ -291,7 +292,7 @@ std::optional<LRESULT> SessionLink::Send(HWND window, UINT message, WPARAM wPara
     writer.U32(id);
     WriteMessage(writer, window, message, wParam, lParam);
     const std::optional<std::uint64_t> answer =
-        Ask(ProcessOf(window), writer.Get(), id, flags, timeoutMilliseconds);
+        Ask(ProcessOf(window), SendFrame, writer.Get(), id, flags, timeoutMilliseconds);
     if (!answer)
         return std::nullopt;
     return static_cast<LRESULT>(*answer);
@@ -315,12 +316,23 @@ HWND SessionLink::Find(LPCTSTR className, LPCTSTR title) {
     return Listen() ? m_directory->Find(className, title, m_process) : nullptr;
 }
 
-bool SessionLink::IsWindow(HWND window) {
-    return ProcessOf(window) != m_process && Listen() && m_directory->Contains(window);
+bool SessionLink::IsWindow(HWND window, DWORD timeoutMilliseconds) {
+    if (ProcessOf(window) == m_process || !Listen())
+        return false;
+    if (m_directory->Contains(window))
+        return true;
+    // A child window is known to its process alone, which answers this even while it waits itself.
+    const std::uint32_t id = NextRequestId();
+    WireWriter writer;
+    writer.U32(id).U64(ValueOfHandle(window));
+    return Ask(ProcessOf(window), IsWindowFrame, writer.Get(), id, SMTO_BLOCK | SMTO_ABORTIFHUNG,
+               timeoutMilliseconds)
+               .value_or(0) != 0;
 }
 
-std::optional<std::uint64_t> SessionLink::Ask(pid_t process, const std::vector<std::uint8_t>& payload,
-                                              std::uint32_t id, UINT flags, DWORD timeoutMilliseconds) {
+std::optional<std::uint64_t> SessionLink::Ask(pid_t process, std::uint16_t type,
+                                              const std::vector<std::uint8_t>& payload, std::uint32_t id,
+                                              UINT flags, DWORD timeoutMilliseconds) {
     if ((flags & SMTO_ABORTIFHUNG) != 0 && m_hung.count(process) != 0)
         return std::nullopt;
     const ConnectionPtr connection = ConnectionTo(process);
@@ -328,7 +340,7 @@ std::optional<std::uint64_t> SessionLink::Ask(pid_t process, const std::vector<s
         return std::nullopt;
     const Deadline deadline =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMilliseconds);
-    Write(connection, SendFrame, payload);
+    Write(connection, type, payload);
     return Await(connection, id, deadline, (flags & SMTO_BLOCK) != 0);
 }
 
@@ -444,7 +456,20 @@ void SessionLink::Handle(const ConnectionPtr& connection, Frame frame, bool bloc
     Answer(connection, frame);
 }
 
+void SessionLink::AnswerIsWindow(const ConnectionPtr& connection, const Frame& frame) {
+    WireReader reader(frame.payload);
+    const std::uint32_t id = reader.U32();
+    const HWND window = HandleFromValue(static_cast<std::uintptr_t>(reader.U64()));
+    if (!reader.Whole())
+        return Close(*connection);
+    WireWriter writer;
+    writer.U32(id).U64(m_session.IsWindow(window) ? 1 : 0);
+    Write(connection, AnswerFrame, writer.Get());
+}
+
 void SessionLink::Answer(const ConnectionPtr& connection, const Frame& frame) {
+    if (frame.type == IsWindowFrame)
+        return AnswerIsWindow(connection, frame);
     WireReader reader(frame.payload);
     const std::uint32_t id = reader.U32();
     std::optional<WireMessage> wire = ReadMessage(reader);

@@ -2,10 +2,10 @@
 // The session across processes. Every process of a session that has top-level windows listens on a
 // Unix-domain socket of its own, "peer-<process id>" in the session's private runtime folder, and
 // lists those windows in the session's WindowDirectory, where FindWindow and IsWindow look without
-// asking anyone. A window handle carries its process's id in its high 32 bits, so a handle names the
-// same window in every process and tells where to send. Each connection's other end is checked to be
-// this user (peer credentials), frames are checked and limited (FrameReader), and a damaged stream
-// closes its connection and nothing else.
+// asking anyone (IsWindow asks a child window's process, which answers even while it waits itself). A window
+// handle carries its process's id in its high 32 bits, so a handle names the same window in every process and
+// tells where to send. Each connection's other end is checked to be this user (peer credentials), frames are
+// checked and limited (FrameReader), and a damaged stream closes its connection and nothing else.
 //
 // No pointer crosses: WM_COPYDATA's record travels as bytes and is valid in the receiver during the
 // call only; the system messages whose parameters are addresses are refused (0 / FALSE); numbers,
@@ -65,7 +65,8 @@ public:
     void Withdrawn(HWND window);
     // The newest top-level window of another process of the session with this class and title.
     HWND Find(LPCTSTR className, LPCTSTR title);
-    bool IsWindow(HWND window);
+    // A top-level window is looked up in the list; a child window's process is asked.
+    bool IsWindow(HWND window, DWORD timeoutMilliseconds);
 
     // Answers what other processes sent; first waits up to `milliseconds` for something to arrive.
     void Pump(int milliseconds);
@@ -79,8 +80,9 @@ private:
     ConnectionPtr ConnectionTo(pid_t process);
     ConnectionPtr Adopt(FileDescriptor fd, pid_t process);
     // Sends the request and waits for its answer.
-    std::optional<std::uint64_t> Ask(pid_t process, const std::vector<std::uint8_t>& payload,
-                                     std::uint32_t id, UINT flags, DWORD timeoutMilliseconds);
+    std::optional<std::uint64_t> Ask(pid_t process, std::uint16_t type,
+                                     const std::vector<std::uint8_t>& payload, std::uint32_t id, UINT flags,
+                                     DWORD timeoutMilliseconds);
     std::optional<std::uint64_t> Await(const ConnectionPtr& connection, std::uint32_t id, Deadline deadline,
                                        bool block);
     // Waits up to `milliseconds` for input, reads it and handles the frames; sends to this process's
@@ -90,6 +92,7 @@ private:
     void Read(const ConnectionPtr& connection);
     void Handle(const ConnectionPtr& connection, Frame frame, bool block);
     void Answer(const ConnectionPtr& connection, const Frame& frame);
+    void AnswerIsWindow(const ConnectionPtr& connection, const Frame& frame);
     void RunDeferred();
     void Write(const ConnectionPtr& connection, std::uint16_t type, const std::vector<std::uint8_t>& payload);
     void Flush(Connection& connection);

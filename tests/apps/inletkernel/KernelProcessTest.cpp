@@ -64,6 +64,15 @@ TEST(KernelProcess, TheModulesRequestsReachItWithTheMethodByAtom) {
         << "the kernel read the method's path from the atom";
     GlobalDeleteAtom(atom);
     EXPECT_EQ(SendInletKernelRequest(WM_INLETKERNEL_METHODLOAD.Number(), 0, atom), 0) << "the atom is gone";
+
+    // The host's status view is a child of its frame: the kernel takes it by asking this process.
+    RecordingWindow frame("KernelProcessTestFrame", "Frame");
+    CWnd statusView;
+    ASSERT_TRUE(statusView.Create(nullptr, "Status", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), &frame, 1));
+    const UINT statusWindow = WM_INLETKERNEL_STATUSWINDOW.Number();
+    EXPECT_EQ(SendInletKernelRequest(statusWindow, reinterpret_cast<WPARAM>(statusView.m_hWnd), 0), 1);
+    EXPECT_EQ(SendInletKernelRequest(statusWindow, ValueOfHandle(statusView.m_hWnd) + 4000, 0), 0)
+        << "no such window here";
     std::filesystem::remove(method);
 }
 

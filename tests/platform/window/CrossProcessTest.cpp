@@ -55,9 +55,15 @@ TEST_F(CrossProcess, WindowsOfAnotherProcessAreFoundAskedAndForgottenWhenItEnds)
     EXPECT_EQ(SendMessage(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copyData)),
               static_cast<LRESULT>(recordSize));
 
+    const HWND child = reinterpret_cast<HWND>(SendMessage(window, ChildWindow));
+    ASSERT_NE(child, nullptr);
+    EXPECT_TRUE(IsWindow(child)) << "a child window, known to its process alone";
+    EXPECT_FALSE(IsWindow(HandleFromValue(ValueOfHandle(child) + 4000))) << "no such window there";
+
     EXPECT_TRUE(PostMessage(window, Quit));
     EXPECT_EQ(peer.WaitForExit(), 0);
     EXPECT_FALSE(IsWindow(window));
+    EXPECT_FALSE(IsWindow(child));
     EXPECT_EQ(GetWindowThreadProcessId(window, nullptr), 0u);
     EXPECT_EQ(FindWindow(peerClass, "found"), nullptr);
     EXPECT_EQ(SendMessage(window, Add, 2, 40), 0);

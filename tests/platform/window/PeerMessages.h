@@ -18,6 +18,7 @@ inline constexpr UINT CallBack =
     WM_USER + 3;                          // sends copy-data to window wParam first; answers 100 + its answer
 inline constexpr UINT Quit = WM_USER + 4; // ends the peer
 inline constexpr UINT RegisteredNumber = WM_USER + 5; // answers its number of sharedMessageName
+inline constexpr UINT ChildWindow = WM_USER + 6;      // answers the handle of its window's child
 // To the host's window, from a peer.
 inline constexpr UINT AtomDuringCall = WM_USER + 10; // lParam: an atom the peer holds
 inline constexpr UINT AtomAfterCall = WM_USER + 11;  // lParam: the same atom, deleted by now

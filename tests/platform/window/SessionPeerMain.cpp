@@ -26,6 +26,10 @@ HWND WindowFrom(const char* text) {
 
 int Serve(const std::string& title) {
     RecordingWindow window(peerClass, title);
+    CWnd child;
+    child.Create(nullptr, "child", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), &window, 7);
+    window.OnReceive(ChildWindow,
+                     [&child](WPARAM, LPARAM) { return reinterpret_cast<LRESULT>(child.m_hWnd); });
     window.OnReceive(Add, [](WPARAM wParam, LPARAM lParam) { return static_cast<LRESULT>(wParam) + lParam; });
     window.OnReceive(Hang, [](WPARAM, LPARAM) -> LRESULT {
         for (;;)
