@@ -8,6 +8,7 @@
 #include "platform/window/MessageBox.h"
 #include "platform/window/RealClock.h"
 #include "platform/window/VirtualClock.h"
+#include "platform/window/WindowApi.h"
 
 #include <algorithm>
 #include <atomic>

@@ -3,6 +3,7 @@
 #include "platform/base/SessionScope.h"
 #include "platform/system/UnixSocket.h"
 #include "platform/window/CWindowSession.h"
+#include "platform/window/WindowApi.h"
 #include "platform/window/WindowMessages.h"
 
 #include <algorithm>

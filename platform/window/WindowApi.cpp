@@ -32,13 +32,17 @@ LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     return Session().Send(hwnd, message, wParam, lParam);
 }
 
-LRESULT SendMessageTimeout(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT flags,
-                           UINT timeoutMilliseconds, DWORD_PTR* result) {
+// SMTO_BLOCK: nothing else is handled while it waits; SMTO_ABORTIFHUNG: a peer that let an earlier
+// send run out is not waited for. Nothing is written to *result when no answer came.
+LRESULT SendMessageTimeout(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT flags, UINT timeoutMs,
+                           DWORD_PTR* result) {
     const std::optional<LRESULT> answer =
-        Session().SendWithTimeout(hwnd, message, wParam, lParam, flags, timeoutMilliseconds);
+        Session().SendWithTimeout(hwnd, message, wParam, lParam, flags, timeoutMs);
+    if (!answer)
+        return 0;
     if (result != nullptr)
-        *result = static_cast<DWORD_PTR>(answer.value_or(0));
-    return answer ? TRUE : FALSE;
+        *result = static_cast<DWORD_PTR>(*answer);
+    return 1;
 }
 
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -155,12 +155,6 @@ inline constexpr UINT IDC_SIZEALL = 32646;
 inline constexpr UINT IDC_NO = 32648;
 inline constexpr UINT IDC_HAND = 32649;
 
-// SendMessageTimeout flags. SMTO_BLOCK: the caller handles nothing else while it waits;
-// SMTO_ABORTIFHUNG: a peer that let an earlier send run out is not waited for.
-inline constexpr UINT SMTO_NORMAL = 0x0000;
-inline constexpr UINT SMTO_BLOCK = 0x0001;
-inline constexpr UINT SMTO_ABORTIFHUNG = 0x0002;
-
 // Command codes of routed commands (HIWORD of WM_COMMAND's wParam is the notification code).
 inline constexpr int CN_COMMAND = 0;
 inline constexpr int CN_UPDATE_COMMAND_UI = -1;

@@ -134,7 +134,7 @@ TEST_F(CrossProcess, ASendToAPeerKilledDuringTheRequestEndsAtOnceWithZero) {
     EXPECT_EQ(SendMessage(window, Add, 1, 1), 0);
     DWORD_PTR result = 99;
     EXPECT_EQ(SendMessageTimeout(window, Add, 1, 1, SMTO_NORMAL, limit, &result), 0);
-    EXPECT_EQ(result, 0u);
+    EXPECT_EQ(result, 99u) << "nothing answered, nothing written";
     EXPECT_FALSE(IsWindow(window));
 }
 
@@ -166,7 +166,7 @@ TEST_F(CrossProcess, ASendToAHangingPeerEndsAtItsLimitWhileTheCallerKeepsDispatc
     DWORD_PTR result = 99;
     EXPECT_EQ(SendMessageTimeout(window, Add, 1, 2, SMTO_ABORTIFHUNG, 60000, &result), 0)
         << "a hung peer is not waited for";
-    EXPECT_EQ(result, 0u);
+    EXPECT_EQ(result, 99u) << "nothing answered, nothing written";
     EXPECT_EQ(SendMessageTimeout(window, Add, 1, 2, SMTO_BLOCK, 100, &result), 0);
 
     constexpr DWORD limit = 60000;
@@ -192,7 +192,7 @@ TEST_F(CrossProcess, SendMessageTimeoutGivesTheAnswerOfAWindowOfEitherProcess) {
     }
     DWORD_PTR result = 99;
     EXPECT_EQ(SendMessageTimeout(nullptr, Add, 0, 0, SMTO_NORMAL, 5000, &result), 0);
-    EXPECT_EQ(result, 0u);
+    EXPECT_EQ(result, 99u) << "nothing answered, nothing written";
 }
 
 TEST_F(CrossProcess, MessagesCarryingAddressesOfThisProcessAreRefused) {
