@@ -5,6 +5,7 @@
 #include "platform/window/CWindowSession.h"
 #include "platform/window/CWnd.h"
 #include "platform/window/WindowApi.h"
+#include "tests/support/WindowClassName.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -253,9 +254,7 @@ TEST(SystemClasses, AreKnownToEverySession) {
         CreateWindowEx(0, "messaging.sharedclass", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(SendMessage(window, WM_PING), 1000);
-    char name[64];
-    GetClassName(window, name, sizeof name);
-    EXPECT_STREQ(name, "Messaging.SharedClass");
+    EXPECT_EQ(WindowClassName(window), "Messaging.SharedClass");
 }
 
 } // namespace
