@@ -5,6 +5,9 @@ function(add_project_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gmock GTest::gtest_main)
+  # Fixtures of other test folders are spelled "tests/<folder>/X.h"; the code under test comes
+  # only with the LIBRARIES.
+  project_include_folders(${name} PRIVATE tests)
   # Test code is not optimised: its speed does not matter, its build time does (most of a build).
   target_compile_options(${name} PRIVATE -O0)
   file(RELATIVE_PATH label ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
@@ -20,13 +23,56 @@ function(add_project_benchmark name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
 
+# project_include_folders(<target> <PUBLIC|PRIVATE|INTERFACE> <folder>...)
+# The target's include root: a folder in the build tree holding a link to each named folder of the
+# project (platform/window -> the source folder), so its headers keep their spelling from the top
+# of the tree ("platform/window/CWnd.h") and a user sees them only by linking the target. Nothing
+# makes the whole tree an include root: a header of a library not linked fails to compile.
+function(project_include_folders target scope)
+  set(root ${PROJECT_BINARY_DIR}/include/${target})
+  foreach(folder IN LISTS ARGN)
+    if(NOT IS_DIRECTORY ${PROJECT_SOURCE_DIR}/${folder})
+      message(FATAL_ERROR "project_include_folders(${target}): no folder ${folder}")
+    endif()
+    get_filename_component(parent ${root}/${folder} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+  endforeach()
+  target_include_directories(${target} ${scope} ${root})
+endfunction()
+
+# add_project_library(<name> [SHARED|STATIC|OBJECT|MODULE|INTERFACE] SOURCES <files...>
+#                     [FOLDERS <folders...>] [DEPENDS <targets...>] [PRIVATE_DEPENDS <targets...>])
+# A library whose headers are those of FOLDERS (relative to the project; by default the folder of
+# the calling CMakeLists.txt), included as "<folder>/X.h". Its users see them and the headers of its
+# DEPENDS; its own sources see those and the headers of its PRIVATE_DEPENDS, nothing else. An
+# INTERFACE library is headers only: its users see them without linking any code.
+function(add_project_library name)
+  cmake_parse_arguments(ARG "SHARED;STATIC;OBJECT;MODULE;INTERFACE" ""
+                        "SOURCES;FOLDERS;DEPENDS;PRIVATE_DEPENDS" ${ARGN})
+  set(kind STATIC)
+  foreach(candidate SHARED OBJECT MODULE INTERFACE)
+    if(ARG_${candidate})
+      set(kind ${candidate})
+    endif()
+  endforeach()
+  if(NOT ARG_FOLDERS)
+    file(RELATIVE_PATH ARG_FOLDERS ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  add_library(${name} ${kind} ${ARG_SOURCES})
+  if(kind STREQUAL "INTERFACE")
+    project_include_folders(${name} INTERFACE ${ARG_FOLDERS})
+    target_link_libraries(${name} INTERFACE ${ARG_DEPENDS})
+  else()
+    project_include_folders(${name} PUBLIC ${ARG_FOLDERS})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE_DEPENDS})
+  endif()
+endfunction()
+
 # add_layer_library(<layer> <area> SOURCES <files...> [DEPENDS <targets...>] [PRIVATE_DEPENDS <targets...>])
 # One shared library per folder of a layer: <layer>_<area>, headers included as "<layer>/<area>/X.h".
 function(add_layer_library layer area)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;PRIVATE_DEPENDS" ${ARGN})
-  add_library(${layer}_${area} SHARED ${ARG_SOURCES})
-  target_include_directories(${layer}_${area} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${layer}_${area} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE_DEPENDS})
+  add_project_library(${layer}_${area} SHARED FOLDERS ${layer}/${area} ${ARGN})
 endfunction()
 
 function(add_platform_library area)
