@@ -30,6 +30,13 @@ endfunction()
 # makes the whole tree an include root: a header of a library not linked fails to compile.
 function(project_include_folders target scope)
   set(root ${PROJECT_BINARY_DIR}/include/${target})
+  # Made anew at each configuration, so a folder taken off the list is no longer seen (removing a
+  # link leaves the folder it points to alone).
+  get_property(made GLOBAL PROPERTY project_include_roots)
+  if(NOT root IN_LIST made)
+    file(REMOVE_RECURSE ${root})
+    set_property(GLOBAL APPEND PROPERTY project_include_roots ${root})
+  endif()
   foreach(folder IN LISTS ARGN)
     if(NOT IS_DIRECTORY ${PROJECT_SOURCE_DIR}/${folder})
       message(FATAL_ERROR "project_include_folders(${target}): no folder ${folder}")
