@@ -1,0 +1,36 @@
+#include "apps/orvantis/trend/LiveTrend.h"
+
+#include "apps/orvantis/trend/LiveTrendFeed.h"
+#include "apps/orvantis/trend/TrendWindow.h"
+
+LiveTrend::LiveTrend(StatusReportRelay& relay, TrendRecorder::EventPlan plan)
+    : feed_(std::make_unique<LiveTrendFeed>(relay, std::move(plan))) {
+    feed_->SetRedraw([this] { Redraw(); });
+}
+
+LiveTrend::~LiveTrend() = default;
+
+bool LiveTrend::Open() {
+    return feed_->Open();
+}
+
+void LiveTrend::Show() {
+    if (window_ == nullptr)
+        window_ = std::make_unique<TrendWindow>(feed_->Recorder());
+    window_->Redraw();
+    window_->show();
+    window_->raise();
+}
+
+bool LiveTrend::IsShown() const {
+    return window_ != nullptr && window_->isVisible();
+}
+
+const TrendRecorder& LiveTrend::Recorder() const {
+    return feed_->Recorder();
+}
+
+void LiveTrend::Redraw() {
+    if (IsShown())
+        window_->Redraw();
+}
