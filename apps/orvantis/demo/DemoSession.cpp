@@ -3,6 +3,7 @@
 #include "apps/inletkernel/InletKernelWindow.h"
 #include "apps/orvantis/OrvantisCommands.h"
 #include "apps/orvantis/OrvantisFrame.h"
+#include "apps/orvantis/demo/LiveTrendDemo.h"
 #include "apps/orvantis/demo/ScreenReader.h"
 #include "display/QtPresentation.h"
 #include "host/framework/CGenericDoc.h"
@@ -107,6 +108,7 @@ int DemoSession::Run() {
     Running();
     Leak();
     StopMethod();
+    LiveTrendDemo::Run(report_, menus_, parts_.frame, folder_);
     CommunicationLoss();
     Recovery();
     boxes_.FailPending();

@@ -32,12 +32,10 @@ double NiceTop(double highest, double least) {
     return std::ceil(highest * 1.1 / step) * step;
 }
 
-QList<QPointF> ToQt(const std::vector<TrendPoint>& points, double scale) {
-    QList<QPointF> list;
-    list.reserve(static_cast<qsizetype>(points.size()));
+void AppendToQt(const std::vector<TrendPoint>& points, double scale, QList<QPointF>& list) {
+    list.reserve(list.size() + static_cast<qsizetype>(points.size()));
     for (const TrendPoint& point : points)
         list.append(QPointF(point.minutes, point.value * scale));
-    return list;
 }
 
 // Flow is shown in µl/min, as the module's pages show it.
@@ -57,6 +55,7 @@ TrendWindow::TrendWindow(const TrendRecorder& recorder, QWidget* parent)
     solvents_ = MakePlot("Solvents");
     pressureAxis_ = new QValueAxis;
     pressureAxis_->setTitleText("Pressure (psi)");
+    pressureAxis_->setLabelFormat("%.0f");
     pump_.chart->addAxis(pressureAxis_, Qt::AlignLeft);
     flowAxis_ = new QValueAxis;
     flowAxis_->setTitleText("Flow (\u00b5l/min)");
@@ -64,13 +63,14 @@ TrendWindow::TrendWindow(const TrendRecorder& recorder, QWidget* parent)
     percentAxis_ = new QValueAxis;
     percentAxis_->setTitleText("Solvent (%)");
     percentAxis_->setRange(0.0, 100.0);
+    percentAxis_->setLabelFormat("%.0f");
     solvents_.chart->addAxis(percentAxis_, Qt::AlignLeft);
     traces_ = {{
-        {TrendTrace::Pressure, AddTrace(pump_, TrendTrace::Pressure, "Pressure", pressureAxis_)},
-        {TrendTrace::Flow, AddTrace(pump_, TrendTrace::Flow, "Flow", flowAxis_)},
-        {TrendTrace::PercentA, AddTrace(solvents_, TrendTrace::PercentA, "A", percentAxis_)},
-        {TrendTrace::PercentB, AddTrace(solvents_, TrendTrace::PercentB, "B", percentAxis_)},
-        {TrendTrace::PercentC, AddTrace(solvents_, TrendTrace::PercentC, "C", percentAxis_)},
+        {TrendTrace::Pressure, AddTrace(pump_, TrendTrace::Pressure, "Pressure", pressureAxis_), {}},
+        {TrendTrace::Flow, AddTrace(pump_, TrendTrace::Flow, "Flow", flowAxis_), {}},
+        {TrendTrace::PercentA, AddTrace(solvents_, TrendTrace::PercentA, "A", percentAxis_), {}},
+        {TrendTrace::PercentB, AddTrace(solvents_, TrendTrace::PercentB, "B", percentAxis_), {}},
+        {TrendTrace::PercentC, AddTrace(solvents_, TrendTrace::PercentC, "C", percentAxis_), {}},
     }};
     layout->addWidget(pump_.view, 3);
     layout->addWidget(solvents_.view, 2);
@@ -123,8 +123,10 @@ void TrendWindow::Redraw() {
 }
 
 void TrendWindow::RestartTraces() {
-    for (const Trace& trace : traces_)
+    for (Trace& trace : traces_) {
+        trace.points.clear();
         trace.series->clear();
+    }
     drawnSamples_ = 0;
     drawnMarkers_ = kNoMarkersDrawn;
     highestPressure_ = 0.0f;
@@ -137,10 +139,11 @@ void TrendWindow::AppendNewPoints() {
     if (end <= drawnSamples_)
         return;
     std::vector<TrendPoint> points;
-    for (const Trace& trace : traces_) {
+    for (Trace& trace : traces_) {
         points.clear();
         TrendDecimator::Append(samples, drawnSamples_, end, drawnStride_, trace.trace, points);
-        trace.series->append(ToQt(points, DisplayScale(trace.trace)));
+        AppendToQt(points, DisplayScale(trace.trace), trace.points);
+        trace.series->replace(trace.points);
     }
     for (std::size_t at = drawnSamples_; at < end; ++at) {
         highestPressure_ = std::max(highestPressure_, samples[at].pressure);
@@ -225,11 +228,11 @@ QString TrendWindow::StatusText() const {
     return text;
 }
 
-qsizetype TrendWindow::DrawnPoints(TrendTrace trace) const {
+QList<QPointF> TrendWindow::DrawnPoints(TrendTrace trace) const {
     for (const Trace& drawn : traces_)
         if (drawn.trace == trace)
-            return drawn.series->count();
-    return 0;
+            return drawn.series->points();
+    return {};
 }
 
 bool TrendWindow::WritePng(const std::string& path, std::string& error) {

@@ -6,6 +6,8 @@
 
 #include "apps/orvantis/trend/TrendDecimator.h"
 
+#include <QList>
+#include <QPointF>
 #include <QWidget>
 #include <array>
 #include <string>
@@ -28,13 +30,15 @@ public:
     bool WritePng(const std::string& path, std::string& error);
     // What the status line says, for tests and the demo's log.
     QString StatusText() const;
-    // Points drawn of one trace now.
-    qsizetype DrawnPoints(TrendTrace trace) const;
+    // The points drawn of one trace now (flow in µl/min).
+    QList<QPointF> DrawnPoints(TrendTrace trace) const;
 
 private:
+    // A series takes its points whole (one signal); appending point by point costs a chart update each.
     struct Trace {
         TrendTrace trace;
         QLineSeries* series;
+        QList<QPointF> points;
     };
     struct Plot {
         QChart* chart;
