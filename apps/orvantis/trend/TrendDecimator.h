@@ -19,7 +19,7 @@ struct TrendPoint {
 
 class TrendDecimator {
 public:
-    static constexpr std::size_t DefaultMaxPoints = 8000;
+    static constexpr std::size_t DefaultMaxPoints = 4000;
 
     explicit TrendDecimator(std::size_t maxPoints = DefaultMaxPoints);
 
