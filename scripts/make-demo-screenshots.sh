@@ -22,8 +22,10 @@ for picture in 01-start 04-flow-on 05-inject-dialog 06-running 07-leak 07-leak-m
     08-stop-confirmation 09-communication-loss 10-recovered \
     editor-pump-initial-conditions editor-pump-gradient editor-pump-initial-events \
     editor-pump-timed-events editor-pump-chart-recording editor-pump-method-type \
-    editor-autosampler editor-mix-method \
-    11-live-trend; do
+    editor-autosampler editor-mix-method; do
     cp "$session/$picture.png" "$out/host-$picture.png"
     echo "$out/host-$picture.png"
 done
+# The live trend window with the session's run, as the host draws it.
+cp "$session/11-live-trend.png" "$out/host-live-trend.png"
+echo "$out/host-live-trend.png"

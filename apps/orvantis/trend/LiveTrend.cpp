@@ -3,6 +3,8 @@
 #include "apps/orvantis/trend/LiveTrendFeed.h"
 #include "apps/orvantis/trend/TrendWindow.h"
 
+#include <QApplication>
+
 LiveTrend::LiveTrend(StatusReportRelay& relay, TrendRecorder::EventPlan plan)
     : feed_(std::make_unique<LiveTrendFeed>(relay, std::move(plan))) {
     feed_->SetRedraw([this] { Redraw(); });
@@ -15,6 +17,9 @@ bool LiveTrend::Open() {
 }
 
 void LiveTrend::Show() {
+    // A host without a presentation (a test, say) has nowhere to show it.
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
+        return;
     if (window_ == nullptr)
         window_ = std::make_unique<TrendWindow>(feed_->Recorder());
     window_->Redraw();
