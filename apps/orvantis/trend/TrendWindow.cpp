@@ -66,11 +66,11 @@ TrendWindow::TrendWindow(const TrendRecorder& recorder, QWidget* parent)
     percentAxis_->setLabelFormat("%.0f");
     solvents_.chart->addAxis(percentAxis_, Qt::AlignLeft);
     traces_ = {{
-        {TrendTrace::Pressure, AddTrace(pump_, TrendTrace::Pressure, "Pressure", pressureAxis_), {}},
-        {TrendTrace::Flow, AddTrace(pump_, TrendTrace::Flow, "Flow", flowAxis_), {}},
-        {TrendTrace::PercentA, AddTrace(solvents_, TrendTrace::PercentA, "A", percentAxis_), {}},
-        {TrendTrace::PercentB, AddTrace(solvents_, TrendTrace::PercentB, "B", percentAxis_), {}},
-        {TrendTrace::PercentC, AddTrace(solvents_, TrendTrace::PercentC, "C", percentAxis_), {}},
+        {TrendTrace::Pressure, AddTrace(pump_, "Pressure", pressureAxis_), {}},
+        {TrendTrace::Flow, AddTrace(pump_, "Flow", flowAxis_), {}},
+        {TrendTrace::PercentA, AddTrace(solvents_, "A", percentAxis_), {}},
+        {TrendTrace::PercentB, AddTrace(solvents_, "B", percentAxis_), {}},
+        {TrendTrace::PercentC, AddTrace(solvents_, "C", percentAxis_), {}},
     }};
     layout->addWidget(pump_.view, 3);
     layout->addWidget(solvents_.view, 2);
@@ -100,7 +100,7 @@ TrendWindow::Plot TrendWindow::MakePlot(const QString& title) {
     return plot;
 }
 
-QLineSeries* TrendWindow::AddTrace(Plot& plot, TrendTrace, const QString& name, QValueAxis* axis) {
+QLineSeries* TrendWindow::AddTrace(Plot& plot, const QString& name, QValueAxis* axis) {
     auto* series = new QLineSeries;
     series->setName(name);
     plot.chart->addSeries(series);

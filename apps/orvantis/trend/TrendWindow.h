@@ -47,7 +47,7 @@ private:
     };
 
     Plot MakePlot(const QString& title);
-    QLineSeries* AddTrace(Plot& plot, TrendTrace trace, const QString& name, QValueAxis* axis);
+    QLineSeries* AddTrace(Plot& plot, const QString& name, QValueAxis* axis);
     void AppendNewPoints();
     void RestartTraces();
     void FitAxes();

@@ -117,7 +117,11 @@ TEST_F(StatusReportRelayTest, TheTrendKeepsEveryOneOfAThousandReportsASecondAndR
     relay.RemoveListener(&listener);
     LiveTrendFeed feed(relay, {});
     int redraws = 0;
-    feed.SetRedraw([&redraws] { ++redraws; });
+    std::size_t drawn = 0;
+    feed.SetRedraw([&] {
+        ++redraws;
+        drawn = feed.Recorder().Samples().size();
+    });
     ASSERT_TRUE(feed.Open());
     constexpr int kSeconds = 3;
     constexpr int kReports = kSeconds * 1000;
@@ -128,6 +132,7 @@ TEST_F(StatusReportRelayTest, TheTrendKeepsEveryOneOfAThousandReportsASecondAndR
     const int most = kSeconds * 1000 / static_cast<int>(TrendRedrawPacer::RedrawPeriod);
     EXPECT_LE(redraws, most);
     EXPECT_GE(redraws, most - 1);
+    EXPECT_EQ(drawn, static_cast<std::size_t>(kReports)) << "the last redraw saw the last report";
     const std::vector<TrendSample>& kept = feed.Recorder().Samples();
     ASSERT_EQ(kept.size(), static_cast<std::size_t>(kReports)) << "no report lost";
     const std::vector<RecordingWindow::Received> delivered = view.MessagesOf(WM_COPYDATA);
