@@ -8,6 +8,7 @@
 #include "apps/orvantis/HostDefaults.h"
 #include "apps/orvantis/ModuleLibrary.h"
 #include "apps/orvantis/OrvantisCommands.h"
+#include "apps/orvantis/demo/MenuBarPicker.h"
 #include "apps/orvantis/demo/ScreenReader.h"
 #include "host/framework/CGenericDoc.h"
 #include "host/inlet/HostConfiguration.h"
@@ -123,6 +124,19 @@ TEST_F(OrvantisFrameTest, TheKernelsReportsReachTheStatusViewThroughTheRelayAlso
     EXPECT_EQ(built.Trend()->Recorder().Received(), 2u) << "the live trend hears them on the way";
     built.DestroyWindow();
     EXPECT_EQ(AnnouncedWindow(kernel), nullptr) << "the host says when no window takes reports";
+}
+
+TEST_F(OrvantisFrameTest, OffersTheLiveTrendInTheViewMenuAndKeepsItWithoutAPresentation) {
+    OrvantisFrame& built = Build();
+    const MenuBarPicker menus(built.GetSafeHwnd());
+    const std::optional<MenuBarPicker::Item> item = menus.Find("&View", "&Live Trend");
+    ASSERT_TRUE(item.has_value());
+    EXPECT_EQ(item->id, OrvantisCommands::ViewLiveTrend);
+    EXPECT_TRUE(item->enabled);
+    ASSERT_NE(built.Trend(), nullptr);
+    EXPECT_TRUE(menus.Choose("&View", "&Live Trend"));
+    EXPECT_FALSE(built.Trend()->IsShown()) << "no presentation, no window";
+    EXPECT_EQ(built.Trend()->Window(), nullptr);
 }
 
 TEST_F(OrvantisFrameTest, FindsAKernelThatStartsLater) {
