@@ -39,11 +39,13 @@ void LiveTrendDemo::Run(DemoReport& report, const MenuBarPicker& menus, Orvantis
     report.Check(injected && timedEvent,
                  "the injection and the timed event are marked (" + Describe(markers) + ")");
     std::string error;
-    report.Check(TrendExport::WriteCsv(recorder, folder + "/trend.csv", error),
-                 "the run written as trend.csv " + error);
-    report.Check(TrendExport::WriteMzml(recorder, folder + "/trend.mzML", error),
-                 "the run written as trend.mzML " + error);
-    report.Check(trend->Window()->WritePng(folder + "/" + Picture, error),
-                 std::string("picture ") + Picture + " written " + error);
+    // The file is written before its check is worded, so a failure names its reason.
+    const auto written = [&](bool ok, const std::string& what) {
+        report.Check(ok, what + (ok ? std::string() : ": " + error));
+    };
+    written(TrendExport::WriteCsv(recorder, folder + "/trend.csv", error), "the run written as trend.csv");
+    written(TrendExport::WriteMzml(recorder, folder + "/trend.mzML", error), "the run written as trend.mzML");
+    written(trend->Window()->WritePng(folder + "/" + Picture, error),
+            std::string("picture ") + Picture + " written");
     report.Note("the trend says: " + trend->Window()->StatusText().toStdString());
 }
