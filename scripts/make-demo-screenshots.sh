@@ -26,3 +26,6 @@ for picture in 01-start 04-flow-on 05-inject-dialog 06-running 07-leak 07-leak-m
     cp "$session/$picture.png" "$out/host-$picture.png"
     echo "$out/host-$picture.png"
 done
+# The live trend window with the session's run, as the host draws it.
+cp "$session/11-live-trend.png" "$out/host-live-trend.png"
+echo "$out/host-live-trend.png"

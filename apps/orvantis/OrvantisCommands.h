@@ -20,4 +20,6 @@ inline constexpr UINT StatusDialogBarId = 0xE805;
 inline constexpr UINT KernelSearchTimer = 3;
 inline constexpr UINT KernelSearchPeriod = 1000;
 
+inline constexpr UINT ViewLiveTrend = 32820;
+
 } // namespace OrvantisCommands

@@ -2,6 +2,7 @@
 
 #include "apps/orvantis/ModuleObjects.h"
 #include "apps/orvantis/OrvantisCommands.h"
+#include "apps/orvantis/trend/TrendEventPlan.h"
 #include "host/controls/HostEmbeddedControls.h"
 #include "host/framework/CGenericDoc.h"
 #include "host/framework/CGenericPrint.h"
@@ -50,6 +51,7 @@ const MessageTable& OrvantisFrame::GetThisMessageMap() {
                                         OnCommand(FilePrint, &OrvantisFrame::OnFilePrint),
                                         OnCommand(AppExit, &OrvantisFrame::OnAppExit),
                                         OnCommand(HelpContents, &OrvantisFrame::OnHelpContents),
+                                        OnCommand(ViewLiveTrend, &OrvantisFrame::OnViewLiveTrend),
                                         On<WM_TIMER>(&OrvantisFrame::OnTimer),
                                         On<WM_DESTROY>(&OrvantisFrame::OnDestroy),
                                     }};
@@ -96,6 +98,7 @@ bool OrvantisFrame::Build(std::string& error) {
     OpenEditors();
     AddCommandMenus();
     AppendHelpMenu();
+    OpenLiveTrend();
     if (!AnnounceStatusWindow())
         SetTimer(KernelSearchTimer, KernelSearchPeriod, nullptr);
     SetMessageText("Ready");
@@ -115,6 +118,7 @@ void OrvantisFrame::BuildMenuBar() {
                  {0, nullptr},
                  {AppExit, "E&xit"}});
     AppendPopup(bar, "C&onfigure", {{UserConfiguration, "&User Configuration..."}});
+    AppendPopup(bar, "&View", {{ViewLiveTrend, "&Live Trend"}});
     SetMenu(&bar);
     bar.Detach();
 }
@@ -152,6 +156,29 @@ void OrvantisFrame::AddCommandMenus() {
         if (menu == nullptr || !AddCommandMenu(menu))
             m_notes.push_back(std::string("no command menu ") + name.className + " (\"" + name.resourceName +
                               "\")");
+    }
+}
+
+void OrvantisFrame::OpenLiveTrend() {
+    m_statusRelay = std::make_unique<StatusReportRelay>([this]() -> HWND {
+        const CView* view = GetActiveView();
+        return view != nullptr ? view->GetSafeHwnd() : nullptr;
+    });
+    if (!m_statusRelay->Open()) {
+        m_statusRelay.reset();
+        m_notes.push_back(
+            "no status relay: the kernel reports to the status view, and there is no live trend");
+        return;
+    }
+    // The kernel runs the method file of the open document (the control menu saves it first).
+    m_trend = std::make_unique<LiveTrend>(*m_statusRelay, [this] {
+        return m_document != nullptr
+                   ? TrendEventPlan::FromMethodFile(m_document->GetPathName().GetStdString())
+                   : std::vector<TrendMarker>{};
+    });
+    if (!m_trend->Open()) {
+        m_trend.reset();
+        m_notes.push_back("the live trend could not start its redraw timer");
     }
 }
 
@@ -237,11 +264,18 @@ BOOL OrvantisFrame::SwitchView(const CRuntimeClass* viewClass, CDocument* docume
 
 bool OrvantisFrame::AnnounceStatusWindow() {
     const HWND kernel = ::FindWindow(GetInletKernelClass(), nullptr);
-    const CView* view = GetActiveView();
-    if (kernel == nullptr || view == nullptr)
+    const HWND window = StatusWindow();
+    if (kernel == nullptr || window == nullptr)
         return false;
-    ::SendMessage(kernel, WM_INLETKERNEL_STATUSWINDOW, reinterpret_cast<WPARAM>(view->GetSafeHwnd()), 0);
+    ::SendMessage(kernel, WM_INLETKERNEL_STATUSWINDOW, reinterpret_cast<WPARAM>(window), 0);
     return true;
+}
+
+HWND OrvantisFrame::StatusWindow() const {
+    const CView* view = GetActiveView();
+    if (view == nullptr)
+        return nullptr;
+    return m_statusRelay != nullptr ? m_statusRelay->GetSafeHwnd() : view->GetSafeHwnd();
 }
 
 void OrvantisFrame::OnTimer(UINT_PTR id) {
@@ -290,6 +324,11 @@ void OrvantisFrame::OnAppExit() {
 
 void OrvantisFrame::OnHelpContents() {
     HelpViewer::ShowHelp(kHelpFile, HELP_FINDER, 0);
+}
+
+void OrvantisFrame::OnViewLiveTrend() {
+    if (m_trend != nullptr)
+        m_trend->Show();
 }
 
 void OrvantisFrame::OnDestroy() {

@@ -5,6 +5,8 @@
 // method editors over the same document, each in a frame of its own. It tells the inlet kernel which window
 // takes the status reports, and again whenever that view is replaced.
 
+#include "apps/orvantis/trend/LiveTrend.h"
+#include "apps/orvantis/trend/StatusReportRelay.h"
 #include "host/framework/CGenericFrame.h"
 #include "host/framework/CGenericPropertyView.h"
 #include "platform/frames/CDialogBar.h"
@@ -45,8 +47,13 @@ public:
     CGenericPropertyView* EditorView(const char* kind) const;
 
     BOOL SwitchView(const CRuntimeClass* viewClass, CDocument* document, UINT viewId) override;
-    // Names the active view to the inlet kernel's window; false when there is no kernel window yet.
+    // Names the window that takes the status reports to the inlet kernel's window; false when there
+    // is no kernel window yet.
     bool AnnounceStatusWindow();
+    // The window the kernel reports to: the relay to the active view, or the view itself without it.
+    HWND StatusWindow() const;
+    // The live trend of the status reports; null when it could not start (see Notes()).
+    LiveTrend* Trend() const { return m_trend.get(); }
 
 protected:
     void OnFileNew();
@@ -56,6 +63,7 @@ protected:
     void OnFilePrint();
     void OnAppExit();
     void OnHelpContents();
+    void OnViewLiveTrend();
     void OnTimer(UINT_PTR id);
     void OnDestroy();
 
@@ -65,6 +73,7 @@ private:
     void BuildToolBar();
     void BuildStatusDialogBar();
     void AddCommandMenus();
+    void OpenLiveTrend();
     std::unique_ptr<CGenericDoc> MakeMethodDocument();
     // Shows `document` in the status view and makes it the frame's document.
     BOOL ShowDocument(std::unique_ptr<CGenericDoc> document);
@@ -83,5 +92,8 @@ private:
     // The frame keeps its bars; the bar's window goes with the frame's.
     std::unique_ptr<CDialogBar> m_statusBar;
     OpenChooser m_openChooser;
+    // Every status report passes the relay on its way to the view; the trend listens there.
+    std::unique_ptr<StatusReportRelay> m_statusRelay;
+    std::unique_ptr<LiveTrend> m_trend;
     std::vector<std::string> m_notes;
 };

@@ -3,6 +3,7 @@
 #include "apps/inletkernel/InletKernelWindow.h"
 #include "apps/orvantis/OrvantisCommands.h"
 #include "apps/orvantis/OrvantisFrame.h"
+#include "apps/orvantis/demo/LiveTrendDemo.h"
 #include "apps/orvantis/demo/ScreenReader.h"
 #include "display/QtPresentation.h"
 #include "host/framework/CGenericDoc.h"
@@ -107,6 +108,7 @@ int DemoSession::Run() {
     Running();
     Leak();
     StopMethod();
+    LiveTrendDemo::Run(report_, menus_, parts_.frame, folder_);
     CommunicationLoss();
     Recovery();
     boxes_.FailPending();
@@ -176,8 +178,8 @@ void DemoSession::Start() {
         report_.Note("host: " + note);
     AdvanceTo(3.0);
     report_.Check(parts_.frame.StatusDialogBar() != nullptr, "the status dialog bar is docked in the frame");
-    report_.Check(parts_.kernel.Publisher().StatusWindow() == parts_.frame.GetActiveView()->GetSafeHwnd(),
-                  "the kernel reports to the status view");
+    report_.Check(parts_.kernel.Publisher().StatusWindow() == parts_.frame.StatusWindow(),
+                  "the kernel reports to the status view (through the host's relay)");
     report_.Check(parts_.kernel.Publisher().ReportCount() > 0, "status reports arrived");
     const HWND view = parts_.frame.GetActiveView()->GetSafeHwnd();
     report_.Check(ScreenReader::ShownText(view, IDC_SOLVENT_GENERAL_STATUS).find("Idle") != std::string::npos,

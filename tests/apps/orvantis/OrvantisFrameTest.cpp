@@ -4,9 +4,12 @@
 #include "apps/orvantis/OrvantisFrame.h"
 
 #include "apps/inletkernel/InletKernelWindow.h"
+#include "apps/inletkernel/KernelStatusRecords.h"
 #include "apps/orvantis/HostDefaults.h"
 #include "apps/orvantis/ModuleLibrary.h"
 #include "apps/orvantis/OrvantisCommands.h"
+#include "apps/orvantis/demo/MenuBarPicker.h"
+#include "apps/orvantis/demo/ScreenReader.h"
 #include "host/framework/CGenericDoc.h"
 #include "host/inlet/HostConfiguration.h"
 #include "host/inlet/HostRegistry.h"
@@ -22,6 +25,7 @@
 #include "platform/window/MessageBox.h"
 #include "platform/window/WindowApi.h"
 #include "platform/window/WindowMessages.h"
+#include "resources/dialogs/SolventStatusPageIds.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -56,6 +60,20 @@ protected:
         session.DispatchPending();
     }
     HWND ActiveView() const { return frame->GetActiveView()->GetSafeHwnd(); }
+    // Sends the status window an instrument record as the kernel does; the flow the solvent page then
+    // shows (µl/min).
+    std::optional<double> ReportFlowTo(HWND window, float flow) {
+        LcState state;
+        state.flow = flow;
+        const KernelStatusRecords::InstrumentRecord record = KernelStatusRecords::Instrument(state);
+        COPYDATASTRUCT copyData;
+        copyData.dwData = RegisterWindowMessage("Brenmar_CorvanMirel_ExtraStatus_Direct");
+        copyData.cbData = static_cast<DWORD>(record.size());
+        copyData.lpData = const_cast<std::uint8_t*>(record.data());
+        ::SendMessage(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copyData));
+        session.DispatchPending();
+        return ScreenReader::ShownNumber(ActiveView(), IDC_SOLVENT_FLOW);
+    }
     HWND AnnouncedWindow(const RecordingWindow& kernel) const {
         const RecordingWindow::Received* last = kernel.Last(WM_INLETKERNEL_STATUSWINDOW);
         return last == nullptr ? nullptr : reinterpret_cast<HWND>(last->wParam);
@@ -90,16 +108,35 @@ TEST_F(OrvantisFrameTest, LoadsTheCommandMenusByResourceNameWhenTheModuleHasThem
     EXPECT_EQ(built.Notes().empty(), hasMenus) << "a missing menu is named";
 }
 
-TEST_F(OrvantisFrameTest, NamesTheStatusViewToTheKernelAgainWhenTheViewIsReplaced) {
+TEST_F(OrvantisFrameTest, TheKernelsReportsReachTheStatusViewThroughTheRelayAlsoWhenTheViewIsReplaced) {
     RecordingWindow kernel(GetInletKernelClass(), "Inlet Kernel");
     OrvantisFrame& built = Build();
-    EXPECT_EQ(AnnouncedWindow(kernel), ActiveView());
+    ASSERT_NE(built.StatusWindow(), nullptr);
+    EXPECT_NE(built.StatusWindow(), ActiveView()) << "the relay takes the reports";
+    EXPECT_EQ(AnnouncedWindow(kernel), built.StatusWindow());
+    EXPECT_EQ(ReportFlowTo(AnnouncedWindow(kernel), 0.0125f), 12.5);
     const HWND first = ActiveView();
     ASSERT_TRUE(built.SwitchView(nullptr, nullptr, 0));
     EXPECT_NE(ActiveView(), first);
-    EXPECT_EQ(AnnouncedWindow(kernel), ActiveView());
+    EXPECT_EQ(AnnouncedWindow(kernel), built.StatusWindow());
+    EXPECT_EQ(ReportFlowTo(AnnouncedWindow(kernel), 0.02f), 20.0) << "the new view gets the reports";
+    ASSERT_NE(built.Trend(), nullptr);
+    EXPECT_EQ(built.Trend()->Recorder().Received(), 2u) << "the live trend hears them on the way";
     built.DestroyWindow();
     EXPECT_EQ(AnnouncedWindow(kernel), nullptr) << "the host says when no window takes reports";
+}
+
+TEST_F(OrvantisFrameTest, OffersTheLiveTrendInTheViewMenuAndKeepsItWithoutAPresentation) {
+    OrvantisFrame& built = Build();
+    const MenuBarPicker menus(built.GetSafeHwnd());
+    const std::optional<MenuBarPicker::Item> item = menus.Find("&View", "&Live Trend");
+    ASSERT_TRUE(item.has_value());
+    EXPECT_EQ(item->id, OrvantisCommands::ViewLiveTrend);
+    EXPECT_TRUE(item->enabled);
+    ASSERT_NE(built.Trend(), nullptr);
+    EXPECT_TRUE(menus.Choose("&View", "&Live Trend"));
+    EXPECT_FALSE(built.Trend()->IsShown()) << "no presentation, no window";
+    EXPECT_EQ(built.Trend()->Window(), nullptr);
 }
 
 TEST_F(OrvantisFrameTest, FindsAKernelThatStartsLater) {
@@ -107,7 +144,7 @@ TEST_F(OrvantisFrameTest, FindsAKernelThatStartsLater) {
     RecordingWindow kernel(GetInletKernelClass(), "Inlet Kernel");
     EXPECT_EQ(kernel.Count(WM_INLETKERNEL_STATUSWINDOW), 0);
     session.Advance(1000);
-    EXPECT_EQ(AnnouncedWindow(kernel), ActiveView());
+    EXPECT_EQ(AnnouncedWindow(kernel), frame->StatusWindow());
     session.Advance(5000);
     EXPECT_EQ(kernel.Count(WM_INLETKERNEL_STATUSWINDOW), 1) << "found once, then the search ends";
 }
