@@ -7,6 +7,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev nlohmann-json3-dev
   qt6-base-dev
+  # Qt Charts for the gradient preview; its CMake package needs Qt OpenGL's, which it does not pull in.
+  qt6-charts-dev libqt6opengl6-dev
+  # zlib: the tests read back the PDF reports' compressed streams.
+  zlib1g-dev
   ccache clang libclang-rt-14-dev
 )
 
