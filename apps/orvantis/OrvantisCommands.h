@@ -20,4 +20,9 @@ inline constexpr UINT StatusDialogBarId = 0xE805;
 inline constexpr UINT KernelSearchTimer = 3;
 inline constexpr UINT KernelSearchPeriod = 1000;
 
+// The gradient preview and the printed report.
+inline constexpr UINT GradientPreview = 32840;
+inline constexpr UINT MethodWatchTimer = 40;
+inline constexpr UINT MethodWatchPeriod = 1000;
+
 } // namespace OrvantisCommands

@@ -5,6 +5,7 @@
 // method editors over the same document, each in a frame of its own. It tells the inlet kernel which window
 // takes the status reports, and again whenever that view is replaced.
 
+#include "apps/orvantis/preview/MethodFileWatch.h"
 #include "host/framework/CGenericFrame.h"
 #include "host/framework/CGenericPropertyView.h"
 #include "platform/frames/CDialogBar.h"
@@ -15,6 +16,8 @@
 #include <string>
 #include <vector>
 
+class MethodFollower;
+
 class OrvantisFrame : public CGenericFrame {
 public:
     static const MessageTable& GetThisMessageMap();
@@ -22,7 +25,7 @@ public:
 
     // Answers the method file to open, or nothing when the person cancelled.
     using OpenChooser = std::function<std::optional<CString>()>;
-    // Where a printed method goes: the report file for the document's path.
+    // Where a printed method goes: the PDF report for the document's path.
     static CString PrintReportPath(const CString& documentPath);
 
     OrvantisFrame();
@@ -34,6 +37,9 @@ public:
     const std::vector<std::string>& Notes() const { return m_notes; }
 
     void SetOpenChooser(OpenChooser chooser) { m_openChooser = std::move(chooser); }
+    // What follows the method file (the gradient preview), told of every change to it; not owned.
+    void SetMethodFollower(MethodFollower* follower);
+    MethodFollower* GetMethodFollower() const { return m_follower; }
     // Opens the method file as the frame's document; false (the old document kept) when it cannot.
     BOOL OpenMethod(const CString& path);
     CGenericDoc* Document() const { return m_document.get(); }
@@ -54,6 +60,7 @@ protected:
     void OnFileSave();
     void OnFileSaveAs();
     void OnFilePrint();
+    void OnGradientPreview();
     void OnAppExit();
     void OnHelpContents();
     void OnTimer(UINT_PTR id);
@@ -71,6 +78,8 @@ private:
     // The editors' frames over the open document; closed before the document goes.
     void OpenEditors();
     void CloseEditors();
+    // Tells the follower when the document's file is another one or has changed on disk.
+    void FollowMethodFile();
 
     struct EditorFrame {
         const char* kind;
@@ -83,5 +92,7 @@ private:
     // The frame keeps its bars; the bar's window goes with the frame's.
     std::unique_ptr<CDialogBar> m_statusBar;
     OpenChooser m_openChooser;
+    MethodFollower* m_follower = nullptr;
+    MethodFileWatch m_methodWatch;
     std::vector<std::string> m_notes;
 };

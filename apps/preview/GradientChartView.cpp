@@ -34,7 +34,7 @@ QValueAxis* Axis(QChart& chart, const QString& title, double high, Qt::Alignment
     auto* axis = new QValueAxis;
     axis->setTitleText(title);
     axis->setRange(0.0, high);
-    axis->setLabelFormat("%.3g");
+    axis->setLabelFormat("%g");
     chart.addAxis(axis, where);
     return axis;
 }
@@ -65,6 +65,7 @@ void GradientChartView::ShowPreview(const GradientPreview& preview, const QStrin
         Replace(QString("%1 (run time %2 min)").arg(methodName).arg(preview.RunMinutes(), 0, 'f', 2));
     QValueAxis* time =
         Axis(*chart, "Time (min)", std::max(kMinimumRunMinutes, preview.RunMinutes()), Qt::AlignBottom);
+    time->applyNiceNumbers();
     QValueAxis* percent = Axis(*chart, "Composition (%)", 100.0, Qt::AlignLeft);
     const float highestFlow = std::max(kMinimumFlowAxis, preview.HighestFlow() * 1.1f);
     QValueAxis* flow = Axis(*chart, "Flow (\u00b5l/min)", highestFlow, Qt::AlignRight);
