@@ -7,13 +7,16 @@
 #include "apps/orvantis/HostDefaults.h"
 #include "apps/orvantis/ModuleLibrary.h"
 #include "apps/orvantis/OrvantisCommands.h"
+#include "apps/orvantis/preview/GradientPreviewWindow.h"
 #include "apps/orvantis/preview/MethodFollower.h"
+#include "apps/preview/GradientChartView.h"
 #include "host/framework/CGenericDoc.h"
 #include "host/inlet/HostConfiguration.h"
 #include "host/inlet/HostRegistry.h"
 #include "host/inlet/InletKernelMessages.h"
 #include "host/inlet/VialRange.h"
 #include "host/method/CorvanMirelMethod.h"
+#include "host/method/PumpGradient.h"
 #include "platform/frames/CDialogBar.h"
 #include "platform/frames/CView.h"
 #include "platform/frames/CWinApp.h"
@@ -325,6 +328,30 @@ TEST_F(OrvantisFrameTest, APrintThatCannotBeWrittenSaysWhy) {
     EXPECT_TRUE(said.starts_with("The method could not be printed to " + path + ".pdf: ")) << said;
     EXPECT_NE(said.find("No such file or directory"), std::string::npos) << said;
     EXPECT_FALSE(std::filesystem::exists(path + ".pdf"));
+}
+
+TEST(GradientPreviewWindowTest, RedrawsTheFollowedMethodOnlyWhileShownAndSaysWhatItCannotShow) {
+    TemporaryFolder folder;
+    const std::string path = folder.File("Window.corvanmirel");
+    GradientPreviewWindow window;
+    window.MethodChanged(path);
+    EXPECT_FALSE(window.IsShown()) << "told of a change, it does not open itself";
+
+    window.ShowMethod(path, 40, 30);
+    EXPECT_TRUE(window.IsShown());
+    EXPECT_TRUE(window.View().Heading().startsWith("Window.corvanmirel: the method file could not be read"))
+        << window.View().Heading().toStdString();
+    EXPECT_TRUE(window.View().CurveNames().isEmpty());
+
+    CorvanMirelMethod ternary;
+    ternary.pumpGradient->AddEntry({1.0f, 30.0f, 20.0f, 0.0f, 5.0f, 6});
+    ASSERT_TRUE(ternary.SaveMethodToDiskFile(path.c_str()));
+    window.MethodChanged(path);
+    EXPECT_EQ(window.View().CurveNames(), QStringList({"%A", "%B", "%C", "Flow"}));
+    EXPECT_EQ(window.View().windowTitle(), "Gradient Preview - Window.corvanmirel");
+
+    window.MethodChanged("");
+    EXPECT_EQ(window.View().Heading(), "Untitled: the method is shown once it is saved");
 }
 
 } // namespace
