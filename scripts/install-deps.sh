@@ -6,8 +6,14 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev nlohmann-json3-dev
-  qt6-base-dev qt6-charts-dev libqt6opengl6-dev
+  qt6-base-dev
+  # Qt Charts for the live trend and the gradient preview; its CMake package needs Qt OpenGL's, which
+  # it does not pull in.
+  qt6-charts-dev libqt6opengl6-dev
+  # The live trend's mzML files are read back by an independent reader in the tests.
   python3-pymzml
+  # zlib: the tests read back the PDF reports' compressed streams.
+  zlib1g-dev
   ccache clang libclang-rt-14-dev
 )
 

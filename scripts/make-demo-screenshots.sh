@@ -29,3 +29,9 @@ done
 # The live trend window with the session's run, as the host draws it.
 cp "$session/11-live-trend.png" "$out/host-live-trend.png"
 echo "$out/host-live-trend.png"
+
+# The gradient preview of the open method and the first page of its printed report.
+for picture in 03-gradient-preview 03-report-page-1; do
+    cp "$session/$picture.png" "$out/host-$picture.png"
+    echo "$out/host-$picture.png"
+done

@@ -56,3 +56,10 @@ shot auxiliary-flow-timetable --module CorvanMirel CorvanMirel_PumpGradient_AuxC
 shot timed-events --module CorvanMirel CorvanMirel_PumpExternalEvents
 shot event-switch --module CorvanMirel IDD_SWITCH_EVENTS
 shot event-temperature --module CorvanMirel IDD_TEMP_EVENTS
+
+# A method's planned run and the first page of its printed report, from the example method.
+example="$root/docs/examples/Gradient20.corvanmirel"
+"$viewer" --gradient "$example" --png "$out/gradient-preview.png"
+echo "$out/gradient-preview.png"
+"$viewer" --print "$example" --png "$out/method-report-page-1.png"
+echo "$out/method-report-page-1.png"

@@ -21,5 +21,9 @@ inline constexpr UINT KernelSearchTimer = 3;
 inline constexpr UINT KernelSearchPeriod = 1000;
 
 inline constexpr UINT ViewLiveTrend = 32820;
+// The gradient preview and the printed report.
+inline constexpr UINT GradientPreview = 32840;
+inline constexpr UINT MethodWatchTimer = 40;
+inline constexpr UINT MethodWatchPeriod = 1000;
 
 } // namespace OrvantisCommands

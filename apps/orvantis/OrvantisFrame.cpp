@@ -3,6 +3,8 @@
 #include "apps/orvantis/ModuleObjects.h"
 #include "apps/orvantis/OrvantisCommands.h"
 #include "apps/orvantis/trend/TrendEventPlan.h"
+#include "apps/orvantis/preview/MethodFollower.h"
+#include "apps/preview/MethodReportPages.h"
 #include "host/controls/HostEmbeddedControls.h"
 #include "host/framework/CGenericDoc.h"
 #include "host/framework/CGenericPrint.h"
@@ -49,6 +51,7 @@ const MessageTable& OrvantisFrame::GetThisMessageMap() {
                                         OnCommand(FileSave, &OrvantisFrame::OnFileSave),
                                         OnCommand(FileSaveAs, &OrvantisFrame::OnFileSaveAs),
                                         OnCommand(FilePrint, &OrvantisFrame::OnFilePrint),
+                                        OnCommand(GradientPreview, &OrvantisFrame::OnGradientPreview),
                                         OnCommand(AppExit, &OrvantisFrame::OnAppExit),
                                         OnCommand(HelpContents, &OrvantisFrame::OnHelpContents),
                                         OnCommand(ViewLiveTrend, &OrvantisFrame::OnViewLiveTrend),
@@ -63,7 +66,7 @@ OrvantisFrame::OrvantisFrame() = default;
 OrvantisFrame::~OrvantisFrame() = default;
 
 CString OrvantisFrame::PrintReportPath(const CString& documentPath) {
-    return (documentPath.IsEmpty() ? CString("Untitled") : documentPath) + ".txt";
+    return (documentPath.IsEmpty() ? CString("Untitled") : documentPath) + ".pdf";
 }
 
 bool OrvantisFrame::Build(std::string& error) {
@@ -117,8 +120,8 @@ void OrvantisFrame::BuildMenuBar() {
                  {FilePrint, "&Print..."},
                  {0, nullptr},
                  {AppExit, "E&xit"}});
+    AppendPopup(bar, "&View", {{ViewLiveTrend, "&Live Trend"}, {GradientPreview, "&Gradient Preview"}});
     AppendPopup(bar, "C&onfigure", {{UserConfiguration, "&User Configuration..."}});
-    AppendPopup(bar, "&View", {{ViewLiveTrend, "&Live Trend"}});
     SetMenu(&bar);
     bar.Detach();
 }
@@ -200,6 +203,7 @@ BOOL OrvantisFrame::ShowDocument(std::unique_ptr<CGenericDoc> document) {
     CloseEditors();
     m_document = std::move(document);
     OpenEditors();
+    FollowMethodFile();
     return TRUE;
 }
 
@@ -281,6 +285,35 @@ HWND OrvantisFrame::StatusWindow() const {
 void OrvantisFrame::OnTimer(UINT_PTR id) {
     if (id == KernelSearchTimer && AnnounceStatusWindow())
         KillTimer(KernelSearchTimer);
+    if (id == MethodWatchTimer)
+        FollowMethodFile();
+}
+
+void OrvantisFrame::SetMethodFollower(MethodFollower* follower) {
+    m_follower = follower;
+    // Saves and replacements the frame does not see itself (a save the control menu offers, another
+    // program) are noticed on the disk.
+    if (m_follower != nullptr && m_hWnd != nullptr)
+        SetTimer(MethodWatchTimer, MethodWatchPeriod, nullptr);
+    FollowMethodFile();
+}
+
+void OrvantisFrame::FollowMethodFile() {
+    if (m_follower == nullptr || m_document == nullptr)
+        return;
+    const std::string path = m_document->GetPathName().GetStdString();
+    if (m_methodWatch.Changed(path))
+        m_follower->MethodChanged(path);
+}
+
+void OrvantisFrame::OnGradientPreview() {
+    if (m_follower == nullptr || m_document == nullptr)
+        return;
+    // Right of the method editors.
+    CRect place;
+    GetWindowRect(&place);
+    m_follower->ShowMethod(m_document->GetPathName().GetStdString(),
+                           place.right + kEditorGap + kEditorWidth + kEditorGap, place.top);
 }
 
 void OrvantisFrame::OnFileNew() {
@@ -298,11 +331,13 @@ void OrvantisFrame::OnFileOpen() {
 void OrvantisFrame::OnFileSave() {
     if (m_document != nullptr)
         m_document->DoFileSave();
+    FollowMethodFile();
 }
 
 void OrvantisFrame::OnFileSaveAs() {
     if (m_document != nullptr)
         m_document->DoFileSaveAs();
+    FollowMethodFile();
 }
 
 void OrvantisFrame::OnFilePrint() {
@@ -311,11 +346,16 @@ void OrvantisFrame::OnFilePrint() {
     CGenericPrint printer;
     m_document->PrintAllData(&printer);
     const CString path = PrintReportPath(m_document->GetPathName());
-    if (printer.WriteTextReport(path))
+    const MethodReportPages pages(printer, m_document->GetTitle().GetStdString());
+    std::string error;
+    if (pages.WritePdf(path.GetStdString(), error))
         ::MessageBox(m_hWnd, (CString("The method was printed to ") + path + ".").GetString(), "Orvantis",
                      MB_OK | MB_ICONINFORMATION);
     else
-        ::MessageBox(m_hWnd, printer.LastError().GetString(), "Orvantis", MB_OK | MB_ICONEXCLAMATION);
+        ::MessageBox(
+            m_hWnd,
+            (CString("The method could not be printed to ") + path + ": " + error.c_str()).GetString(),
+            "Orvantis", MB_OK | MB_ICONEXCLAMATION);
 }
 
 void OrvantisFrame::OnAppExit() {

@@ -7,6 +7,7 @@
 
 #include "apps/orvantis/trend/LiveTrend.h"
 #include "apps/orvantis/trend/StatusReportRelay.h"
+#include "apps/orvantis/preview/MethodFileWatch.h"
 #include "host/framework/CGenericFrame.h"
 #include "host/framework/CGenericPropertyView.h"
 #include "platform/frames/CDialogBar.h"
@@ -17,6 +18,8 @@
 #include <string>
 #include <vector>
 
+class MethodFollower;
+
 class OrvantisFrame : public CGenericFrame {
 public:
     static const MessageTable& GetThisMessageMap();
@@ -24,7 +27,7 @@ public:
 
     // Answers the method file to open, or nothing when the person cancelled.
     using OpenChooser = std::function<std::optional<CString>()>;
-    // Where a printed method goes: the report file for the document's path.
+    // Where a printed method goes: the PDF report for the document's path.
     static CString PrintReportPath(const CString& documentPath);
 
     OrvantisFrame();
@@ -36,6 +39,9 @@ public:
     const std::vector<std::string>& Notes() const { return m_notes; }
 
     void SetOpenChooser(OpenChooser chooser) { m_openChooser = std::move(chooser); }
+    // What follows the method file (the gradient preview), told of every change to it; not owned.
+    void SetMethodFollower(MethodFollower* follower);
+    MethodFollower* GetMethodFollower() const { return m_follower; }
     // Opens the method file as the frame's document; false (the old document kept) when it cannot.
     BOOL OpenMethod(const CString& path);
     CGenericDoc* Document() const { return m_document.get(); }
@@ -61,6 +67,7 @@ protected:
     void OnFileSave();
     void OnFileSaveAs();
     void OnFilePrint();
+    void OnGradientPreview();
     void OnAppExit();
     void OnHelpContents();
     void OnViewLiveTrend();
@@ -80,6 +87,8 @@ private:
     // The editors' frames over the open document; closed before the document goes.
     void OpenEditors();
     void CloseEditors();
+    // Tells the follower when the document's file is another one or has changed on disk.
+    void FollowMethodFile();
 
     struct EditorFrame {
         const char* kind;
@@ -95,5 +104,7 @@ private:
     // Every status report passes the relay on its way to the view; the trend listens there.
     std::unique_ptr<StatusReportRelay> m_statusRelay;
     std::unique_ptr<LiveTrend> m_trend;
+    MethodFollower* m_follower = nullptr;
+    MethodFileWatch m_methodWatch;
     std::vector<std::string> m_notes;
 };

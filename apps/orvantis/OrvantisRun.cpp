@@ -40,6 +40,7 @@ int OrvantisRun::Run(const DemoEnvironment& environment) {
     }
     frameWindow_ = frame->GetSafeHwnd();
     application_.m_pMainWnd = frame;
+    frame->SetMethodFollower(&gradientPreview_);
     return options_.demo ? RunScriptedSession(*frame, environment) : RunForAPerson(*frame);
 }
 

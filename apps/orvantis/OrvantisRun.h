@@ -4,6 +4,7 @@
 // session. The frame and everything of the module in it have gone when the run goes.
 
 #include "apps/orvantis/OrvantisOptions.h"
+#include "apps/orvantis/preview/GradientPreviewWindow.h"
 #include "platform/frames/CWinApp.h"
 
 class DemoEnvironment;
@@ -35,4 +36,5 @@ private:
     VirtualClock* clock_;
     CWinApp application_{"Orvantis"};
     HWND frameWindow_ = nullptr;
+    GradientPreviewWindow gradientPreview_;
 };

@@ -5,6 +5,7 @@
 #include "apps/orvantis/OrvantisFrame.h"
 #include "apps/orvantis/demo/LiveTrendDemo.h"
 #include "apps/orvantis/demo/ScreenReader.h"
+#include "apps/orvantis/preview/PreviewDemoSteps.h"
 #include "display/QtPresentation.h"
 #include "host/framework/CGenericDoc.h"
 #include "host/framework/CGenericPropertyView.h"
@@ -342,6 +343,7 @@ void DemoSession::LoadMethod() {
     report_.Check(menus_.Choose(kFileMenu, "&Print..."), "\"&Print...\" chosen in the File menu");
     report_.Check(std::filesystem::file_size(report.GetStdString(), ignored) > 0,
                   "the printed method is in " + report.GetStdString());
+    PreviewDemoSteps::Run(report_, parts_.frame, folder_);
     ChooseControlCommand("L&oad Method", WM_INLETKERNEL_METHODLOAD, true);
     report_.Check(parts_.kernel.LastRequest() == "METHODLOAD" && parts_.kernel.LastAnswer() == 1,
                   "the kernel loaded the method");
