@@ -47,6 +47,10 @@ public:
     BOOL SwitchView(const CRuntimeClass* viewClass, CDocument* document, UINT viewId) override;
     // Names the active view to the inlet kernel's window; false when there is no kernel window yet.
     bool AnnounceStatusWindow();
+    // Told the status view's window whenever the view is made or replaced.
+    void SetStatusViewListener(std::function<void(HWND)> listener) {
+        m_statusViewListener = std::move(listener);
+    }
 
 protected:
     void OnFileNew();
@@ -71,6 +75,7 @@ private:
     // The editors' frames over the open document; closed before the document goes.
     void OpenEditors();
     void CloseEditors();
+    void TellStatusView();
 
     struct EditorFrame {
         const char* kind;
@@ -83,5 +88,6 @@ private:
     // The frame keeps its bars; the bar's window goes with the frame's.
     std::unique_ptr<CDialogBar> m_statusBar;
     OpenChooser m_openChooser;
+    std::function<void(HWND)> m_statusViewListener;
     std::vector<std::string> m_notes;
 };

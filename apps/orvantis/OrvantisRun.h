@@ -6,10 +6,13 @@
 #include "apps/orvantis/OrvantisOptions.h"
 #include "platform/frames/CWinApp.h"
 
+#include <memory>
+
 class DemoEnvironment;
 class InletKernelWindow;
 class OrvantisFrame;
 class QtPresentation;
+class StatusPublishing;
 class VirtualClock;
 
 class OrvantisRun {
@@ -35,4 +38,5 @@ private:
     VirtualClock* clock_;
     CWinApp application_{"Orvantis"};
     HWND frameWindow_ = nullptr;
+    std::unique_ptr<StatusPublishing> publishing_;
 };

@@ -1,0 +1,137 @@
+#include "LocalBroker.h"
+
+#include <arpa/inet.h>
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <netinet/in.h>
+#include <pwd.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+constexpr auto kStartLimit = std::chrono::seconds(5);
+constexpr auto kStopLimit = std::chrono::seconds(5);
+constexpr auto kPoll = std::chrono::milliseconds(20);
+
+sockaddr_in Loopback(int port) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    return address;
+}
+
+int BoundSocket(int& port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address = Loopback(0);
+    socklen_t length = sizeof address;
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        return -1;
+    }
+    port = ntohs(address.sin_port);
+    return fd;
+}
+
+} // namespace
+
+int LocalBroker::FreePort() {
+    int port = 0;
+    const int fd = BoundSocket(port);
+    if (fd >= 0)
+        ::close(fd);
+    return port;
+}
+
+bool LocalBroker::Listening(int port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    const sockaddr_in address = Loopback(port);
+    const bool connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return connected;
+}
+
+LocalBroker::LocalBroker(std::filesystem::path folder)
+    : folder_(std::move(folder))
+    , port_(FreePort()) {
+    std::ofstream config(folder_ / "mosquitto.conf");
+    // Started by root, mosquitto would change to its own user, who may not write the test's folder.
+    if (const passwd* user = ::getpwuid(::geteuid()); user != nullptr)
+        config << "user " << user->pw_name << "\n";
+    config << "listener " << port_ << " 127.0.0.1\n"
+           << "allow_anonymous true\n"
+           << "persistence true\n"
+           << "persistence_location " << folder_.string() << "/\n"
+           << "log_dest file " << (folder_ / "mosquitto.log").string() << "\n";
+}
+
+LocalBroker::~LocalBroker() {
+    Stop();
+}
+
+bool LocalBroker::Start() {
+    if (pid_ > 0)
+        return true;
+    const std::string config = (folder_ / "mosquitto.conf").string();
+    std::string program = Program;
+    std::string flag = "-c";
+    std::string configArgument = config;
+    char* argv[] = {program.data(), flag.data(), configArgument.data(), nullptr};
+    if (posix_spawn(&pid_, Program, nullptr, nullptr, argv, environ) != 0) {
+        pid_ = -1;
+        return false;
+    }
+    const auto end = std::chrono::steady_clock::now() + kStartLimit;
+    while (std::chrono::steady_clock::now() < end) {
+        if (Listening(port_))
+            return true;
+        if (::waitpid(pid_, nullptr, WNOHANG) == pid_) {
+            pid_ = -1;
+            break;
+        }
+        std::this_thread::sleep_for(kPoll);
+    }
+    std::ifstream logFile(folder_ / "mosquitto.log");
+    log_.assign(std::istreambuf_iterator<char>(logFile), {});
+    Stop();
+    return false;
+}
+
+void LocalBroker::Stop() {
+    if (pid_ <= 0)
+        return;
+    ::kill(pid_, SIGTERM);
+    const auto end = std::chrono::steady_clock::now() + kStopLimit;
+    while (std::chrono::steady_clock::now() < end) {
+        if (::waitpid(pid_, nullptr, WNOHANG) == pid_) {
+            pid_ = -1;
+            return;
+        }
+        std::this_thread::sleep_for(kPoll);
+    }
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+}
+
+SilentBroker::SilentBroker() {
+    socket_ = BoundSocket(port_);
+    if (socket_ >= 0)
+        ::listen(socket_, 16);
+}
+
+SilentBroker::~SilentBroker() {
+    if (socket_ >= 0)
+        ::close(socket_);
+}
