@@ -75,6 +75,7 @@ void InstrumentPublisher::Stop() {
 }
 
 void InstrumentPublisher::Offer(const InstrumentSnapshot& snapshot) {
+    bool wake = false;
     {
         const std::lock_guard lock(mutex_);
         std::vector<InstrumentEvent> changes = events_.Changes(snapshot);
@@ -85,8 +86,12 @@ void InstrumentPublisher::Offer(const InstrumentSnapshot& snapshot) {
         }
         latest_ = snapshot;
         latestIsNew_ = true;
+        // The sender wakes by itself when a status falls due, and is woken on connection; only an
+        // event, or a status for a sender with nothing to wait for, is worth waking it for.
+        wake = connected_ && (!changes.empty() || senderIdle_);
     }
-    wake_.notify_one();
+    if (wake)
+        wake_.notify_one();
 }
 
 InstrumentPublisher::Counters InstrumentPublisher::Count() const {
@@ -112,10 +117,13 @@ void InstrumentPublisher::Run() {
         const bool work = connected_ && (onlineDue_ || !queue_.Waiting(MaxInFlight).empty());
         if (work)
             continue;
-        if (connected_ && latest_ && latestIsNew_ && lastStatus_)
+        if (connected_ && lastStatus_) {
             wake_.wait_until(lock, *lastStatus_ + options_.statusPeriod);
-        else
+        } else {
+            senderIdle_ = true;
             wake_.wait(lock);
+            senderIdle_ = false;
+        }
     }
 }
 

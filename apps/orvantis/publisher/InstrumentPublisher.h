@@ -80,6 +80,8 @@ private:
     bool stopping_ = false;
     bool connected_ = false;
     bool onlineDue_ = false;
+    // The sender waits for no time, only to be woken.
+    bool senderIdle_ = false;
     InstrumentEvents events_;
     EventQueue queue_;
     std::optional<InstrumentSnapshot> latest_;

@@ -20,12 +20,16 @@ bool Flag(std::span<const std::uint8_t> record, std::size_t offset) {
     return LittleEndian::ReadInt32(record, offset) != 0;
 }
 
+// The text is read only for a fault: it is all anyone is shown, and every read of the shared
+// items costs the host's thread a system call.
 InstrumentSnapshot::State SharedState(int wordItem, int textItem) {
     InstrumentSnapshot::State state;
     OrvStatusGetInt(wordItem, &state.word);
-    char text[OrvStatusItems::StringSize] = {};
-    OrvStatusGetString(textItem, text, sizeof text);
-    state.text = text;
+    if (state.word == 2) {
+        char text[OrvStatusItems::StringSize] = {};
+        OrvStatusGetString(textItem, text, sizeof text);
+        state.text = text;
+    }
     return state;
 }
 

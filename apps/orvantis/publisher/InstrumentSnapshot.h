@@ -48,7 +48,7 @@ struct InstrumentSnapshot {
     // The record's bytes as they crossed from the inlet kernel; nothing when the block is too short.
     // Texts end at their terminator or at the end of their field.
     static std::optional<InstrumentSnapshot> FromRecord(std::span<const std::uint8_t> record);
-    // The error and not-ready states from the host's shared-status items.
+    // The error and not-ready states from the host's shared-status items; a text only with a fault.
     void ReadSharedStates();
 
     // A run in any of the forms the instrument reports.
