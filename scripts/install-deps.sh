@@ -8,6 +8,7 @@ packages=(
   libsqlite3-dev nlohmann-json3-dev
   qt6-base-dev
   ccache clang libclang-rt-14-dev
+  mosquitto libmosquitto-dev
 )
 
 # The number formatting tests run under a locale that writes a decimal comma, as a German desktop

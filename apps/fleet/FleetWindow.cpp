@@ -57,10 +57,12 @@ FleetWindow::FleetWindow(FleetModel& model, Source source, QString where)
     setWindowTitle("Corvan Fleet");
     table_ = new QTableWidget(0, ColumnCount, this);
     table_->setHorizontalHeaderLabels(
-        {"Instrument", "State", "Run time (min)", "Pressure (psi)", "Last fault", ""});
+        {"Instrument", "State", "Run time (min)", "Pressure (psi)", "Last fault", "Stale"});
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setFocusPolicy(Qt::NoFocus);
+    table_->setWordWrap(false);
     table_->horizontalHeader()->setSectionResizeMode(LastFault, QHeaderView::Stretch);
     table_->setColumnWidth(Instrument, 140);
     table_->setColumnWidth(State, 110);
@@ -84,7 +86,10 @@ void FleetWindow::Refresh() {
     table_->setRowCount(static_cast<int>(rows.size()));
     for (std::size_t index = 0; index < rows.size(); ++index)
         ShowRow(static_cast<int>(index), rows[index]);
-    QString footer = QString("%1 instruments on %2").arg(rows.size()).arg(where_);
+    QString footer = QString("%1 %2 on %3")
+                         .arg(rows.size())
+                         .arg(rows.size() == 1 ? "instrument" : "instruments")
+                         .arg(where_);
     if (model_.Refused() > 0)
         footer += QString(" \u2014 %1 unreadable messages ignored").arg(model_.Refused());
     footer_->setText(footer);

@@ -8,6 +8,7 @@
 #include "apps/fleet/FleetWindow.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <chrono>
 #include <iostream>
 #include <thread>
@@ -54,7 +55,7 @@ int ShowWindow(int argc, char** argv, const FleetOptions& options, FleetModel& m
     QApplication application(argc, argv);
     const QString where = subscriber != nullptr
                               ? QString::fromStdString(options.broker.Describe() + " under " + options.prefix)
-                              : QString::fromStdString(options.feedFile);
+                              : QFileInfo(QString::fromStdString(options.feedFile)).fileName();
     FleetWindow window(
         model,
         [subscriber, &fed] {

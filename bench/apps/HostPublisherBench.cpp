@@ -4,39 +4,14 @@
 // with a fault raised and cleared at every report, so each report queues two events.
 
 #include "HostUnderBench.h"
+#include "apps/broker/SilentBroker.h"
 #include "apps/orvantis/publisher/StatusPublishing.h"
 #include "platform/window/CWindowSession.h"
 #include "platform/window/VirtualClock.h"
 
-#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
-
-// Takes connections into its backlog and never says a word.
-class SilentListener {
-public:
-    SilentListener() {
-        socket_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
-        ::listen(socket_, 16);
-        port_ = ntohs(address.sin_port);
-    }
-    ~SilentListener() { ::close(socket_); }
-    int Port() const { return port_; }
-
-private:
-    int socket_ = -1;
-    int port_ = 0;
-};
 
 enum class Publishing { None, SilentBroker, SilentBrokerWithEvents };
 
@@ -46,7 +21,7 @@ void ReportStatus(benchmark::State& state, Publishing publishing) {
         state.SkipWithError(host.Error().c_str());
         return;
     }
-    SilentListener silent;
+    SilentBroker silent;
     std::unique_ptr<StatusPublishing> publisher;
     if (publishing != Publishing::None) {
         InstrumentPublisher::Options options;

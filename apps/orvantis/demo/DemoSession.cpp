@@ -3,6 +3,7 @@
 #include "apps/inletkernel/InletKernelWindow.h"
 #include "apps/orvantis/OrvantisCommands.h"
 #include "apps/orvantis/OrvantisFrame.h"
+#include "apps/orvantis/demo/DemoLabBroker.h"
 #include "apps/orvantis/demo/ScreenReader.h"
 #include "display/QtPresentation.h"
 #include "host/framework/CGenericDoc.h"
@@ -106,6 +107,9 @@ int DemoSession::Run() {
     RunMethod();
     Running();
     Leak();
+    DemoLabBroker::Show(
+        report_, parts_.frame, [this] { AdvanceTo(Now() + 0.25); }, parts_.kernel.Lc().State().errorText,
+        folder_);
     StopMethod();
     CommunicationLoss();
     Recovery();

@@ -2,8 +2,9 @@
 // their values, a leak shows within two seconds, a broker restart loses no event, and a broker that
 // never answers holds nothing up. Every wait has a bound.
 
-#include "LocalBroker.h"
 #include "SimulatedInstrument.h"
+#include "apps/broker/PrivateBroker.h"
+#include "apps/broker/SilentBroker.h"
 #include "apps/fleet/FleetModel.h"
 #include "apps/fleet/FleetSubscriber.h"
 #include "support/ProgramRun.h"
@@ -87,7 +88,7 @@ protected:
     }
 
     TemporaryFolder folder_;
-    LocalBroker broker_{folder_.Path()};
+    PrivateBroker broker_{folder_.Path()};
     SimulatedInstrument lc1_{"LC-1", broker_.Port()};
     SimulatedInstrument lc2_{"LC-2", broker_.Port()};
 };

@@ -1,4 +1,4 @@
-#include "LocalBroker.h"
+#include "apps/broker/PrivateBroker.h"
 
 #include <arpa/inet.h>
 #include <chrono>
@@ -28,7 +28,9 @@ sockaddr_in Loopback(int port) {
     return address;
 }
 
-int BoundSocket(int& port) {
+} // namespace
+
+int PrivateBroker::BindLoopback(int& port) {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address = Loopback(0);
     socklen_t length = sizeof address;
@@ -42,17 +44,15 @@ int BoundSocket(int& port) {
     return fd;
 }
 
-} // namespace
-
-int LocalBroker::FreePort() {
+int PrivateBroker::FreePort() {
     int port = 0;
-    const int fd = BoundSocket(port);
+    const int fd = BindLoopback(port);
     if (fd >= 0)
         ::close(fd);
     return port;
 }
 
-bool LocalBroker::Listening(int port) {
+bool PrivateBroker::Listening(int port) {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return false;
@@ -62,7 +62,7 @@ bool LocalBroker::Listening(int port) {
     return connected;
 }
 
-LocalBroker::LocalBroker(std::filesystem::path folder)
+PrivateBroker::PrivateBroker(std::filesystem::path folder)
     : folder_(std::move(folder))
     , port_(FreePort()) {
     std::ofstream config(folder_ / "mosquitto.conf");
@@ -76,11 +76,11 @@ LocalBroker::LocalBroker(std::filesystem::path folder)
            << "log_dest file " << (folder_ / "mosquitto.log").string() << "\n";
 }
 
-LocalBroker::~LocalBroker() {
+PrivateBroker::~PrivateBroker() {
     Stop();
 }
 
-bool LocalBroker::Start() {
+bool PrivateBroker::Start() {
     if (pid_ > 0)
         return true;
     const std::string config = (folder_ / "mosquitto.conf").string();
@@ -108,7 +108,7 @@ bool LocalBroker::Start() {
     return false;
 }
 
-void LocalBroker::Stop() {
+void PrivateBroker::Stop() {
     if (pid_ <= 0)
         return;
     ::kill(pid_, SIGTERM);
@@ -123,15 +123,4 @@ void LocalBroker::Stop() {
     ::kill(pid_, SIGKILL);
     ::waitpid(pid_, nullptr, 0);
     pid_ = -1;
-}
-
-SilentBroker::SilentBroker() {
-    socket_ = BoundSocket(port_);
-    if (socket_ >= 0)
-        ::listen(socket_, 16);
-}
-
-SilentBroker::~SilentBroker() {
-    if (socket_ >= 0)
-        ::close(socket_);
 }
