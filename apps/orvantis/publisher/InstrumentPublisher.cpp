@@ -96,7 +96,8 @@ void InstrumentPublisher::Offer(const InstrumentSnapshot& snapshot) {
 
 InstrumentPublisher::Counters InstrumentPublisher::Count() const {
     const std::lock_guard lock(mutex_);
-    return {connected_, statusSent_, queue_.Acknowledgements(), queue_.Size(), queue_.Dropped()};
+    return {connected_,    statusSent_,      queue_.Acknowledgements(),
+            queue_.Size(), queue_.Dropped(), senderRounds_};
 }
 
 bool InstrumentPublisher::StatusDue(Clock::time_point now) const {
@@ -117,7 +118,8 @@ void InstrumentPublisher::Run() {
         const bool work = connected_ && (onlineDue_ || !queue_.Waiting(MaxInFlight).empty());
         if (work)
             continue;
-        if (connected_ && lastStatus_) {
+        ++senderRounds_;
+        if (connected_ && latest_ && latestIsNew_ && lastStatus_) {
             wake_.wait_until(lock, *lastStatus_ + options_.statusPeriod);
         } else {
             senderIdle_ = true;

@@ -38,6 +38,8 @@ public:
         std::uint64_t eventsAcknowledged = 0;
         std::size_t eventsWaiting = 0;
         std::uint64_t eventsDropped = 0;
+        // How often the sender went to sleep: it sleeps until there is work, never spins.
+        std::uint64_t senderRounds = 0;
     };
 
     explicit InstrumentPublisher(Options options);
@@ -88,5 +90,6 @@ private:
     bool latestIsNew_ = false;
     std::optional<Clock::time_point> lastStatus_;
     std::uint64_t statusSent_ = 0;
+    std::uint64_t senderRounds_ = 0;
     std::thread sender_;
 };

@@ -191,6 +191,19 @@ TEST_F(FleetOnBrokerTest, EventsWhileTheBrokerIsAwayArriveWhenItIsBackNoneLostNo
     fleet.Stop();
 }
 
+TEST_F(FleetOnBrokerTest, APublisherWithNothingNewSleepsInsteadOfSpinning) {
+    lc1_.Stop();
+    InstrumentPublisher quiet(lc1_.Publisher().Settings());
+    std::string error;
+    ASSERT_TRUE(quiet.Start(error)) << error;
+    quiet.Offer(InstrumentSnapshot{});
+    ASSERT_TRUE(WaitFor([&] { return quiet.Count().statusSent == 1; }, 5000ms));
+    std::this_thread::sleep_for(1500ms);
+    const InstrumentPublisher::Counters counters = quiet.Count();
+    EXPECT_EQ(counters.statusSent, 1u) << "nothing new, nothing sent";
+    EXPECT_LT(counters.senderRounds, 10u);
+}
+
 TEST(SilentBrokerTest, ABrokerThatNeverAnswersHoldsUpNoOfferAndTheQueueKeepsItsBound) {
     SilentBroker silent;
     SimulatedInstrument lc("LC-9", silent.Port(), 8);
