@@ -49,6 +49,8 @@ std::optional<FleetOptions> FleetOptions::Parse(const std::vector<std::string>& 
             options.broker.caFile = value;
         else if (argument == "--user")
             options.broker.user = value;
+        else if (argument == "--session" && IsValidSessionName(value))
+            options.sessionName = value;
         else if (argument == "--password-file")
             passwordFile = value;
         else if (argument == "--stale" && ParseNumber(value, 1, 3600, number))
@@ -79,13 +81,26 @@ std::optional<FleetOptions> FleetOptions::Parse(const std::vector<std::string>& 
     return options;
 }
 
+bool FleetOptions::IsValidSessionName(const std::string& name) {
+    if (name.empty() || name.size() > MaxSessionName)
+        return false;
+    for (const char c : name) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                           c == '.' || c == '_' || c == '-';
+        if (!plain)
+            return false;
+    }
+    return true;
+}
+
 std::string FleetOptions::Usage() {
-    return "usage: corvan-fleet [--host ADDRESS] [--port N] [--prefix TOPICS] [--ca-file FILE] [--user "
-           "NAME]\n"
-           "                    [--password-file FILE] [--stale SECONDS] [--once [--wait SECONDS]]\n"
+    return "usage: corvan-fleet [--host ADDRESS] [--port N] [--prefix TOPICS]\n"
+           "                    [--ca-file FILE] [--user NAME] [--password-file FILE]\n"
+           "                    [--session NAME] [--stale SECONDS] [--once [--wait SECONDS]]\n"
            "                    [--feed FILE] [--screenshot FILE]\n"
            "  --once              print one row per instrument after waiting, then end\n"
            "  --wait SECONDS      how long --once listens (default 3)\n"
+           "  --session NAME      the broker keeps the events for NAME while the view is away\n"
            "  --stale SECONDS     an instrument silent this long is marked stale (default 5)\n"
            "  --feed FILE         \"topic payload\" lines instead of a broker\n"
            "  --screenshot FILE   draw the window into FILE (PNG) and end\n";

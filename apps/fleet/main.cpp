@@ -98,7 +98,8 @@ int main(int argc, char** argv) {
             return Fail(FleetOptions::Failure, error);
         fed = std::move(*read);
     } else {
-        subscriber = std::make_unique<FleetSubscriber>(options->broker, options->prefix);
+        subscriber =
+            std::make_unique<FleetSubscriber>(options->broker, options->prefix, options->sessionName);
         if (!subscriber->Start(error))
             return Fail(FleetOptions::Failure, error);
     }

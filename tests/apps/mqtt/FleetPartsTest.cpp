@@ -180,11 +180,13 @@ TEST(FleetOptionsTest, ValuesOutOfRangeAreUsageErrors) {
         EXPECT_FALSE(error.empty());
     }
     std::string error;
-    const auto options = FleetOptions::Parse({"--once", "--wait", "1.5", "--port", "18830"}, error);
+    const auto options = FleetOptions::Parse(
+        {"--once", "--wait", "1.5", "--port", "18830", "--session", "desk-3.lab_1"}, error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->once);
     EXPECT_DOUBLE_EQ(options->waitSeconds, 1.5);
     EXPECT_EQ(options->broker.port, 18830);
+    EXPECT_EQ(options->sessionName, "desk-3.lab_1");
 }
 
 } // namespace
