@@ -62,7 +62,7 @@ bool PrivateBroker::Listening(int port) {
     return connected;
 }
 
-PrivateBroker::PrivateBroker(std::filesystem::path folder)
+PrivateBroker::PrivateBroker(std::filesystem::path folder, const std::string& access)
     : folder_(std::move(folder))
     , port_(FreePort()) {
     std::ofstream config(folder_ / "mosquitto.conf");
@@ -70,8 +70,7 @@ PrivateBroker::PrivateBroker(std::filesystem::path folder)
     if (const passwd* user = ::getpwuid(::geteuid()); user != nullptr)
         config << "user " << user->pw_name << "\n";
     config << "listener " << port_ << " 127.0.0.1\n"
-           << "allow_anonymous true\n"
-           << "persistence true\n"
+           << (access.empty() ? "allow_anonymous true\n" : access) << "persistence true\n"
            << "persistence_location " << folder_.string() << "/\n"
            << "log_dest file " << (folder_ / "mosquitto.log").string() << "\n";
 }

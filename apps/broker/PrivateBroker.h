@@ -12,7 +12,9 @@ class PrivateBroker {
 public:
     static constexpr const char* Program = "/usr/sbin/mosquitto";
 
-    explicit PrivateBroker(std::filesystem::path folder);
+    // `access` are mosquitto settings for the listener (TLS files, a password file, ...); without,
+    // anyone on the loopback may connect.
+    explicit PrivateBroker(std::filesystem::path folder, const std::string& access = {});
     ~PrivateBroker();
     PrivateBroker(const PrivateBroker&) = delete;
     PrivateBroker& operator=(const PrivateBroker&) = delete;
