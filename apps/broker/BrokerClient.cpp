@@ -80,9 +80,8 @@ bool BrokerClient::Configure(std::string& error) {
 }
 
 void BrokerClient::Stop() {
-    if (!started_)
+    if (!started_.exchange(false))
         return;
-    started_ = false;
     std::unique_lock lock(mutex_);
     const bool wasConnected = connected_;
     lock.unlock();

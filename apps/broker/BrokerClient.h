@@ -6,6 +6,7 @@
 
 #include "apps/broker/BrokerSettings.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -68,7 +69,8 @@ private:
     std::optional<LastWill> will_;
     Session session_;
     mosquitto* handle_ = nullptr;
-    bool started_ = false;
+    // Read by the callbacks on the network thread as well.
+    std::atomic<bool> started_{false};
     std::mutex mutex_;
     std::condition_variable changed_;
     bool connected_ = false;
