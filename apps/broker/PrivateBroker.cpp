@@ -2,22 +2,16 @@
 
 #include <arpa/inet.h>
 #include <chrono>
-#include <csignal>
 #include <fstream>
 #include <netinet/in.h>
 #include <pwd.h>
-#include <spawn.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
 constexpr auto kStartLimit = std::chrono::seconds(5);
-constexpr auto kStopLimit = std::chrono::seconds(5);
 constexpr auto kPoll = std::chrono::milliseconds(20);
 
 sockaddr_in Loopback(int port) {
@@ -80,25 +74,14 @@ PrivateBroker::~PrivateBroker() {
 }
 
 bool PrivateBroker::Start() {
-    if (pid_ > 0)
+    if (process_.Running())
         return true;
-    const std::string config = (folder_ / "mosquitto.conf").string();
-    std::string program = Program;
-    std::string flag = "-c";
-    std::string configArgument = config;
-    char* argv[] = {program.data(), flag.data(), configArgument.data(), nullptr};
-    if (posix_spawn(&pid_, Program, nullptr, nullptr, argv, environ) != 0) {
-        pid_ = -1;
+    if (!process_.Start(Program, {"-c", (folder_ / "mosquitto.conf").string()}))
         return false;
-    }
     const auto end = std::chrono::steady_clock::now() + kStartLimit;
-    while (std::chrono::steady_clock::now() < end) {
+    while (std::chrono::steady_clock::now() < end && process_.Running()) {
         if (Listening(port_))
             return true;
-        if (::waitpid(pid_, nullptr, WNOHANG) == pid_) {
-            pid_ = -1;
-            break;
-        }
         std::this_thread::sleep_for(kPoll);
     }
     std::ifstream logFile(folder_ / "mosquitto.log");
@@ -108,18 +91,5 @@ bool PrivateBroker::Start() {
 }
 
 void PrivateBroker::Stop() {
-    if (pid_ <= 0)
-        return;
-    ::kill(pid_, SIGTERM);
-    const auto end = std::chrono::steady_clock::now() + kStopLimit;
-    while (std::chrono::steady_clock::now() < end) {
-        if (::waitpid(pid_, nullptr, WNOHANG) == pid_) {
-            pid_ = -1;
-            return;
-        }
-        std::this_thread::sleep_for(kPoll);
-    }
-    ::kill(pid_, SIGKILL);
-    ::waitpid(pid_, nullptr, 0);
-    pid_ = -1;
+    process_.Stop();
 }

@@ -4,9 +4,10 @@
 // subscriptions and queued messages over a restart on the same port, as a lab broker configured for
 // persistence does. Every wait is bounded.
 
+#include "apps/broker/ChildProcess.h"
+
 #include <filesystem>
 #include <string>
-#include <sys/types.h>
 
 class PrivateBroker {
 public:
@@ -35,6 +36,6 @@ public:
 private:
     std::filesystem::path folder_;
     int port_;
-    pid_t pid_ = -1;
+    ChildProcess process_;
     std::string log_;
 };
