@@ -26,3 +26,9 @@ for picture in 01-start 04-flow-on 05-inject-dialog 06-running 07-leak 07-leak-m
     cp "$session/$picture.png" "$out/host-$picture.png"
     echo "$out/host-$picture.png"
 done
+
+# The session's leak on the lab's broker, in the fleet view (only where mosquitto is installed).
+if [ -f "$session/07b-fleet.png" ]; then
+    cp "$session/07b-fleet.png" "$out/host-07b-fleet.png"
+    echo "$out/host-07b-fleet.png"
+fi
