@@ -15,6 +15,7 @@ packages=(
   # zlib: the tests read back the PDF reports' compressed streams.
   zlib1g-dev
   ccache clang libclang-rt-14-dev
+  mosquitto libmosquitto-dev
 )
 
 # The number formatting tests run under a locale that writes a decimal comma, as a German desktop

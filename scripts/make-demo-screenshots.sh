@@ -35,3 +35,9 @@ for picture in 03-gradient-preview 03-report-page-1; do
     cp "$session/$picture.png" "$out/host-$picture.png"
     echo "$out/host-$picture.png"
 done
+
+# The session's leak on the lab's broker, in the fleet view (only where mosquitto is installed).
+if [ -f "$session/07b-fleet.png" ]; then
+    cp "$session/07b-fleet.png" "$out/host-07b-fleet.png"
+    echo "$out/host-07b-fleet.png"
+fi

@@ -63,3 +63,12 @@ example="$root/docs/examples/Gradient20.corvanmirel"
 echo "$out/gradient-preview.png"
 "$viewer" --print "$example" --png "$out/method-report-page-1.png"
 echo "$out/method-report-page-1.png"
+# The fleet view of the lab's broker (corvan-fleet), with four instruments read from a feed file
+# instead of a broker: running, a leak, not ready, and one gone stale.
+fleet="$build/bin/corvan-fleet"
+if [ -x "$fleet" ]; then
+    "$fleet" --feed "$root/apps/fleet/sample-lab.feed" --screenshot "$out/fleet.png"
+    echo "$out/fleet.png"
+else
+    echo "make-screenshots: no $fleet; build the corvan-fleet target for its picture" >&2
+fi

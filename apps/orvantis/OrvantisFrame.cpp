@@ -98,6 +98,7 @@ bool OrvantisFrame::Build(std::string& error) {
         error = "the status view could not be made";
         return false;
     }
+    TellStatusView();
     OpenEditors();
     AddCommandMenus();
     AppendHelpMenu();
@@ -262,8 +263,14 @@ BOOL OrvantisFrame::OpenMethod(const CString& path) {
 BOOL OrvantisFrame::SwitchView(const CRuntimeClass* viewClass, CDocument* document, UINT viewId) {
     if (!CGenericFrame::SwitchView(viewClass, document, viewId))
         return FALSE;
+    TellStatusView();
     AnnounceStatusWindow();
     return TRUE;
+}
+
+void OrvantisFrame::TellStatusView() {
+    if (const CView* view = GetActiveView(); view != nullptr && m_statusViewListener)
+        m_statusViewListener(view->GetSafeHwnd());
 }
 
 bool OrvantisFrame::AnnounceStatusWindow() {

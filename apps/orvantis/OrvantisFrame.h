@@ -60,6 +60,10 @@ public:
     HWND StatusWindow() const;
     // The live trend of the status reports; null when it could not start (see Notes()).
     LiveTrend* Trend() const { return m_trend.get(); }
+    // Told the status view's window whenever the view is made or replaced.
+    void SetStatusViewListener(std::function<void(HWND)> listener) {
+        m_statusViewListener = std::move(listener);
+    }
 
 protected:
     void OnFileNew();
@@ -89,6 +93,7 @@ private:
     void CloseEditors();
     // Tells the follower when the document's file is another one or has changed on disk.
     void FollowMethodFile();
+    void TellStatusView();
 
     struct EditorFrame {
         const char* kind;
@@ -106,5 +111,6 @@ private:
     std::unique_ptr<LiveTrend> m_trend;
     MethodFollower* m_follower = nullptr;
     MethodFileWatch m_methodWatch;
+    std::function<void(HWND)> m_statusViewListener;
     std::vector<std::string> m_notes;
 };

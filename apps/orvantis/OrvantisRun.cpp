@@ -3,8 +3,10 @@
 #include "apps/orvantis/OrvantisFrame.h"
 #include "apps/orvantis/demo/DemoEnvironment.h"
 #include "apps/orvantis/demo/DemoSession.h"
+#include "apps/orvantis/publisher/StatusPublishing.h"
 #include "display/QtPresentation.h"
 #include "host/framework/CGenericDoc.h"
+#include "host/utility/HostSettingsFile.h"
 #include "platform/window/CWindowSession.h"
 #include "platform/window/WindowApi.h"
 
@@ -22,6 +24,7 @@ OrvantisRun::OrvantisRun(const OrvantisOptions& options, QtPresentation& present
 OrvantisRun::~OrvantisRun() {
     if (IsWindow(frameWindow_))
         ::DestroyWindow(frameWindow_);
+    publishing_.reset();
     application_.m_pMainWnd = nullptr;
     CWindowSession::Current().DispatchPending();
 }
@@ -29,6 +32,9 @@ OrvantisRun::~OrvantisRun() {
 int OrvantisRun::Run(const DemoEnvironment& environment) {
     std::string error;
     auto* frame = new OrvantisFrame;
+    publishing_ = StatusPublishing::FromSettings(HostSettingsFile::Path(), std::cerr);
+    if (publishing_ != nullptr)
+        frame->SetStatusViewListener([this](HWND view) { publishing_->Follow(view); });
     if (!frame->Build(error)) {
         // Once it has a window, the frame deletes itself with it.
         if (frame->GetSafeHwnd() != nullptr)

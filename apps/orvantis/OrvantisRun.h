@@ -7,10 +7,13 @@
 #include "apps/orvantis/preview/GradientPreviewWindow.h"
 #include "platform/frames/CWinApp.h"
 
+#include <memory>
+
 class DemoEnvironment;
 class InletKernelWindow;
 class OrvantisFrame;
 class QtPresentation;
+class StatusPublishing;
 class VirtualClock;
 
 class OrvantisRun {
@@ -37,4 +40,5 @@ private:
     CWinApp application_{"Orvantis"};
     HWND frameWindow_ = nullptr;
     GradientPreviewWindow gradientPreview_;
+    std::unique_ptr<StatusPublishing> publishing_;
 };

@@ -4,6 +4,7 @@
 #include "apps/orvantis/OrvantisCommands.h"
 #include "apps/orvantis/OrvantisFrame.h"
 #include "apps/orvantis/demo/LiveTrendDemo.h"
+#include "apps/orvantis/demo/DemoLabBroker.h"
 #include "apps/orvantis/demo/ScreenReader.h"
 #include "apps/orvantis/preview/PreviewDemoSteps.h"
 #include "display/QtPresentation.h"
@@ -108,6 +109,9 @@ int DemoSession::Run() {
     RunMethod();
     Running();
     Leak();
+    DemoLabBroker::Show(
+        report_, parts_.frame, [this] { AdvanceTo(Now() + 0.25); }, parts_.kernel.Lc().State().errorText,
+        folder_);
     StopMethod();
     LiveTrendDemo::Run(report_, menus_, parts_.frame, folder_);
     CommunicationLoss();
