@@ -2,6 +2,8 @@
 
 #include "apps/orvantis/ModuleObjects.h"
 #include "apps/orvantis/OrvantisCommands.h"
+#include "apps/orvantis/audit/AuditTrailWindow.h"
+#include "apps/orvantis/audit/MethodSaveAudit.h"
 #include "host/controls/HostEmbeddedControls.h"
 #include "host/framework/CGenericDoc.h"
 #include "host/framework/CGenericPrint.h"
@@ -48,6 +50,7 @@ const MessageTable& OrvantisFrame::GetThisMessageMap() {
                                         OnCommand(FileSave, &OrvantisFrame::OnFileSave),
                                         OnCommand(FileSaveAs, &OrvantisFrame::OnFileSaveAs),
                                         OnCommand(FilePrint, &OrvantisFrame::OnFilePrint),
+                                        OnCommand(ShowAuditTrail, &OrvantisFrame::OnAuditTrail),
                                         OnCommand(AppExit, &OrvantisFrame::OnAppExit),
                                         OnCommand(HelpContents, &OrvantisFrame::OnHelpContents),
                                         On<WM_TIMER>(&OrvantisFrame::OnTimer),
@@ -56,7 +59,8 @@ const MessageTable& OrvantisFrame::GetThisMessageMap() {
     return table;
 }
 
-OrvantisFrame::OrvantisFrame() = default;
+OrvantisFrame::OrvantisFrame()
+    : m_auditWriter(MethodSaveAudit::DefaultWriter()) {}
 
 OrvantisFrame::~OrvantisFrame() = default;
 
@@ -110,6 +114,7 @@ void OrvantisFrame::BuildMenuBar() {
                  {FileOpen, "&Open..."},
                  {FileSave, "&Save"},
                  {FileSaveAs, "Save &As..."},
+                 {ShowAuditTrail, "Au&dit Trail..."},
                  {0, nullptr},
                  {FilePrint, "&Print..."},
                  {0, nullptr},
@@ -162,6 +167,7 @@ std::unique_ptr<CGenericDoc> OrvantisFrame::MakeMethodDocument() {
     auto document = std::make_unique<CGenericDoc>();
     const CString extension = data->GetFileExtension();
     document->AddData(data);
+    MethodSaveAudit::Attach(*document, m_auditWriter);
     document->OnNewDocument();
     document->SetTitle(CString("Untitled") + extension);
     return document;
@@ -284,6 +290,25 @@ void OrvantisFrame::OnFilePrint() {
         ::MessageBox(m_hWnd, printer.LastError().GetString(), "Orvantis", MB_OK | MB_ICONEXCLAMATION);
 }
 
+HWND OrvantisFrame::AuditWindow() const {
+    return ::IsWindow(m_auditWindow) ? m_auditWindow : nullptr;
+}
+
+void OrvantisFrame::OnAuditTrail() {
+    if (m_document == nullptr || m_document->GetPathName().IsEmpty()) {
+        ::MessageBox(m_hWnd, "The method has not been saved yet, so it has no audit trail.", "Orvantis",
+                     MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    if (::IsWindow(m_auditWindow))
+        ::DestroyWindow(m_auditWindow);
+    CRect place;
+    GetWindowRect(&place);
+    const AuditTrailWindow* window =
+        AuditTrailWindow::Open(m_document->GetPathName().GetStdString(), place.left + 40, place.top + 60);
+    m_auditWindow = window == nullptr ? nullptr : window->GetSafeHwnd();
+}
+
 void OrvantisFrame::OnAppExit() {
     DestroyWindow();
 }
@@ -294,6 +319,8 @@ void OrvantisFrame::OnHelpContents() {
 
 void OrvantisFrame::OnDestroy() {
     CloseEditors();
+    if (::IsWindow(m_auditWindow))
+        ::DestroyWindow(m_auditWindow);
     if (const HWND kernel = ::FindWindow(GetInletKernelClass(), nullptr))
         ::SendMessage(kernel, WM_INLETKERNEL_STATUSWINDOW, 0, 0);
     CGenericFrame::OnDestroy();

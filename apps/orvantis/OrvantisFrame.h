@@ -5,6 +5,7 @@
 // method editors over the same document, each in a frame of its own. It tells the inlet kernel which window
 // takes the status reports, and again whenever that view is replaced.
 
+#include "apps/audit/AuditTrailWriter.h"
 #include "host/framework/CGenericFrame.h"
 #include "host/framework/CGenericPropertyView.h"
 #include "platform/frames/CDialogBar.h"
@@ -34,6 +35,10 @@ public:
     const std::vector<std::string>& Notes() const { return m_notes; }
 
     void SetOpenChooser(OpenChooser chooser) { m_openChooser = std::move(chooser); }
+    // Who and when the method documents' saves are recorded as, from now on.
+    void SetAuditWriter(AuditTrailWriter writer) { m_auditWriter = std::move(writer); }
+    // The window on the open method's audit trail, or null when none is shown.
+    HWND AuditWindow() const;
     // Opens the method file as the frame's document; false (the old document kept) when it cannot.
     BOOL OpenMethod(const CString& path);
     CGenericDoc* Document() const { return m_document.get(); }
@@ -54,6 +59,7 @@ protected:
     void OnFileSave();
     void OnFileSaveAs();
     void OnFilePrint();
+    void OnAuditTrail();
     void OnAppExit();
     void OnHelpContents();
     void OnTimer(UINT_PTR id);
@@ -83,5 +89,7 @@ private:
     // The frame keeps its bars; the bar's window goes with the frame's.
     std::unique_ptr<CDialogBar> m_statusBar;
     OpenChooser m_openChooser;
+    AuditTrailWriter m_auditWriter;
+    HWND m_auditWindow = nullptr;
     std::vector<std::string> m_notes;
 };
