@@ -26,3 +26,6 @@ for picture in 01-start 04-flow-on 05-inject-dialog 06-running 07-leak 07-leak-m
     cp "$session/$picture.png" "$out/host-$picture.png"
     echo "$out/host-$picture.png"
 done
+# The open method's audit trail, after an edit saved in the demo's last step.
+cp "$session/11-audit-trail.png" "$out/host-audit-trail.png"
+echo "$out/host-audit-trail.png"

@@ -3,6 +3,8 @@
 #include "apps/audit/AuditHistory.h"
 #include "platform/controls/ControlMessages.h"
 
+#include <ranges>
+
 namespace {
 
 constexpr int kMargin = 8;
@@ -12,8 +14,8 @@ struct ColumnHeading {
     const char* text;
     int width;
 };
-constexpr ColumnHeading kColumns[] = {{"Entry", 50},  {"Time (UTC)", 150}, {"User", 90},
-                                      {"Field", 230}, {"Old", 150},        {"New", 150}};
+constexpr ColumnHeading kColumns[] = {{"Entry", 50},  {"Time (UTC)", 140}, {"User", 80},
+                                      {"Field", 260}, {"Old", 140},        {"New", 140}};
 
 } // namespace
 
@@ -52,7 +54,8 @@ void AuditTrailWindow::Fill(const std::string& methodPath) {
         m_verdict.SetWindowText(("The audit trail cannot be read: " + reason + ".").c_str());
         return;
     }
-    for (const AuditEntry& entry : check.entries) {
+    // The newest save first: it is what a person opens the trail for.
+    for (const AuditEntry& entry : std::views::reverse(check.entries)) {
         const std::string number = std::to_string(entry.number);
         if (entry.changes.empty())
             AddRow(number, entry.time, entry.user, "(no changes)", "", "");

@@ -1,7 +1,7 @@
 #pragma once
 // The host's window on the open method's audit trail: one row per changed field of every save (entry,
-// time, user, field, old and new value) and below them whether the trail is intact, naming the first
-// bad entry. It deletes itself when it is closed.
+// time, user, field, old and new value), the newest save first, and below them whether the trail is
+// intact, naming the first bad entry. It deletes itself when it is closed.
 
 #include "platform/controls/CListCtrl.h"
 #include "platform/controls/CStatic.h"

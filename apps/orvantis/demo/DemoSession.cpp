@@ -3,6 +3,7 @@
 #include "apps/inletkernel/InletKernelWindow.h"
 #include "apps/orvantis/OrvantisCommands.h"
 #include "apps/orvantis/OrvantisFrame.h"
+#include "apps/orvantis/audit/DemoAuditTrail.h"
 #include "apps/orvantis/demo/ScreenReader.h"
 #include "display/QtPresentation.h"
 #include "host/framework/CGenericDoc.h"
@@ -109,6 +110,7 @@ int DemoSession::Run() {
     StopMethod();
     CommunicationLoss();
     Recovery();
+    DemoAuditTrail::Run({report_, menus_, parts_.frame, pictures_, parts_.presentation}, methodPath_);
     boxes_.FailPending();
     modal_.FailPending();
     report_.Note(std::to_string(report_.Checks()) + " checks, " + std::to_string(report_.Failures()) +
