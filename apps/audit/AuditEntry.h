@@ -24,6 +24,8 @@ struct AuditEntry {
     std::string after;
     std::vector<FieldChange> changes;
 
+    bool operator==(const AuditEntry&) const = default;
+
     // The entry's line, without its line feed.
     std::string ToLine() const;
     // Nothing, with the reason, unless the line is one well-formed entry.

@@ -8,7 +8,8 @@
 bool ExistingFile::Read(const std::string& path, std::size_t maxSize, std::optional<std::string>& text,
                         std::string& reason) {
     struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0 && errno == ENOENT) {
+    // A link to nothing is no file, as it is to the writer that saves through it.
+    if (::stat(path.c_str(), &info) != 0 && errno == ENOENT) {
         text.reset();
         return true;
     }

@@ -255,6 +255,19 @@ TEST_F(AuditTrailTest, ATrailThatCannotBeWrittenLeavesTheMethodFileAsItWas) {
     EXPECT_EQ(Slurp(elsewhere), trailBefore) << "a link's target is not written through";
 }
 
+TEST_F(AuditTrailTest, AMethodSavedThroughALinkHasItsTrailBesideTheLink) {
+    const std::string target = folder.File("target.corvanmirel");
+    fs::create_symlink(target, method);
+    ASSERT_TRUE(Save(Method(0.5, 1))) << reason << " (a link to a file not yet there)";
+    ASSERT_TRUE(Save(Method(0.6, 1))) << reason;
+    EXPECT_EQ(Slurp(target), Method(0.6, 1));
+    EXPECT_TRUE(fs::is_symlink(method));
+    AuditTrail::Check check;
+    EXPECT_EQ(Load(check), AuditHistory::Outcome::Intact) << AuditHistory::Verdict(check);
+    EXPECT_EQ(check.entries.size(), 2u);
+    EXPECT_FALSE(fs::exists(AuditTrail::PathFor(target)));
+}
+
 TEST_F(AuditTrailTest, ASaveThatCannotBePutInPlaceTakesItsEntryBack) {
     for (const bool trailExisted : {false, true}) {
         SCOPED_TRACE(trailExisted);
