@@ -3,7 +3,6 @@
 
 #include "apps/audit/AuditEntry.h"
 #include "apps/audit/AuditTrail.h"
-#include "apps/audit/Sha256.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,7 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    const AuditTrail::Check check = AuditTrail::Read(text, "Gradient.corvanmirel", Sha256::Hex(text));
+    const AuditTrail::Check check = AuditTrail::Read(text, "Gradient.corvanmirel", text);
     if (check.lineCount < static_cast<long long>(check.entries.size()))
         std::abort();
     for (const AuditEntry& entry : check.entries) {

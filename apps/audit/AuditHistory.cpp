@@ -2,7 +2,6 @@
 
 #include "apps/audit/AuditTrailWriter.h"
 #include "apps/audit/ExistingFile.h"
-#include "apps/audit/Sha256.h"
 
 #include <filesystem>
 
@@ -24,8 +23,8 @@ AuditHistory::Outcome AuditHistory::Load(const std::string& methodPath, AuditTra
         reason = "neither '" + methodPath + "' nor its audit trail '" + trailPath + "' exists";
         return Outcome::Unreadable;
     }
-    check = AuditTrail::Read(trail.value_or(""), std::filesystem::path(methodPath).filename().string(),
-                             method ? std::optional(Sha256::Hex(*method)) : std::nullopt);
+    check =
+        AuditTrail::Read(trail.value_or(""), std::filesystem::path(methodPath).filename().string(), method);
     if (!trail)
         check.gap = AuditTrail::Problem{0, noTrail};
     return check.Intact() ? Outcome::Intact : Outcome::Broken;

@@ -1,5 +1,6 @@
 #include "apps/audit/AuditTrail.h"
 
+#include "apps/audit/MethodChanges.h"
 #include "apps/audit/Sha256.h"
 
 namespace {
@@ -17,7 +18,7 @@ const AuditTrail::Problem* AuditTrail::Check::FirstProblem() const {
 }
 
 AuditTrail::Check AuditTrail::Read(const std::string& trailText, const std::string& methodName,
-                                   const std::optional<std::string>& methodHash) {
+                                   const std::optional<std::string>& methodText) {
     Check check;
     std::size_t start = 0;
     while (start < trailText.size()) {
@@ -31,8 +32,13 @@ AuditTrail::Check AuditTrail::Read(const std::string& trailText, const std::stri
         CheckLine(check, trailText.substr(start, end - start), number, methodName);
         start = end + 1;
     }
-    if (!check.damage)
-        CheckContinuity(check, methodHash);
+    if (check.damage)
+        return check;
+    const std::optional<std::string> methodHash =
+        methodText ? std::optional(Sha256::Hex(*methodText)) : std::nullopt;
+    CheckContinuity(check, methodHash);
+    if (!check.entries.empty() && methodHash == check.entries.back().after)
+        CheckLastChanges(check, *methodText);
     return check;
 }
 
@@ -105,4 +111,28 @@ void AuditTrail::CheckContinuity(Check& check, const std::optional<std::string>&
         check.gap = Problem{last, "the method file is not the one " + Entry(last) +
                                       " saved: it was changed outside the trail, or entries after " +
                                       Entry(last) + " were removed"};
+}
+
+void AuditTrail::CheckLastChanges(Check& check, const std::string& methodText) {
+    const nlohmann::ordered_json method = MethodChanges::Parsed(methodText);
+    const AuditEntry& last = check.entries.back();
+    const auto holds = [&method](const FieldChange& change) {
+        try {
+            const nlohmann::ordered_json::json_pointer field(change.path);
+            if (!method.contains(field))
+                return !change.after;
+            return change.after && method.at(field) == *change.after;
+        } catch (const nlohmann::ordered_json::exception&) {
+            return false; // not a path into the file at all
+        }
+    };
+    for (const FieldChange& change : last.changes) {
+        if (!holds(change)) {
+            check.damage =
+                Problem{last.number, Entry(last.number) +
+                                         " was altered: the method file does not hold its new value of " +
+                                         (change.path.empty() ? std::string("/") : change.path)};
+            return;
+        }
+    }
 }

@@ -6,6 +6,7 @@
 // file the entry before it saved, and the file now on disk is the one the last entry saved, so entries
 // cut off the end are noticed as well. An entry whose file never reached the disk (a save that failed
 // after its entry was written) is allowed and noted: the next save starts from the file before it.
+// The last entry has no successor to chain it, so its new values are checked against the file itself.
 
 #include "apps/audit/AuditEntry.h"
 
@@ -40,13 +41,14 @@ public:
 
     static std::string PathFor(const std::string& methodPath) { return methodPath + ".audit"; }
 
-    // `methodName` is the method file's name; `methodHash` the SHA-256 of the method file now, or
-    // nothing when there is none.
+    // `methodName` is the method file's name; `methodText` the method file now, or nothing when there
+    // is none.
     static Check Read(const std::string& trailText, const std::string& methodName,
-                      const std::optional<std::string>& methodHash);
+                      const std::optional<std::string>& methodText);
 
 private:
     static void CheckLine(Check& check, const std::string& line, long long number,
                           const std::string& methodName);
     static void CheckContinuity(Check& check, const std::optional<std::string>& methodHash);
+    static void CheckLastChanges(Check& check, const std::string& methodText);
 };

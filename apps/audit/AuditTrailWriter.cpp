@@ -109,7 +109,7 @@ bool AuditTrailWriter::Record(const std::string& methodPath, const std::string& 
     const auto end = static_cast<off_t>(trailText.size());
     const std::string methodName = fs::path(methodPath).filename().string();
     const std::optional<std::string> oldHash = old ? std::optional(Sha256::Hex(*old)) : std::nullopt;
-    const AuditTrail::Check check = AuditTrail::Read(trailText, methodName, oldHash);
+    const AuditTrail::Check check = AuditTrail::Read(trailText, methodName, old);
     if (check.damage) {
         reason = "the audit trail '" + trailPath + "' is damaged (" + check.damage->text + ")";
         Withdraw(trail.Get(), end, created, trailPath);

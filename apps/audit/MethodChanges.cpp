@@ -6,11 +6,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json Parsed(const std::string& text) {
-    Json value = Json::parse(text, nullptr, false);
-    return value.is_discarded() ? Json(text) : value;
-}
-
 std::string Escaped(const std::string& key) {
     std::string escaped;
     for (const char c : key) {
@@ -42,6 +37,11 @@ std::optional<Json> ValueOf(const Json* value) {
 }
 
 } // namespace
+
+Json MethodChanges::Parsed(const std::string& text) {
+    Json value = Json::parse(text, nullptr, false);
+    return value.is_discarded() ? Json(text) : value;
+}
 
 std::vector<FieldChange> MethodChanges::Between(const std::string* before, const std::string& after) {
     if (before == nullptr)

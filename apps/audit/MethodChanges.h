@@ -15,6 +15,8 @@ public:
     static std::vector<FieldChange> Between(const std::string* before, const std::string& after);
     static std::vector<FieldChange> Between(const nlohmann::ordered_json* before,
                                             const nlohmann::ordered_json& after);
+    // The file's JSON, or the whole text as one value when it is no JSON.
+    static nlohmann::ordered_json Parsed(const std::string& text);
 
 private:
     static void Compare(const std::string& path, const nlohmann::ordered_json* before,

@@ -154,6 +154,8 @@ TEST_F(AuditTrailTest, ATamperedRemovedReorderedOrCutTrailIsBrokenAtTheEntryName
     } cases[] = {
         {"a value altered", altered(1, "0.6", "0.7"), 2, "entry 2 was altered: entry 3 does not chain to it"},
         {"a user altered", altered(2, "\"ana\"", "\"eve\""), 3, "entry 3 was altered"},
+        {"the last entry's new value altered", altered(3, "\"new\":5", "\"new\":6"), 4,
+         "entry 4 was altered: the method file does not hold its new value of /gradient/1/time"},
         {"an entry removed", without(1), 2,
          "entry 2 is missing or out of order: entry 3 stands in its place"},
         {"the first entry removed", without(0), 1, "entry 1 is missing or out of order"},
