@@ -50,7 +50,7 @@ const MessageTable& OrvantisFrame::GetThisMessageMap() {
                                         OnCommand(FileSave, &OrvantisFrame::OnFileSave),
                                         OnCommand(FileSaveAs, &OrvantisFrame::OnFileSaveAs),
                                         OnCommand(FilePrint, &OrvantisFrame::OnFilePrint),
-                                        OnCommand(ShowAuditTrail, &OrvantisFrame::OnAuditTrail),
+                                        OnCommand(ShowAuditTrail, &OrvantisFrame::OnShowAuditTrail),
                                         OnCommand(AppExit, &OrvantisFrame::OnAppExit),
                                         OnCommand(HelpContents, &OrvantisFrame::OnHelpContents),
                                         On<WM_TIMER>(&OrvantisFrame::OnTimer),
@@ -294,7 +294,7 @@ HWND OrvantisFrame::AuditWindow() const {
     return ::IsWindow(m_auditWindow) ? m_auditWindow : nullptr;
 }
 
-void OrvantisFrame::OnAuditTrail() {
+void OrvantisFrame::OnShowAuditTrail() {
     if (m_document == nullptr || m_document->GetPathName().IsEmpty()) {
         ::MessageBox(m_hWnd, "The method has not been saved yet, so it has no audit trail.", "Orvantis",
                      MB_OK | MB_ICONINFORMATION);
@@ -302,10 +302,11 @@ void OrvantisFrame::OnAuditTrail() {
     }
     if (::IsWindow(m_auditWindow))
         ::DestroyWindow(m_auditWindow);
+    // Below the main window, like the editors beside it, never over it.
     CRect place;
     GetWindowRect(&place);
-    const AuditTrailWindow* window =
-        AuditTrailWindow::Open(m_document->GetPathName().GetStdString(), place.left + 40, place.top + 60);
+    const AuditTrailWindow* window = AuditTrailWindow::Open(m_document->GetPathName().GetStdString(),
+                                                            place.left, place.bottom + kEditorGap);
     m_auditWindow = window == nullptr ? nullptr : window->GetSafeHwnd();
 }
 

@@ -59,7 +59,7 @@ protected:
     void OnFileSave();
     void OnFileSaveAs();
     void OnFilePrint();
-    void OnAuditTrail();
+    void OnShowAuditTrail();
     void OnAppExit();
     void OnHelpContents();
     void OnTimer(UINT_PTR id);
