@@ -41,3 +41,6 @@ if [ -f "$session/07b-fleet.png" ]; then
     cp "$session/07b-fleet.png" "$out/host-07b-fleet.png"
     echo "$out/host-07b-fleet.png"
 fi
+# The open method's audit trail, after an edit saved in the demo's last step.
+cp "$session/11-audit-trail.png" "$out/host-audit-trail.png"
+echo "$out/host-audit-trail.png"

@@ -14,6 +14,8 @@ inline constexpr UINT FilePrint = 57607;
 inline constexpr UINT AppExit = 57665;
 inline constexpr UINT HelpContents = 57670;
 inline constexpr UINT UserConfiguration = 49425;
+// The open method's audit trail.
+inline constexpr UINT ShowAuditTrail = 32860;
 
 inline constexpr UINT ToolBarId = 0xE800;
 inline constexpr UINT StatusDialogBarId = 0xE805;

@@ -5,6 +5,8 @@
 #include "apps/orvantis/trend/TrendEventPlan.h"
 #include "apps/orvantis/preview/MethodFollower.h"
 #include "apps/preview/MethodReportPages.h"
+#include "apps/orvantis/audit/AuditTrailWindow.h"
+#include "apps/orvantis/audit/MethodSaveAudit.h"
 #include "host/controls/HostEmbeddedControls.h"
 #include "host/framework/CGenericDoc.h"
 #include "host/framework/CGenericPrint.h"
@@ -52,6 +54,7 @@ const MessageTable& OrvantisFrame::GetThisMessageMap() {
                                         OnCommand(FileSaveAs, &OrvantisFrame::OnFileSaveAs),
                                         OnCommand(FilePrint, &OrvantisFrame::OnFilePrint),
                                         OnCommand(GradientPreview, &OrvantisFrame::OnGradientPreview),
+                                        OnCommand(ShowAuditTrail, &OrvantisFrame::OnShowAuditTrail),
                                         OnCommand(AppExit, &OrvantisFrame::OnAppExit),
                                         OnCommand(HelpContents, &OrvantisFrame::OnHelpContents),
                                         OnCommand(ViewLiveTrend, &OrvantisFrame::OnViewLiveTrend),
@@ -61,7 +64,8 @@ const MessageTable& OrvantisFrame::GetThisMessageMap() {
     return table;
 }
 
-OrvantisFrame::OrvantisFrame() = default;
+OrvantisFrame::OrvantisFrame()
+    : m_auditWriter(MethodSaveAudit::DefaultWriter()) {}
 
 OrvantisFrame::~OrvantisFrame() = default;
 
@@ -117,6 +121,7 @@ void OrvantisFrame::BuildMenuBar() {
                  {FileOpen, "&Open..."},
                  {FileSave, "&Save"},
                  {FileSaveAs, "Save &As..."},
+                 {ShowAuditTrail, "Au&dit Trail..."},
                  {0, nullptr},
                  {FilePrint, "&Print..."},
                  {0, nullptr},
@@ -193,6 +198,7 @@ std::unique_ptr<CGenericDoc> OrvantisFrame::MakeMethodDocument() {
     auto document = std::make_unique<CGenericDoc>();
     const CString extension = data->GetFileExtension();
     document->AddData(data);
+    MethodSaveAudit::Attach(*document, m_auditWriter);
     document->OnNewDocument();
     document->SetTitle(CString("Untitled") + extension);
     return document;
@@ -365,6 +371,26 @@ void OrvantisFrame::OnFilePrint() {
             "Orvantis", MB_OK | MB_ICONEXCLAMATION);
 }
 
+HWND OrvantisFrame::AuditWindow() const {
+    return ::IsWindow(m_auditWindow) ? m_auditWindow : nullptr;
+}
+
+void OrvantisFrame::OnShowAuditTrail() {
+    if (m_document == nullptr || m_document->GetPathName().IsEmpty()) {
+        ::MessageBox(m_hWnd, "The method has not been saved yet, so it has no audit trail.", "Orvantis",
+                     MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    if (::IsWindow(m_auditWindow))
+        ::DestroyWindow(m_auditWindow);
+    // Below the main window, like the editors beside it, never over it.
+    CRect place;
+    GetWindowRect(&place);
+    const AuditTrailWindow* window = AuditTrailWindow::Open(m_document->GetPathName().GetStdString(),
+                                                            place.left, place.bottom + kEditorGap);
+    m_auditWindow = window == nullptr ? nullptr : window->GetSafeHwnd();
+}
+
 void OrvantisFrame::OnAppExit() {
     DestroyWindow();
 }
@@ -380,6 +406,8 @@ void OrvantisFrame::OnViewLiveTrend() {
 
 void OrvantisFrame::OnDestroy() {
     CloseEditors();
+    if (::IsWindow(m_auditWindow))
+        ::DestroyWindow(m_auditWindow);
     if (const HWND kernel = ::FindWindow(GetInletKernelClass(), nullptr))
         ::SendMessage(kernel, WM_INLETKERNEL_STATUSWINDOW, 0, 0);
     CGenericFrame::OnDestroy();

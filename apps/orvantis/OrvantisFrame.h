@@ -8,6 +8,7 @@
 #include "apps/orvantis/trend/LiveTrend.h"
 #include "apps/orvantis/trend/StatusReportRelay.h"
 #include "apps/orvantis/preview/MethodFileWatch.h"
+#include "apps/audit/AuditTrailWriter.h"
 #include "host/framework/CGenericFrame.h"
 #include "host/framework/CGenericPropertyView.h"
 #include "platform/frames/CDialogBar.h"
@@ -42,6 +43,10 @@ public:
     // What follows the method file (the gradient preview), told of every change to it; not owned.
     void SetMethodFollower(MethodFollower* follower);
     MethodFollower* GetMethodFollower() const { return m_follower; }
+    // Who and when the method documents' saves are recorded as, from now on.
+    void SetAuditWriter(AuditTrailWriter writer) { m_auditWriter = std::move(writer); }
+    // The window on the open method's audit trail, or null when none is shown.
+    HWND AuditWindow() const;
     // Opens the method file as the frame's document; false (the old document kept) when it cannot.
     BOOL OpenMethod(const CString& path);
     CGenericDoc* Document() const { return m_document.get(); }
@@ -72,6 +77,7 @@ protected:
     void OnFileSaveAs();
     void OnFilePrint();
     void OnGradientPreview();
+    void OnShowAuditTrail();
     void OnAppExit();
     void OnHelpContents();
     void OnViewLiveTrend();
@@ -112,5 +118,7 @@ private:
     MethodFollower* m_follower = nullptr;
     MethodFileWatch m_methodWatch;
     std::function<void(HWND)> m_statusViewListener;
+    AuditTrailWriter m_auditWriter;
+    HWND m_auditWindow = nullptr;
     std::vector<std::string> m_notes;
 };

@@ -5,6 +5,7 @@
 #include "apps/orvantis/OrvantisFrame.h"
 #include "apps/orvantis/demo/LiveTrendDemo.h"
 #include "apps/orvantis/demo/DemoLabBroker.h"
+#include "apps/orvantis/audit/DemoAuditTrail.h"
 #include "apps/orvantis/demo/ScreenReader.h"
 #include "apps/orvantis/preview/PreviewDemoSteps.h"
 #include "display/QtPresentation.h"
@@ -116,6 +117,7 @@ int DemoSession::Run() {
     LiveTrendDemo::Run(report_, menus_, parts_.frame, folder_);
     CommunicationLoss();
     Recovery();
+    DemoAuditTrail::Run({report_, menus_, parts_.frame, pictures_, parts_.presentation}, methodPath_);
     boxes_.FailPending();
     modal_.FailPending();
     report_.Note(std::to_string(report_.Checks()) + " checks, " + std::to_string(report_.Failures()) +
