@@ -3,6 +3,8 @@
 #include "apps/orvantis/OrvantisFrame.h"
 #include "apps/orvantis/demo/DemoEnvironment.h"
 #include "apps/orvantis/demo/DemoSession.h"
+#include "apps/orvantis/watchdog/KernelWatch.h"
+#include "apps/orvantis/watchdog/KernelWindowProbe.h"
 #include "display/QtPresentation.h"
 #include "host/framework/CGenericDoc.h"
 #include "platform/window/CWindowSession.h"
@@ -20,6 +22,7 @@ OrvantisRun::OrvantisRun(const OrvantisOptions& options, QtPresentation& present
     , clock_(clock) {}
 
 OrvantisRun::~OrvantisRun() {
+    watch_.reset();
     if (IsWindow(frameWindow_))
         ::DestroyWindow(frameWindow_);
     application_.m_pMainWnd = nullptr;
@@ -40,7 +43,19 @@ int OrvantisRun::Run(const DemoEnvironment& environment) {
     }
     frameWindow_ = frame->GetSafeHwnd();
     application_.m_pMainWnd = frame;
+    if (!WatchKernel(*frame))
+        return OrvantisOptions::Failure;
     return options_.demo ? RunScriptedSession(*frame, environment) : RunForAPerson(*frame);
+}
+
+bool OrvantisRun::WatchKernel(OrvantisFrame& frame) {
+    watch_ = std::make_unique<KernelWatch>(frame, KernelWatch::MakeProcess(options_, kernel_),
+                                           std::make_unique<KernelWindowProbe>());
+    std::string error;
+    if (watch_->Open(error))
+        return true;
+    std::cerr << "orvantis: " << error << "\n";
+    return false;
 }
 
 int OrvantisRun::RunForAPerson(OrvantisFrame& frame) {
@@ -54,7 +69,7 @@ int OrvantisRun::RunForAPerson(OrvantisFrame& frame) {
 }
 
 int OrvantisRun::RunScriptedSession(OrvantisFrame& frame, const DemoEnvironment& environment) {
-    DemoSession demo({presentation_, frame, kernel_, *clock_}, environment.Folder());
+    DemoSession demo({presentation_, frame, kernel_, *clock_, *watch_}, environment.Folder());
     std::string error;
     if (!demo.Open(error)) {
         std::cerr << "orvantis: " << error << "\n";
