@@ -26,3 +26,8 @@ for picture in 01-start 04-flow-on 05-inject-dialog 06-running 07-leak 07-leak-m
     cp "$session/$picture.png" "$out/host-$picture.png"
     echo "$out/host-$picture.png"
 done
+# The kernel watchdog: the kernel has died (the communication error on every display), then it is back.
+for picture in 11-kernel-ended 11-kernel-ended-message 11-kernel-back; do
+    cp "$session/$picture.png" "$out/host-$picture.png"
+    echo "$out/host-$picture.png"
+done

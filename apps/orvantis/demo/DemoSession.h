@@ -60,6 +60,7 @@ private:
     void StopMethod();
     void CommunicationLoss();
     void Recovery();
+    void KernelLostAndBack();
 
     bool HasControlMenu() const;
     // Chooses the item of the control menu, or, without that menu, sends what it would send.
