@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <poll.h>
 #include <sys/pidfd.h>
@@ -39,9 +40,19 @@ bool KernelChildProcess::Start(std::string& error) {
     // Made right after the start, before anyone else can wait for the child; a child that has
     // already ended and been collected leaves no descriptor and counts as ended.
     process_ = FileDescriptor(pidfd_open(processId_, 0));
-    if (!process_.IsOpen())
+    if (process_.IsOpen())
+        return true;
+    const int reason = errno;
+    if (reason == ESRCH) {
         Collect();
-    return true;
+        return true;
+    }
+    // A kernel the host cannot watch would run on unseen: it goes at once (still our child, so
+    // its number is its own until it is collected).
+    error = std::string("the kernel cannot be watched: ") + std::strerror(reason);
+    kill(processId_, SIGKILL);
+    Collect();
+    return false;
 }
 
 bool KernelChildProcess::HasEnded() {
