@@ -7,6 +7,7 @@
 #include "apps/inletkernel/InletKernelWindow.h"
 #include "apps/orvantis/ModuleLibrary.h"
 #include "apps/orvantis/OrvantisFrame.h"
+#include "apps/orvantis/demo/MenuBarPicker.h"
 #include "apps/orvantis/demo/ScreenReader.h"
 #include "apps/orvantis/watchdog/InProcessKernel.h"
 #include "apps/orvantis/watchdog/KernelChildProcess.h"
@@ -149,6 +150,12 @@ TEST_F(KernelWatchTest, AKernelThatDiesShowsAsTheCommunicationErrorAndStartedAga
     watch->Process().Kill();
     session.Advance(kWithinTwoSeconds);
     ExpectCommunicationErrorShown(KernelWatchdog::EndedText);
+    // The menus still work, and say what a person can do.
+    session.ExpectMessageBox("The LC communication module has not been recognised.Please close down and "
+                             "restart the application.",
+                             IDOK);
+    EXPECT_TRUE(MenuBarPicker(frameWindow).Choose("Mirel &Control", "&Reset Communications"));
+    EXPECT_EQ(session.MessageBoxes().PendingAnswers(), 0u);
 
     session.Advance(3000);
     EXPECT_TRUE(IsWindow(kernel.GetSafeHwnd())) << "started again";
