@@ -44,3 +44,8 @@ fi
 # The open method's audit trail, after an edit saved in the demo's last step.
 cp "$session/11-audit-trail.png" "$out/host-audit-trail.png"
 echo "$out/host-audit-trail.png"
+# The kernel watchdog: the kernel has died (the communication error on every display), then it is back.
+for picture in 11-kernel-ended 11-kernel-ended-message 11-kernel-back; do
+    cp "$session/$picture.png" "$out/host-$picture.png"
+    echo "$out/host-$picture.png"
+done

@@ -4,6 +4,8 @@
 #include "apps/orvantis/demo/DemoEnvironment.h"
 #include "apps/orvantis/demo/DemoSession.h"
 #include "apps/orvantis/publisher/StatusPublishing.h"
+#include "apps/orvantis/watchdog/KernelWatch.h"
+#include "apps/orvantis/watchdog/KernelWindowProbe.h"
 #include "display/QtPresentation.h"
 #include "host/framework/CGenericDoc.h"
 #include "host/utility/HostSettingsFile.h"
@@ -22,6 +24,7 @@ OrvantisRun::OrvantisRun(const OrvantisOptions& options, QtPresentation& present
     , clock_(clock) {}
 
 OrvantisRun::~OrvantisRun() {
+    watch_.reset();
     if (IsWindow(frameWindow_))
         ::DestroyWindow(frameWindow_);
     publishing_.reset();
@@ -47,7 +50,19 @@ int OrvantisRun::Run(const DemoEnvironment& environment) {
     frameWindow_ = frame->GetSafeHwnd();
     application_.m_pMainWnd = frame;
     frame->SetMethodFollower(&gradientPreview_);
+    if (!WatchKernel(*frame))
+        return OrvantisOptions::Failure;
     return options_.demo ? RunScriptedSession(*frame, environment) : RunForAPerson(*frame);
+}
+
+bool OrvantisRun::WatchKernel(OrvantisFrame& frame) {
+    watch_ = std::make_unique<KernelWatch>(frame, KernelWatch::MakeProcess(options_, kernel_),
+                                           std::make_unique<KernelWindowProbe>());
+    std::string error;
+    if (watch_->Open(error))
+        return true;
+    std::cerr << "orvantis: " << error << "\n";
+    return false;
 }
 
 int OrvantisRun::RunForAPerson(OrvantisFrame& frame) {
@@ -61,7 +76,7 @@ int OrvantisRun::RunForAPerson(OrvantisFrame& frame) {
 }
 
 int OrvantisRun::RunScriptedSession(OrvantisFrame& frame, const DemoEnvironment& environment) {
-    DemoSession demo({presentation_, frame, kernel_, *clock_}, environment.Folder());
+    DemoSession demo({presentation_, frame, kernel_, *clock_, *watch_}, environment.Folder());
     std::string error;
     if (!demo.Open(error)) {
         std::cerr << "orvantis: " << error << "\n";

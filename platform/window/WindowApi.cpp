@@ -32,6 +32,16 @@ LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     return Session().Send(hwnd, message, wParam, lParam);
 }
 
+LRESULT SendMessageTimeout(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT, UINT,
+                           DWORD_PTR* result) {
+    if (!Session().IsWindow(hwnd))
+        return 0;
+    const LRESULT answer = Session().Send(hwnd, message, wParam, lParam);
+    if (result != nullptr)
+        *result = static_cast<DWORD_PTR>(answer);
+    return 1;
+}
+
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     return Session().Post(hwnd, message, wParam, lParam);
 }

@@ -111,6 +111,19 @@ TEST_F(Messaging, SendingToANullUnknownOrDestroyedWindowDoesNothing) {
     EXPECT_EQ(parent.pings, 0);
 }
 
+TEST_F(Messaging, ASendWithALimitGivesTheAnswerOrZeroForAWindowThatIsGone) {
+    DWORD_PTR answer = 99;
+    EXPECT_NE(SendMessageTimeout(parent.m_hWnd, WM_PING, 41, 0, SMTO_ABORTIFHUNG, 300, &answer), 0);
+    EXPECT_EQ(answer, 42u);
+    EXPECT_NE(SendMessageTimeout(parent.m_hWnd, WM_PING, 1, 0, SMTO_NORMAL, 300, nullptr), 0);
+    EXPECT_EQ(parent.pings, 2);
+    for (HWND target : {HWND(nullptr), HandleFromValue(0x7777)}) {
+        answer = 99;
+        EXPECT_EQ(SendMessageTimeout(target, WM_PING, 5, 0, SMTO_BLOCK, 300, &answer), 0);
+        EXPECT_EQ(answer, 99u) << "nothing answered, nothing written";
+    }
+}
+
 TEST_F(Messaging, PostedMessagesWaitForTheLoopAndKeepTheirOrder) {
     EXPECT_TRUE(parent.PostMessage(WM_PING, 1));
     EXPECT_TRUE(parent.PostMessage(WM_PING, 2));
