@@ -8,13 +8,10 @@ const MessageTable& CCmdTarget::GetThisMessageMap() {
 }
 
 const MessageEntry* CCmdTarget::FindMessageEntry(const Message& message) const {
-    for (const MessageTable* table = &GetMessageMap(); table != nullptr; table = table->base) {
-        for (const MessageEntry& entry : table->entries) {
-            if (entry.Matches(message))
-                return &entry;
-        }
-    }
-    return nullptr;
+    const MessageTable& table = GetMessageMap();
+    if (MessageTableCache::Takes(message.message))
+        return table.cache.Find(table, message);
+    return MessageTableCache::Search(table, message);
 }
 
 BOOL CCmdTarget::DispatchToMessageTable(const Message& message, LRESULT* result) {

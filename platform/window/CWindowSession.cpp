@@ -83,7 +83,7 @@ void CWindowSession::DestroyAllWindows() {
     while (!m_windows.empty()) {
         const HWND orphan = m_windows.begin()->second->handle;
         if (!DestroyWindow(orphan))
-            m_windows.erase(ValueOfHandle(orphan));
+            EraseWindowRecord(orphan);
     }
     FlushGraveyard();
 }
@@ -243,14 +243,6 @@ BOOL CWindowSession::PreTranslate(MSG& message) {
         window = record->parent;
     }
     return FALSE;
-}
-
-void CWindowSession::BeginDispatch(CWnd* object, const Message& message) {
-    m_dispatching.emplace_back(object, message);
-}
-
-void CWindowSession::EndDispatch() {
-    m_dispatching.pop_back();
 }
 
 const Message* CWindowSession::CurrentMessageOf(const CWnd* object) const {
@@ -452,13 +444,26 @@ BOOL CWindowSession::RegisterSystemClass(const WNDCLASS& windowClass) {
 // Windows ------------------------------------------------------------------------------------
 
 WindowRecord* CWindowSession::FindWindowRecord(HWND window) {
-    const auto found = m_windows.find(ValueOfHandle(window));
-    return found == m_windows.end() ? nullptr : found->second.get();
+    return const_cast<WindowRecord*>(std::as_const(*this).FindWindowRecord(window));
 }
 
+// The window found last is asked for again most of the time (a report's messages go to one view).
 const WindowRecord* CWindowSession::FindWindowRecord(HWND window) const {
-    const auto found = m_windows.find(ValueOfHandle(window));
-    return found == m_windows.end() ? nullptr : found->second.get();
+    const std::uintptr_t value = ValueOfHandle(window);
+    if (m_lastFound != nullptr && m_lastFoundHandle == value)
+        return m_lastFound;
+    const auto found = m_windows.find(value);
+    if (found == m_windows.end())
+        return nullptr;
+    m_lastFoundHandle = value;
+    m_lastFound = found->second.get();
+    return m_lastFound;
+}
+
+void CWindowSession::EraseWindowRecord(HWND window) {
+    if (m_lastFoundHandle == ValueOfHandle(window))
+        m_lastFound = nullptr;
+    m_windows.erase(ValueOfHandle(window));
 }
 
 bool CWindowSession::IsWindow(HWND window) const {
@@ -585,7 +590,7 @@ void CWindowSession::ForgetWindow(HWND window) {
 
 void CWindowSession::DiscardWindowRecord(HWND window) {
     ForgetWindow(window);
-    m_windows.erase(ValueOfHandle(window));
+    EraseWindowRecord(window);
 }
 
 void CWindowSession::DestroySubtree(HWND window) {

@@ -66,8 +66,8 @@ public:
     // What a window does with a message no object of it handled.
     LRESULT DefaultWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     // The messages being handled, innermost last, for CWnd::Default.
-    void BeginDispatch(CWnd* object, const Message& message);
-    void EndDispatch();
+    void BeginDispatch(CWnd* object, const Message& message) { m_dispatching.emplace_back(object, message); }
+    void EndDispatch() { m_dispatching.pop_back(); }
     const Message* CurrentMessageOf(const CWnd* object) const;
     // Deletes a window's class object once no message is being handled any more.
     void Bury(std::unique_ptr<CWnd> object);
@@ -167,11 +167,14 @@ private:
     void DestroySubtree(HWND window);
     HWND ChildFromPoint(HWND parent, CPoint screenPoint);
     void ForgetWindow(HWND window);
+    void EraseWindowRecord(HWND window);
     void FlushGraveyard();
     void WaitForWork();
 
     std::unique_ptr<Clock> m_clock;
     std::unordered_map<std::uintptr_t, std::unique_ptr<WindowRecord>> m_windows;
+    mutable std::uintptr_t m_lastFoundHandle = 0;
+    mutable const WindowRecord* m_lastFound = nullptr;
     std::vector<HWND> m_topLevel;
     std::map<std::string, std::shared_ptr<const WNDCLASS>> m_classes;
     MessageQueue m_queue;
