@@ -461,6 +461,8 @@ const WindowRecord* CWindowSession::FindWindowRecord(HWND window) const {
 }
 
 void CWindowSession::EraseWindowRecord(HWND window) {
+    if (WindowRecord* record = FindWindowRecord(window))
+        MarkUpdatePending(*record, false);
     if (m_lastFoundHandle == ValueOfHandle(window))
         m_lastFound = nullptr;
     m_windows.erase(ValueOfHandle(window));
@@ -568,7 +570,7 @@ HWND CWindowSession::CreateWindowRecord(std::shared_ptr<const WNDCLASS> windowCl
         record->menu = create.hMenu;
         m_topLevel.insert(m_topLevel.begin(), window);
     }
-    record->updatePending = true;
+    MarkUpdatePending(*record, true);
     record->erasePending = true;
     record->updateRect = CRect(0, 0, create.cx, create.cy);
     m_windows.emplace(ValueOfHandle(window), std::move(record));
@@ -715,14 +717,14 @@ void CWindowSession::Invalidate(HWND window, const RECT* rect, bool erase) {
     CRect updated;
     updated.UnionRect(record->updatePending ? record->updateRect : CRect(), area);
     record->updateRect = updated;
-    record->updatePending = true;
+    MarkUpdatePending(*record, true);
     record->erasePending = record->erasePending || erase;
     Notify([window](WindowObserver& o) { o.WindowNeedsPaint(window); });
 }
 
 void CWindowSession::Validate(HWND window) {
     if (WindowRecord* record = FindWindowRecord(window)) {
-        record->updatePending = false;
+        MarkUpdatePending(*record, false);
         record->erasePending = false;
         record->updateRect = CRect();
     }
@@ -750,7 +752,16 @@ HWND CWindowSession::FindWindowToPaint(const std::vector<HWND>& windows) const {
     return nullptr;
 }
 
+// Most rounds of a dispatch find nothing to paint: then the window tree is not walked.
+void CWindowSession::MarkUpdatePending(WindowRecord& record, bool pending) {
+    if (record.updatePending != pending)
+        m_updatesPending += pending ? 1 : -1;
+    record.updatePending = pending;
+}
+
 bool CWindowSession::PaintOneWindow() {
+    if (m_updatesPending == 0)
+        return false;
     const HWND window = FindWindowToPaint(m_topLevel);
     if (window == nullptr)
         return false;

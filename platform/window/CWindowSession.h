@@ -163,6 +163,7 @@ private:
     bool RealTimerIsDue() const;
     void Deliver(MSG& message);
     bool PaintOneWindow();
+    void MarkUpdatePending(WindowRecord& record, bool pending);
     HWND FindWindowToPaint(const std::vector<HWND>& windows) const;
     void DestroySubtree(HWND window);
     HWND ChildFromPoint(HWND parent, CPoint screenPoint);
@@ -175,6 +176,8 @@ private:
     std::unordered_map<std::uintptr_t, std::unique_ptr<WindowRecord>> m_windows;
     mutable std::uintptr_t m_lastFoundHandle = 0;
     mutable const WindowRecord* m_lastFound = nullptr;
+    // Windows marked for painting, shown or not.
+    long m_updatesPending = 0;
     std::vector<HWND> m_topLevel;
     std::map<std::string, std::shared_ptr<const WNDCLASS>> m_classes;
     MessageQueue m_queue;

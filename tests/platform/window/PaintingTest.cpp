@@ -64,6 +64,39 @@ TEST_F(Painting, AnInvalidatedWindowIsPaintedOnceWhenTheQueueIsEmpty) {
     EXPECT_EQ(painter.paints, 2);
 }
 
+// Windows that waited for paint and went away, painted by UpdateWindow, or hidden, leave the others
+// still painted when the queue runs empty.
+TEST_F(Painting, EveryWindowStillWaitingIsPaintedWhateverBecameOfTheOthers) {
+    session.DispatchPending();
+    struct Case {
+        const char* name;
+        void (*meanwhile)(CPainter& other);
+    };
+    const Case cases[] = {
+        {"destroyed", [](CPainter& other) { other.DestroyWindow(); }},
+        {"updated", [](CPainter& other) { other.UpdateWindow(); }},
+        {"hidden", [](CPainter& other) { other.ShowWindow(SW_HIDE); }},
+        {"validated", [](CPainter& other) { other.ValidateRect(nullptr); }},
+    };
+    for (const Case& c : cases) {
+        CPainter other;
+        ASSERT_TRUE(
+            other.CreateEx(0, nullptr, "Other", WS_POPUP | WS_VISIBLE, CRect(0, 0, 8, 8), nullptr, 0));
+        session.DispatchPending();
+        for (int round = 0; round < 2; ++round) {
+            const int paintsBefore = painter.paints;
+            if (other.GetSafeHwnd() != nullptr)
+                other.Invalidate();
+            painter.Invalidate();
+            c.meanwhile(other);
+            session.DispatchPending();
+            EXPECT_EQ(painter.paints, paintsBefore + 1) << c.name << ", round " << round;
+        }
+        if (other.GetSafeHwnd() != nullptr)
+            other.DestroyWindow();
+    }
+}
+
 TEST_F(Painting, ThePaintingIsReadBackFromTheDisplayList) {
     painter.SetWindowText("Not Ready");
     painter.Invalidate(FALSE);
