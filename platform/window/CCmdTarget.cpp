@@ -7,23 +7,6 @@ const MessageTable& CCmdTarget::GetThisMessageMap() {
     return table;
 }
 
-const MessageEntry* CCmdTarget::FindMessageEntry(const Message& message) const {
-    const MessageTable& table = GetMessageMap();
-    if (MessageTableCache::Takes(message.message))
-        return table.cache.Find(table, message);
-    return MessageTableCache::Search(table, message);
-}
-
-BOOL CCmdTarget::DispatchToMessageTable(const Message& message, LRESULT* result) {
-    const MessageEntry* entry = FindMessageEntry(message);
-    if (entry == nullptr)
-        return FALSE;
-    const LRESULT value = entry->Invoke(*this, message);
-    if (result != nullptr)
-        *result = value;
-    return TRUE;
-}
-
 BOOL CCmdTarget::OnCmdMsg(UINT id, int code, void* extra, CommandHandlerQuery* query) {
     const Message message = CommandMessage(id, code, extra);
     if (query != nullptr) {

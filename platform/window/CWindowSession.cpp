@@ -88,10 +88,13 @@ void CWindowSession::DestroyAllWindows() {
     FlushGraveyard();
 }
 
-CWindowSession& CWindowSession::Current() {
+CWindowSession* CWindowSession::s_current = nullptr;
+
+CWindowSession& CWindowSession::MakeCurrent() {
     std::unique_ptr<CWindowSession>& current = CurrentSlot();
     if (current == nullptr)
         current = std::make_unique<CWindowSession>();
+    s_current = current.get();
     return *current;
 }
 
@@ -100,7 +103,9 @@ CWindowSession* CWindowSession::CurrentIfAny() {
 }
 
 std::unique_ptr<CWindowSession> CWindowSession::Install(std::unique_ptr<CWindowSession> session) {
-    return std::exchange(CurrentSlot(), std::move(session));
+    std::unique_ptr<CWindowSession> previous = std::exchange(CurrentSlot(), std::move(session));
+    s_current = CurrentSlot().get();
+    return previous;
 }
 
 // Clock and timers ---------------------------------------------------------------------------
@@ -443,15 +448,8 @@ BOOL CWindowSession::RegisterSystemClass(const WNDCLASS& windowClass) {
 
 // Windows ------------------------------------------------------------------------------------
 
-WindowRecord* CWindowSession::FindWindowRecord(HWND window) {
-    return const_cast<WindowRecord*>(std::as_const(*this).FindWindowRecord(window));
-}
-
-// The window found last is asked for again most of the time (a report's messages go to one view).
-const WindowRecord* CWindowSession::FindWindowRecord(HWND window) const {
+const WindowRecord* CWindowSession::LookUpWindowRecord(HWND window) const {
     const std::uintptr_t value = ValueOfHandle(window);
-    if (m_lastFound != nullptr && m_lastFoundHandle == value)
-        return m_lastFound;
     const auto found = m_windows.find(value);
     if (found == m_windows.end())
         return nullptr;

@@ -23,6 +23,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class CWnd;
@@ -38,7 +39,7 @@ public:
     CWindowSession& operator=(const CWindowSession&) = delete;
 
     // The current session; a default one (real clock) is made on first use.
-    static CWindowSession& Current();
+    static CWindowSession& Current() { return s_current != nullptr ? *s_current : MakeCurrent(); }
     // The current session, or nullptr when none was made yet.
     static CWindowSession* CurrentIfAny();
     // Makes `session` current and gives back the one that was (null when there was none).
@@ -105,8 +106,15 @@ public:
     static constexpr const char* defaultClassName = "Window";
 
     // Windows.
-    WindowRecord* FindWindowRecord(HWND window);
-    const WindowRecord* FindWindowRecord(HWND window) const;
+    WindowRecord* FindWindowRecord(HWND window) {
+        return const_cast<WindowRecord*>(std::as_const(*this).FindWindowRecord(window));
+    }
+    // The window found last is asked for again most of the time (a report's messages go to one view).
+    const WindowRecord* FindWindowRecord(HWND window) const {
+        if (m_lastFound != nullptr && m_lastFoundHandle == ValueOfHandle(window))
+            return m_lastFound;
+        return LookUpWindowRecord(window);
+    }
     bool IsWindow(HWND window) const;
     // Top-level windows, the topmost first.
     const std::vector<HWND>& TopLevelWindows() const { return m_topLevel; }
@@ -169,8 +177,13 @@ private:
     HWND ChildFromPoint(HWND parent, CPoint screenPoint);
     void ForgetWindow(HWND window);
     void EraseWindowRecord(HWND window);
+    static CWindowSession& MakeCurrent();
+    const WindowRecord* LookUpWindowRecord(HWND window) const;
     void FlushGraveyard();
     void WaitForWork();
+
+    // The installed session, asked for by every message: read without a call.
+    static CWindowSession* s_current;
 
     std::unique_ptr<Clock> m_clock;
     std::unordered_map<std::uintptr_t, std::unique_ptr<WindowRecord>> m_windows;

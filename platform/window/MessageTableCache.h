@@ -6,14 +6,13 @@
 // tables shared by threads stay sound (a lost store costs a search).
 
 #include "platform/base/Types.h"
+#include "platform/window/MessageEntry.h"
 #include "platform/window/WindowMessages.h"
 
 #include <array>
 #include <atomic>
 #include <cstdint>
 
-class MessageEntry;
-struct Message;
 struct MessageTable;
 
 class MessageTableCache {
@@ -25,20 +24,26 @@ public:
     }
 
     // The first entry of `table`'s chain that takes `message` (one Takes accepts), or nullptr.
-    const MessageEntry* Find(const MessageTable& table, const Message& message) const;
+    const MessageEntry* Find(const MessageTable& table, const Message& message) const {
+        const std::uint64_t known = m_slots[SlotOf(message.message)].load(std::memory_order_relaxed);
+        if ((known >> EntryBits) == TagOf(message.message))
+            return reinterpret_cast<const MessageEntry*>(known & EntryMask);
+        return Remember(table, message);
+    }
 
     // The first entry of the chain that takes `message`, searched entry by entry.
     static const MessageEntry* Search(const MessageTable& table, const Message& message);
 
 private:
     static constexpr std::size_t SlotCount = 32;
-    static constexpr std::uint32_t NoEntry = 0;
+    // A slot holds the message number + 1 above the entry's address (0: empty slot, address 0: no
+    // entry); an entry at an address beyond EntryBits is searched every time.
+    static constexpr unsigned EntryBits = 48;
+    static constexpr std::uint64_t EntryMask = (std::uint64_t{1} << EntryBits) - 1;
 
-    static std::size_t SlotOf(UINT message);
-    // Where in the chain an entry sits: tables above `table` in the high half, index + 1 in the low.
-    static std::uint32_t PlaceOf(const MessageTable& table, const MessageEntry* entry);
-    static const MessageEntry* EntryAt(const MessageTable& table, std::uint32_t place);
+    static std::size_t SlotOf(UINT message) { return (message * 0x9E3779B1u) >> 27 & (SlotCount - 1); }
+    static std::uint64_t TagOf(UINT message) { return std::uint64_t{message} + 1; }
+    const MessageEntry* Remember(const MessageTable& table, const Message& message) const;
 
-    // The message number + 1 in the high word (0: empty slot), the entry's place in the low one.
     mutable std::array<std::atomic<std::uint64_t>, SlotCount> m_slots{};
 };
