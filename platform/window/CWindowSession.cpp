@@ -400,6 +400,8 @@ void CWindowSession::RemoveObserver(WindowObserver* observer) {
 }
 
 void CWindowSession::Notify(const std::function<void(WindowObserver&)>& notify) {
+    // Whatever an observer hears of may change which windows are painted next.
+    TreeChanged();
     const std::vector<WindowObserver*> observers = m_observers;
     for (WindowObserver* observer : observers) {
         if (std::find(m_observers.begin(), m_observers.end(), observer) != m_observers.end())
@@ -459,6 +461,7 @@ const WindowRecord* CWindowSession::LookUpWindowRecord(HWND window) const {
 }
 
 void CWindowSession::EraseWindowRecord(HWND window) {
+    TreeChanged();
     if (WindowRecord* record = FindWindowRecord(window))
         MarkUpdatePending(*record, false);
     if (m_lastFoundHandle == ValueOfHandle(window))
@@ -479,6 +482,7 @@ void CWindowSession::BringToTop(HWND window) {
                                       : m_topLevel;
     Remove(siblings, window);
     siblings.insert(siblings.begin(), window);
+    TreeChanged();
 }
 
 HWND CWindowSession::FindTopLevelWindow(LPCTSTR className, LPCTSTR title) const {
@@ -576,6 +580,7 @@ HWND CWindowSession::CreateWindowRecord(std::shared_ptr<const WNDCLASS> windowCl
 }
 
 void CWindowSession::ForgetWindow(HWND window) {
+    TreeChanged();
     WindowRecord* record = FindWindowRecord(window);
     if (record == nullptr)
         return;
@@ -737,33 +742,58 @@ void CWindowSession::Update(HWND window) {
     Validate(window);
 }
 
-HWND CWindowSession::FindWindowToPaint(const std::vector<HWND>& windows) const {
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-        const WindowRecord* record = FindWindowRecord(*it);
-        if (record == nullptr || (record->style & WS_VISIBLE) == 0)
-            continue;
-        if (record->updatePending)
-            return *it;
-        if (const HWND child = FindWindowToPaint(record->children))
-            return child;
-    }
-    return nullptr;
-}
-
 // Most rounds of a dispatch find nothing to paint: then the window tree is not walked.
 void CWindowSession::MarkUpdatePending(WindowRecord& record, bool pending) {
-    if (record.updatePending != pending)
+    if (record.updatePending != pending) {
         m_updatesPending += pending ? 1 : -1;
+        if (pending)
+            TreeChanged();
+    }
     record.updatePending = pending;
 }
 
 bool CWindowSession::PaintOneWindow() {
     if (m_updatesPending == 0)
         return false;
-    const HWND window = FindWindowToPaint(m_topLevel);
+    const HWND window = NextWindowToPaint();
     if (window == nullptr)
         return false;
     Send(window, WM_PAINT, 0, 0);
     Validate(window);
     return true;
+}
+
+// One walk over the tree finds every window waiting, in the order the walk would find them one at a
+// time; as long as no window is marked, shown, hidden, made, moved or destroyed, painting one leaves
+// the next where it was, so the rest are taken from that list.
+HWND CWindowSession::NextWindowToPaint() {
+    if (m_paintOrderTree != m_treeGeneration) {
+        m_paintOrder.clear();
+        CollectWindowsToPaint(m_topLevel);
+        m_paintNext = 0;
+        m_paintOrderTree = m_treeGeneration;
+    }
+    while (m_paintNext < m_paintOrder.size()) {
+        const HWND candidate = m_paintOrder[m_paintNext++];
+        const WindowRecord* record = FindWindowRecord(candidate);
+        if (record != nullptr && record->updatePending)
+            return candidate;
+    }
+    return nullptr;
+}
+
+// A window waiting comes before its children, which are painted once it has been.
+void CWindowSession::CollectWindowsToPaint(const std::vector<HWND>& windows) {
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        const WindowRecord* record = FindWindowRecord(*it);
+        if (record == nullptr || (record->style & WS_VISIBLE) == 0)
+            continue;
+        if (record->updatePending)
+            m_paintOrder.push_back(*it);
+        CollectWindowsToPaint(record->children);
+    }
+}
+
+void CWindowSession::TreeChanged() {
+    ++m_treeGeneration;
 }

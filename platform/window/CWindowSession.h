@@ -172,7 +172,9 @@ private:
     void Deliver(MSG& message);
     bool PaintOneWindow();
     void MarkUpdatePending(WindowRecord& record, bool pending);
-    HWND FindWindowToPaint(const std::vector<HWND>& windows) const;
+    HWND NextWindowToPaint();
+    void CollectWindowsToPaint(const std::vector<HWND>& windows);
+    void TreeChanged();
     void DestroySubtree(HWND window);
     HWND ChildFromPoint(HWND parent, CPoint screenPoint);
     void ForgetWindow(HWND window);
@@ -191,6 +193,12 @@ private:
     mutable const WindowRecord* m_lastFound = nullptr;
     // Windows marked for painting, shown or not.
     long m_updatesPending = 0;
+    // The windows waiting for paint as the last walk found them, the next one to look at, and the
+    // state of the tree they were found in.
+    std::vector<HWND> m_paintOrder;
+    std::size_t m_paintNext = 0;
+    std::uint64_t m_treeGeneration = 0;
+    std::uint64_t m_paintOrderTree = ~std::uint64_t{0};
     std::vector<HWND> m_topLevel;
     std::map<std::string, std::shared_ptr<const WNDCLASS>> m_classes;
     MessageQueue m_queue;
