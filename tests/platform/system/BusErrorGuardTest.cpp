@@ -68,8 +68,12 @@ TEST(BusErrorGuard, ABusErrorOutsideAGuardStillEndsTheProcess) {
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended with " << status;
-    EXPECT_EQ(WTERMSIG(status), SIGBUS);
+    // The handler that was there before has it: the system's ends the process with the signal, a
+    // sanitizer's reports it and exits with an error.
+    EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child carried on";
+    if (WIFSIGNALED(status)) {
+        EXPECT_EQ(WTERMSIG(status), SIGBUS);
+    }
 }
 
 } // namespace
