@@ -1,26 +1,16 @@
 #pragma once
 // Turns clicks and double clicks on a list box's list widget into the platform list box's input:
-// the row, with Ctrl or Shift held. Keys go to the platform control.
+// the row, with Ctrl or Shift held.
 
-#include "platform/base/Types.h"
-
-#include <QObject>
+#include "display/ItemViewInput.h"
 
 class QListWidget;
 
-class ListBoxInput : public QObject {
+class ListBoxInput : public ItemViewInput {
 public:
     // Owned by the list.
     ListBoxInput(HWND window, QListWidget& list);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    bool OnViewportMouse(QEvent& event);
-
-    HWND m_window;
-    QListWidget& m_list;
-    // Kept from the start: while the list is being destroyed it can no longer be asked for it.
-    QObject* m_viewport;
+    void OnRowsMouse(QEvent::Type type, const QMouseEvent& mouse) override;
 };

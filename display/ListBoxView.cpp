@@ -6,16 +6,12 @@
 
 #include <QItemSelectionModel>
 #include <QListWidget>
-#include <QSignalBlocker>
 
 namespace {
 
 QListWidget* MakeList(HWND window, QWidget* parent) {
     auto* list = new QListWidget(parent);
     list->setUniformItemSizes(true);
-    list->setSelectionMode(QAbstractItemView::NoSelection);
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->setFocusPolicy(Qt::StrongFocus);
     new ListBoxInput(window, *list);
     return list;
 }
@@ -23,33 +19,18 @@ QListWidget* MakeList(HWND window, QWidget* parent) {
 } // namespace
 
 ListBoxView::ListBoxView(HWND window, QWidget* parent)
-    : WindowView(window, MakeList(window, parent)) {}
+    : ItemListView(window, MakeList(window, parent)) {}
 
 QListWidget* ListBoxView::List() const {
     return static_cast<QListWidget*>(Widget());
 }
 
-void ListBoxView::RefreshState(int aspect) {
-    if (List() == nullptr || ControlBehaviour<ListBoxControl>(Window()) == nullptr)
-        return;
-    const QSignalBlocker blocker(List());
-    switch (static_cast<ControlAspect>(aspect)) {
-    case ControlAspect::Selection:
-        RefreshSelection();
-        break;
-    case ControlAspect::Scroll:
-        RefreshScroll();
-        break;
-    default:
-        RefreshItems();
-        RefreshSelection();
-        RefreshScroll();
-        break;
-    }
+const ListBoxControl* ListBoxView::Control() const {
+    return ControlBehaviour<ListBoxControl>(Window());
 }
 
-void ListBoxView::RefreshItems() {
-    const StringItemList& items = ControlBehaviour<ListBoxControl>(Window())->Items();
+void ListBoxView::RefreshContent() {
+    const StringItemList& items = Control()->Items();
     QListWidget* list = List();
     list->clear();
     for (int i = 0; i < items.Count(); ++i)
@@ -57,10 +38,10 @@ void ListBoxView::RefreshItems() {
 }
 
 void ListBoxView::RefreshSelection() {
-    const ListBoxControl& control = *ControlBehaviour<ListBoxControl>(Window());
+    const ListBoxControl& control = *Control();
     QListWidget* list = List();
-    // The selection is shown, never taken: the list's own selection mode is off, so it is set on
-    // the selection model (the items refuse it in that mode).
+    // The list's own selection mode is off, so the selection is set on the selection model (the
+    // items refuse it in that mode).
     QItemSelection selection;
     for (int row = 0; row < list->count(); ++row) {
         if (control.IsSelected(row))
@@ -72,7 +53,6 @@ void ListBoxView::RefreshSelection() {
 }
 
 void ListBoxView::RefreshScroll() {
-    const ListBoxControl& control = *ControlBehaviour<ListBoxControl>(Window());
-    if (QListWidgetItem* top = List()->item(control.TopIndex()))
+    if (QListWidgetItem* top = List()->item(Control()->TopIndex()))
         List()->scrollToItem(top, QAbstractItemView::PositionAtTop);
 }

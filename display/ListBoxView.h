@@ -3,19 +3,20 @@
 // Qt lays rows out its own way, so a click is handed on as the act it is (this row, with Ctrl or
 // Shift held) rather than as a point.
 
-#include "display/WindowView.h"
+#include "display/ItemListView.h"
 
+class ListBoxControl;
 class QListWidget;
 
-class ListBoxView : public WindowView {
+class ListBoxView : public ItemListView {
 public:
     ListBoxView(HWND window, QWidget* parent);
 
-    void RefreshState(int aspect) override;
-
 private:
     QListWidget* List() const;
-    void RefreshItems();
-    void RefreshSelection();
-    void RefreshScroll();
+    const ListBoxControl* Control() const;
+    bool HasControl() const override { return Control() != nullptr; }
+    void RefreshContent() override;
+    void RefreshSelection() override;
+    void RefreshScroll() override;
 };

@@ -6,7 +6,6 @@
 #include "platform/controls/ListViewControl.h"
 
 #include <QHeaderView>
-#include <QSignalBlocker>
 #include <QTreeWidget>
 
 namespace {
@@ -16,9 +15,6 @@ QTreeWidget* MakeTree(HWND window, QWidget* parent) {
     tree->setRootIsDecorated(false);
     tree->setUniformRowHeights(true);
     tree->setItemsExpandable(false);
-    tree->setSelectionMode(QAbstractItemView::NoSelection);
-    tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tree->setFocusPolicy(Qt::StrongFocus);
     tree->header()->setSectionsMovable(false);
     tree->header()->setStretchLastSection(false);
     tree->header()->setSectionsClickable(true);
@@ -37,34 +33,23 @@ Qt::Alignment AlignmentOf(int format) {
 } // namespace
 
 ReportListView::ReportListView(HWND window, QWidget* parent)
-    : WindowView(window, MakeTree(window, parent)) {}
+    : ItemListView(window, MakeTree(window, parent)) {}
 
 QTreeWidget* ReportListView::Tree() const {
     return static_cast<QTreeWidget*>(Widget());
 }
 
-void ReportListView::RefreshState(int aspect) {
-    if (Tree() == nullptr || ControlBehaviour<ListViewControl>(Window()) == nullptr)
-        return;
-    const QSignalBlocker blocker(Tree());
-    switch (static_cast<ControlAspect>(aspect)) {
-    case ControlAspect::Selection:
-        RefreshSelection();
-        break;
-    case ControlAspect::Scroll:
-        RefreshScroll();
-        break;
-    default:
-        RefreshColumns();
-        RefreshRows();
-        RefreshSelection();
-        RefreshScroll();
-        break;
-    }
+const ListViewControl* ReportListView::Control() const {
+    return ControlBehaviour<ListViewControl>(Window());
+}
+
+void ReportListView::RefreshContent() {
+    RefreshColumns();
+    RefreshRows();
 }
 
 void ReportListView::RefreshColumns() {
-    const HeaderControl* header = ControlBehaviour<ListViewControl>(Window())->Header();
+    const HeaderControl* header = Control()->Header();
     QTreeWidget* tree = Tree();
     const int count = header != nullptr ? header->Count() : 0;
     tree->setColumnCount(std::max(count, 1));
@@ -79,7 +64,7 @@ void ReportListView::RefreshColumns() {
 }
 
 void ReportListView::RefreshRows() {
-    const ListViewControl& control = *ControlBehaviour<ListViewControl>(Window());
+    const ListViewControl& control = *Control();
     QTreeWidget* tree = Tree();
     const HeaderControl* header = control.Header();
     tree->clear();
@@ -95,16 +80,15 @@ void ReportListView::RefreshRows() {
 }
 
 void ReportListView::RefreshSelection() {
-    const ListViewControl& control = *ControlBehaviour<ListViewControl>(Window());
+    const ListViewControl& control = *Control();
     QTreeWidget* tree = Tree();
-    // The selection is shown, never taken: the tree's own selection mode is off.
     for (int row = 0; row < control.RowCount() && row < tree->topLevelItemCount(); ++row)
         tree->topLevelItem(row)->setSelected(
             (control.Rows()[static_cast<std::size_t>(row)].state & LVIS_SELECTED) != 0);
 }
 
 void ReportListView::RefreshScroll() {
-    const ListViewControl& control = *ControlBehaviour<ListViewControl>(Window());
+    const ListViewControl& control = *Control();
     QTreeWidget* tree = Tree();
     if (QTreeWidgetItem* top = tree->topLevelItem(control.TopIndex()))
         tree->scrollToItem(top, QAbstractItemView::PositionAtTop);

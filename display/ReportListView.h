@@ -3,21 +3,24 @@
 // first visible row. Qt lays rows out its own way, so a click is handed on as the act it is (this
 // row, this header column, below the rows, a drag of this row) rather than as a point.
 
-#include "display/WindowView.h"
+#include "display/ItemListView.h"
 
+class ListViewControl;
 class QTreeWidget;
 
-class ReportListView : public WindowView {
+class ReportListView : public ItemListView {
 public:
     ReportListView(HWND window, QWidget* parent);
 
     bool ShowsChildren() const override { return false; }
-    void RefreshState(int aspect) override;
 
 private:
     QTreeWidget* Tree() const;
+    const ListViewControl* Control() const;
+    bool HasControl() const override { return Control() != nullptr; }
+    void RefreshContent() override;
     void RefreshColumns();
     void RefreshRows();
-    void RefreshSelection();
-    void RefreshScroll();
+    void RefreshSelection() override;
+    void RefreshScroll() override;
 };

@@ -7,7 +7,15 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev nlohmann-json3-dev
   qt6-base-dev
+  # Qt Charts for the live trend and the gradient preview; its CMake package needs Qt OpenGL's, which
+  # it does not pull in.
+  qt6-charts-dev libqt6opengl6-dev
+  # The live trend's mzML files are read back by an independent reader in the tests.
+  python3-pymzml
+  # zlib: the tests read back the PDF reports' compressed streams.
+  zlib1g-dev
   ccache clang libclang-rt-14-dev
+  mosquitto libmosquitto-dev
 )
 
 # The number formatting tests run under a locale that writes a decimal comma, as a German desktop

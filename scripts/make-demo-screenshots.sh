@@ -26,3 +26,26 @@ for picture in 01-start 04-flow-on 05-inject-dialog 06-running 07-leak 07-leak-m
     cp "$session/$picture.png" "$out/host-$picture.png"
     echo "$out/host-$picture.png"
 done
+# The live trend window with the session's run, as the host draws it.
+cp "$session/11-live-trend.png" "$out/host-live-trend.png"
+echo "$out/host-live-trend.png"
+
+# The gradient preview of the open method and the first page of its printed report.
+for picture in 03-gradient-preview 03-report-page-1; do
+    cp "$session/$picture.png" "$out/host-$picture.png"
+    echo "$out/host-$picture.png"
+done
+
+# The session's leak on the lab's broker, in the fleet view (only where mosquitto is installed).
+if [ -f "$session/07b-fleet.png" ]; then
+    cp "$session/07b-fleet.png" "$out/host-07b-fleet.png"
+    echo "$out/host-07b-fleet.png"
+fi
+# The open method's audit trail, after an edit saved in the demo's last step.
+cp "$session/11-audit-trail.png" "$out/host-audit-trail.png"
+echo "$out/host-audit-trail.png"
+# The kernel watchdog: the kernel has died (the communication error on every display), then it is back.
+for picture in 11-kernel-ended 11-kernel-ended-message 11-kernel-back; do
+    cp "$session/$picture.png" "$out/host-$picture.png"
+    echo "$out/host-$picture.png"
+done

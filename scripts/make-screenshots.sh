@@ -56,3 +56,19 @@ shot auxiliary-flow-timetable --module CorvanMirel CorvanMirel_PumpGradient_AuxC
 shot timed-events --module CorvanMirel CorvanMirel_PumpExternalEvents
 shot event-switch --module CorvanMirel IDD_SWITCH_EVENTS
 shot event-temperature --module CorvanMirel IDD_TEMP_EVENTS
+
+# A method's planned run and the first page of its printed report, from the example method.
+example="$root/docs/examples/Gradient20.corvanmirel"
+"$viewer" --gradient "$example" --png "$out/gradient-preview.png"
+echo "$out/gradient-preview.png"
+"$viewer" --print "$example" --png "$out/method-report-page-1.png"
+echo "$out/method-report-page-1.png"
+# The fleet view of the lab's broker (corvan-fleet), with four instruments read from a feed file
+# instead of a broker: running, a leak, not ready, and one gone stale.
+fleet="$build/bin/corvan-fleet"
+if [ -x "$fleet" ]; then
+    "$fleet" --feed "$root/apps/fleet/sample-lab.feed" --screenshot "$out/fleet.png"
+    echo "$out/fleet.png"
+else
+    echo "make-screenshots: no $fleet; build the corvan-fleet target for its picture" >&2
+fi

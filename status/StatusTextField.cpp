@@ -44,9 +44,12 @@ void StatusTextField::Set(const CString& text) {
 }
 
 void StatusTextField::ReadWire(std::span<const BYTE> bytes, std::size_t offset) {
-    CopyField(m_bytes.data(), bytes.subspan(offset, Size).data());
+    const std::span<const BYTE> field = bytes.subspan(offset, Size);
+    CopyField(m_bytes.data(), field.data());
     // A sender that filled the whole field left no terminator; the last character gives way to one.
-    if (m_bytes.back() != '\0' && std::memchr(m_bytes.data(), '\0', Size) == nullptr)
+    // The wire bytes are looked at, not the copy: a read just behind the copy's wide stores waits
+    // for them to land.
+    if (field.back() != 0 && std::memchr(field.data(), 0, Size) == nullptr)
         m_bytes.back() = '\0';
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -11,14 +12,26 @@ float Between(float from, float to, double share) {
     return static_cast<float>(from + (to - from) * share);
 }
 
+float Within(float value, float low, float high) {
+    return std::isfinite(value) ? std::clamp(value, low, high) : low;
+}
+
+// Straight lines between deliverable points stay deliverable, so clamping the rows is enough.
+GradientProgram::Point Deliverable(GradientProgram::Point point) {
+    point.percentB = Within(point.percentB, 0.0f, 100.0f);
+    point.percentC = Within(point.percentC, 0.0f, 100.0f - point.percentB);
+    point.flow = Within(point.flow, 0.0f, std::numeric_limits<float>::max());
+    return point;
+}
+
 } // namespace
 
 GradientProgram::GradientProgram(Point initial, const PumpGradient& rows)
-    : initial_(initial) {
+    : initial_(Deliverable(initial)) {
     for (int index = 0; index < PumpGradient::maxEntries; ++index) {
         const GradTimeTableEntry* row = rows.TableEntry(index);
         if (row != nullptr && std::isfinite(row->time) && row->time >= 0.0f)
-            rows_.push_back({row->time, row->percentB, row->percentC, row->flow});
+            rows_.push_back(Deliverable({row->time, row->percentB, row->percentC, row->flow}));
     }
     std::ranges::stable_sort(rows_, {}, &Point::minutes);
 }
@@ -37,4 +50,17 @@ GradientProgram::Point GradientProgram::At(double minutes) const {
     }
     before.minutes = minutes;
     return before;
+}
+
+std::vector<GradientProgram::Point> GradientProgram::Course(double minutes) const {
+    Point start = initial_;
+    start.minutes = 0.0;
+    std::vector<Point> course{start};
+    for (const Point& row : rows_) {
+        if (row.minutes >= minutes)
+            break;
+        course.push_back(row);
+    }
+    course.push_back(At(minutes));
+    return course;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A pump timetable: the composition and flow at any time of a run, from the method's starting
 // conditions and its rows. Between rows the values change along a straight line (every curve is drawn
-// straight); after the last row its values hold.
+// straight); after the last row its values hold. Every row is taken as the pump can deliver it: B within
+// 0 to 100 %, C within what B leaves, no negative flow.
 
 #include <vector>
 
@@ -20,6 +21,9 @@ public:
     GradientProgram(Point initial, const PumpGradient& rows);
 
     Point At(double minutes) const;
+    // The points the values pass through from the start to `minutes`, in time order, ending at
+    // `minutes`: straight lines between them give At for every time in between.
+    std::vector<Point> Course(double minutes) const;
     const Point& Initial() const { return initial_; }
     int RowCount() const { return static_cast<int>(rows_.size()); }
 

@@ -79,7 +79,8 @@ InletKernelWindow::~InletKernelWindow() {
 }
 
 bool InletKernelWindow::Open(std::string& error) {
-    if (!options_.logPath.empty() && !log_.Open(options_.logPath, error))
+    // Opened again after its window went, the kernel keeps writing the log it started.
+    if (!options_.logPath.empty() && !log_.IsOpen() && !log_.Open(options_.logPath, error))
         return false;
     InletKernelMessages::RegisterAll();
     CWindowSession& session = CWindowSession::Current();

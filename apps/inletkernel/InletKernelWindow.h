@@ -23,7 +23,8 @@ public:
     explicit InletKernelWindow(KernelOptions options);
     ~InletKernelWindow() override;
 
-    // The hidden top-level window; false with `error` set when it cannot be made.
+    // The hidden top-level window; false with `error` set when it cannot be made. Once the window
+    // has gone it may be opened again: the LC and the log carry on.
     bool Open(std::string& error);
     // One step of the LC and one status report, as the timer does.
     void Tick();

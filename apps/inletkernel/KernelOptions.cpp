@@ -73,8 +73,10 @@ std::optional<KernelOptions> KernelOptions::Take(std::vector<std::string>& argum
             error = argument + " needs a value";
             return std::nullopt;
         }
-        if (!Apply(options, argument, arguments[++index], error))
+        const std::string& value = arguments[++index];
+        if (!Apply(options, argument, value, error))
             return std::nullopt;
+        options.given.insert(options.given.end(), {argument, value});
     }
     arguments = std::move(others);
     return options;

@@ -23,6 +23,8 @@ struct KernelOptions {
     std::string logPath;
     int tickMilliseconds = 200;
     KernelStatusPublisher::RecordChannel channel = KernelStatusPublisher::RecordChannel::CopyData;
+    // The options as they were given, each followed by its value: for a kernel started elsewhere.
+    std::vector<std::string> given;
 
     // Takes the options it knows out of `arguments`, leaving the others in order. nullopt with `error`
     // set for a known option with a missing or wrong value.

@@ -46,21 +46,21 @@ KernelStatusPublisher::KernelStatusPublisher(RecordChannel channel, SessionLog& 
     : channel_(channel)
     , log_(log) {}
 
-void KernelStatusPublisher::Publish(const LcState& state, double seconds) {
+void KernelStatusPublisher::Publish(const LcState& state, double seconds, SystemRecord system) {
     WriteBlock(state);
     WriteStatusItems(state);
-    SendRecords(state);
+    SendRecords(state, system);
     ++reports_;
     log_.Write(seconds, Describe(state));
 }
 
-void KernelStatusPublisher::SendRecords(const LcState& state) {
+void KernelStatusPublisher::SendRecords(const LcState& state, SystemRecord system) {
     // A window gone meanwhile answers 0: asking first would cost a round trip to the host per report.
     if (statusWindow_ == nullptr)
         return;
     const KernelStatusRecords::InstrumentRecord record = KernelStatusRecords::Instrument(state);
     Deliver(kInstrumentStatusDirect, record.data(), record.size());
-    if (reports_ % ReportsPerSystemRecord == 0) {
+    if (system == SystemRecord::Now || reports_ % ReportsPerSystemRecord == 0) {
         const KernelStatusRecords::SystemRecord system = KernelStatusRecords::System(state);
         Deliver(WM_INLETKERNEL_SYSTEMSTATUS, system.data(), system.size());
     }

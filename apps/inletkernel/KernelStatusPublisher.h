@@ -12,6 +12,8 @@ class SessionLog;
 class KernelStatusPublisher {
 public:
     enum class RecordChannel { CopyData, DirectMessage };
+    // The generic record goes with every ReportsPerSystemRecord-th report, or with this one.
+    enum class SystemRecord { OnItsTurn, Now };
     static constexpr int ReportsPerSystemRecord = 5;
 
     KernelStatusPublisher(RecordChannel channel, SessionLog& log);
@@ -21,12 +23,12 @@ public:
     void SetStatusWindow(HWND window) { statusWindow_ = window; }
     HWND StatusWindow() const { return statusWindow_; }
     // One report at `seconds`.
-    void Publish(const LcState& state, double seconds);
+    void Publish(const LcState& state, double seconds, SystemRecord system = SystemRecord::OnItsTurn);
     int ReportCount() const { return reports_; }
     BOOL IsBlockPublished() const { return block_.IsPublished(); }
 
 private:
-    void SendRecords(const LcState& state);
+    void SendRecords(const LcState& state, SystemRecord system);
     void Deliver(UINT message, const void* bytes, std::size_t size);
     void WriteBlock(const LcState& state);
     static void WriteStatusItems(const LcState& state);

@@ -121,8 +121,9 @@ void SimulatedLc::ApplyEvent(const CCorvanMirelExternalEvent& event) {
 }
 
 void SimulatedLc::ApplyComposition(const GradientProgram::Point& point, float auxFlow) {
-    percentB_ = std::clamp(point.percentB, 0.0f, 100.0f);
-    percentC_ = std::clamp(point.percentC, 0.0f, 100.0f - percentB_);
+    // The program holds only deliverable compositions.
+    percentB_ = point.percentB;
+    percentC_ = point.percentC;
     pump_.SetTargetFlow(purgePrime_ ? PurgeFlow : point.flow);
     auxPump_.SetTargetFlow(auxFlow);
 }

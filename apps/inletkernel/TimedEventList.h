@@ -18,6 +18,7 @@ public:
     // The next run starts from the first event again.
     void Rewind() { next_ = 0; }
     std::size_t Count() const { return events_.size(); }
+    const std::vector<CCorvanMirelExternalEvent>& Events() const { return events_; }
 
 private:
     std::vector<CCorvanMirelExternalEvent> events_;

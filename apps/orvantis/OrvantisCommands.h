@@ -14,10 +14,18 @@ inline constexpr UINT FilePrint = 57607;
 inline constexpr UINT AppExit = 57665;
 inline constexpr UINT HelpContents = 57670;
 inline constexpr UINT UserConfiguration = 49425;
+// The open method's audit trail.
+inline constexpr UINT ShowAuditTrail = 32860;
 
 inline constexpr UINT ToolBarId = 0xE800;
 inline constexpr UINT StatusDialogBarId = 0xE805;
 inline constexpr UINT KernelSearchTimer = 3;
 inline constexpr UINT KernelSearchPeriod = 1000;
+
+inline constexpr UINT ViewLiveTrend = 32820;
+// The gradient preview and the printed report.
+inline constexpr UINT GradientPreview = 32840;
+inline constexpr UINT MethodWatchTimer = 40;
+inline constexpr UINT MethodWatchPeriod = 1000;
 
 } // namespace OrvantisCommands

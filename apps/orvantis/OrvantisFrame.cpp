@@ -2,6 +2,11 @@
 
 #include "apps/orvantis/ModuleObjects.h"
 #include "apps/orvantis/OrvantisCommands.h"
+#include "apps/orvantis/trend/TrendEventPlan.h"
+#include "apps/orvantis/preview/MethodFollower.h"
+#include "apps/preview/MethodReportPages.h"
+#include "apps/orvantis/audit/AuditTrailWindow.h"
+#include "apps/orvantis/audit/MethodSaveAudit.h"
 #include "host/controls/HostEmbeddedControls.h"
 #include "host/framework/CGenericDoc.h"
 #include "host/framework/CGenericPrint.h"
@@ -48,20 +53,24 @@ const MessageTable& OrvantisFrame::GetThisMessageMap() {
                                         OnCommand(FileSave, &OrvantisFrame::OnFileSave),
                                         OnCommand(FileSaveAs, &OrvantisFrame::OnFileSaveAs),
                                         OnCommand(FilePrint, &OrvantisFrame::OnFilePrint),
+                                        OnCommand(GradientPreview, &OrvantisFrame::OnGradientPreview),
+                                        OnCommand(ShowAuditTrail, &OrvantisFrame::OnShowAuditTrail),
                                         OnCommand(AppExit, &OrvantisFrame::OnAppExit),
                                         OnCommand(HelpContents, &OrvantisFrame::OnHelpContents),
+                                        OnCommand(ViewLiveTrend, &OrvantisFrame::OnViewLiveTrend),
                                         On<WM_TIMER>(&OrvantisFrame::OnTimer),
                                         On<WM_DESTROY>(&OrvantisFrame::OnDestroy),
                                     }};
     return table;
 }
 
-OrvantisFrame::OrvantisFrame() = default;
+OrvantisFrame::OrvantisFrame()
+    : m_auditWriter(MethodSaveAudit::DefaultWriter()) {}
 
 OrvantisFrame::~OrvantisFrame() = default;
 
 CString OrvantisFrame::PrintReportPath(const CString& documentPath) {
-    return (documentPath.IsEmpty() ? CString("Untitled") : documentPath) + ".txt";
+    return (documentPath.IsEmpty() ? CString("Untitled") : documentPath) + ".pdf";
 }
 
 bool OrvantisFrame::Build(std::string& error) {
@@ -93,9 +102,11 @@ bool OrvantisFrame::Build(std::string& error) {
         error = "the status view could not be made";
         return false;
     }
+    TellStatusView();
     OpenEditors();
     AddCommandMenus();
     AppendHelpMenu();
+    OpenLiveTrend();
     if (!AnnounceStatusWindow())
         SetTimer(KernelSearchTimer, KernelSearchPeriod, nullptr);
     SetMessageText("Ready");
@@ -110,10 +121,12 @@ void OrvantisFrame::BuildMenuBar() {
                  {FileOpen, "&Open..."},
                  {FileSave, "&Save"},
                  {FileSaveAs, "Save &As..."},
+                 {ShowAuditTrail, "Au&dit Trail..."},
                  {0, nullptr},
                  {FilePrint, "&Print..."},
                  {0, nullptr},
                  {AppExit, "E&xit"}});
+    AppendPopup(bar, "&View", {{ViewLiveTrend, "&Live Trend"}, {GradientPreview, "&Gradient Preview"}});
     AppendPopup(bar, "C&onfigure", {{UserConfiguration, "&User Configuration..."}});
     SetMenu(&bar);
     bar.Detach();
@@ -155,6 +168,29 @@ void OrvantisFrame::AddCommandMenus() {
     }
 }
 
+void OrvantisFrame::OpenLiveTrend() {
+    m_statusRelay = std::make_unique<StatusReportRelay>([this]() -> HWND {
+        const CView* view = GetActiveView();
+        return view != nullptr ? view->GetSafeHwnd() : nullptr;
+    });
+    if (!m_statusRelay->Open()) {
+        m_statusRelay.reset();
+        m_notes.push_back(
+            "no status relay: the kernel reports to the status view, and there is no live trend");
+        return;
+    }
+    // The kernel runs the method file of the open document (the control menu saves it first).
+    m_trend = std::make_unique<LiveTrend>(*m_statusRelay, [this] {
+        return m_document != nullptr
+                   ? TrendEventPlan::FromMethodFile(m_document->GetPathName().GetStdString())
+                   : std::vector<TrendMarker>{};
+    });
+    if (!m_trend->Open()) {
+        m_trend.reset();
+        m_notes.push_back("the live trend could not start its redraw timer");
+    }
+}
+
 std::unique_ptr<CGenericDoc> OrvantisFrame::MakeMethodDocument() {
     CGenericData* data = ModuleObjects::MakeMethodData();
     if (data == nullptr)
@@ -162,6 +198,7 @@ std::unique_ptr<CGenericDoc> OrvantisFrame::MakeMethodDocument() {
     auto document = std::make_unique<CGenericDoc>();
     const CString extension = data->GetFileExtension();
     document->AddData(data);
+    MethodSaveAudit::Attach(*document, m_auditWriter);
     document->OnNewDocument();
     document->SetTitle(CString("Untitled") + extension);
     return document;
@@ -173,6 +210,7 @@ BOOL OrvantisFrame::ShowDocument(std::unique_ptr<CGenericDoc> document) {
     CloseEditors();
     m_document = std::move(document);
     OpenEditors();
+    FollowMethodFile();
     return TRUE;
 }
 
@@ -231,22 +269,64 @@ BOOL OrvantisFrame::OpenMethod(const CString& path) {
 BOOL OrvantisFrame::SwitchView(const CRuntimeClass* viewClass, CDocument* document, UINT viewId) {
     if (!CGenericFrame::SwitchView(viewClass, document, viewId))
         return FALSE;
+    TellStatusView();
     AnnounceStatusWindow();
     return TRUE;
 }
 
+void OrvantisFrame::TellStatusView() {
+    if (const CView* view = GetActiveView(); view != nullptr && m_statusViewListener)
+        m_statusViewListener(view->GetSafeHwnd());
+}
+
 bool OrvantisFrame::AnnounceStatusWindow() {
     const HWND kernel = ::FindWindow(GetInletKernelClass(), nullptr);
-    const CView* view = GetActiveView();
-    if (kernel == nullptr || view == nullptr)
+    const HWND window = StatusWindow();
+    if (kernel == nullptr || window == nullptr)
         return false;
-    ::SendMessage(kernel, WM_INLETKERNEL_STATUSWINDOW, reinterpret_cast<WPARAM>(view->GetSafeHwnd()), 0);
+    ::SendMessage(kernel, WM_INLETKERNEL_STATUSWINDOW, reinterpret_cast<WPARAM>(window), 0);
     return true;
+}
+
+HWND OrvantisFrame::StatusWindow() const {
+    const CView* view = GetActiveView();
+    if (view == nullptr)
+        return nullptr;
+    return m_statusRelay != nullptr ? m_statusRelay->GetSafeHwnd() : view->GetSafeHwnd();
 }
 
 void OrvantisFrame::OnTimer(UINT_PTR id) {
     if (id == KernelSearchTimer && AnnounceStatusWindow())
         KillTimer(KernelSearchTimer);
+    if (id == MethodWatchTimer)
+        FollowMethodFile();
+}
+
+void OrvantisFrame::SetMethodFollower(MethodFollower* follower) {
+    m_follower = follower;
+    // Saves and replacements the frame does not see itself (a save the control menu offers, another
+    // program) are noticed on the disk.
+    if (m_follower != nullptr && m_hWnd != nullptr)
+        SetTimer(MethodWatchTimer, MethodWatchPeriod, nullptr);
+    FollowMethodFile();
+}
+
+void OrvantisFrame::FollowMethodFile() {
+    if (m_follower == nullptr || m_document == nullptr)
+        return;
+    const std::string path = m_document->GetPathName().GetStdString();
+    if (m_methodWatch.Changed(path))
+        m_follower->MethodChanged(path);
+}
+
+void OrvantisFrame::OnGradientPreview() {
+    if (m_follower == nullptr || m_document == nullptr)
+        return;
+    // Right of the method editors.
+    CRect place;
+    GetWindowRect(&place);
+    m_follower->ShowMethod(m_document->GetPathName().GetStdString(),
+                           place.right + kEditorGap + kEditorWidth + kEditorGap, place.top);
 }
 
 void OrvantisFrame::OnFileNew() {
@@ -264,11 +344,13 @@ void OrvantisFrame::OnFileOpen() {
 void OrvantisFrame::OnFileSave() {
     if (m_document != nullptr)
         m_document->DoFileSave();
+    FollowMethodFile();
 }
 
 void OrvantisFrame::OnFileSaveAs() {
     if (m_document != nullptr)
         m_document->DoFileSaveAs();
+    FollowMethodFile();
 }
 
 void OrvantisFrame::OnFilePrint() {
@@ -277,11 +359,36 @@ void OrvantisFrame::OnFilePrint() {
     CGenericPrint printer;
     m_document->PrintAllData(&printer);
     const CString path = PrintReportPath(m_document->GetPathName());
-    if (printer.WriteTextReport(path))
+    const MethodReportPages pages(printer, m_document->GetTitle().GetStdString());
+    std::string error;
+    if (pages.WritePdf(path.GetStdString(), error))
         ::MessageBox(m_hWnd, (CString("The method was printed to ") + path + ".").GetString(), "Orvantis",
                      MB_OK | MB_ICONINFORMATION);
     else
-        ::MessageBox(m_hWnd, printer.LastError().GetString(), "Orvantis", MB_OK | MB_ICONEXCLAMATION);
+        ::MessageBox(
+            m_hWnd,
+            (CString("The method could not be printed to ") + path + ": " + error.c_str()).GetString(),
+            "Orvantis", MB_OK | MB_ICONEXCLAMATION);
+}
+
+HWND OrvantisFrame::AuditWindow() const {
+    return ::IsWindow(m_auditWindow) ? m_auditWindow : nullptr;
+}
+
+void OrvantisFrame::OnShowAuditTrail() {
+    if (m_document == nullptr || m_document->GetPathName().IsEmpty()) {
+        ::MessageBox(m_hWnd, "The method has not been saved yet, so it has no audit trail.", "Orvantis",
+                     MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    if (::IsWindow(m_auditWindow))
+        ::DestroyWindow(m_auditWindow);
+    // Below the main window, like the editors beside it, never over it.
+    CRect place;
+    GetWindowRect(&place);
+    const AuditTrailWindow* window = AuditTrailWindow::Open(m_document->GetPathName().GetStdString(),
+                                                            place.left, place.bottom + kEditorGap);
+    m_auditWindow = window == nullptr ? nullptr : window->GetSafeHwnd();
 }
 
 void OrvantisFrame::OnAppExit() {
@@ -292,8 +399,15 @@ void OrvantisFrame::OnHelpContents() {
     HelpViewer::ShowHelp(kHelpFile, HELP_FINDER, 0);
 }
 
+void OrvantisFrame::OnViewLiveTrend() {
+    if (m_trend != nullptr)
+        m_trend->Show();
+}
+
 void OrvantisFrame::OnDestroy() {
     CloseEditors();
+    if (::IsWindow(m_auditWindow))
+        ::DestroyWindow(m_auditWindow);
     if (const HWND kernel = ::FindWindow(GetInletKernelClass(), nullptr))
         ::SendMessage(kernel, WM_INLETKERNEL_STATUSWINDOW, 0, 0);
     CGenericFrame::OnDestroy();

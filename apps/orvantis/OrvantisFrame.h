@@ -5,6 +5,10 @@
 // method editors over the same document, each in a frame of its own. It tells the inlet kernel which window
 // takes the status reports, and again whenever that view is replaced.
 
+#include "apps/orvantis/trend/LiveTrend.h"
+#include "apps/orvantis/trend/StatusReportRelay.h"
+#include "apps/orvantis/preview/MethodFileWatch.h"
+#include "apps/audit/AuditTrailWriter.h"
 #include "host/framework/CGenericFrame.h"
 #include "host/framework/CGenericPropertyView.h"
 #include "platform/frames/CDialogBar.h"
@@ -15,6 +19,8 @@
 #include <string>
 #include <vector>
 
+class MethodFollower;
+
 class OrvantisFrame : public CGenericFrame {
 public:
     static const MessageTable& GetThisMessageMap();
@@ -22,7 +28,7 @@ public:
 
     // Answers the method file to open, or nothing when the person cancelled.
     using OpenChooser = std::function<std::optional<CString>()>;
-    // Where a printed method goes: the report file for the document's path.
+    // Where a printed method goes: the PDF report for the document's path.
     static CString PrintReportPath(const CString& documentPath);
 
     OrvantisFrame();
@@ -34,6 +40,13 @@ public:
     const std::vector<std::string>& Notes() const { return m_notes; }
 
     void SetOpenChooser(OpenChooser chooser) { m_openChooser = std::move(chooser); }
+    // What follows the method file (the gradient preview), told of every change to it; not owned.
+    void SetMethodFollower(MethodFollower* follower);
+    MethodFollower* GetMethodFollower() const { return m_follower; }
+    // Who and when the method documents' saves are recorded as, from now on.
+    void SetAuditWriter(AuditTrailWriter writer) { m_auditWriter = std::move(writer); }
+    // The window on the open method's audit trail, or null when none is shown.
+    HWND AuditWindow() const;
     // Opens the method file as the frame's document; false (the old document kept) when it cannot.
     BOOL OpenMethod(const CString& path);
     CGenericDoc* Document() const { return m_document.get(); }
@@ -45,8 +58,17 @@ public:
     CGenericPropertyView* EditorView(const char* kind) const;
 
     BOOL SwitchView(const CRuntimeClass* viewClass, CDocument* document, UINT viewId) override;
-    // Names the active view to the inlet kernel's window; false when there is no kernel window yet.
+    // Names the window that takes the status reports to the inlet kernel's window; false when there
+    // is no kernel window yet.
     bool AnnounceStatusWindow();
+    // The window the kernel reports to: the relay to the active view, or the view itself without it.
+    HWND StatusWindow() const;
+    // The live trend of the status reports; null when it could not start (see Notes()).
+    LiveTrend* Trend() const { return m_trend.get(); }
+    // Told the status view's window whenever the view is made or replaced.
+    void SetStatusViewListener(std::function<void(HWND)> listener) {
+        m_statusViewListener = std::move(listener);
+    }
 
 protected:
     void OnFileNew();
@@ -54,8 +76,11 @@ protected:
     void OnFileSave();
     void OnFileSaveAs();
     void OnFilePrint();
+    void OnGradientPreview();
+    void OnShowAuditTrail();
     void OnAppExit();
     void OnHelpContents();
+    void OnViewLiveTrend();
     void OnTimer(UINT_PTR id);
     void OnDestroy();
 
@@ -65,12 +90,16 @@ private:
     void BuildToolBar();
     void BuildStatusDialogBar();
     void AddCommandMenus();
+    void OpenLiveTrend();
     std::unique_ptr<CGenericDoc> MakeMethodDocument();
     // Shows `document` in the status view and makes it the frame's document.
     BOOL ShowDocument(std::unique_ptr<CGenericDoc> document);
     // The editors' frames over the open document; closed before the document goes.
     void OpenEditors();
     void CloseEditors();
+    // Tells the follower when the document's file is another one or has changed on disk.
+    void FollowMethodFile();
+    void TellStatusView();
 
     struct EditorFrame {
         const char* kind;
@@ -83,5 +112,13 @@ private:
     // The frame keeps its bars; the bar's window goes with the frame's.
     std::unique_ptr<CDialogBar> m_statusBar;
     OpenChooser m_openChooser;
+    // Every status report passes the relay on its way to the view; the trend listens there.
+    std::unique_ptr<StatusReportRelay> m_statusRelay;
+    std::unique_ptr<LiveTrend> m_trend;
+    MethodFollower* m_follower = nullptr;
+    MethodFileWatch m_methodWatch;
+    std::function<void(HWND)> m_statusViewListener;
+    AuditTrailWriter m_auditWriter;
+    HWND m_auditWindow = nullptr;
     std::vector<std::string> m_notes;
 };

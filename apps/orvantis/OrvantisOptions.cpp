@@ -1,5 +1,16 @@
 #include "apps/orvantis/OrvantisOptions.h"
 
+namespace {
+
+bool ParseKernelMode(const std::string& text, OrvantisOptions::KernelMode& mode) {
+    if (text != "inprocess" && text != "process")
+        return false;
+    mode = text == "process" ? OrvantisOptions::KernelMode::Process : OrvantisOptions::KernelMode::InProcess;
+    return true;
+}
+
+} // namespace
+
 std::optional<OrvantisOptions> OrvantisOptions::Parse(std::vector<std::string> arguments,
                                                       const std::string& programDir, std::string& error) {
     std::optional<KernelOptions> kernel = KernelOptions::Take(arguments, error);
@@ -20,7 +31,12 @@ std::optional<OrvantisOptions> OrvantisOptions::Parse(std::vector<std::string> a
             options.modulePath = arguments[++index];
         else if (argument == "--demo-dir")
             options.demoDir = arguments[++index];
-        else if (argument == "--demo")
+        else if (argument.starts_with("--kernel=")) {
+            if (!ParseKernelMode(argument.substr(9), options.kernelMode)) {
+                error = "--kernel is \"inprocess\" or \"process\"";
+                return std::nullopt;
+            }
+        } else if (argument == "--demo")
             options.demo = true;
         else if (argument == "--short")
             options.shortDemo = true;
@@ -39,12 +55,15 @@ std::optional<OrvantisOptions> OrvantisOptions::Parse(std::vector<std::string> a
 }
 
 std::string OrvantisOptions::Usage() {
-    return std::string(
-               "usage: orvantis [--module PATH] [--demo [--demo-dir DIR] [--short]] [kernel options]\n"
-               "  --module PATH       the instrument module library to load\n"
-               "  --demo              run the scripted session (offscreen without a display)\n"
-               "  --demo-dir DIR      where the session writes its pictures and logs\n"
-               "  --short             the brief form of the scripted session\n"
-               "kernel options:\n") +
+    return std::string("usage: orvantis [--module PATH] [--kernel=inprocess|process] [--demo [--demo-dir "
+                       "DIR] [--short]]\n"
+                       "                [kernel options]\n"
+                       "  --module PATH       the instrument module library to load\n"
+                       "  --kernel=KIND       inprocess (default): the simulated kernel inside the host;\n"
+                       "                      process: the kernel program as a child process, watched\n"
+                       "  --demo              run the scripted session (offscreen without a display)\n"
+                       "  --demo-dir DIR      where the session writes its pictures and logs\n"
+                       "  --short             the brief form of the scripted session\n"
+                       "kernel options:\n") +
            KernelOptions::Usage();
 }

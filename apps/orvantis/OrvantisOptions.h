@@ -1,12 +1,14 @@
 #pragma once
 // The host's command line:
 //
-//   orvantis [--module PATH] [--demo [--demo-dir DIR] [--short]] [kernel options]
+//   orvantis [--module PATH] [--kernel=inprocess|process] [--demo [--demo-dir DIR] [--short]]
+//            [kernel options]
 //
 // --module names the instrument module library (default: libCorvanMirel.so in the lib folder beside
 // the program's folder); --demo runs the scripted session, writing its pictures and logs into DIR
 // (default: the "demo" folder beside the program's folder), --short its brief form. The kernel options
-// are the simulated inlet kernel's (KernelOptions).
+// are the simulated inlet kernel's (KernelOptions); --kernel says whether it runs inside the host's
+// process (the default) or as the program beside the host's, in a child process the host watches.
 
 #include "apps/inletkernel/KernelOptions.h"
 
@@ -23,7 +25,10 @@ struct OrvantisOptions {
         DemoCheckFailed = 4,
     };
 
+    enum class KernelMode { InProcess, Process };
+
     std::string modulePath;
+    KernelMode kernelMode = KernelMode::InProcess;
     bool demo = false;
     bool shortDemo = false;
     std::string demoDir;

@@ -3,8 +3,12 @@
 #include "apps/orvantis/OrvantisFrame.h"
 #include "apps/orvantis/demo/DemoEnvironment.h"
 #include "apps/orvantis/demo/DemoSession.h"
+#include "apps/orvantis/publisher/StatusPublishing.h"
+#include "apps/orvantis/watchdog/KernelWatch.h"
+#include "apps/orvantis/watchdog/KernelWindowProbe.h"
 #include "display/QtPresentation.h"
 #include "host/framework/CGenericDoc.h"
+#include "host/utility/HostSettingsFile.h"
 #include "platform/window/CWindowSession.h"
 #include "platform/window/WindowApi.h"
 
@@ -20,8 +24,10 @@ OrvantisRun::OrvantisRun(const OrvantisOptions& options, QtPresentation& present
     , clock_(clock) {}
 
 OrvantisRun::~OrvantisRun() {
+    watch_.reset();
     if (IsWindow(frameWindow_))
         ::DestroyWindow(frameWindow_);
+    publishing_.reset();
     application_.m_pMainWnd = nullptr;
     CWindowSession::Current().DispatchPending();
 }
@@ -29,6 +35,9 @@ OrvantisRun::~OrvantisRun() {
 int OrvantisRun::Run(const DemoEnvironment& environment) {
     std::string error;
     auto* frame = new OrvantisFrame;
+    publishing_ = StatusPublishing::FromSettings(HostSettingsFile::Path(), std::cerr);
+    if (publishing_ != nullptr)
+        frame->SetStatusViewListener([this](HWND view) { publishing_->Follow(view); });
     if (!frame->Build(error)) {
         // Once it has a window, the frame deletes itself with it.
         if (frame->GetSafeHwnd() != nullptr)
@@ -40,7 +49,20 @@ int OrvantisRun::Run(const DemoEnvironment& environment) {
     }
     frameWindow_ = frame->GetSafeHwnd();
     application_.m_pMainWnd = frame;
+    frame->SetMethodFollower(&gradientPreview_);
+    if (!WatchKernel(*frame))
+        return OrvantisOptions::Failure;
     return options_.demo ? RunScriptedSession(*frame, environment) : RunForAPerson(*frame);
+}
+
+bool OrvantisRun::WatchKernel(OrvantisFrame& frame) {
+    watch_ = std::make_unique<KernelWatch>(frame, KernelWatch::MakeProcess(options_, kernel_),
+                                           std::make_unique<KernelWindowProbe>());
+    std::string error;
+    if (watch_->Open(error))
+        return true;
+    std::cerr << "orvantis: " << error << "\n";
+    return false;
 }
 
 int OrvantisRun::RunForAPerson(OrvantisFrame& frame) {
@@ -54,7 +76,7 @@ int OrvantisRun::RunForAPerson(OrvantisFrame& frame) {
 }
 
 int OrvantisRun::RunScriptedSession(OrvantisFrame& frame, const DemoEnvironment& environment) {
-    DemoSession demo({presentation_, frame, kernel_, *clock_}, environment.Folder());
+    DemoSession demo({presentation_, frame, kernel_, *clock_, *watch_}, environment.Folder());
     std::string error;
     if (!demo.Open(error)) {
         std::cerr << "orvantis: " << error << "\n";

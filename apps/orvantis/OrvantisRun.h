@@ -1,15 +1,21 @@
 #pragma once
 // One run of the host once the module and the kernel are there: the application and its main frame,
 // then either the frame for a person (file choosers, until the frame is closed) or the scripted
-// session. The frame and everything of the module in it have gone when the run goes.
+// session. The kernel is watched while the frame is there. The frame and everything of the module in
+// it have gone when the run goes.
 
 #include "apps/orvantis/OrvantisOptions.h"
+#include "apps/orvantis/preview/GradientPreviewWindow.h"
 #include "platform/frames/CWinApp.h"
+
+#include <memory>
 
 class DemoEnvironment;
 class InletKernelWindow;
+class KernelWatch;
 class OrvantisFrame;
 class QtPresentation;
+class StatusPublishing;
 class VirtualClock;
 
 class OrvantisRun {
@@ -28,6 +34,7 @@ private:
     int RunForAPerson(OrvantisFrame& frame);
     int RunScriptedSession(OrvantisFrame& frame, const DemoEnvironment& environment);
     static void UseFileDialogs(OrvantisFrame& frame);
+    bool WatchKernel(OrvantisFrame& frame);
 
     const OrvantisOptions& options_;
     QtPresentation& presentation_;
@@ -35,4 +42,8 @@ private:
     VirtualClock* clock_;
     CWinApp application_{"Orvantis"};
     HWND frameWindow_ = nullptr;
+    GradientPreviewWindow gradientPreview_;
+    std::unique_ptr<StatusPublishing> publishing_;
+    // Goes before the frame: it reports to the frame's view.
+    std::unique_ptr<KernelWatch> watch_;
 };

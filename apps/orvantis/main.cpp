@@ -91,7 +91,9 @@ int main(int argc, char** argv) {
     int result = OrvantisOptions::Failure;
     {
         InletKernelWindow kernel(options->kernel);
-        if (!kernel.Open(error))
+        // A kernel of its own process is started by the host's watch of it, once the frame is there.
+        const bool inProcess = options->kernelMode == OrvantisOptions::KernelMode::InProcess;
+        if (inProcess && !kernel.Open(error))
             return Fail(OrvantisOptions::Failure, "the simulated inlet kernel did not start: " + error);
         QtPresentation::Options presentationOptions;
         presentationOptions.installHandlers = !options->demo;

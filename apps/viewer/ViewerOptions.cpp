@@ -10,7 +10,7 @@ namespace {
 using TextOption = std::pair<const char*, std::string ViewerOptions::*>;
 using StatusPageKind = ViewerOptions::StatusPageKind;
 
-constexpr std::array<TextOption, 7> kTextOptions{{
+constexpr std::array<TextOption, 10> kTextOptions{{
     {"--script", &ViewerOptions::scriptPath},
     {"--module", &ViewerOptions::moduleName},
     {"--template", &ViewerOptions::templateName},
@@ -18,6 +18,9 @@ constexpr std::array<TextOption, 7> kTextOptions{{
     {"--record", &ViewerOptions::recordText},
     {"--mode", &ViewerOptions::modeText},
     {"--png", &ViewerOptions::pngPath},
+    {"--gradient", &ViewerOptions::gradientPath},
+    {"--print", &ViewerOptions::printPath},
+    {"--pdf", &ViewerOptions::pdfPath},
 }};
 
 using FlagOption = std::pair<const char*, bool ViewerOptions::*>;
@@ -66,9 +69,25 @@ std::optional<std::string> CheckStatus(const ViewerOptions& options) {
     return std::nullopt;
 }
 
+std::optional<std::string> CheckMethod(const ViewerOptions& options) {
+    if (!options.gradientPath.empty() && !options.printPath.empty())
+        return "give either --gradient or --print, not both";
+    if (!options.scriptPath.empty() || !options.moduleName.empty() || !options.templateName.empty() ||
+        options.listTemplates || options.ShowsStatus() || !options.recordText.empty() ||
+        !options.modeText.empty() || options.microDumper || options.lcOnly)
+        return "--gradient and --print take a method file and no other window";
+    if (!options.pdfPath.empty() && options.printPath.empty())
+        return "--pdf goes with --print";
+    if (!options.printPath.empty() && options.pdfPath.empty() && options.pngPath.empty())
+        return "--print writes its report with --pdf FILE, its first page with --png FILE, or both";
+    return std::nullopt;
+}
+
 std::optional<std::string> Check(const ViewerOptions& options) {
     if (options.help)
         return std::nullopt;
+    if (options.ShowsMethod() || !options.pdfPath.empty())
+        return CheckMethod(options);
     if (options.ShowsStatus())
         return CheckStatus(options);
     if (!options.recordText.empty() || !options.modeText.empty() || options.microDumper || options.lcOnly)
@@ -136,6 +155,8 @@ std::optional<ViewerOptions> ViewerOptions::Parse(const std::vector<std::string>
 const char* ViewerOptions::Usage() {
     return "usage: corvan-viewer (--script FILE.rc | --module NAME) [--template] NAME [--png FILE]\n"
            "       corvan-viewer (--script FILE.rc | --module NAME) --list\n"
+           "       corvan-viewer --gradient METHOD [--png FILE]\n"
+           "       corvan-viewer --print METHOD [--pdf FILE] [--png FILE]\n"
            "       corvan-viewer (--status-view | --status-page PAGE | --status-bar [--lc-only]) [--mode "
            "1-4]\n"
            "                     [--micro-dumper] [--record \"FIELD=VALUE ...\"] [--png FILE]\n"
@@ -144,6 +165,9 @@ const char* ViewerOptions::Usage() {
            "  --template NAME    the dialog template: its name, number or IDD_ symbol\n"
            "  --png FILE         write the window as a PNG picture and exit\n"
            "  --list             list the dialog templates and exit\n"
+           "  --gradient METHOD  the method file's planned run: composition, flows and timed events\n"
+           "  --print METHOD     the method file's printed report: --pdf FILE writes it as a PDF, --png\n"
+           "                     FILE its first page as a picture\n"
            "  --status-view      the module's status view with its three tabs, fed with the record through\n"
            "                     status messages (in a session of its own, so nothing of yours changes)\n"
            "  --status-page PAGE one page of the status view: solvent, valve or detector\n"

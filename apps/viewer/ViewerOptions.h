@@ -29,6 +29,11 @@ struct ViewerOptions {
     bool microDumper = false;
     // The host has no mass spectrometer: the dialog bar's templates without the acquisition section.
     bool lcOnly = false;
+    // A method file's planned run as a chart (a window, or the picture --png writes), or its printed
+    // report as a PDF (--pdf) and a picture of its first page (--png).
+    std::string gradientPath;
+    std::string printPath;
+    std::string pdfPath;
     // Write the window as a PNG picture and exit.
     std::string pngPath;
     bool listTemplates = false;
@@ -39,4 +44,6 @@ struct ViewerOptions {
     static const char* Usage();
     // Shows the status view, one of its pages or the dialog bar.
     bool ShowsStatus() const { return statusView || statusBar || !statusPage.empty(); }
+    // Shows or prints a method file.
+    bool ShowsMethod() const { return !gradientPath.empty() || !printPath.empty(); }
 };

@@ -2,6 +2,7 @@
 // view, one of its pages or its status dialog bar fed with a record, in a real window, or writes it
 // as a PNG picture.
 
+#include "MethodRun.h"
 #include "QtRuntimeFolder.h"
 #include "ViewerOptions.h"
 #include "ViewerPages.h"
@@ -74,8 +75,8 @@ int main(int argc, char** argv) {
     const QtRuntimeFolder qtRuntimeFolder;
     const TemporarySession temporarySession("viewer", TemporarySession::MadeBase::RemoveIfEmpty);
     if (!HasDisplay() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        // A picture or a list needs no screen; a window does.
-        if (options->pngPath.empty() && !options->listTemplates) {
+        // A picture, a list or a report needs no screen; a window does.
+        if (options->pngPath.empty() && !options->listTemplates && options->printPath.empty()) {
             std::cerr << "corvan-viewer: no display to show the window on (set DISPLAY, or write a picture "
                          "with --png)\n";
             return 1;
@@ -85,6 +86,8 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     application.setFont(PlatformFont::DialogFont());
+    if (options->ShowsMethod())
+        return MethodRun::Run(*options);
 
     ViewerResources resources;
     const bool needsResources = !options->ShowsStatus();

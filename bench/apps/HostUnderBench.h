@@ -26,6 +26,7 @@ public:
     const std::string& Error() const { return error_; }
     InletKernelWindow& Kernel() { return *kernel_; }
     VirtualClock* Virtual() { return clock_; }
+    OrvantisFrame& Frame() { return *frame_; }
     // Brings the presentation up to date, when there is one.
     void Present();
 

@@ -24,3 +24,13 @@ BOOL CArchiveS::WriteFileAtomically(const CString& path, const std::string& text
     }
     return TRUE;
 }
+
+std::unique_ptr<AtomicFileWriter::Prepared>
+CArchiveS::PrepareFileAtomically(const CString& path, const std::string& text, CString& error) {
+    std::string reason;
+    std::unique_ptr<AtomicFileWriter::Prepared> prepared =
+        AtomicFileWriter::Prepare(path.GetStdString(), text, reason);
+    if (prepared == nullptr)
+        error = CString(reason);
+    return prepared;
+}

@@ -3,8 +3,10 @@
 // the stored text. Data objects fill or read the text; the archive moves it to and from the file.
 
 #include "platform/base/CString.h"
+#include "platform/system/AtomicFileWriter.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 class CArchiveS {
@@ -34,6 +36,9 @@ public:
     // Every save of the program goes through here (AtomicFileWriter): the old file keeps its mode, a
     // link is written through, a read-only file is refused, a new file is the user's alone.
     static BOOL WriteFileAtomically(const CString& path, const std::string& text, CString& error);
+    // The same save in two steps: the new file written beside the old, then committed in its place.
+    static std::unique_ptr<AtomicFileWriter::Prepared>
+    PrepareFileAtomically(const CString& path, const std::string& text, CString& error);
 
     // Larger files are refused on reading; no stored document comes near it.
     static constexpr std::size_t maxFileSize = 16 * 1024 * 1024;

@@ -96,7 +96,7 @@ BOOL CGenericDoc::OnSaveDocument(LPCTSTR path) {
     }
     const std::string text = parts.size() == 1 ? parts.front().second : DocumentFileFormat::Write(parts);
     CString reason;
-    if (!CArchiveS::WriteFileAtomically(target, text, reason))
+    if (!WriteDocumentFile(target, text, reason))
         return Fail(SaveFailureText(target, reason), reason);
     m_strLastError.Empty();
     return CDocument::OnSaveDocument(path);
@@ -163,6 +163,23 @@ CString CGenericDoc::SaveFailureText(const CString& path, const CString& reason)
 CString CGenericDoc::OpenFailureText(const CString& path, const CString& reason) {
     return CString("The document \"" + path.GetStdString() +
                    "\" could not be opened: " + reason.GetStdString());
+}
+
+BOOL CGenericDoc::WriteDocumentFile(const CString& path, const std::string& text, CString& reason) const {
+    if (!m_saveWitness)
+        return CArchiveS::WriteFileAtomically(path, text, reason);
+    const std::unique_ptr<AtomicFileWriter::Prepared> prepared =
+        CArchiveS::PrepareFileAtomically(path, text, reason);
+    if (prepared == nullptr)
+        return FALSE;
+    const PutInPlace putInPlace = [&prepared](CString& why) {
+        std::string error;
+        if (prepared->Commit(error))
+            return TRUE;
+        why = CString(error);
+        return FALSE;
+    };
+    return m_saveWitness(path, text, putInPlace, reason);
 }
 
 BOOL CGenericDoc::SaveShownPages() {

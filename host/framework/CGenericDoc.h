@@ -29,6 +29,14 @@ public:
     // Replaces the process's chooser and answers the previous one. Without one, choosing cancels.
     static FileChooser SetFileChooser(FileChooser chooser);
 
+    // A witness of the document's saves is given each new text once it is written beside the old file,
+    // and the step that puts it in place. It takes that step or refuses; FALSE fails the save with its
+    // reason, and the old file stays as it was unless the step succeeded.
+    using PutInPlace = std::function<BOOL(CString& reason)>;
+    using SaveWitness = std::function<BOOL(const CString& path, const std::string& text,
+                                           const PutInPlace& putInPlace, CString& reason)>;
+    void SetSaveWitness(SaveWitness witness) { m_saveWitness = std::move(witness); }
+
     CGenericDoc();
     ~CGenericDoc() override;
 
@@ -60,9 +68,11 @@ public:
 
 private:
     BOOL SaveShownPages();
+    BOOL WriteDocumentFile(const CString& path, const std::string& text, CString& reason) const;
     BOOL Fail(const CString& message, const CString& reason);
     CString OfferedPath() const;
 
     std::vector<std::unique_ptr<CGenericData>> m_data;
     CString m_strLastError;
+    SaveWitness m_saveWitness;
 };

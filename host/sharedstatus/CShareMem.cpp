@@ -82,7 +82,7 @@ BOOL CShareMem::Declare(int item, ItemKind kind, int textSize) {
     if (published_)
         return Fail("item " + std::to_string(item) + " declared after block " + blockName_ +
                     " was published");
-    if (itemIndex_.contains(item))
+    if (PositionOf(item) != NotDeclared)
         return Fail("item " + std::to_string(item) + " is already declared");
     if (items_.size() >= maxItems_)
         return Fail("block " + blockName_ + " holds at most " + std::to_string(maxItems_) + " items");
@@ -91,7 +91,11 @@ BOOL CShareMem::Declare(int item, ItemKind kind, int textSize) {
         return Fail("item " + std::to_string(item) + " does not fit in block " + blockName_);
     const std::uint32_t valueSize = kind == ItemKind::String ? static_cast<std::uint32_t>(textSize) : 4;
     items_.push_back({item, kind, static_cast<std::uint32_t>(dataUsed_), valueSize});
-    itemIndex_.emplace(item, items_.size() - 1);
+    if (item >= 0 && item < MaxDirectNumber) {
+        if (byNumber_.size() <= static_cast<std::size_t>(item))
+            byNumber_.resize(static_cast<std::size_t>(item) + 1, NotDeclared);
+        byNumber_[static_cast<std::size_t>(item)] = items_.size() - 1;
+    }
     dataUsed_ += slotSize;
     slot_.resize(std::max(slot_.size(), slotSize));
     stampStale_ = true;
@@ -191,17 +195,28 @@ BOOL CShareMem::CheckLayout() {
 }
 
 const CShareMem::Item* CShareMem::Find(int item, ItemKind kind) {
-    const auto found = itemIndex_.find(item);
-    if (found == itemIndex_.end()) {
+    const std::size_t position = PositionOf(item);
+    if (position == NotDeclared) {
         Fail("item " + std::to_string(item) + " is not declared");
         return nullptr;
     }
-    const Item& declared = items_[found->second];
+    const Item& declared = items_[position];
     if (declared.kind != kind) {
         Fail("item " + std::to_string(item) + " is a " + KindName(declared.kind) + " item");
         return nullptr;
     }
     return &declared;
+}
+
+// Every poll looks items up by number: small numbers (all the host's) by index, any other by a search.
+std::size_t CShareMem::PositionOf(int item) const {
+    if (item >= 0 && static_cast<std::size_t>(item) < byNumber_.size())
+        return byNumber_[static_cast<std::size_t>(item)];
+    if (item >= 0 && item < MaxDirectNumber)
+        return NotDeclared;
+    const auto found = std::find_if(items_.begin(), items_.end(),
+                                    [&](const Item& declared) { return declared.number == item; });
+    return found == items_.end() ? NotDeclared : static_cast<std::size_t>(found - items_.begin());
 }
 
 CShareMem::SlotRead CShareMem::ReadSlot(const Item& item, std::size_t valueBytes) {

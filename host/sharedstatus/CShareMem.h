@@ -36,7 +36,6 @@
 #include <cstdint>
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 class CShareMem {
@@ -100,7 +99,11 @@ private:
     // How a slot was read into slot_: from the block, or the last value read while a writer holds it.
     enum class SlotRead { Current, LastKnown, Failed };
 
+    static constexpr int MaxDirectNumber = 4096;
+    static constexpr std::size_t NotDeclared = static_cast<std::size_t>(-1);
+
     const Item* Find(int item, ItemKind kind);
+    std::size_t PositionOf(int item) const;
     SlotRead ReadSlot(const Item& item, std::size_t valueBytes);
     bool HasOurStamp(const std::byte* slot);
     void RememberSlot(const Item& item, std::span<const std::byte> bytes);
@@ -125,7 +128,8 @@ private:
     SharedMemory block_;
     bool published_ = false;
     std::vector<Item> items_;
-    std::unordered_map<int, std::size_t> itemIndex_;
+    // Position in items_ by item number, for numbers below MaxDirectNumber.
+    std::vector<std::size_t> byNumber_;
     std::size_t dataUsed_ = 0;
     std::uint64_t stamp_ = 0;
     bool stampStale_ = true;          // declarations changed since stamp_ was computed

@@ -5,7 +5,6 @@
 
 #include <memory>
 #include <mutex>
-#include <string>
 
 namespace {
 
@@ -17,8 +16,8 @@ public:
 
     template <class Call> BOOL With(Call call) {
         std::lock_guard lock(mutex_);
-        if (!items_ || session_ != SessionScope::Name()) {
-            session_ = SessionScope::Name();
+        if (!items_ || generation_ != SessionScope::Generation()) {
+            generation_ = SessionScope::Generation();
             items_ = std::make_unique<OrvStatusItems>(access_);
         }
         return call(*items_);
@@ -27,7 +26,7 @@ public:
 private:
     CShareMem::Access access_;
     std::mutex mutex_;
-    std::string session_;
+    unsigned generation_ = 0;
     std::unique_ptr<OrvStatusItems> items_;
 };
 

@@ -1,6 +1,5 @@
 #include "platform/controls/ComboBoxControl.h"
 
-#include "platform/controls/ControlMessages.h"
 #include "platform/window/VirtualKeys.h"
 #include "platform/window/WindowApi.h"
 
@@ -23,8 +22,8 @@ const MessageTable& ComboBoxControl::GetThisMessageMap() {
             OnMessage(CB_GETCOUNT, &ComboBoxControl::OnGetCount),
             OnMessage(CB_GETCURSEL, &ComboBoxControl::OnGetCurSel),
             OnMessage(CB_SETCURSEL, &ComboBoxControl::OnSetCurSel),
-            OnMessage(CB_GETLBTEXT, &ComboBoxControl::OnGetLBText),
-            OnMessage(CB_GETLBTEXTLEN, &ComboBoxControl::OnGetLBTextLen),
+            OnMessage(CB_GETLBTEXT, &ComboBoxControl::OnGetItemText),
+            OnMessage(CB_GETLBTEXTLEN, &ComboBoxControl::OnGetItemTextLength),
             OnMessage(CB_FINDSTRING, &ComboBoxControl::OnFindString),
             OnMessage(CB_FINDSTRINGEXACT, &ComboBoxControl::OnFindStringExact),
             OnMessage(CB_SELECTSTRING, &ComboBoxControl::OnSelectString),
@@ -100,52 +99,6 @@ UINT ComboBoxControl::OnGetDlgCode() {
     return code;
 }
 
-LRESULT ComboBoxControl::OnAddString(WPARAM, LPARAM text) {
-    const int index = m_items.Add(TextOf(text), HasStyle(CBS_SORT));
-    if (m_selection >= index)
-        ++m_selection;
-    ItemsChanged();
-    return index;
-}
-
-LRESULT ComboBoxControl::OnInsertString(WPARAM index, LPARAM text) {
-    const int inserted = m_items.Insert(IndexOf(index), TextOf(text));
-    if (inserted < 0)
-        return CB_ERR;
-    if (m_selection >= inserted)
-        ++m_selection;
-    ItemsChanged();
-    return inserted;
-}
-
-LRESULT ComboBoxControl::OnDeleteString(WPARAM index, LPARAM) {
-    const int removed = IndexOf(index);
-    if (!m_items.IsValid(removed))
-        return CB_ERR;
-    m_items.Remove(removed);
-    if (removed == m_selection) {
-        m_selection = -1;
-        if (!HasEditField())
-            ShowFieldText("");
-        NotifyObservers(ControlAspect::Selection);
-    } else if (removed < m_selection) {
-        --m_selection;
-    }
-    ItemsChanged();
-    return m_items.Count();
-}
-
-LRESULT ComboBoxControl::OnResetContent(WPARAM, LPARAM) {
-    m_items.Clear();
-    Select(-1);
-    ItemsChanged();
-    return CB_OKAY;
-}
-
-LRESULT ComboBoxControl::OnGetCount(WPARAM, LPARAM) {
-    return m_items.Count();
-}
-
 LRESULT ComboBoxControl::OnGetCurSel(WPARAM, LPARAM) {
     return m_selection;
 }
@@ -156,47 +109,12 @@ LRESULT ComboBoxControl::OnSetCurSel(WPARAM index, LPARAM) {
     return m_items.IsValid(wanted) ? wanted : CB_ERR;
 }
 
-LRESULT ComboBoxControl::OnGetLBText(WPARAM index, LPARAM buffer) {
-    const int item = IndexOf(index);
-    if (!m_items.IsValid(item))
-        return CB_ERR;
-    // Like the classic call, the buffer must hold CB_GETLBTEXTLEN characters and a terminator.
-    const std::string& text = m_items.At(item).text;
-    return CopyText(text, reinterpret_cast<LPTSTR>(buffer), text.size() + 1);
-}
-
-LRESULT ComboBoxControl::OnGetLBTextLen(WPARAM index, LPARAM) {
-    const int item = IndexOf(index);
-    return m_items.IsValid(item) ? static_cast<LRESULT>(m_items.At(item).text.size()) : CB_ERR;
-}
-
-LRESULT ComboBoxControl::OnFindString(WPARAM start, LPARAM text) {
-    return m_items.FindPrefix(IndexOf(start), TextOf(text));
-}
-
-LRESULT ComboBoxControl::OnFindStringExact(WPARAM start, LPARAM text) {
-    return m_items.FindExact(IndexOf(start), TextOf(text));
-}
-
 LRESULT ComboBoxControl::OnSelectString(WPARAM start, LPARAM text) {
     const int found = m_items.FindPrefix(IndexOf(start), TextOf(text));
     if (found < 0)
         return CB_ERR;
     Select(found);
     return found;
-}
-
-LRESULT ComboBoxControl::OnGetItemData(WPARAM index, LPARAM) {
-    const int item = IndexOf(index);
-    return m_items.IsValid(item) ? m_items.At(item).data : CB_ERR;
-}
-
-LRESULT ComboBoxControl::OnSetItemData(WPARAM index, LPARAM data) {
-    const int item = IndexOf(index);
-    if (!m_items.IsValid(item))
-        return CB_ERR;
-    m_items.SetData(item, data);
-    return CB_OKAY;
 }
 
 LRESULT ComboBoxControl::OnShowDropDown(WPARAM show, LPARAM) {
@@ -361,6 +279,22 @@ void ComboBoxControl::EditField(const EditBuffer::Change& change) {
     NotifyParent(CBN_EDITCHANGE);
 }
 
-void ComboBoxControl::ItemsChanged() {
-    NotifyObservers(ControlAspect::Items);
+void ComboBoxControl::ItemInserted(int index) {
+    if (m_selection >= index)
+        ++m_selection;
+}
+
+void ComboBoxControl::ItemRemoved(int index) {
+    if (index == m_selection) {
+        m_selection = -1;
+        if (!HasEditField())
+            ShowFieldText("");
+        NotifyObservers(ControlAspect::Selection);
+    } else if (index < m_selection) {
+        --m_selection;
+    }
+}
+
+void ComboBoxControl::ItemsReset() {
+    Select(-1);
 }

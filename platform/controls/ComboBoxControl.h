@@ -9,11 +9,11 @@
 // was made (CB_GETDROPPEDCONTROLRECT).
 
 #include "platform/controls/CComboBox.h"
+#include "platform/controls/ControlMessages.h"
 #include "platform/controls/EditBuffer.h"
-#include "platform/controls/StandardControl.h"
-#include "platform/controls/StringItemList.h"
+#include "platform/controls/StringListControl.h"
 
-class ComboBoxControl : public StandardControl<CComboBox> {
+class ComboBoxControl : public StringListControl<CComboBox, CB_ERR, CB_OKAY, CBS_SORT> {
 public:
     static const MessageTable& GetThisMessageMap();
     const MessageTable& GetMessageMap() const override { return GetThisMessageMap(); }
@@ -22,7 +22,6 @@ public:
     static constexpr int kButtonWidth = 17;
 
     bool HasEditField() const { return !HasStyle(CBS_DROPDOWNLIST); }
-    const StringItemList& Items() const { return m_items; }
     int CurrentSelection() const { return m_selection; }
     bool IsDropped() const { return m_dropped; }
     const EditBuffer& Field() const { return m_field; }
@@ -39,20 +38,9 @@ public:
 private:
     int OnCreate(LPCREATESTRUCT create);
     UINT OnGetDlgCode();
-    LRESULT OnAddString(WPARAM, LPARAM text);
-    LRESULT OnInsertString(WPARAM index, LPARAM text);
-    LRESULT OnDeleteString(WPARAM index, LPARAM);
-    LRESULT OnResetContent(WPARAM, LPARAM);
-    LRESULT OnGetCount(WPARAM, LPARAM);
     LRESULT OnGetCurSel(WPARAM, LPARAM);
     LRESULT OnSetCurSel(WPARAM index, LPARAM);
-    LRESULT OnGetLBText(WPARAM index, LPARAM buffer);
-    LRESULT OnGetLBTextLen(WPARAM index, LPARAM);
-    LRESULT OnFindString(WPARAM start, LPARAM text);
-    LRESULT OnFindStringExact(WPARAM start, LPARAM text);
     LRESULT OnSelectString(WPARAM start, LPARAM text);
-    LRESULT OnGetItemData(WPARAM index, LPARAM);
-    LRESULT OnSetItemData(WPARAM index, LPARAM data);
     LRESULT OnShowDropDown(WPARAM show, LPARAM);
     LRESULT OnGetDroppedState(WPARAM, LPARAM);
     LRESULT OnGetDroppedControlRect(WPARAM, LPARAM rect);
@@ -72,9 +60,10 @@ private:
     void SelectByPerson(int index);
     void ShowFieldText(const std::string& text);
     void EditField(const EditBuffer::Change& change);
-    void ItemsChanged();
+    void ItemInserted(int index) override;
+    void ItemRemoved(int index) override;
+    void ItemsReset() override;
 
-    StringItemList m_items;
     EditBuffer m_field;
     int m_selection = -1;
     bool m_dropped = false;

@@ -1,6 +1,5 @@
 #include "platform/controls/ListBoxControl.h"
 
-#include "platform/controls/ControlMessages.h"
 #include "platform/window/VirtualKeys.h"
 #include "platform/window/WindowApi.h"
 
@@ -22,8 +21,8 @@ const MessageTable& ListBoxControl::GetThisMessageMap() {
                                         OnMessage(LB_GETSELITEMS, &ListBoxControl::OnGetSelItems),
                                         OnMessage(LB_GETTOPINDEX, &ListBoxControl::OnGetTopIndex),
                                         OnMessage(LB_SETTOPINDEX, &ListBoxControl::OnSetTopIndex),
-                                        OnMessage(LB_GETTEXT, &ListBoxControl::OnGetText),
-                                        OnMessage(LB_GETTEXTLEN, &ListBoxControl::OnGetTextLen),
+                                        OnMessage(LB_GETTEXT, &ListBoxControl::OnGetItemText),
+                                        OnMessage(LB_GETTEXTLEN, &ListBoxControl::OnGetItemTextLength),
                                         OnMessage(LB_FINDSTRING, &ListBoxControl::OnFindString),
                                         OnMessage(LB_FINDSTRINGEXACT, &ListBoxControl::OnFindStringExact),
                                         OnMessage(LB_SELECTSTRING, &ListBoxControl::OnSelectString),
@@ -56,44 +55,6 @@ CRect ListBoxControl::RowRect(int index) const {
     GetClientRect(&client);
     const int top = (index - m_top) * kRowHeight;
     return CRect(client.left, top, client.right, top + kRowHeight);
-}
-
-LRESULT ListBoxControl::OnAddString(WPARAM, LPARAM text) {
-    const int index = m_items.Add(TextOf(text), HasStyle(LBS_SORT));
-    Inserted(index);
-    return index;
-}
-
-LRESULT ListBoxControl::OnInsertString(WPARAM index, LPARAM text) {
-    const int inserted = m_items.Insert(IndexOf(index), TextOf(text));
-    if (inserted < 0)
-        return LB_ERR;
-    Inserted(inserted);
-    return inserted;
-}
-
-LRESULT ListBoxControl::OnDeleteString(WPARAM index, LPARAM) {
-    const int removed = IndexOf(index);
-    if (!m_items.IsValid(removed))
-        return LB_ERR;
-    m_items.Remove(removed);
-    Removed(removed);
-    return m_items.Count();
-}
-
-LRESULT ListBoxControl::OnResetContent(WPARAM, LPARAM) {
-    m_items.Clear();
-    m_selected.clear();
-    m_caret = -1;
-    m_anchor = -1;
-    m_top = 0;
-    SelectionChanged();
-    ItemsChanged();
-    return LB_OKAY;
-}
-
-LRESULT ListBoxControl::OnGetCount(WPARAM, LPARAM) {
-    return m_items.Count();
 }
 
 LRESULT ListBoxControl::OnGetCurSel(WPARAM, LPARAM) {
@@ -168,28 +129,6 @@ LRESULT ListBoxControl::OnSetTopIndex(WPARAM index, LPARAM) {
     return LB_OKAY;
 }
 
-LRESULT ListBoxControl::OnGetText(WPARAM index, LPARAM buffer) {
-    const int item = IndexOf(index);
-    if (!m_items.IsValid(item))
-        return LB_ERR;
-    // Like the classic call, the buffer must hold LB_GETTEXTLEN characters and a terminator.
-    const std::string& text = m_items.At(item).text;
-    return CopyText(text, reinterpret_cast<LPTSTR>(buffer), text.size() + 1);
-}
-
-LRESULT ListBoxControl::OnGetTextLen(WPARAM index, LPARAM) {
-    const int item = IndexOf(index);
-    return m_items.IsValid(item) ? static_cast<LRESULT>(m_items.At(item).text.size()) : LB_ERR;
-}
-
-LRESULT ListBoxControl::OnFindString(WPARAM start, LPARAM text) {
-    return m_items.FindPrefix(IndexOf(start), TextOf(text));
-}
-
-LRESULT ListBoxControl::OnFindStringExact(WPARAM start, LPARAM text) {
-    return m_items.FindExact(IndexOf(start), TextOf(text));
-}
-
 LRESULT ListBoxControl::OnSelectString(WPARAM start, LPARAM text) {
     if (HasMultipleSelection())
         return LB_ERR;
@@ -199,19 +138,6 @@ LRESULT ListBoxControl::OnSelectString(WPARAM start, LPARAM text) {
     if (SelectOnly(found))
         SelectionChanged();
     return found;
-}
-
-LRESULT ListBoxControl::OnGetItemData(WPARAM index, LPARAM) {
-    const int item = IndexOf(index);
-    return m_items.IsValid(item) ? m_items.At(item).data : LB_ERR;
-}
-
-LRESULT ListBoxControl::OnSetItemData(WPARAM index, LPARAM data) {
-    const int item = IndexOf(index);
-    if (!m_items.IsValid(item))
-        return LB_ERR;
-    m_items.SetData(item, data);
-    return LB_OKAY;
 }
 
 UINT ListBoxControl::OnGetDlgCode() {
@@ -322,16 +248,15 @@ void ListBoxControl::Toggle(int index) {
     m_caret = index;
 }
 
-void ListBoxControl::Inserted(int index) {
+void ListBoxControl::ItemInserted(int index) {
     m_selected.insert(m_selected.begin() + index, false);
     if (m_caret >= index)
         ++m_caret;
     if (m_anchor >= index)
         ++m_anchor;
-    ItemsChanged();
 }
 
-void ListBoxControl::Removed(int index) {
+void ListBoxControl::ItemRemoved(int index) {
     const bool wasSelected = m_selected[static_cast<std::size_t>(index)];
     m_selected.erase(m_selected.begin() + index);
     if (m_caret == index)
@@ -345,7 +270,14 @@ void ListBoxControl::Removed(int index) {
     m_top = std::max(0, std::min(m_top, m_items.Count() - 1));
     if (wasSelected)
         SelectionChanged();
-    ItemsChanged();
+}
+
+void ListBoxControl::ItemsReset() {
+    m_selected.clear();
+    m_caret = -1;
+    m_anchor = -1;
+    m_top = 0;
+    SelectionChanged();
 }
 
 void ListBoxControl::SelectionChanged() {
@@ -356,10 +288,6 @@ void ListBoxControl::SelectionChangedByPerson() {
     SelectionChanged();
     if (HasStyle(LBS_NOTIFY))
         NotifyParent(LBN_SELCHANGE);
-}
-
-void ListBoxControl::ItemsChanged() {
-    NotifyObservers(ControlAspect::Items);
 }
 
 void ListBoxControl::ScrollTo(int index) {

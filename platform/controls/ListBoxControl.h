@@ -6,12 +6,12 @@
 // the selection sends LBN_SELCHANGE and a double click LBN_DBLCLK.
 
 #include "platform/controls/CListBox.h"
-#include "platform/controls/StandardControl.h"
-#include "platform/controls/StringItemList.h"
+#include "platform/controls/ControlMessages.h"
+#include "platform/controls/StringListControl.h"
 
 #include <vector>
 
-class ListBoxControl : public StandardControl<CListBox> {
+class ListBoxControl : public StringListControl<CListBox, LB_ERR, LB_OKAY, LBS_SORT> {
 public:
     static const MessageTable& GetThisMessageMap();
     const MessageTable& GetMessageMap() const override { return GetThisMessageMap(); }
@@ -19,7 +19,6 @@ public:
     static constexpr int kRowHeight = 13;
 
     bool HasMultipleSelection() const;
-    const StringItemList& Items() const { return m_items; }
     bool IsSelected(int index) const;
     // The selected row (single selection) or the row with the caret (multiple selection).
     int CaretIndex() const { return m_caret; }
@@ -29,11 +28,6 @@ public:
     CRect RowRect(int index) const;
 
 private:
-    LRESULT OnAddString(WPARAM, LPARAM text);
-    LRESULT OnInsertString(WPARAM index, LPARAM text);
-    LRESULT OnDeleteString(WPARAM index, LPARAM);
-    LRESULT OnResetContent(WPARAM, LPARAM);
-    LRESULT OnGetCount(WPARAM, LPARAM);
     LRESULT OnGetCurSel(WPARAM, LPARAM);
     LRESULT OnSetCurSel(WPARAM index, LPARAM);
     LRESULT OnGetSel(WPARAM index, LPARAM);
@@ -42,13 +36,7 @@ private:
     LRESULT OnGetSelItems(WPARAM maxItems, LPARAM items);
     LRESULT OnGetTopIndex(WPARAM, LPARAM);
     LRESULT OnSetTopIndex(WPARAM index, LPARAM);
-    LRESULT OnGetText(WPARAM index, LPARAM buffer);
-    LRESULT OnGetTextLen(WPARAM index, LPARAM);
-    LRESULT OnFindString(WPARAM start, LPARAM text);
-    LRESULT OnFindStringExact(WPARAM start, LPARAM text);
     LRESULT OnSelectString(WPARAM start, LPARAM text);
-    LRESULT OnGetItemData(WPARAM index, LPARAM);
-    LRESULT OnSetItemData(WPARAM index, LPARAM data);
     UINT OnGetDlgCode();
     void OnLButtonDown(UINT flags, CPoint point);
     void OnLButtonDblClk(UINT flags, CPoint point);
@@ -61,14 +49,13 @@ private:
     bool SelectOnly(int index);
     bool SelectRange(int from, int to);
     void Toggle(int index);
-    void Inserted(int index);
-    void Removed(int index);
+    void ItemInserted(int index) override;
+    void ItemRemoved(int index) override;
+    void ItemsReset() override;
     void SelectionChanged();
     void SelectionChangedByPerson();
-    void ItemsChanged();
     void ScrollTo(int index);
 
-    StringItemList m_items;
     // One flag per item, parallel to m_items.
     std::vector<bool> m_selected;
     int m_caret = -1;

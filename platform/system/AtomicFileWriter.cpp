@@ -169,29 +169,51 @@ void SyncFolder(const fs::path& folder) {
 
 } // namespace
 
-bool AtomicFileWriter::Write(const std::string& path, const std::string& text, std::string& error) {
-    fs::path target(path);
+struct AtomicFileWriter::Prepared::State {
+    fs::path target;
+    TemporaryFile temporary;
+};
+
+AtomicFileWriter::Prepared::Prepared(std::unique_ptr<State> state)
+    : m_state(std::move(state)) {}
+
+AtomicFileWriter::Prepared::~Prepared() = default;
+
+bool AtomicFileWriter::Prepared::Commit(std::string& error) {
+    if (!m_state->temporary.Replace(m_state->target)) {
+        error = SystemReason("cannot replace", m_state->target);
+        return false;
+    }
+    SyncFolder(FolderOf(m_state->target));
+    return true;
+}
+
+std::unique_ptr<AtomicFileWriter::Prepared>
+AtomicFileWriter::Prepare(const std::string& path, const std::string& text, std::string& error) {
+    auto state = std::make_unique<Prepared::State>();
+    state->target = fs::path(path);
+    fs::path& target = state->target;
     if (target.empty() || !target.has_filename()) {
         error = "no file name was given";
-        return false;
+        return nullptr;
     }
     std::optional<struct stat> old;
     if (!FollowLinks(target, error) || !CheckOldFile(target, old, error))
-        return false;
-    TemporaryFile temporary;
+        return nullptr;
+    TemporaryFile& temporary = state->temporary;
     if (!temporary.Create(target)) {
         error = SystemReason("cannot create a file in", FolderOf(target));
-        return false;
+        return nullptr;
     }
     if ((old && !KeepProtection(temporary.Get(), *old)) || !WriteAll(temporary.Get(), text) ||
         ::fsync(temporary.Get()) != 0) {
         error = SystemReason("cannot write", target);
-        return false;
+        return nullptr;
     }
-    if (!temporary.Replace(target)) {
-        error = SystemReason("cannot replace", target);
-        return false;
-    }
-    SyncFolder(FolderOf(target));
-    return true;
+    return std::unique_ptr<Prepared>(new Prepared(std::move(state)));
+}
+
+bool AtomicFileWriter::Write(const std::string& path, const std::string& text, std::string& error) {
+    const std::unique_ptr<Prepared> prepared = Prepare(path, text, error);
+    return prepared != nullptr && prepared->Commit(error);
 }

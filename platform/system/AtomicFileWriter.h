@@ -13,6 +13,7 @@
 // Where the file system has no unnamed files, that named temporary is written instead and removed on
 // every failure.
 
+#include <memory>
 #include <string>
 #include <sys/types.h>
 
@@ -22,4 +23,24 @@ public:
 
     // False, with the reason naming the path, when the old file is left as it was.
     static bool Write(const std::string& path, const std::string& text, std::string& error);
+
+    // The new text written and synced beside the target, not yet in its place, so that a caller can
+    // record the save first; dropped, the old file as it was, unless committed.
+    class Prepared {
+    public:
+        ~Prepared();
+        Prepared(const Prepared&) = delete;
+        Prepared& operator=(const Prepared&) = delete;
+        // Puts the new file in place of the old; false, the old file as it was, when it cannot.
+        bool Commit(std::string& error);
+
+    private:
+        friend class AtomicFileWriter;
+        struct State;
+        explicit Prepared(std::unique_ptr<State> state);
+        std::unique_ptr<State> m_state;
+    };
+    // Null, with the reason, when the old file may not be replaced or the new one cannot be written.
+    static std::unique_ptr<Prepared> Prepare(const std::string& path, const std::string& text,
+                                             std::string& error);
 };

@@ -1,6 +1,7 @@
 #include "platform/system/SharedMemory.h"
 
 #include "platform/base/SessionScope.h"
+#include "platform/system/BusErrorGuard.h"
 
 #include <atomic>
 #include <cerrno>
@@ -9,6 +10,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits>
+#include <pthread.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/mman.h>
@@ -47,6 +49,25 @@ bool IsRunning(std::uint64_t processId) {
     if (processId == 0 || processId > static_cast<std::uint64_t>(std::numeric_limits<pid_t>::max()))
         return false;
     return kill(static_cast<pid_t>(processId), 0) == 0;
+}
+
+// Every write names its writer; asking the system each time would cost a call per write. A forked
+// child is a process of its own and asks again.
+std::atomic<std::uint64_t> knownProcess{0};
+
+void ForgetProcess() {
+    knownProcess.store(0, std::memory_order_relaxed);
+}
+
+std::uint64_t ThisProcess() {
+    std::uint64_t known = knownProcess.load(std::memory_order_relaxed);
+    if (known == 0) {
+        static const bool watchingForks = pthread_atfork(nullptr, nullptr, &ForgetProcess) == 0;
+        (void)watchingForks;
+        known = static_cast<std::uint64_t>(getpid());
+        knownProcess.store(known, std::memory_order_relaxed);
+    }
+    return known;
 }
 
 enum class Outcome { Done, Again, GiveUp };
@@ -131,7 +152,6 @@ SharedMemory::SharedMemory(SharedMemory&& other) noexcept
     , mapping_(std::exchange(other.mapping_, nullptr))
     , mappingSize_(std::exchange(other.mappingSize_, 0))
     , dataSize_(std::exchange(other.dataSize_, 0))
-    , fd_(std::exchange(other.fd_, -1))
     , busy_(other.busy_) {}
 
 SharedMemory& SharedMemory::operator=(SharedMemory&& other) noexcept {
@@ -144,7 +164,6 @@ SharedMemory& SharedMemory::operator=(SharedMemory&& other) noexcept {
         mapping_ = std::exchange(other.mapping_, nullptr);
         mappingSize_ = std::exchange(other.mappingSize_, 0);
         dataSize_ = std::exchange(other.dataSize_, 0);
-        fd_ = std::exchange(other.fd_, -1);
         busy_ = other.busy_;
     }
     return *this;
@@ -217,28 +236,21 @@ bool SharedMemory::MapBlock(int fd, std::size_t length, bool writable) {
     void* mapping = mmap(nullptr, length, protection, MAP_SHARED, fd, 0);
     if (mapping == MAP_FAILED)
         return Fail(SystemError("cannot map shared memory block " + name_));
-    // Kept to see the block shrink: touching a mapped page beyond its end is a bus error.
-    const int kept = fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    if (kept < 0) {
-        munmap(mapping, length);
-        return Fail(SystemError("cannot keep shared memory block " + name_));
-    }
     mapping_ = mapping;
     mappingSize_ = length;
-    fd_ = kept;
     return true;
 }
 
 bool SharedMemory::IsAttached() {
     if (mapping_ != nullptr) {
-        if (!IsWhole()) {
-            Detach();
-            Fail("shared memory block " + name_ + " was cut short by another process");
-        } else if (Field(GetHeader()->state).load(std::memory_order_acquire) != StateRemoved) {
+        bool removed = false;
+        if (!BusErrorGuard::Run(
+                [&] { removed = Field(GetHeader()->state).load(std::memory_order_acquire) == StateRemoved; }))
+            LetGoCutShort();
+        else if (!removed)
             return true;
-        } else {
+        else
             Detach();
-        }
     }
     // A creator without a mapping has failed or unlinked; only readers look again.
     if (role_ == Role::Creator || systemName_.empty())
@@ -295,11 +307,24 @@ bool SharedMemory::Write(std::size_t offset, std::span<const std::byte> bytes) {
     if (bytes.empty())
         return true;
     std::uint64_t odd = 0;
-    if (!BeginWrite(odd))
-        return Busy("shared memory block " + name_ + " is held by another writer");
-    std::memcpy(Data() + offset, bytes.data(), bytes.size());
-    EndWrite(odd);
-    return true;
+    bool taken = false;
+    volatile bool writing = false;
+    const bool reached = BusErrorGuard::Run([&] {
+        taken = BeginWrite(odd);
+        if (!taken)
+            return;
+        writing = true;
+        std::memcpy(Data() + offset, bytes.data(), bytes.size());
+        EndWrite(odd);
+        writing = false;
+    });
+    if (!reached) {
+        // Other readers of what is left must not wait for this write to end.
+        if (writing)
+            BusErrorGuard::Run([&] { EndWrite(odd); });
+        return LetGoCutShort();
+    }
+    return taken || Busy("shared memory block " + name_ + " is held by another writer");
 }
 
 bool SharedMemory::Read(std::size_t offset, std::span<std::byte> bytes) {
@@ -308,8 +333,16 @@ bool SharedMemory::Read(std::size_t offset, std::span<std::byte> bytes) {
         return false;
     if (bytes.empty())
         return true;
+    bool whole = false;
+    if (!BusErrorGuard::Run([&] { whole = ReadWhole(offset, bytes); }))
+        return LetGoCutShort();
+    return whole || Busy("shared memory block " + name_ + " is held by a writer that does not finish");
+}
+
+// Copies the range as one write left it, trying again while a write is under way.
+bool SharedMemory::ReadWhole(std::size_t offset, std::span<std::byte> bytes) const {
     auto sequence = Field(GetHeader()->sequence);
-    const bool whole = Retry([&](bool waitedLong) {
+    return Retry([&](bool waitedLong) {
         const std::uint64_t before = sequence.load(std::memory_order_acquire);
         if ((before & 1) != 0)
             return waitedLong && IsAbandoned(before) ? Outcome::GiveUp : Outcome::Again;
@@ -317,7 +350,6 @@ bool SharedMemory::Read(std::size_t offset, std::span<std::byte> bytes) {
         std::atomic_thread_fence(std::memory_order_acquire);
         return sequence.load(std::memory_order_relaxed) == before ? Outcome::Done : Outcome::Again;
     });
-    return whole || Busy("shared memory block " + name_ + " is held by a writer that does not finish");
 }
 
 // The write that made the sequence `odd` will never end: its writer has gone (a writer that has just
@@ -333,7 +365,7 @@ bool SharedMemory::IsAbandoned(std::uint64_t odd) const {
 bool SharedMemory::BeginWrite(std::uint64_t& odd) {
     Header* header = GetHeader();
     auto writer = Field(header->writer);
-    const auto self = static_cast<std::uint64_t>(getpid());
+    const std::uint64_t self = ThisProcess();
     const bool taken = Retry([&](bool waitedLong) {
         std::uint64_t holder = writer.load(std::memory_order_relaxed);
         if (holder != 0 && !(waitedLong && !IsRunning(holder)))
@@ -378,18 +410,15 @@ bool SharedMemory::Busy(std::string reason) {
     return Fail(std::move(reason));
 }
 
-bool SharedMemory::IsWhole() const {
-    struct stat info {};
-    return fstat(fd_, &info) == 0 && info.st_size >= 0 &&
-           static_cast<std::size_t>(info.st_size) >= mappingSize_;
+// Touching a lost page would be a bus error again: the block is let go as if removed.
+bool SharedMemory::LetGoCutShort() {
+    Detach();
+    return Fail("shared memory block " + name_ + " was cut short by another process");
 }
 
 void SharedMemory::Detach() {
     if (mapping_ != nullptr)
         munmap(mapping_, mappingSize_);
-    if (fd_ >= 0)
-        close(fd_);
-    fd_ = -1;
     mapping_ = nullptr;
     mappingSize_ = 0;
     dataSize_ = 0;

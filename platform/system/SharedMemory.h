@@ -7,8 +7,8 @@
 // Reads and writes wait for a write under way a bounded number of tries (spinning, then yielding), and
 // not at all for a writer that has died: a writer killed mid-write leaves the sequence odd, and reads
 // then fail as busy (WasBusy) until the next write, which takes the block over and makes it whole, as a
-// restarted writer's Create does. A block that another process cut short is let go as if removed,
-// since touching its lost pages would be a bus error.
+// restarted writer's Create does. A block that another process cut short is let go as if removed at
+// the first access that meets one of its lost pages (the bus error there is caught).
 //
 // The writer creates the block; readers may attach before it exists: their reads fail until the writer
 // has created it, and succeed from then on. Nothing here throws; a failure leaves the reason in
@@ -93,7 +93,8 @@ private:
     bool IsAbandoned(std::uint64_t odd) const;
     bool BeginWrite(std::uint64_t& odd);
     void EndWrite(std::uint64_t odd);
-    bool IsWhole() const;
+    bool ReadWhole(std::size_t offset, std::span<std::byte> bytes) const;
+    bool LetGoCutShort();
     bool Fail(std::string reason);
     bool Busy(std::string reason);
     void Detach();
@@ -108,6 +109,5 @@ private:
     void* mapping_ = nullptr;
     std::size_t mappingSize_ = 0;
     std::size_t dataSize_ = 0;
-    int fd_ = -1; // the mapped block, to check its size
     bool busy_ = false;
 };

@@ -25,9 +25,36 @@ sigset_t AllSignals() {
     return signals;
 }
 
+bool IsValidVariable(const ProgramVariable& variable) {
+    return !variable.name.empty() && variable.name.find('=') == std::string::npos &&
+           !HoldsZero(variable.name) && !HoldsZero(variable.value);
+}
+
+bool IsReplaced(const char* entry, const std::vector<ProgramVariable>& variables) {
+    for (const ProgramVariable& variable : variables) {
+        if (std::strncmp(entry, variable.name.c_str(), variable.name.size()) == 0 &&
+            entry[variable.name.size()] == '=')
+            return true;
+    }
+    return false;
+}
+
+// This process's environment with `variables` in place of its own of the same names.
+std::vector<std::string> Environment(const std::vector<ProgramVariable>& variables) {
+    std::vector<std::string> entries;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        if (!IsReplaced(*entry, variables))
+            entries.emplace_back(*entry);
+    }
+    for (const ProgramVariable& variable : variables)
+        entries.push_back(variable.name + "=" + variable.value);
+    return entries;
+}
+
 } // namespace
 
-ProgramStart StartProgram(const std::string& program, const std::vector<std::string>& arguments) {
+ProgramStart StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                          const std::vector<ProgramVariable>& variables) {
     ProgramStart result;
     if (program.empty() || HoldsZero(program)) {
         result.error = "cannot start a program without a valid name";
@@ -44,6 +71,18 @@ ProgramStart StartProgram(const std::string& program, const std::vector<std::str
         argv.push_back(const_cast<char*>(argument.c_str()));
     }
     argv.push_back(nullptr);
+    for (const ProgramVariable& variable : variables) {
+        if (!IsValidVariable(variable)) {
+            result.error =
+                "cannot start " + program + ": the variable \"" + variable.name + "\" is not valid";
+            return result;
+        }
+    }
+    std::vector<std::string> environment = Environment(variables);
+    std::vector<char*> envp;
+    for (std::string& entry : environment)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -59,7 +98,8 @@ ProgramStart StartProgram(const std::string& program, const std::vector<std::str
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
     pid_t processId = -1;
-    const int error = posix_spawnp(&processId, program.c_str(), &actions, &attributes, argv.data(), environ);
+    const int error =
+        posix_spawnp(&processId, program.c_str(), &actions, &attributes, argv.data(), envp.data());
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {

@@ -18,8 +18,16 @@ struct ProgramStart {
     explicit operator bool() const { return started; }
 };
 
-// `arguments` follow the program's own name (which becomes its argv[0]).
-ProgramStart StartProgram(const std::string& program, const std::vector<std::string>& arguments = {});
+// A variable the program gets in place of (or beside) this process's own of that name.
+struct ProgramVariable {
+    std::string name;
+    std::string value;
+};
+
+// `arguments` follow the program's own name (which becomes its argv[0]). A variable whose name is
+// empty or holds '=' or a zero character, or whose value holds a zero character, fails the start.
+ProgramStart StartProgram(const std::string& program, const std::vector<std::string>& arguments = {},
+                          const std::vector<ProgramVariable>& variables = {});
 
 // Blocks until a program StartProgram started has ended: its exit code, or 128 + the signal that
 // ended it; nullopt for any other process, or one already waited for.

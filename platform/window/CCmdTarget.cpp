@@ -7,26 +7,6 @@ const MessageTable& CCmdTarget::GetThisMessageMap() {
     return table;
 }
 
-const MessageEntry* CCmdTarget::FindMessageEntry(const Message& message) const {
-    for (const MessageTable* table = &GetMessageMap(); table != nullptr; table = table->base) {
-        for (const MessageEntry& entry : table->entries) {
-            if (entry.Matches(message))
-                return &entry;
-        }
-    }
-    return nullptr;
-}
-
-BOOL CCmdTarget::DispatchToMessageTable(const Message& message, LRESULT* result) {
-    const MessageEntry* entry = FindMessageEntry(message);
-    if (entry == nullptr)
-        return FALSE;
-    const LRESULT value = entry->Invoke(*this, message);
-    if (result != nullptr)
-        *result = value;
-    return TRUE;
-}
-
 BOOL CCmdTarget::OnCmdMsg(UINT id, int code, void* extra, CommandHandlerQuery* query) {
     const Message message = CommandMessage(id, code, extra);
     if (query != nullptr) {

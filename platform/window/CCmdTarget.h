@@ -22,9 +22,22 @@ public:
     virtual const MessageTable& GetMessageMap() const { return GetThisMessageMap(); }
 
     // The first entry of this object's table chain that takes the message, or nullptr.
-    const MessageEntry* FindMessageEntry(const Message& message) const;
+    const MessageEntry* FindMessageEntry(const Message& message) const {
+        const MessageTable& table = GetMessageMap();
+        if (MessageTableCache::Takes(message.message))
+            return table.cache.Find(table, message);
+        return MessageTableCache::Search(table, message);
+    }
     // Calls that entry; FALSE when no entry takes the message.
-    BOOL DispatchToMessageTable(const Message& message, LRESULT* result);
+    BOOL DispatchToMessageTable(const Message& message, LRESULT* result) {
+        const MessageEntry* entry = FindMessageEntry(message);
+        if (entry == nullptr)
+            return FALSE;
+        const LRESULT value = entry->Invoke(*this, message);
+        if (result != nullptr)
+            *result = value;
+        return TRUE;
+    }
 
     // A command (code CN_COMMAND or a control notification code) or a command-UI request
     // (CN_UPDATE_COMMAND_UI, with the CCmdUI as `extra`). With a query, only reports whether a

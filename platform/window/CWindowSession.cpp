@@ -93,15 +93,18 @@ void CWindowSession::DestroyAllWindows() {
     while (!m_windows.empty()) {
         const HWND orphan = m_windows.begin()->second->handle;
         if (!DestroyWindow(orphan))
-            m_windows.erase(ValueOfHandle(orphan));
+            EraseWindowRecord(orphan);
     }
     FlushGraveyard();
 }
 
-CWindowSession& CWindowSession::Current() {
+CWindowSession* CWindowSession::s_current = nullptr;
+
+CWindowSession& CWindowSession::MakeCurrent() {
     std::unique_ptr<CWindowSession>& current = CurrentSlot();
     if (current == nullptr)
         current = std::make_unique<CWindowSession>();
+    s_current = current.get();
     return *current;
 }
 
@@ -110,7 +113,9 @@ CWindowSession* CWindowSession::CurrentIfAny() {
 }
 
 std::unique_ptr<CWindowSession> CWindowSession::Install(std::unique_ptr<CWindowSession> session) {
-    return std::exchange(CurrentSlot(), std::move(session));
+    std::unique_ptr<CWindowSession> previous = std::exchange(CurrentSlot(), std::move(session));
+    s_current = CurrentSlot().get();
+    return previous;
 }
 
 // Clock and timers ---------------------------------------------------------------------------
@@ -289,14 +294,6 @@ BOOL CWindowSession::PreTranslate(MSG& message) {
     return FALSE;
 }
 
-void CWindowSession::BeginDispatch(CWnd* object, const Message& message) {
-    m_dispatching.emplace_back(object, message);
-}
-
-void CWindowSession::EndDispatch() {
-    m_dispatching.pop_back();
-}
-
 const Message* CWindowSession::CurrentMessageOf(const CWnd* object) const {
     for (auto it = m_dispatching.rbegin(); it != m_dispatching.rend(); ++it) {
         if (it->first == object)
@@ -449,6 +446,8 @@ void CWindowSession::RemoveObserver(WindowObserver* observer) {
 }
 
 void CWindowSession::Notify(const std::function<void(WindowObserver&)>& notify) {
+    // Whatever an observer hears of may change which windows are painted next.
+    TreeChanged();
     const std::vector<WindowObserver*> observers = m_observers;
     for (WindowObserver* observer : observers) {
         if (std::find(m_observers.begin(), m_observers.end(), observer) != m_observers.end())
@@ -497,14 +496,23 @@ BOOL CWindowSession::RegisterSystemClass(const WNDCLASS& windowClass) {
 
 // Windows ------------------------------------------------------------------------------------
 
-WindowRecord* CWindowSession::FindWindowRecord(HWND window) {
-    const auto found = m_windows.find(ValueOfHandle(window));
-    return found == m_windows.end() ? nullptr : found->second.get();
+const WindowRecord* CWindowSession::LookUpWindowRecord(HWND window) const {
+    const std::uintptr_t value = ValueOfHandle(window);
+    const auto found = m_windows.find(value);
+    if (found == m_windows.end())
+        return nullptr;
+    m_lastFoundHandle = value;
+    m_lastFound = found->second.get();
+    return m_lastFound;
 }
 
-const WindowRecord* CWindowSession::FindWindowRecord(HWND window) const {
-    const auto found = m_windows.find(ValueOfHandle(window));
-    return found == m_windows.end() ? nullptr : found->second.get();
+void CWindowSession::EraseWindowRecord(HWND window) {
+    TreeChanged();
+    if (WindowRecord* record = FindWindowRecord(window))
+        MarkUpdatePending(*record, false);
+    if (m_lastFoundHandle == ValueOfHandle(window))
+        m_lastFound = nullptr;
+    m_windows.erase(ValueOfHandle(window));
 }
 
 bool CWindowSession::IsWindow(HWND window) const {
@@ -520,6 +528,7 @@ void CWindowSession::BringToTop(HWND window) {
                                       : m_topLevel;
     Remove(siblings, window);
     siblings.insert(siblings.begin(), window);
+    TreeChanged();
 }
 
 HWND CWindowSession::FindWindowInSession(LPCTSTR className, LPCTSTR title) {
@@ -616,7 +625,7 @@ HWND CWindowSession::CreateWindowRecord(std::shared_ptr<const WNDCLASS> windowCl
         m_topLevel.insert(m_topLevel.begin(), window);
         Link().Published(window, record->windowClass->className, record->text);
     }
-    record->updatePending = true;
+    MarkUpdatePending(*record, true);
     record->erasePending = true;
     record->updateRect = CRect(0, 0, create.cx, create.cy);
     m_windows.emplace(ValueOfHandle(window), std::move(record));
@@ -624,6 +633,7 @@ HWND CWindowSession::CreateWindowRecord(std::shared_ptr<const WNDCLASS> windowCl
 }
 
 void CWindowSession::ForgetWindow(HWND window) {
+    TreeChanged();
     WindowRecord* record = FindWindowRecord(window);
     if (record == nullptr)
         return;
@@ -641,7 +651,7 @@ void CWindowSession::DiscardWindowRecord(HWND window) {
     if (m_link != nullptr && record != nullptr && (record->style & WS_CHILD) == 0)
         m_link->Withdrawn(window);
     ForgetWindow(window);
-    m_windows.erase(ValueOfHandle(window));
+    EraseWindowRecord(window);
 }
 
 void CWindowSession::DestroySubtree(HWND window) {
@@ -766,14 +776,14 @@ void CWindowSession::Invalidate(HWND window, const RECT* rect, bool erase) {
     CRect updated;
     updated.UnionRect(record->updatePending ? record->updateRect : CRect(), area);
     record->updateRect = updated;
-    record->updatePending = true;
+    MarkUpdatePending(*record, true);
     record->erasePending = record->erasePending || erase;
     Notify([window](WindowObserver& o) { o.WindowNeedsPaint(window); });
 }
 
 void CWindowSession::Validate(HWND window) {
     if (WindowRecord* record = FindWindowRecord(window)) {
-        record->updatePending = false;
+        MarkUpdatePending(*record, false);
         record->erasePending = false;
         record->updateRect = CRect();
     }
@@ -788,24 +798,58 @@ void CWindowSession::Update(HWND window) {
     Validate(window);
 }
 
-HWND CWindowSession::FindWindowToPaint(const std::vector<HWND>& windows) const {
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-        const WindowRecord* record = FindWindowRecord(*it);
-        if (record == nullptr || (record->style & WS_VISIBLE) == 0)
-            continue;
-        if (record->updatePending)
-            return *it;
-        if (const HWND child = FindWindowToPaint(record->children))
-            return child;
+// Most rounds of a dispatch find nothing to paint: then the window tree is not walked.
+void CWindowSession::MarkUpdatePending(WindowRecord& record, bool pending) {
+    if (record.updatePending != pending) {
+        m_updatesPending += pending ? 1 : -1;
+        if (pending)
+            TreeChanged();
     }
-    return nullptr;
+    record.updatePending = pending;
 }
 
 bool CWindowSession::PaintOneWindow() {
-    const HWND window = FindWindowToPaint(m_topLevel);
+    if (m_updatesPending == 0)
+        return false;
+    const HWND window = NextWindowToPaint();
     if (window == nullptr)
         return false;
     Send(window, WM_PAINT, 0, 0);
     Validate(window);
     return true;
+}
+
+// One walk over the tree finds every window waiting, in the order the walk would find them one at a
+// time; as long as no window is marked, shown, hidden, made, moved or destroyed, painting one leaves
+// the next where it was, so the rest are taken from that list.
+HWND CWindowSession::NextWindowToPaint() {
+    if (m_paintOrderTree != m_treeGeneration) {
+        m_paintOrder.clear();
+        CollectWindowsToPaint(m_topLevel);
+        m_paintNext = 0;
+        m_paintOrderTree = m_treeGeneration;
+    }
+    while (m_paintNext < m_paintOrder.size()) {
+        const HWND candidate = m_paintOrder[m_paintNext++];
+        const WindowRecord* record = FindWindowRecord(candidate);
+        if (record != nullptr && record->updatePending)
+            return candidate;
+    }
+    return nullptr;
+}
+
+// A window waiting comes before its children, which are painted once it has been.
+void CWindowSession::CollectWindowsToPaint(const std::vector<HWND>& windows) {
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        const WindowRecord* record = FindWindowRecord(*it);
+        if (record == nullptr || (record->style & WS_VISIBLE) == 0)
+            continue;
+        if (record->updatePending)
+            m_paintOrder.push_back(*it);
+        CollectWindowsToPaint(record->children);
+    }
+}
+
+void CWindowSession::TreeChanged() {
+    ++m_treeGeneration;
 }

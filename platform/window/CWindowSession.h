@@ -30,6 +30,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class CWnd;
@@ -45,7 +46,7 @@ public:
     CWindowSession& operator=(const CWindowSession&) = delete;
 
     // The current session; a default one (real clock) is made on first use.
-    static CWindowSession& Current();
+    static CWindowSession& Current() { return s_current != nullptr ? *s_current : MakeCurrent(); }
     // The current session, or nullptr when none was made yet.
     static CWindowSession* CurrentIfAny();
     // Makes `session` current and gives back the one that was (null when there was none).
@@ -88,8 +89,8 @@ public:
     // What a window does with a message no object of it handled.
     LRESULT DefaultWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     // The messages being handled, innermost last, for CWnd::Default.
-    void BeginDispatch(CWnd* object, const Message& message);
-    void EndDispatch();
+    void BeginDispatch(CWnd* object, const Message& message) { m_dispatching.emplace_back(object, message); }
+    void EndDispatch() { m_dispatching.pop_back(); }
     const Message* CurrentMessageOf(const CWnd* object) const;
     // Deletes a window's class object once no message is being handled any more.
     void Bury(std::unique_ptr<CWnd> object);
@@ -127,8 +128,15 @@ public:
     static constexpr const char* defaultClassName = "Window";
 
     // Windows.
-    WindowRecord* FindWindowRecord(HWND window);
-    const WindowRecord* FindWindowRecord(HWND window) const;
+    WindowRecord* FindWindowRecord(HWND window) {
+        return const_cast<WindowRecord*>(std::as_const(*this).FindWindowRecord(window));
+    }
+    // The window found last is asked for again most of the time (a report's messages go to one view).
+    const WindowRecord* FindWindowRecord(HWND window) const {
+        if (m_lastFound != nullptr && m_lastFoundHandle == ValueOfHandle(window))
+            return m_lastFound;
+        return LookUpWindowRecord(window);
+    }
     bool IsWindow(HWND window) const;
     // Top-level windows, the topmost first.
     const std::vector<HWND>& TopLevelWindows() const { return m_topLevel; }
@@ -187,15 +195,34 @@ private:
     bool RealTimerIsDue() const;
     void Deliver(MSG& message);
     bool PaintOneWindow();
-    HWND FindWindowToPaint(const std::vector<HWND>& windows) const;
+    void MarkUpdatePending(WindowRecord& record, bool pending);
+    HWND NextWindowToPaint();
+    void CollectWindowsToPaint(const std::vector<HWND>& windows);
+    void TreeChanged();
     void DestroySubtree(HWND window);
     HWND ChildFromPoint(HWND parent, CPoint screenPoint);
     void ForgetWindow(HWND window);
+    void EraseWindowRecord(HWND window);
+    static CWindowSession& MakeCurrent();
+    const WindowRecord* LookUpWindowRecord(HWND window) const;
     void FlushGraveyard();
     void WaitForWork();
 
+    // The installed session, asked for by every message: read without a call.
+    static CWindowSession* s_current;
+
     std::unique_ptr<Clock> m_clock;
     std::unordered_map<std::uintptr_t, std::unique_ptr<WindowRecord>> m_windows;
+    mutable std::uintptr_t m_lastFoundHandle = 0;
+    mutable const WindowRecord* m_lastFound = nullptr;
+    // Windows marked for painting, shown or not.
+    long m_updatesPending = 0;
+    // The windows waiting for paint as the last walk found them, the next one to look at, and the
+    // state of the tree they were found in.
+    std::vector<HWND> m_paintOrder;
+    std::size_t m_paintNext = 0;
+    std::uint64_t m_treeGeneration = 0;
+    std::uint64_t m_paintOrderTree = ~std::uint64_t{0};
     std::vector<HWND> m_topLevel;
     std::map<std::string, std::shared_ptr<const WNDCLASS>> m_classes;
     MessageQueue m_queue;

@@ -24,10 +24,16 @@ WindowRecord* RecordOf(HWND hwnd) {
 // Dispatches a message through `object` with its current message known to Default().
 class DispatchScope {
 public:
-    DispatchScope(CWnd* object, const Message& message) { Session().BeginDispatch(object, message); }
-    ~DispatchScope() { Session().EndDispatch(); }
+    DispatchScope(CWnd* object, const Message& message)
+        : m_session(Session()) {
+        m_session.BeginDispatch(object, message);
+    }
+    ~DispatchScope() { m_session.EndDispatch(); }
     DispatchScope(const DispatchScope&) = delete;
     DispatchScope& operator=(const DispatchScope&) = delete;
+
+private:
+    CWindowSession& m_session;
 };
 
 void RemoveObject(WindowRecord& record, CWnd* object) {

@@ -22,8 +22,11 @@ bool Message(const MessageKey& key, const ::Message& m) {
     return m.message == key.message;
 }
 
+// A number outside the registered range was never registered: it matches nothing, so an ordinary
+// message's entry never depends on what a number variable holds.
 bool Registered(const MessageKey& key, const ::Message& m) {
-    return key.registered != nullptr && *key.registered != 0 && m.message == *key.registered;
+    return key.registered != nullptr && *key.registered >= MIN_REGISTERED_MESSAGE &&
+           m.message == *key.registered;
 }
 
 bool Command(const MessageKey& key, const ::Message& m) {

@@ -1,5 +1,6 @@
 #pragma once
-// A class's message table: plain data, searched in order, then its base class's table.
+// A class's message table: plain data, searched in order, then its base class's table; what the
+// chain answers for a message number is remembered in the most derived class's table.
 //
 //     const MessageTable& CMyPage::GetThisMessageMap() {
 //         static const MessageTable table{&CDialog::GetThisMessageMap(), {
@@ -15,10 +16,13 @@
 //                   const MessageTable& GetMessageMap() const override { return GetThisMessageMap(); }
 
 #include "platform/window/MessageEntry.h"
+#include "platform/window/MessageTableCache.h"
 
 #include <vector>
 
 struct MessageTable {
     const MessageTable* base = nullptr;
     std::vector<MessageEntry> entries;
+    // Filled by dispatch; a table is written as {base, entries}.
+    MessageTableCache cache{};
 };

@@ -17,6 +17,7 @@
 #include "platform/window/MessageBox.h"
 #include "resources/CorvanMirelIds.h"
 #include "resources/dialogs/ConfigurationDialogIds.h"
+#include "tests/support/DialogInput.h"
 #include "tests/support/MenuItemTexts.h"
 
 #include <filesystem>
@@ -24,10 +25,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void Click(CWnd& dialog, UINT id) {
-    ControlInput::Click(dialog.GetDlgItem(static_cast<int>(id))->GetSafeHwnd());
-}
 
 FittedHardware WithPlateFeeder(bool fitted) {
     FittedHardware hardware;
@@ -92,13 +89,15 @@ TEST(ToolsMenu, PlateFeederIsOfferedExactlyWhenConfiguredWhateverTheInstrumentDo
 TEST(ToolsMenu, TheToolItemsOpenTheirDialogsAndSendTheirRequests) {
     CommandMenuHost host(WithPlateFeeder(true));
     host.AddToolsMenu();
-    host.session.ExpectModal<CCommsConfigDialog>([](CCommsConfigDialog& dialog) { Click(dialog, IDCANCEL); });
+    host.session.ExpectModal<CCommsConfigDialog>(
+        [](CCommsConfigDialog& dialog) { DialogInput::Click(dialog, IDCANCEL); });
     ASSERT_TRUE(host.Choose(ID_TOOLS_COMMUNICATIONS));
-    host.session.ExpectModal<CUserConfigDialog>([](CUserConfigDialog& dialog) { Click(dialog, IDCANCEL); });
+    host.session.ExpectModal<CUserConfigDialog>(
+        [](CUserConfigDialog& dialog) { DialogInput::Click(dialog, IDCANCEL); });
     host.SendCommand(ID_TOOLS_USER_CONFIGURATION); // no item of this menu, but routed here
     host.session.ExpectModal<PlateLoaderDialog>([](PlateLoaderDialog& dialog) {
-        Click(dialog, IDC_FEEDER_PLATE_EXCHANGE);
-        Click(dialog, IDOK);
+        DialogInput::Click(dialog, IDC_FEEDER_PLATE_EXCHANGE);
+        DialogInput::Click(dialog, IDOK);
     });
     ASSERT_TRUE(host.Choose(ID_TOOLS_FEEDER_PLATE));
     ASSERT_TRUE(host.Choose(ID_TOOLS_DIAGNOSTICS));
@@ -114,10 +113,12 @@ TEST(ToolsMenu, TheToolItemsOpenTheirDialogsAndSendTheirRequests) {
 TEST(ToolsMenu, TheBedLayoutAcceptedFromThisMenuIsToldToTheKernelOnce) {
     CommandMenuHost host;
     host.AddToolsMenu();
-    host.session.ExpectModal<CBedLayoutDialog>([](CBedLayoutDialog& dialog) { Click(dialog, IDOK); });
+    host.session.ExpectModal<CBedLayoutDialog>(
+        [](CBedLayoutDialog& dialog) { DialogInput::Click(dialog, IDOK); });
     ASSERT_TRUE(host.Choose(ID_TOOLS_BED_LAYOUT));
     EXPECT_EQ(BedLayoutRequests(host), 1);
-    host.session.ExpectModal<CBedLayoutDialog>([](CBedLayoutDialog& dialog) { Click(dialog, IDCANCEL); });
+    host.session.ExpectModal<CBedLayoutDialog>(
+        [](CBedLayoutDialog& dialog) { DialogInput::Click(dialog, IDCANCEL); });
     ASSERT_TRUE(host.Choose(ID_TOOLS_BED_LAYOUT));
     EXPECT_EQ(BedLayoutRequests(host), 1);
     EXPECT_EQ(host.kernel->Messages().size(), 1u);
@@ -126,7 +127,8 @@ TEST(ToolsMenu, TheBedLayoutAcceptedFromThisMenuIsToldToTheKernelOnce) {
 TEST(ToolsMenu, TheControlMenusBedLayoutOnlyShowsTheDialog) {
     CommandMenuHost host;
     host.AddControlMenu();
-    host.session.ExpectModal<CBedLayoutDialog>([](CBedLayoutDialog& dialog) { Click(dialog, IDOK); });
+    host.session.ExpectModal<CBedLayoutDialog>(
+        [](CBedLayoutDialog& dialog) { DialogInput::Click(dialog, IDOK); });
     host.SendCommand(ID_TOOLS_BED_LAYOUT);
     EXPECT_TRUE(host.kernel->Messages().empty());
     EXPECT_EQ(host.session.ModalLoop().ModalCount(), 1);
@@ -138,7 +140,8 @@ TEST(ToolsMenu, WithTheToolsMenuRoutedFirstItsBedLayoutWinsOverTheControlMenus) 
     CommandMenuHost host;
     host.AddToolsMenu();
     host.AddControlMenu();
-    host.session.ExpectModal<CBedLayoutDialog>([](CBedLayoutDialog& dialog) { Click(dialog, IDOK); });
+    host.session.ExpectModal<CBedLayoutDialog>(
+        [](CBedLayoutDialog& dialog) { DialogInput::Click(dialog, IDOK); });
     ASSERT_TRUE(host.Choose(ID_TOOLS_BED_LAYOUT));
     EXPECT_EQ(BedLayoutRequests(host), 1);
 }

@@ -18,6 +18,7 @@
 #include "platform/window/WindowApi.h"
 #include "resources/CorvanMirelIds.h"
 #include "resources/dialogs/ConfigurationDialogIds.h"
+#include "tests/support/DialogInput.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -49,16 +50,6 @@ std::string AtomName(LPARAM atom) {
     char name[256] = {};
     ::GlobalGetAtomName(static_cast<ATOM>(atom), name, sizeof name);
     return name;
-}
-
-void Click(CWnd& dialog, UINT id) {
-    ControlInput::Click(dialog.GetDlgItem(static_cast<int>(id))->GetSafeHwnd());
-}
-
-std::string DialogText(CWnd& dialog, UINT id) {
-    CString text;
-    dialog.GetDlgItem(static_cast<int>(id))->GetWindowText(text);
-    return text.GetStdString();
 }
 
 class ControlMenuRequests : public ::testing::Test {
@@ -157,7 +148,7 @@ TEST_F(ControlMenuRequests, MethodRequestsNameTheMethodFileByAnAtomThatIsGoneAft
 
     ASSERT_TRUE(host.Choose(ID_LOAD_ALL_VIEWS));
     ASSERT_TRUE(host.Choose(ID_RUN_GRADIENT));
-    ExpectInjectDialog([](CRunMethod& dialog) { Click(dialog, IDOK); });
+    ExpectInjectDialog([](CRunMethod& dialog) { DialogInput::Click(dialog, IDOK); });
     ASSERT_TRUE(host.Choose(ID_RUN_METHOD));
     Report([](CCorvanMirelStatus& s) { s.running = 1; });
     ASSERT_TRUE(host.Choose(ID_RUN_METHOD));
@@ -321,11 +312,11 @@ protected:
 
 TEST_F(RunMethod, InjectRunsTheMethodWithTheConfirmedValuesStoredInItsFile) {
     ExpectInjectDialog([](CRunMethod& dialog) {
-        EXPECT_EQ(DialogText(dialog, IDC_INJECT_VIAL_REFERENCE), "B7");
-        EXPECT_EQ(DialogText(dialog, IDC_INJECT_VOLUME), "12.50");
+        EXPECT_EQ(DialogInput::TextOf(dialog, IDC_INJECT_VIAL_REFERENCE), "B7");
+        EXPECT_EQ(DialogInput::TextOf(dialog, IDC_INJECT_VOLUME), "12.50");
         ControlInput::ReplaceText(dialog.GetDlgItem(IDC_INJECT_VIAL_REFERENCE)->GetSafeHwnd(), "C3");
         ControlInput::ReplaceText(dialog.GetDlgItem(IDC_INJECT_VOLUME)->GetSafeHwnd(), "7.25");
-        Click(dialog, IDOK);
+        DialogInput::Click(dialog, IDOK);
     });
 
     ASSERT_TRUE(host.Choose(ID_RUN_METHOD));
@@ -343,7 +334,7 @@ TEST_F(RunMethod, OnlyTheInjectAnswerRuns) {
         const char* name;
         std::function<void(CRunMethod&)> end;
     } cases[] = {
-        {"cancel", [](CRunMethod& dialog) { Click(dialog, IDCANCEL); }},
+        {"cancel", [](CRunMethod& dialog) { DialogInput::Click(dialog, IDCANCEL); }},
         {"abort", [](CRunMethod& dialog) { dialog.EndDialog(IDABORT); }},
         {"error", [](CRunMethod& dialog) { dialog.EndDialog(-1); }},
     };
@@ -359,7 +350,7 @@ TEST_F(RunMethod, OnlyTheInjectAnswerRuns) {
 
 TEST_F(RunMethod, WhenTheInjectValuesCannotBeStoredTheRunIsNotStartedAndTheOperatorIsTold) {
     std::ofstream(path, std::ios::trunc) << "{\"not\": \"a method\"";
-    ExpectInjectDialog([](CRunMethod& dialog) { Click(dialog, IDOK); });
+    ExpectInjectDialog([](CRunMethod& dialog) { DialogInput::Click(dialog, IDOK); });
     host.session.ExpectMessageBox("The injection volume and vial reference could not be stored in the method "
                                   "file. The method has not been run.",
                                   MB_OK | MB_ICONEXCLAMATION, IDOK);
@@ -372,7 +363,7 @@ TEST_F(RunMethod, WhenTheInjectValuesCannotBeStoredTheRunIsNotStartedAndTheOpera
 
 TEST_F(RunMethod, AMethodIsRunWithNoKernelWindowWithoutAnyReport) {
     host.kernel.reset();
-    ExpectInjectDialog([](CRunMethod& dialog) { Click(dialog, IDOK); });
+    ExpectInjectDialog([](CRunMethod& dialog) { DialogInput::Click(dialog, IDOK); });
     ASSERT_TRUE(host.Choose(ID_RUN_METHOD));
     EXPECT_EQ(host.session.MessageBoxes().Count(), 0u);
     EXPECT_EQ(host.AtomCount(), 0u);
@@ -469,10 +460,10 @@ TEST(ConditionColumn, AsksForThePumpWhenSeveralInletsRunAtOnce) {
          [](CSelectPumpDlg& chooser) {
              EXPECT_EQ(chooser.GetRequest(), WM_INLETKERNEL_GRADIENTRUN);
              ControlInput::ChooseComboItem(chooser.GetDlgItem(IDC_SELECT_PUMP_LIST)->GetSafeHwnd(), "Pump B");
-             Click(chooser, IDOK);
+             DialogInput::Click(chooser, IDOK);
          },
          {Requests::GradientRunPumpB}},
-        {"cancelled", [](CSelectPumpDlg& chooser) { Click(chooser, IDCANCEL); }, {}},
+        {"cancelled", [](CSelectPumpDlg& chooser) { DialogInput::Click(chooser, IDCANCEL); }, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

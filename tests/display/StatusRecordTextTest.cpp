@@ -1,6 +1,6 @@
 // The viewer's record written on the command line: fields by member name, values checked.
 
-#include "StatusRecordText.h"
+#include "apps/viewer/StatusRecordText.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -58,13 +58,6 @@ TEST_F(CPumpGradientPageAuxCTest, ARowCarriesTheDefaultPercentagesWhateverTheGra
     EXPECT_EQ(views->Method().pumpGradient->TableEntry(0)->percentB, 70.0f);
 }
 
-struct RefusedCase {
-    const char* name;
-    UINT field;
-    const char* text;
-    const char* message;
-};
-
 class AuxiliaryRangeTest : public TimetablePageTest, public ::testing::WithParamInterface<RefusedCase> {};
 
 TEST_P(AuxiliaryRangeTest, ARefusedFieldNamesItsRangeAndAddsNothing) {

@@ -13,8 +13,6 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 using Cells = std::vector<std::vector<std::string>>;
-constexpr auto kGradient = &CorvanMirelMethod::pumpGradient;
-
 GradTimeTableEntry Row(float time, float percentB, float percentC, float flow = 5.0f, int curve = 6) {
     GradTimeTableEntry row;
     row.time = time;
@@ -78,13 +76,6 @@ TEST_F(CPumpGradientPageTest, BinaryModeNeitherShowsNorCountsC) {
     EXPECT_EQ(Saved(kGradient).TableEntry(0)->percentC, 0.0f);
     EXPECT_EQ(session.MessageBoxes().Count(), 0u);
 }
-
-struct RefusedCase {
-    const char* name;
-    UINT field;
-    const char* text;
-    const char* message;
-};
 
 class GradientRangeTest : public TimetablePageTest, public ::testing::WithParamInterface<RefusedCase> {};
 

@@ -19,8 +19,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-constexpr auto kGradient = &CorvanMirelMethod::pumpGradient;
-
 HCURSOR DragCursor() {
     return LoadCursor(CorvanMirelModule::Instance(), IDC_DRAG_ROW);
 }

@@ -26,6 +26,16 @@ struct TimetableEntry {
     std::string curve;
 };
 
+// A field the page refuses: what is typed into it and the message it answers with.
+struct RefusedCase {
+    const char* name;
+    UINT field;
+    const char* text;
+    const char* message;
+};
+
+inline constexpr auto kGradient = &CorvanMirelMethod::pumpGradient;
+
 class TimetablePageTest : public ::testing::Test {
 protected:
     template <class Page> Page& Open(int gradientMode, const CorvanMirelMethod* method = nullptr) {

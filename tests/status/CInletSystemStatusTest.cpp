@@ -13,21 +13,21 @@ using RealAccessor = float& (CInletSystemStatus::*)();
 using TextGetter = CString (CInletSystemStatus::*)() const;
 using TextSetter = void (CInletSystemStatus::*)(const CString&);
 
-struct IntField {
+struct SystemIntField {
     const char* name;
     IntAccessor accessor;
 };
-struct RealField {
+struct SystemRealField {
     const char* name;
     RealAccessor accessor;
 };
-struct TextField {
+struct SystemTextField {
     const char* name;
     TextGetter get;
     TextSetter set;
 };
 
-const std::vector<IntField> intFields = {
+const std::vector<SystemIntField> systemIntFields = {
     {"Running", &CInletSystemStatus::GetRunning},   {"PostRunning", &CInletSystemStatus::GetPostRunning},
     {"NotReady", &CInletSystemStatus::GetNotReady}, {"Error", &CInletSystemStatus::GetError},
     {"WashOn", &CInletSystemStatus::GetWashOn},     {"Injecting", &CInletSystemStatus::GetInjecting},
@@ -35,7 +35,7 @@ const std::vector<IntField> intFields = {
     {"DadScan", &CInletSystemStatus::GetDadScan},   {"DADAcquiring", &CInletSystemStatus::DADAcquiring},
 };
 
-const std::vector<RealField> realFields = {
+const std::vector<SystemRealField> systemRealFields = {
     {"Time", &CInletSystemStatus::GetTime},
     {"SampleTemperature", &CInletSystemStatus::SampleTemperature},
     {"Flow", &CInletSystemStatus::GetFlow},
@@ -49,7 +49,7 @@ const std::vector<RealField> realFields = {
     {"TemperatureRight", &CInletSystemStatus::GetTemperatureRight},
 };
 
-const std::vector<TextField> textFields = {
+const std::vector<SystemTextField> systemTextFields = {
     {"NotReadyInfo", &CInletSystemStatus::GetNotReadyInfo, &CInletSystemStatus::SetNotReadyInfo},
     {"ErrorInfo", &CInletSystemStatus::GetErrorInfo, &CInletSystemStatus::SetErrorInfo},
     {"StatusInfo", &CInletSystemStatus::GetStatusInfo, &CInletSystemStatus::SetStatusInfo},
@@ -60,11 +60,11 @@ const std::vector<TextField> textFields = {
 CInletSystemStatus DistinctRecord() {
     CInletSystemStatus record;
     int n = 1;
-    for (const IntField& field : intFields)
+    for (const SystemIntField& field : systemIntFields)
         (record.*field.accessor)() = 100 + n++;
-    for (const RealField& field : realFields)
+    for (const SystemRealField& field : systemRealFields)
         (record.*field.accessor)() = 0.25f * static_cast<float>(n++);
-    for (const TextField& field : textFields)
+    for (const SystemTextField& field : systemTextFields)
         (record.*field.set)(CString(field.name) + " text");
     return record;
 }
@@ -73,12 +73,12 @@ CInletSystemStatus DistinctRecord() {
 
 TEST(CInletSystemStatus, StartsZeroAndEmptyWithPercentAFull) {
     CInletSystemStatus record;
-    for (const IntField& field : intFields)
+    for (const SystemIntField& field : systemIntFields)
         EXPECT_EQ((record.*field.accessor)(), 0) << field.name;
-    for (const RealField& field : realFields)
+    for (const SystemRealField& field : systemRealFields)
         EXPECT_EQ((record.*field.accessor)(), std::string(field.name) == "PercentA" ? 100.0f : 0.0f)
             << field.name;
-    for (const TextField& field : textFields)
+    for (const SystemTextField& field : systemTextFields)
         EXPECT_EQ((record.*field.get)(), "") << field.name;
 }
 
@@ -96,7 +96,7 @@ TEST(CInletSystemStatus, TextSettersKeepAtMost511Characters) {
         std::size_t stored;
     };
     const Case cases[] = {{0, 0}, {1, 1}, {510, 510}, {511, 511}, {512, 511}, {600, 511}};
-    for (const TextField& field : textFields) {
+    for (const SystemTextField& field : systemTextFields) {
         for (const Case& c : cases) {
             std::string text;
             for (std::size_t i = 0; i < c.length; ++i)
@@ -118,11 +118,11 @@ TEST(CInletSystemStatus, DefaultRecordsAreEqualAndAnyChangedFieldMakesThemUnequa
         {"PercentA 99.99999", [](CInletSystemStatus& r) { r.GetPercentA() = 99.99999f; }},
         {"StatusInfo case", [](CInletSystemStatus& r) { r.SetStatusInfo("idle"); }},
     };
-    for (const IntField& field : intFields)
+    for (const SystemIntField& field : systemIntFields)
         changes.emplace_back(field.name, [&field](CInletSystemStatus& r) { (r.*field.accessor)() = -1; });
-    for (const RealField& field : realFields)
+    for (const SystemRealField& field : systemRealFields)
         changes.emplace_back(field.name, [&field](CInletSystemStatus& r) { (r.*field.accessor)() += 0.5f; });
-    for (const TextField& field : textFields)
+    for (const SystemTextField& field : systemTextFields)
         changes.emplace_back(field.name, [&field](CInletSystemStatus& r) { (r.*field.set)("x"); });
 
     for (const auto& [name, change] : changes) {
@@ -141,7 +141,7 @@ TEST(CInletSystemStatus, CopyAndAssignmentTakeEveryField) {
 
     CInletSystemStatus copied(source);
     CInletSystemStatus assigned;
-    for (const TextField& field : textFields)
+    for (const SystemTextField& field : systemTextFields)
         (assigned.*field.set)(std::string(600, 'q'));
     CInletSystemStatus& result = (assigned = source);
 
@@ -202,18 +202,18 @@ TEST(CInletSystemStatus, MergeLeavesTextsRealsAndScanAsTheyAre) {
     CInletSystemStatus before = mine;
     CInletSystemStatus theirs;
     theirs.GetError() = 2;
-    for (const RealField& field : realFields)
+    for (const SystemRealField& field : systemRealFields)
         (theirs.*field.accessor)() = -7.0f;
-    for (const TextField& field : textFields)
+    for (const SystemTextField& field : systemTextFields)
         (theirs.*field.set)("theirs");
     theirs.GetDadScan() = 999;
 
     CInletSystemStatus& result = (mine |= theirs);
 
     EXPECT_EQ(&result, &mine);
-    for (const RealField& field : realFields)
+    for (const SystemRealField& field : systemRealFields)
         EXPECT_EQ((mine.*field.accessor)(), (before.*field.accessor)()) << field.name;
-    for (const TextField& field : textFields)
+    for (const SystemTextField& field : systemTextFields)
         EXPECT_EQ((mine.*field.get)(), (before.*field.get)()) << field.name;
     EXPECT_EQ(mine.GetDadScan(), before.GetDadScan());
 }

@@ -3,7 +3,12 @@
 #include "apps/inletkernel/InletKernelWindow.h"
 #include "apps/orvantis/OrvantisCommands.h"
 #include "apps/orvantis/OrvantisFrame.h"
+#include "apps/orvantis/demo/LiveTrendDemo.h"
+#include "apps/orvantis/demo/DemoLabBroker.h"
+#include "apps/orvantis/audit/DemoAuditTrail.h"
 #include "apps/orvantis/demo/ScreenReader.h"
+#include "apps/orvantis/preview/PreviewDemoSteps.h"
+#include "apps/orvantis/watchdog/KernelWatch.h"
 #include "display/QtPresentation.h"
 #include "host/framework/CGenericDoc.h"
 #include "host/framework/CGenericPropertyView.h"
@@ -106,9 +111,15 @@ int DemoSession::Run() {
     RunMethod();
     Running();
     Leak();
+    DemoLabBroker::Show(
+        report_, parts_.frame, [this] { AdvanceTo(Now() + 0.25); }, parts_.kernel.Lc().State().errorText,
+        folder_);
     StopMethod();
+    LiveTrendDemo::Run(report_, menus_, parts_.frame, folder_);
     CommunicationLoss();
     Recovery();
+    DemoAuditTrail::Run({report_, menus_, parts_.frame, pictures_, parts_.presentation}, methodPath_);
+    KernelLostAndBack();
     boxes_.FailPending();
     modal_.FailPending();
     report_.Note(std::to_string(report_.Checks()) + " checks, " + std::to_string(report_.Failures()) +
@@ -176,8 +187,8 @@ void DemoSession::Start() {
         report_.Note("host: " + note);
     AdvanceTo(3.0);
     report_.Check(parts_.frame.StatusDialogBar() != nullptr, "the status dialog bar is docked in the frame");
-    report_.Check(parts_.kernel.Publisher().StatusWindow() == parts_.frame.GetActiveView()->GetSafeHwnd(),
-                  "the kernel reports to the status view");
+    report_.Check(parts_.kernel.Publisher().StatusWindow() == parts_.frame.StatusWindow(),
+                  "the kernel reports to the status view (through the host's relay)");
     report_.Check(parts_.kernel.Publisher().ReportCount() > 0, "status reports arrived");
     const HWND view = parts_.frame.GetActiveView()->GetSafeHwnd();
     report_.Check(ScreenReader::ShownText(view, IDC_SOLVENT_GENERAL_STATUS).find("Idle") != std::string::npos,
@@ -340,6 +351,7 @@ void DemoSession::LoadMethod() {
     report_.Check(menus_.Choose(kFileMenu, "&Print..."), "\"&Print...\" chosen in the File menu");
     report_.Check(std::filesystem::file_size(report.GetStdString(), ignored) > 0,
                   "the printed method is in " + report.GetStdString());
+    PreviewDemoSteps::Run(report_, parts_.frame, folder_);
     ChooseControlCommand("L&oad Method", WM_INLETKERNEL_METHODLOAD, true);
     report_.Check(parts_.kernel.LastRequest() == "METHODLOAD" && parts_.kernel.LastAnswer() == 1,
                   "the kernel loaded the method");
@@ -472,4 +484,39 @@ void DemoSession::Recovery() {
                   "the solvent page's OK lamp is green again");
     CheckShownFlow("after the recovery");
     Picture("10-recovered.png");
+}
+
+void DemoSession::KernelLostAndBack() {
+    report_.Step("11 the inlet kernel dies: the host reports it and starts the kernel again");
+    const int starts = parts_.watch.Watchdog().Starts();
+    parts_.watch.Process().Kill();
+    const double killedAt = Now();
+    AdvanceTo(killedAt + 2.0);
+    const HWND view = parts_.frame.GetActiveView()->GetSafeHwnd();
+    report_.Check(ScreenReader::LampState(view, IDC_SOLVENT_OK_LAMP) == kLampFault,
+                  "within 2 s the solvent page's OK lamp is red");
+    report_.Check(ScreenReader::ShownText(view, IDC_SOLVENT_GENERAL_STATUS).find("Communication Error") !=
+                      std::string::npos,
+                  "the solvent page's status line tells of the communication error");
+    if (CDialogBar* bar = parts_.frame.StatusDialogBar()) {
+        report_.Check(ScreenReader::LampState(bar->GetSafeHwnd(), IDC_BAR_ERROR_LAMP) == kLampFault,
+                      "within 2 s the dialog bar's error lamp is red");
+        boxes_.Expect(KernelWatchdog::EndedText, IDOK, "11-kernel-ended-message.png");
+        if (const HWND lamp = ScreenReader::FindControl(bar->GetSafeHwnd(), IDC_BAR_ERROR_LAMP))
+            ControlInput::Click(lamp);
+        CWindowSession::Current().DispatchPending();
+        report_.Check(boxes_.Pending() == 0, "the host still answers: a click on the red lamp explains it");
+    }
+    Picture("11-kernel-ended.png");
+    AdvanceTo(killedAt + 6.0);
+    report_.Check(parts_.watch.Watchdog().Starts() > starts &&
+                      parts_.watch.Watchdog().GetState() == KernelWatchdog::State::Answering,
+                  "the host started the kernel again and it answers");
+    report_.Check(ScreenReader::LampState(view, IDC_SOLVENT_OK_LAMP) == kLampGood,
+                  "the solvent page's OK lamp is green again");
+    if (CDialogBar* bar = parts_.frame.StatusDialogBar())
+        report_.Check(ScreenReader::LampState(bar->GetSafeHwnd(), IDC_BAR_ERROR_LAMP) == kLampGood,
+                      "the dialog bar's error lamp is green again");
+    CheckShownFlow("with the kernel back");
+    Picture("11-kernel-back.png");
 }

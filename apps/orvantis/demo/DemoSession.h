@@ -17,6 +17,7 @@
 #include <string>
 
 class InletKernelWindow;
+class KernelWatch;
 class OrvantisFrame;
 class QtPresentation;
 class VirtualClock;
@@ -35,6 +36,7 @@ public:
         OrvantisFrame& frame;
         InletKernelWindow& kernel;
         VirtualClock& clock;
+        KernelWatch& watch;
     };
 
     DemoSession(Parts parts, std::string folder);
@@ -58,6 +60,7 @@ private:
     void StopMethod();
     void CommunicationLoss();
     void Recovery();
+    void KernelLostAndBack();
 
     bool HasControlMenu() const;
     // Chooses the item of the control menu, or, without that menu, sends what it would send.

@@ -4,15 +4,22 @@
 #include "apps/orvantis/OrvantisFrame.h"
 
 #include "apps/inletkernel/InletKernelWindow.h"
+#include "apps/inletkernel/KernelStatusRecords.h"
 #include "apps/orvantis/HostDefaults.h"
 #include "apps/orvantis/ModuleLibrary.h"
 #include "apps/orvantis/OrvantisCommands.h"
+#include "apps/orvantis/demo/MenuBarPicker.h"
+#include "apps/orvantis/demo/ScreenReader.h"
+#include "apps/orvantis/preview/GradientPreviewWindow.h"
+#include "apps/orvantis/preview/MethodFollower.h"
+#include "apps/preview/GradientChartView.h"
 #include "host/framework/CGenericDoc.h"
 #include "host/inlet/HostConfiguration.h"
 #include "host/inlet/HostRegistry.h"
 #include "host/inlet/InletKernelMessages.h"
 #include "host/inlet/VialRange.h"
 #include "host/method/CorvanMirelMethod.h"
+#include "host/method/PumpGradient.h"
 #include "platform/frames/CDialogBar.h"
 #include "platform/frames/CView.h"
 #include "platform/frames/CWinApp.h"
@@ -22,9 +29,14 @@
 #include "platform/window/MessageBox.h"
 #include "platform/window/WindowApi.h"
 #include "platform/window/WindowMessages.h"
+#include "resources/dialogs/SolventStatusPageIds.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -56,6 +68,20 @@ protected:
         session.DispatchPending();
     }
     HWND ActiveView() const { return frame->GetActiveView()->GetSafeHwnd(); }
+    // Sends the status window an instrument record as the kernel does; the flow the solvent page then
+    // shows (µl/min).
+    std::optional<double> ReportFlowTo(HWND window, float flow) {
+        LcState state;
+        state.flow = flow;
+        const KernelStatusRecords::InstrumentRecord record = KernelStatusRecords::Instrument(state);
+        COPYDATASTRUCT copyData;
+        copyData.dwData = RegisterWindowMessage("Brenmar_CorvanMirel_ExtraStatus_Direct");
+        copyData.cbData = static_cast<DWORD>(record.size());
+        copyData.lpData = const_cast<std::uint8_t*>(record.data());
+        ::SendMessage(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copyData));
+        session.DispatchPending();
+        return ScreenReader::ShownNumber(ActiveView(), IDC_SOLVENT_FLOW);
+    }
     HWND AnnouncedWindow(const RecordingWindow& kernel) const {
         const RecordingWindow::Received* last = kernel.Last(WM_INLETKERNEL_STATUSWINDOW);
         return last == nullptr ? nullptr : reinterpret_cast<HWND>(last->wParam);
@@ -90,16 +116,35 @@ TEST_F(OrvantisFrameTest, LoadsTheCommandMenusByResourceNameWhenTheModuleHasThem
     EXPECT_EQ(built.Notes().empty(), hasMenus) << "a missing menu is named";
 }
 
-TEST_F(OrvantisFrameTest, NamesTheStatusViewToTheKernelAgainWhenTheViewIsReplaced) {
+TEST_F(OrvantisFrameTest, TheKernelsReportsReachTheStatusViewThroughTheRelayAlsoWhenTheViewIsReplaced) {
     RecordingWindow kernel(GetInletKernelClass(), "Inlet Kernel");
     OrvantisFrame& built = Build();
-    EXPECT_EQ(AnnouncedWindow(kernel), ActiveView());
+    ASSERT_NE(built.StatusWindow(), nullptr);
+    EXPECT_NE(built.StatusWindow(), ActiveView()) << "the relay takes the reports";
+    EXPECT_EQ(AnnouncedWindow(kernel), built.StatusWindow());
+    EXPECT_EQ(ReportFlowTo(AnnouncedWindow(kernel), 0.0125f), 12.5);
     const HWND first = ActiveView();
     ASSERT_TRUE(built.SwitchView(nullptr, nullptr, 0));
     EXPECT_NE(ActiveView(), first);
-    EXPECT_EQ(AnnouncedWindow(kernel), ActiveView());
+    EXPECT_EQ(AnnouncedWindow(kernel), built.StatusWindow());
+    EXPECT_EQ(ReportFlowTo(AnnouncedWindow(kernel), 0.02f), 20.0) << "the new view gets the reports";
+    ASSERT_NE(built.Trend(), nullptr);
+    EXPECT_EQ(built.Trend()->Recorder().Received(), 2u) << "the live trend hears them on the way";
     built.DestroyWindow();
     EXPECT_EQ(AnnouncedWindow(kernel), nullptr) << "the host says when no window takes reports";
+}
+
+// This program runs a Qt application (the printed report needs its fonts), so the window opens.
+TEST_F(OrvantisFrameTest, OffersTheLiveTrendInTheViewMenu) {
+    OrvantisFrame& built = Build();
+    const MenuBarPicker menus(built.GetSafeHwnd());
+    const std::optional<MenuBarPicker::Item> item = menus.Find("&View", "&Live Trend");
+    ASSERT_TRUE(item.has_value());
+    EXPECT_EQ(item->id, OrvantisCommands::ViewLiveTrend);
+    EXPECT_TRUE(item->enabled);
+    ASSERT_NE(built.Trend(), nullptr);
+    EXPECT_TRUE(menus.Choose("&View", "&Live Trend"));
+    EXPECT_TRUE(built.Trend()->IsShown());
 }
 
 TEST_F(OrvantisFrameTest, FindsAKernelThatStartsLater) {
@@ -107,7 +152,7 @@ TEST_F(OrvantisFrameTest, FindsAKernelThatStartsLater) {
     RecordingWindow kernel(GetInletKernelClass(), "Inlet Kernel");
     EXPECT_EQ(kernel.Count(WM_INLETKERNEL_STATUSWINDOW), 0);
     session.Advance(1000);
-    EXPECT_EQ(AnnouncedWindow(kernel), ActiveView());
+    EXPECT_EQ(AnnouncedWindow(kernel), frame->StatusWindow());
     session.Advance(5000);
     EXPECT_EQ(kernel.Count(WM_INLETKERNEL_STATUSWINDOW), 1) << "found once, then the search ends";
 }
@@ -150,9 +195,11 @@ TEST_F(OrvantisFrameTest, FileCommandsMakeSaveAndPrintTheMethodDocument) {
     CorvanMirelMethod saved;
     EXPECT_TRUE(saved.GetMethodFromDiskFile(path.c_str())) << "a method file the module reads";
 
-    session.ExpectMessageBox("The method was printed to " + path + ".txt.", IDOK);
+    session.ExpectMessageBox("The method was printed to " + path + ".pdf.", IDOK);
     ::SendMessage(built.GetSafeHwnd(), WM_COMMAND, OrvantisCommands::FilePrint, 0);
-    EXPECT_GT(std::filesystem::file_size(path + ".txt"), 0u);
+    std::string printed;
+    std::getline(std::ifstream(path + ".pdf"), printed);
+    EXPECT_TRUE(printed.starts_with("%PDF-")) << printed;
 
     CGenericDoc* before = built.Document();
     ::SendMessage(built.GetSafeHwnd(), WM_COMMAND, OrvantisCommands::FileNew, 0);
@@ -222,6 +269,126 @@ TEST(HostDefaultsTest, AnUnusableVialRangeGivesTheDefaults) {
     GetVialRange(low, high);
     EXPECT_EQ(low, VialRange::DefaultLow);
     EXPECT_EQ(high, VialRange::DefaultHigh);
+}
+
+// Records what the frame tells the gradient preview.
+class RecordingFollower : public MethodFollower {
+public:
+    struct Told {
+        std::string what;
+        std::string path;
+        bool operator==(const Told&) const = default;
+    };
+    void ShowMethod(const std::string& path, int left, int top) override {
+        told.push_back({"show", path});
+        shownAt = {left, top};
+    }
+    void MethodChanged(const std::string& path) override { told.push_back({"changed", path}); }
+    static std::vector<Told> Once(std::string what, std::string path) {
+        return {{std::move(what), std::move(path)}};
+    }
+    // What was told since the last call.
+    std::vector<Told> Take() { return std::exchange(told, {}); }
+
+    std::vector<Told> told;
+    std::pair<int, int> shownAt;
+};
+
+void PrintTo(const RecordingFollower::Told& told, std::ostream* out) {
+    *out << told.what << " " << told.path;
+}
+
+TEST_F(OrvantisFrameTest, ThePreviewFollowsTheMethodFileWhenItIsOpenedSavedOrChangedOnDisk) {
+    const auto Once = RecordingFollower::Once;
+    TemporaryFolder folder;
+    const std::string path = folder.File("Followed.corvanmirel");
+    ASSERT_TRUE(CorvanMirelMethod().SaveMethodToDiskFile(path.c_str()));
+    OrvantisFrame& built = Build();
+    RecordingFollower follower;
+    built.SetMethodFollower(&follower);
+    EXPECT_EQ(follower.Take(), Once("changed", "")) << "a method not saved yet";
+
+    ASSERT_TRUE(built.OpenMethod(path.c_str()));
+    EXPECT_EQ(follower.Take(), Once("changed", path));
+    session.Advance(3000);
+    EXPECT_TRUE(follower.Take().empty()) << "nothing changed";
+
+    ::SendMessage(built.GetSafeHwnd(), WM_COMMAND, OrvantisCommands::FileSave, 0);
+    EXPECT_EQ(follower.Take(), Once("changed", path)) << "saved again";
+
+    CorvanMirelMethod elsewhere;
+    elsewhere.pumpInitialCons->runTime = 42.0f;
+    ASSERT_TRUE(elsewhere.SaveMethodToDiskFile(path.c_str()));
+    EXPECT_TRUE(follower.Take().empty()) << "noticed on the frame's timer, not at once";
+    session.Advance(OrvantisCommands::MethodWatchPeriod);
+    EXPECT_EQ(follower.Take(), Once("changed", path)) << "changed by another program";
+    session.Advance(OrvantisCommands::MethodWatchPeriod * 3);
+    EXPECT_TRUE(follower.Take().empty());
+
+    ::SendMessage(built.GetSafeHwnd(), WM_COMMAND, OrvantisCommands::FileNew, 0);
+    EXPECT_EQ(follower.Take(), Once("changed", ""));
+}
+
+TEST_F(OrvantisFrameTest, TheViewMenuShowsThePreviewOfTheOpenMethodRightOfTheEditors) {
+    TemporaryFolder folder;
+    const std::string path = folder.File("Shown.corvanmirel");
+    ASSERT_TRUE(CorvanMirelMethod().SaveMethodToDiskFile(path.c_str()));
+    OrvantisFrame& built = Build();
+    ::SendMessage(built.GetSafeHwnd(), WM_COMMAND, OrvantisCommands::GradientPreview, 0);
+    RecordingFollower follower;
+    built.SetMethodFollower(&follower);
+    ASSERT_TRUE(built.OpenMethod(path.c_str()));
+    follower.Take();
+    ::SendMessage(built.GetSafeHwnd(), WM_COMMAND, OrvantisCommands::GradientPreview, 0);
+    EXPECT_EQ(follower.Take(), RecordingFollower::Once("show", path));
+    CRect frameRect;
+    built.GetWindowRect(&frameRect);
+    CRect editorRect;
+    ::GetWindowRect(built.EditorView(OrvantisFrame::PumpEditor)->GetParentFrame()->GetSafeHwnd(),
+                    &editorRect);
+    EXPECT_GT(follower.shownAt.first, editorRect.right) << "beside the editors, not over them";
+    EXPECT_EQ(follower.shownAt.second, frameRect.top);
+}
+
+TEST_F(OrvantisFrameTest, APrintThatCannotBeWrittenSaysWhy) {
+    TemporaryFolder folder;
+    const std::string path = folder.File("gone/Printed.corvanmirel");
+    std::filesystem::create_directory(folder.File("gone"));
+    ASSERT_TRUE(CorvanMirelMethod().SaveMethodToDiskFile(path.c_str()));
+    OrvantisFrame& built = Build();
+    ASSERT_TRUE(built.OpenMethod(path.c_str()));
+    std::filesystem::remove_all(folder.File("gone"));
+    session.AnswerNextMessageBox(IDOK);
+    ::SendMessage(built.GetSafeHwnd(), WM_COMMAND, OrvantisCommands::FilePrint, 0);
+    ASSERT_NE(session.MessageBoxes().Last(), nullptr);
+    const std::string& said = session.MessageBoxes().Last()->text;
+    EXPECT_TRUE(said.starts_with("The method could not be printed to " + path + ".pdf: ")) << said;
+    EXPECT_NE(said.find("No such file or directory"), std::string::npos) << said;
+    EXPECT_FALSE(std::filesystem::exists(path + ".pdf"));
+}
+
+TEST(GradientPreviewWindowTest, RedrawsTheFollowedMethodOnlyWhileShownAndSaysWhatItCannotShow) {
+    TemporaryFolder folder;
+    const std::string path = folder.File("Window.corvanmirel");
+    GradientPreviewWindow window;
+    window.MethodChanged(path);
+    EXPECT_FALSE(window.IsShown()) << "told of a change, it does not open itself";
+
+    window.ShowMethod(path, 40, 30);
+    EXPECT_TRUE(window.IsShown());
+    EXPECT_TRUE(window.View().Heading().startsWith("Window.corvanmirel: the method file could not be read"))
+        << window.View().Heading().toStdString();
+    EXPECT_TRUE(window.View().CurveNames().isEmpty());
+
+    CorvanMirelMethod ternary;
+    ternary.pumpGradient->AddEntry({1.0f, 30.0f, 20.0f, 0.0f, 5.0f, 6});
+    ASSERT_TRUE(ternary.SaveMethodToDiskFile(path.c_str()));
+    window.MethodChanged(path);
+    EXPECT_EQ(window.View().CurveNames(), QStringList({"%A", "%B", "%C", "Flow"}));
+    EXPECT_EQ(window.View().windowTitle(), "Gradient Preview - Window.corvanmirel");
+
+    window.MethodChanged("");
+    EXPECT_EQ(window.View().Heading(), "Untitled: the method is shown once it is saved");
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The host run as a person runs it: the scripted session in its short form must pass and leave its
 // pictures and logs; a missing or broken module library is a clear message and exit code, not a crash.
 
-#include "support/ProgramRun.h"
+#include "tests/support/ProgramRun.h"
 
 #include <filesystem>
 #include <fstream>

@@ -100,6 +100,46 @@ TEST_F(CGenericDocTest, AFailedWriteSaysWhyAndKeepsTheDocument) {
               CGenericDoc::SaveFailureText(path, document.GetLastError()).GetStdString());
 }
 
+// The witness sees the new text while the old file is still on disk, and the save ends as it decides.
+TEST_F(CGenericDocTest, ASaveWitnessPutsTheFileInPlaceOrRefusesTheSave) {
+    const CString path = PathOf("method.tst");
+    WriteFile(folder / "method.tst", "old");
+    const struct {
+        const char* what;
+        bool refuses;
+        const char* fileAfter;
+    } cases[] = {
+        {"puts it in place", false, "numbers 10 20 30"},
+        {"refuses before putting it in place", true, "old"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile(folder / "method.tst", "old");
+        std::string onDiskWhileWitnessed;
+        std::string witnessed;
+        document.SetSaveWitness([&](const CString& at, const std::string& text,
+                                    const CGenericDoc::PutInPlace& put, CString& reason) {
+            EXPECT_EQ(at, path);
+            witnessed = text;
+            onDiskWhileWitnessed = ReadFile(folder / "method.tst");
+            if (c.refuses) {
+                reason = "the trail cannot be written";
+                return FALSE;
+            }
+            return put(reason);
+        });
+        if (c.refuses)
+            session.ExpectMessageBox(
+                CGenericDoc::SaveFailureText(path, "the trail cannot be written").GetStdString(), IDOK);
+        EXPECT_EQ(document.DoSave(path), c.refuses ? FALSE : TRUE);
+        EXPECT_EQ(witnessed, "numbers 10 20 30");
+        EXPECT_EQ(onDiskWhileWitnessed, "old");
+        EXPECT_EQ(ReadFile(folder / "method.tst"), c.fileAfter);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
+            << "nothing left";
+    }
+}
+
 TEST_F(CGenericDocTest, OpeningReadsEveryDataObjectAndReloadsTheViews) {
     WriteFile(folder / "stored.tst", "numbers 1 2 3");
     ASSERT_TRUE(document.OnOpenDocument(PathOf("stored.tst")));

@@ -4,6 +4,7 @@
 #include "platform/controls/ControlMessages.h"
 #include "platform/testing/TestSession.h"
 #include "platform/window/WindowApi.h"
+#include "tests/support/WindowClassName.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +14,6 @@ class DialogCreationTest : public ::testing::Test {
 protected:
     TestSession session;
 };
-
-std::string ClassOf(HWND window) {
-    char name[64] = {};
-    GetClassName(window, name, sizeof name);
-    return name;
-}
 
 CRect RectInParent(const CWnd& window) {
     CRect rect;
@@ -53,7 +48,7 @@ TEST_F(DialogCreationTest, MakesEveryControlOfTheTemplateWithItsClassTextStyleAn
         SCOPED_TRACE(control.id);
         const CWnd* window = dialog.GetDlgItem(control.id);
         ASSERT_NE(window, nullptr);
-        EXPECT_EQ(ClassOf(window->m_hWnd), control.className);
+        EXPECT_EQ(WindowClassName(window->m_hWnd), control.className);
         EXPECT_EQ(ItemText(dialog, control.id), control.text);
         EXPECT_EQ(window->GetStyle() & (control.style | WS_CHILD | WS_VISIBLE),
                   control.style | WS_CHILD | WS_VISIBLE);

@@ -5,6 +5,7 @@
 #include "platform/dialogs/CDialog.h"
 #include "platform/testing/TestSession.h"
 #include "platform/window/WindowApi.h"
+#include "tests/support/WindowClassName.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -54,12 +55,6 @@ protected:
     TestSession session;
 };
 
-std::string ClassOf(HWND window) {
-    char name[64] = {};
-    GetClassName(window, name, sizeof name);
-    return name;
-}
-
 TEST_F(ListBoxDialogTest, TheListBoxStatementMakesAListBoxWithItsItems) {
     CSolventsDialog dialog;
     ASSERT_TRUE(dialog.Create(IDD_SOLVENTS));
@@ -67,7 +62,7 @@ TEST_F(ListBoxDialogTest, TheListBoxStatementMakesAListBoxWithItsItems) {
     dialog.GetWindowText(caption);
     EXPECT_EQ(caption, "Solvents");
     const HWND list = dialog.GetDlgItem(IDC_SOLVENT_LIST)->m_hWnd;
-    EXPECT_EQ(ClassOf(list), "ListBox");
+    EXPECT_EQ(WindowClassName(list), "ListBox");
     const DWORD style = static_cast<DWORD>(::GetWindowLong(list, GWL_STYLE));
     EXPECT_EQ(style & (LBS_NOTIFY | LBS_EXTENDEDSEL | WS_BORDER), LBS_NOTIFY | LBS_EXTENDEDSEL | WS_BORDER);
     EXPECT_EQ(::SendMessage(list, LB_GETCOUNT, 0, 0), 6);

@@ -65,6 +65,30 @@ TEST(AtomicFileWriter, TheReplacedFileKeepsItsModeAndNothingElseIsLeft) {
     }
 }
 
+TEST(AtomicFileWriter, APreparedFileReplacesTheOldOneOnlyWhenCommitted) {
+    for (const bool commit : {false, true}) {
+        SCOPED_TRACE(commit);
+        const TemporaryFolder folder;
+        const std::string path = folder.File("data");
+        WriteFile(path, "old");
+        std::string error;
+        {
+            const std::unique_ptr<AtomicFileWriter::Prepared> prepared =
+                AtomicFileWriter::Prepare(path, "new", error);
+            ASSERT_NE(prepared, nullptr) << error;
+            EXPECT_EQ(ReadFile(path), "old") << "prepared, not yet in place";
+            if (commit) {
+                EXPECT_TRUE(prepared->Commit(error)) << error;
+            }
+        }
+        EXPECT_EQ(ReadFile(path), commit ? "new" : "old");
+        EXPECT_EQ(Entries(folder.Path().string()), std::vector<std::string>{"data"});
+    }
+    std::string error;
+    EXPECT_EQ(AtomicFileWriter::Prepare("/nonexistent/folder/data", "new", error), nullptr);
+    EXPECT_THAT(error, HasSubstr("/nonexistent/folder"));
+}
+
 TEST(AtomicFileWriter, ANewFileIsTheUsersAloneWhicheverTheUmask) {
     const std::pair<mode_t, mode_t> cases[] = {
         {022, 0600}, {002, 0600}, {0, 0600}, {077, 0600}, {0277, 0400}};

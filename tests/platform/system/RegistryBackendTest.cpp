@@ -1,5 +1,6 @@
 // The behaviour every registry backend shares, run against each of them.
 
+#include "RegistryTestHive.h"
 #include "platform/system/MemoryRegistryBackend.h"
 #include "platform/system/RegistryError.h"
 #include "platform/system/SqliteRegistryBackend.h"
@@ -13,8 +14,6 @@ namespace {
 RegistryPath Key(const char* text) {
     return RegistryPath::Parse(text).value();
 }
-
-constexpr RegistryHive Machine = RegistryHive::LocalMachine;
 
 template <class Backend> class RegistryBackendTest : public testing::Test {
 protected:

@@ -1,14 +1,13 @@
 #include "platform/system/RegistryKey.h"
 
 #include "InstalledMemoryRegistry.h"
+#include "RegistryTestHive.h"
 #include "platform/system/Registry.h"
 #include "platform/system/RegistryError.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr RegistryHive Machine = RegistryHive::LocalMachine;
 
 class RegistryKeyTest : public testing::Test {
 protected:

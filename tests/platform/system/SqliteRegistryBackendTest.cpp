@@ -3,6 +3,7 @@
 #include "platform/system/SqliteRegistryBackend.h"
 
 #include "ChildProgram.h"
+#include "RegistryTestHive.h"
 #include "ScopedEnvironmentVariable.h"
 #include "platform/system/Registry.h"
 #include "platform/system/RegistryApi.h"
@@ -22,8 +23,6 @@
 #include <unistd.h>
 
 namespace {
-
-constexpr RegistryHive Machine = RegistryHive::LocalMachine;
 
 RegistryPath Key(const char* text) {
     return RegistryPath::Parse(text).value();

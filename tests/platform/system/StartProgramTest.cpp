@@ -25,10 +25,11 @@ std::vector<std::string> ReadReport(const std::string& path) {
 
 class StartProgramTest : public testing::Test {
 protected:
-    std::vector<std::string> RunReport(const std::vector<std::string>& arguments) {
+    std::vector<std::string> RunReport(const std::vector<std::string>& arguments,
+                                       const std::vector<ProgramVariable>& variables = {}) {
         std::vector<std::string> all = {"report", report_};
         all.insert(all.end(), arguments.begin(), arguments.end());
-        const ProgramStart child = StartProgram(ChildProgramPath(), all);
+        const ProgramStart child = StartProgram(ChildProgramPath(), all, variables);
         EXPECT_TRUE(child.started) << child.error;
         EXPECT_EQ(WaitForProgramExit(child.processId), 0);
         return ReadReport(report_);
@@ -61,6 +62,25 @@ TEST_F(StartProgramTest, TheProgramSharesEnvironmentAndFolderButNoOpenFiles) {
     EXPECT_EQ(report[0], folder);
     EXPECT_EQ(report[1], "marked for the child");
     EXPECT_EQ(report[2], "0");
+}
+
+TEST_F(StartProgramTest, AGivenVariableTakesThePlaceOfThisProcesssOwn) {
+    const ScopedEnvironmentVariable marker("ORVANTIS_CHILD_MARKER", "this process's value");
+    const std::vector<std::string> report =
+        RunReport({}, {{"ORVANTIS_CHILD_MARKER", "the child's value; $HOME `id`"}});
+    ASSERT_EQ(report.size(), 3u);
+    EXPECT_EQ(report[1], "the child's value; $HOME `id`");
+    EXPECT_STREQ(std::getenv("ORVANTIS_CHILD_MARKER"), "this process's value") << "ours is left alone";
+}
+
+TEST_F(StartProgramTest, AVariableThatCannotBePassedFailsTheStart) {
+    for (const ProgramVariable& variable :
+         {ProgramVariable{"", "value"}, ProgramVariable{"A=B", "value"},
+          ProgramVariable{std::string("A\0B", 3), "value"}, ProgramVariable{"A", std::string("x\0y", 3)}}) {
+        const ProgramStart child = StartProgram(ChildProgramPath(), {"exit", "0"}, {variable});
+        EXPECT_FALSE(child.started) << variable.name;
+        EXPECT_FALSE(child.error.empty());
+    }
 }
 
 TEST_F(StartProgramTest, BareNamesAreFoundOnThePath) {

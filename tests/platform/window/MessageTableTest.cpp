@@ -121,6 +121,44 @@ TEST_F(MessageTables, ARegisteredEntryReadsItsNumberAtDispatch) {
     EXPECT_EQ(probe.SendMessage(0, 0, 99), 0) << "an unset number matches nothing";
 }
 
+// Each class answers from its own chain, however often and in whatever order the classes are asked.
+TEST_F(MessageTables, EachClassKeepsItsOwnAnswerForAMessage) {
+    CBaseProbe base;
+    CMiddleProbe middle;
+    ASSERT_TRUE(base.CreateEx(0, nullptr, "base", WS_POPUP, CRect(0, 0, 5, 5), nullptr, 0));
+    ASSERT_TRUE(middle.CreateEx(0, nullptr, "middle", WS_POPUP, CRect(0, 0, 5, 5), nullptr, 0));
+    struct Case {
+        CWnd* window;
+        UINT message;
+        LRESULT expected; // WM_BASE_ONLY answers its wParam, 5; nobody takes WM_USER + 9
+    };
+    const Case cases[] = {
+        {&base, WM_PROBE, 1},    {&middle, WM_PROBE, 2},    {&probe, WM_PROBE, 2},
+        {&base, WM_PROBE, 1},    {&probe, WM_BASE_ONLY, 5}, {&middle, WM_BASE_ONLY, 5},
+        {&base, WM_USER + 9, 0}, {&probe, WM_USER + 9, 0},  {&middle, WM_PROBE, 2},
+    };
+    for (int round = 0; round < 3; ++round) {
+        for (const Case& c : cases)
+            EXPECT_EQ(c.window->SendMessage(c.message, 5), c.expected)
+                << "message " << c.message << " in round " << round;
+    }
+    EXPECT_EQ(base.calls, std::vector<std::string>(6, "base probe"));
+    const std::vector<std::string> middleRound{"middle probe", "base only", "middle probe"};
+    std::vector<std::string> middleCalls;
+    for (int round = 0; round < 3; ++round)
+        middleCalls.insert(middleCalls.end(), middleRound.begin(), middleRound.end());
+    EXPECT_EQ(middle.calls, middleCalls);
+}
+
+// A number variable that holds an ordinary message number was never registered: the ordinary
+// entry of that number answers.
+TEST_F(MessageTables, ARegisteredEntryNeverTakesAnOrdinaryMessage) {
+    registeredLater = WM_BASE_ONLY;
+    EXPECT_EQ(probe.SendMessage(WM_BASE_ONLY, 3, 4), 7);
+    registeredLater = 0;
+    EXPECT_EQ(probe.calls, (std::vector<std::string>{"base only"}));
+}
+
 TEST_F(MessageTables, CommandsControlNotificationsAndRangesFindTheirHandlers) {
     probe.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, 0));
     probe.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_LAST, 0));

@@ -5,6 +5,7 @@
 #include "platform/window/CWindowSession.h"
 #include "platform/window/CWnd.h"
 #include "platform/window/WindowApi.h"
+#include "tests/support/WindowClassName.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -108,6 +109,19 @@ TEST_F(Messaging, SendingToANullUnknownOrDestroyedWindowDoesNothing) {
     EXPECT_EQ(session.DispatchPending(), 0);
     EXPECT_EQ(session.Session().WindowCount(), windows);
     EXPECT_EQ(parent.pings, 0);
+}
+
+TEST_F(Messaging, ASendWithALimitGivesTheAnswerOrZeroForAWindowThatIsGone) {
+    DWORD_PTR answer = 99;
+    EXPECT_NE(SendMessageTimeout(parent.m_hWnd, WM_PING, 41, 0, SMTO_ABORTIFHUNG, 300, &answer), 0);
+    EXPECT_EQ(answer, 42u);
+    EXPECT_NE(SendMessageTimeout(parent.m_hWnd, WM_PING, 1, 0, SMTO_NORMAL, 300, nullptr), 0);
+    EXPECT_EQ(parent.pings, 2);
+    for (HWND target : {HWND(nullptr), HandleFromValue(0x7777)}) {
+        answer = 99;
+        EXPECT_EQ(SendMessageTimeout(target, WM_PING, 5, 0, SMTO_BLOCK, 300, &answer), 0);
+        EXPECT_EQ(answer, 99u) << "nothing answered, nothing written";
+    }
 }
 
 TEST_F(Messaging, PostedMessagesWaitForTheLoopAndKeepTheirOrder) {
@@ -253,9 +267,7 @@ TEST(SystemClasses, AreKnownToEverySession) {
         CreateWindowEx(0, "messaging.sharedclass", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(SendMessage(window, WM_PING), 1000);
-    char name[64];
-    GetClassName(window, name, sizeof name);
-    EXPECT_STREQ(name, "Messaging.SharedClass");
+    EXPECT_EQ(WindowClassName(window), "Messaging.SharedClass");
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "platform/window/WindowApi.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -62,6 +64,97 @@ TEST_F(Painting, AnInvalidatedWindowIsPaintedOnceWhenTheQueueIsEmpty) {
     EXPECT_EQ(painter.erases, 2);
     session.DispatchPending();
     EXPECT_EQ(painter.paints, 2);
+}
+
+// Windows that waited for paint and went away, painted by UpdateWindow, or hidden, leave the others
+// still painted when the queue runs empty.
+TEST_F(Painting, EveryWindowStillWaitingIsPaintedWhateverBecameOfTheOthers) {
+    session.DispatchPending();
+    struct Case {
+        const char* name;
+        void (*meanwhile)(CPainter& other);
+    };
+    const Case cases[] = {
+        {"destroyed", [](CPainter& other) { other.DestroyWindow(); }},
+        {"updated", [](CPainter& other) { other.UpdateWindow(); }},
+        {"hidden", [](CPainter& other) { other.ShowWindow(SW_HIDE); }},
+        {"validated", [](CPainter& other) { other.ValidateRect(nullptr); }},
+    };
+    for (const Case& c : cases) {
+        CPainter other;
+        ASSERT_TRUE(
+            other.CreateEx(0, nullptr, "Other", WS_POPUP | WS_VISIBLE, CRect(0, 0, 8, 8), nullptr, 0));
+        session.DispatchPending();
+        for (int round = 0; round < 2; ++round) {
+            const int paintsBefore = painter.paints;
+            if (other.GetSafeHwnd() != nullptr)
+                other.Invalidate();
+            painter.Invalidate();
+            c.meanwhile(other);
+            session.DispatchPending();
+            EXPECT_EQ(painter.paints, paintsBefore + 1) << c.name << ", round " << round;
+        }
+        if (other.GetSafeHwnd() != nullptr)
+            other.DestroyWindow();
+    }
+}
+
+// Paints by adding its title to a shared log, and may mark another window while it paints.
+class CLoggingPainter : public CWnd {
+public:
+    static const MessageTable& GetThisMessageMap() {
+        static const MessageTable table{&CWnd::GetThisMessageMap(),
+                                        {On<WM_PAINT>(&CLoggingPainter::OnPaint)}};
+        return table;
+    }
+    const MessageTable& GetMessageMap() const override { return GetThisMessageMap(); }
+
+    void OnPaint() {
+        CPaintDC dc(this);
+        CString title;
+        GetWindowText(title);
+        log->push_back(title.GetString());
+        if (markWhilePainting != nullptr) {
+            markWhilePainting->Invalidate();
+            markWhilePainting = nullptr;
+        }
+    }
+
+    std::vector<std::string>* log = nullptr;
+    CWnd* markWhilePainting = nullptr;
+};
+
+// A window before its children, the children last made first; a window marked while others paint
+// is painted in the same dispatch, and hidden ones wait.
+TEST_F(Painting, WaitingWindowsArePaintedParentFirstAndMarkedOnesAreNotMissed) {
+    std::vector<std::string> log;
+    CLoggingPainter top;
+    CLoggingPainter first;
+    CLoggingPainter second;
+    CLoggingPainter hidden;
+    for (CLoggingPainter* window : {&top, &first, &second, &hidden})
+        window->log = &log;
+    ASSERT_TRUE(top.CreateEx(0, nullptr, "top", WS_POPUP | WS_VISIBLE, CRect(0, 0, 50, 50), nullptr, 0));
+    ASSERT_TRUE(first.CreateEx(0, nullptr, "first", WS_CHILD | WS_VISIBLE, CRect(0, 0, 5, 5), &top, 1));
+    ASSERT_TRUE(second.CreateEx(0, nullptr, "second", WS_CHILD | WS_VISIBLE, CRect(5, 0, 9, 5), &top, 2));
+    ASSERT_TRUE(hidden.CreateEx(0, nullptr, "hidden", WS_CHILD, CRect(9, 0, 12, 5), &top, 3));
+    session.DispatchPending();
+    EXPECT_EQ(log, (std::vector<std::string>{"top", "second", "first"}));
+
+    log.clear();
+    first.Invalidate();
+    top.Invalidate();
+    second.Invalidate();
+    hidden.Invalidate();
+    // Painting "second" marks "top" again, which the walk finds before "first".
+    second.markWhilePainting = &top;
+    session.DispatchPending();
+    EXPECT_EQ(log, (std::vector<std::string>{"top", "second", "top", "first"}));
+
+    log.clear();
+    hidden.ShowWindow(SW_SHOW);
+    session.DispatchPending();
+    EXPECT_EQ(log, (std::vector<std::string>{"hidden"}));
 }
 
 TEST_F(Painting, ThePaintingIsReadBackFromTheDisplayList) {

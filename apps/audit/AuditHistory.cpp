@@ -1,0 +1,61 @@
+#include "apps/audit/AuditHistory.h"
+
+#include "apps/audit/AuditTrailWriter.h"
+#include "apps/audit/ExistingFile.h"
+
+#include <filesystem>
+
+namespace {
+
+constexpr const char* noTrail = "there is no audit trail beside the method file";
+
+} // namespace
+
+AuditHistory::Outcome AuditHistory::Load(const std::string& methodPath, AuditTrail::Check& check,
+                                         std::string& reason) {
+    const std::string trailPath = AuditTrail::PathFor(methodPath);
+    std::optional<std::string> trail;
+    std::optional<std::string> method;
+    if (!ExistingFile::Read(trailPath, AuditTrail::maxTrailSize, trail, reason) ||
+        !ExistingFile::Read(methodPath, AuditTrailWriter::maxMethodSize, method, reason))
+        return Outcome::Unreadable;
+    if (!trail && !method) {
+        reason = "neither '" + methodPath + "' nor its audit trail '" + trailPath + "' exists";
+        return Outcome::Unreadable;
+    }
+    check =
+        AuditTrail::Read(trail.value_or(""), std::filesystem::path(methodPath).filename().string(), method);
+    if (!trail)
+        check.gap = AuditTrail::Problem{0, noTrail};
+    return check.Intact() ? Outcome::Intact : Outcome::Broken;
+}
+
+std::string AuditHistory::ValueText(const std::optional<nlohmann::ordered_json>& value) {
+    return value ? value->dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) : "(none)";
+}
+
+std::string AuditHistory::Verdict(const AuditTrail::Check& check) {
+    const AuditTrail::Problem* problem = check.FirstProblem();
+    if (problem == nullptr)
+        return "The trail is intact: " + std::to_string(check.entries.size()) +
+               (check.entries.size() == 1 ? " entry." : " entries.");
+    if (problem->entry == 0)
+        return "The trail is broken: " + problem->text + ".";
+    return "The trail is broken at entry " + std::to_string(problem->entry) + ": " + problem->text + ".";
+}
+
+std::string AuditHistory::Text(const std::string& methodPath, const AuditTrail::Check& check) {
+    std::string text = "Audit trail of " + methodPath + "\n";
+    for (const AuditEntry& entry : check.entries) {
+        text += "\nEntry " + std::to_string(entry.number) + "  " + entry.time + "  " + entry.user + "\n";
+        if (entry.changes.empty())
+            text += "  no changes\n";
+        for (const FieldChange& change : entry.changes)
+            text += "  " + (change.path.empty() ? std::string("/") : change.path) + ": " +
+                    ValueText(change.before) + " -> " + ValueText(change.after) + "\n";
+    }
+    text += "\n";
+    for (const std::string& note : check.notes)
+        text += "Note: " + note + ".\n";
+    return text + Verdict(check) + "\n";
+}

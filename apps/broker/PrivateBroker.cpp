@@ -1,0 +1,95 @@
+#include "apps/broker/PrivateBroker.h"
+
+#include <arpa/inet.h>
+#include <chrono>
+#include <fstream>
+#include <netinet/in.h>
+#include <pwd.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+constexpr auto kStartLimit = std::chrono::seconds(5);
+constexpr auto kPoll = std::chrono::milliseconds(20);
+
+sockaddr_in Loopback(int port) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    return address;
+}
+
+} // namespace
+
+int PrivateBroker::BindLoopback(int& port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address = Loopback(0);
+    socklen_t length = sizeof address;
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        return -1;
+    }
+    port = ntohs(address.sin_port);
+    return fd;
+}
+
+int PrivateBroker::FreePort() {
+    int port = 0;
+    const int fd = BindLoopback(port);
+    if (fd >= 0)
+        ::close(fd);
+    return port;
+}
+
+bool PrivateBroker::Listening(int port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    const sockaddr_in address = Loopback(port);
+    const bool connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return connected;
+}
+
+PrivateBroker::PrivateBroker(std::filesystem::path folder, const std::string& access)
+    : folder_(std::move(folder))
+    , port_(FreePort()) {
+    std::ofstream config(folder_ / "mosquitto.conf");
+    // Started by root, mosquitto would change to its own user, who may not write the test's folder.
+    if (const passwd* user = ::getpwuid(::geteuid()); user != nullptr)
+        config << "user " << user->pw_name << "\n";
+    config << "listener " << port_ << " 127.0.0.1\n"
+           << (access.empty() ? "allow_anonymous true\n" : access) << "persistence true\n"
+           << "persistence_location " << folder_.string() << "/\n"
+           << "log_dest file " << (folder_ / "mosquitto.log").string() << "\n";
+}
+
+PrivateBroker::~PrivateBroker() {
+    Stop();
+}
+
+bool PrivateBroker::Start() {
+    if (process_.Running())
+        return true;
+    if (!process_.Start(Program, {"-c", (folder_ / "mosquitto.conf").string()}))
+        return false;
+    const auto end = std::chrono::steady_clock::now() + kStartLimit;
+    while (std::chrono::steady_clock::now() < end && process_.Running()) {
+        if (Listening(port_))
+            return true;
+        std::this_thread::sleep_for(kPoll);
+    }
+    std::ifstream logFile(folder_ / "mosquitto.log");
+    log_.assign(std::istreambuf_iterator<char>(logFile), {});
+    Stop();
+    return false;
+}
+
+void PrivateBroker::Stop() {
+    process_.Stop();
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The host's gradient preview: a window beside the method editors with the planned run of the method
+// file the host has open (GradientChartView), redrawn whenever that file is another one or has changed.
+// A method that is not saved yet, or a file that cannot be read, is said in the chart's title.
+
+#include "apps/orvantis/preview/MethodFollower.h"
+
+#include <memory>
+
+class GradientChartView;
+
+class GradientPreviewWindow : public MethodFollower {
+public:
+    static constexpr const char* Title = "Gradient Preview";
+
+    GradientPreviewWindow();
+    ~GradientPreviewWindow() override;
+    GradientPreviewWindow(const GradientPreviewWindow&) = delete;
+    GradientPreviewWindow& operator=(const GradientPreviewWindow&) = delete;
+
+    void ShowMethod(const std::string& path, int left, int top) override;
+    void MethodChanged(const std::string& path) override;
+
+    bool IsShown() const;
+    GradientChartView& View() { return *view_; }
+
+private:
+    void Load(const std::string& path);
+
+    std::unique_ptr<GradientChartView> view_;
+};

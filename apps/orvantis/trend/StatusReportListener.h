@@ -1,0 +1,12 @@
+#pragma once
+// Told of every instrument status record the host receives, while the record is being delivered:
+// `record` is valid during the call only.
+
+#include <cstdint>
+#include <span>
+
+class StatusReportListener {
+public:
+    virtual ~StatusReportListener() = default;
+    virtual void InstrumentRecordArrived(std::span<const std::uint8_t> record) = 0;
+};

@@ -1,0 +1,83 @@
+#include "apps/orvantis/trend/StatusReportRelay.h"
+
+#include "apps/orvantis/trend/TrendRecordReader.h"
+#include "host/inlet/InletKernelMessages.h"
+#include "host/inlet/RegisteredMessageNumber.h"
+#include "platform/window/WindowApi.h"
+
+#include <algorithm>
+
+namespace {
+
+// The module's instrument status messages, by their registered names.
+const RegisteredMessageNumber kInstrumentStatus("Brenmar_CorvanMirel_ExtraStatus");
+const RegisteredMessageNumber kInstrumentStatusDirect("Brenmar_CorvanMirel_ExtraStatus_Direct");
+
+} // namespace
+
+const MessageTable& StatusReportRelay::GetThisMessageMap() {
+    static const MessageTable table{
+        &CWnd::GetThisMessageMap(),
+        {
+            OnMessage(WM_COPYDATA, &StatusReportRelay::OnCopyDataMessage),
+            OnRegistered(kInstrumentStatus.Number(), &StatusReportRelay::OnInstrumentStatus),
+            OnRegistered(kInstrumentStatusDirect.Number(), &StatusReportRelay::OnInstrumentStatus),
+            OnRegistered(WM_INLETKERNEL_SYSTEMSTATUS.Number(), &StatusReportRelay::OnSystemStatus),
+        }};
+    return table;
+}
+
+StatusReportRelay::StatusReportRelay(Target target)
+    : target_(std::move(target)) {}
+
+bool StatusReportRelay::Open() {
+    kInstrumentStatus.Register();
+    kInstrumentStatusDirect.Register();
+    return CreateEx(0, nullptr, "Orvantis status reports", WS_POPUP, CRect(0, 0, 0, 0), nullptr, 0) != FALSE;
+}
+
+void StatusReportRelay::AddListener(StatusReportListener* listener) {
+    if (std::ranges::find(listeners_, listener) == listeners_.end())
+        listeners_.push_back(listener);
+}
+
+void StatusReportRelay::RemoveListener(StatusReportListener* listener) {
+    std::erase(listeners_, listener);
+}
+
+bool StatusReportRelay::IsInstrumentMessage(UINT message) const {
+    return message != 0 &&
+           (message == kInstrumentStatus.Number() || message == kInstrumentStatusDirect.Number());
+}
+
+void StatusReportRelay::Tell(std::span<const std::uint8_t> record) {
+    // A listener may leave while it is told.
+    const std::vector<StatusReportListener*> listeners = listeners_;
+    for (StatusReportListener* listener : listeners)
+        if (std::ranges::find(listeners_, listener) != listeners_.end())
+            listener->InstrumentRecordArrived(record);
+}
+
+LRESULT StatusReportRelay::Forward(UINT message, WPARAM wParam, LPARAM lParam) {
+    const HWND target = target_ ? target_() : nullptr;
+    return target != nullptr ? ::SendMessage(target, message, wParam, lParam) : 0;
+}
+
+LRESULT StatusReportRelay::OnCopyDataMessage(WPARAM wParam, LPARAM lParam) {
+    const auto* copyData = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+    if (copyData != nullptr && copyData->lpData != nullptr &&
+        IsInstrumentMessage(static_cast<UINT>(copyData->dwData)))
+        Tell({static_cast<const std::uint8_t*>(copyData->lpData), copyData->cbData});
+    return Forward(WM_COPYDATA, wParam, lParam);
+}
+
+LRESULT StatusReportRelay::OnInstrumentStatus(WPARAM wParam, LPARAM lParam) {
+    // Sent directly, within the process: the record is a whole one by the protocol.
+    if (lParam != 0)
+        Tell({reinterpret_cast<const std::uint8_t*>(lParam), TrendRecordReader::RecordSize});
+    return Forward(GetCurrentMessage()->message, wParam, lParam);
+}
+
+LRESULT StatusReportRelay::OnSystemStatus(WPARAM wParam, LPARAM lParam) {
+    return Forward(GetCurrentMessage()->message, wParam, lParam);
+}

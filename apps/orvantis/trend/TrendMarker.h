@@ -1,0 +1,14 @@
+#pragma once
+// A moment of the run the trend marks: the injection, or a timed event of the method that fell due.
+
+#include <string>
+
+struct TrendMarker {
+    enum class Kind { Injection, TimedEvent };
+
+    Kind kind = Kind::TimedEvent;
+    float minutes = 0.0f;
+    std::string label;
+
+    bool operator==(const TrendMarker&) const = default;
+};

@@ -1,0 +1,31 @@
+#include "apps/orvantis/trend/TrendRedrawPacer.h"
+
+#include "apps/orvantis/trend/TrendRecorder.h"
+#include "platform/window/MessageEntries.h"
+
+const MessageTable& TrendRedrawPacer::GetThisMessageMap() {
+    static const MessageTable table{&CWnd::GetThisMessageMap(),
+                                    {
+                                        On<WM_TIMER>(&TrendRedrawPacer::OnTimer),
+                                    }};
+    return table;
+}
+
+TrendRedrawPacer::TrendRedrawPacer(const TrendRecorder& recorder, std::function<void()> redraw)
+    : recorder_(recorder)
+    , redraw_(std::move(redraw)) {}
+
+bool TrendRedrawPacer::Open() {
+    if (!CreateEx(0, nullptr, "Orvantis trend redraw", WS_POPUP, CRect(0, 0, 0, 0), nullptr, 0))
+        return false;
+    return SetTimer(RedrawTimer, RedrawPeriod) != 0;
+}
+
+void TrendRedrawPacer::OnTimer(UINT_PTR id) {
+    if (id != RedrawTimer || recorder_.Revision() == drawnRevision_)
+        return;
+    drawnRevision_ = recorder_.Revision();
+    ++redraws_;
+    if (redraw_)
+        redraw_();
+}

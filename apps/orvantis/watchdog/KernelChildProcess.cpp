@@ -1,0 +1,107 @@
+#include "apps/orvantis/watchdog/KernelChildProcess.h"
+
+#include "platform/base/SessionScope.h"
+#include "platform/system/StartProgram.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <poll.h>
+#include <sys/pidfd.h>
+
+KernelChildProcess::KernelChildProcess(std::string program, std::vector<std::string> arguments)
+    : program_(std::move(program))
+    , arguments_(std::move(arguments)) {}
+
+KernelChildProcess::~KernelChildProcess() {
+    Stop();
+}
+
+std::string KernelChildProcess::ProgramBesideThisOne() {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return (self.parent_path() / ProgramName).string();
+}
+
+bool KernelChildProcess::Start(std::string& error) {
+    if (!HasEnded()) {
+        error = "the kernel runs already (" + Describe() + ")";
+        return false;
+    }
+    const ProgramStart started =
+        StartProgram(program_, arguments_, {{"ORVANTIS_SESSION", SessionScope::Name()}});
+    if (!started) {
+        error = started.error;
+        return false;
+    }
+    processId_ = started.processId;
+    exitCode_.reset();
+    // Made right after the start, before anyone else can wait for the child; a child that has
+    // already ended and been collected leaves no descriptor and counts as ended.
+    process_ = FileDescriptor(pidfd_open(processId_, 0));
+    if (process_.IsOpen())
+        return true;
+    const int reason = errno;
+    if (reason == ESRCH) {
+        Collect();
+        return true;
+    }
+    // A kernel the host cannot watch would run on unseen: it goes at once (still our child, so
+    // its number is its own until it is collected).
+    error = std::string("the kernel cannot be watched: ") + std::strerror(reason);
+    kill(processId_, SIGKILL);
+    Collect();
+    return false;
+}
+
+bool KernelChildProcess::HasEnded() {
+    if (!process_.IsOpen())
+        return true;
+    pollfd ended{process_.Get(), POLLIN, 0};
+    if (poll(&ended, 1, 0) <= 0)
+        return false;
+    Collect();
+    return true;
+}
+
+bool KernelChildProcess::WaitForEnd(int milliseconds) {
+    if (!process_.IsOpen())
+        return true;
+    pollfd ended{process_.Get(), POLLIN, 0};
+    int ready = 0;
+    do {
+        ready = poll(&ended, 1, milliseconds);
+    } while (ready < 0 && errno == EINTR);
+    return ready > 0 && HasEnded();
+}
+
+void KernelChildProcess::Collect() {
+    process_.Close();
+    // The process has ended: the background collector has it at once.
+    if (processId_ > 0)
+        exitCode_ = WaitForProgramExit(processId_);
+}
+
+void KernelChildProcess::Signal(int signal) const {
+    if (process_.IsOpen())
+        pidfd_send_signal(process_.Get(), signal, nullptr, 0);
+}
+
+void KernelChildProcess::Kill() {
+    Signal(SIGKILL);
+}
+
+void KernelChildProcess::Stop() {
+    if (HasEnded())
+        return;
+    Signal(SIGTERM);
+    if (WaitForEnd(StopLimitMilliseconds))
+        return;
+    Kill();
+    WaitForEnd(StopLimitMilliseconds);
+}
+
+std::string KernelChildProcess::Describe() const {
+    return "process " + std::to_string(processId_);
+}

@@ -1,0 +1,42 @@
+#include "apps/orvantis/watchdog/KernelWatch.h"
+
+#include "apps/orvantis/OrvantisFrame.h"
+#include "apps/orvantis/OrvantisOptions.h"
+#include "apps/orvantis/watchdog/InProcessKernel.h"
+#include "apps/orvantis/watchdog/KernelChildProcess.h"
+#include "platform/window/WindowApi.h"
+
+#include <iostream>
+
+std::unique_ptr<KernelProcess> KernelWatch::MakeProcess(const OrvantisOptions& options,
+                                                        InletKernelWindow& inProcess) {
+    if (options.kernelMode == OrvantisOptions::KernelMode::Process)
+        return std::make_unique<KernelChildProcess>(KernelChildProcess::ProgramBesideThisOne(),
+                                                    options.kernel.given);
+    return std::make_unique<InProcessKernel>(inProcess);
+}
+
+KernelWatch::KernelWatch(OrvantisFrame& frame, std::unique_ptr<KernelProcess> process,
+                         std::unique_ptr<KernelProbe> probe, KernelWatchdog::Timing timing)
+    : frameWindow_(frame.GetSafeHwnd())
+    , process_(std::move(process))
+    , probe_(std::move(probe))
+    , notes_([](const std::string& line) { std::cerr << "orvantis: " << line << "\n"; })
+    , watchdog_(*process_, *probe_,
+                {.lost = [this](const std::string& text) { ReportLoss(text); },
+                 .back = [this] { ReportReturn(); },
+                 .note = [this](const std::string& line) { notes_(line); }},
+                timing) {}
+
+void KernelWatch::ReportLoss(const std::string& errorText) {
+    // Through the window the kernel reports to, so whatever listens to the reports hears the loss too.
+    auto* frame = dynamic_cast<OrvantisFrame*>(CWnd::FromHandle(frameWindow_));
+    if (!report_)
+        report_.emplace();
+    report_->Report(frame != nullptr ? frame->StatusWindow() : nullptr, errorText);
+}
+
+void KernelWatch::ReportReturn() {
+    if (auto* frame = dynamic_cast<OrvantisFrame*>(CWnd::FromHandle(frameWindow_)))
+        frame->AnnounceStatusWindow();
+}

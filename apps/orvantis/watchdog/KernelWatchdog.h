@@ -1,0 +1,80 @@
+#pragma once
+// Watches the inlet kernel from the host's message loop: on a timer it asks the process whether it
+// has ended and the probe whether the kernel answers. A kernel that has ended, did not start, or
+// leaves timing.missesForLoss probes in a row unanswered is lost, which is reported once; one that
+// has ended or did not start is started again after a back-off that doubles with every try up to a
+// limit. A kernel that answers again (restarted, resumed, or started by hand) is back, which is
+// reported too and resets the back-off. A hung kernel is left running: it may answer again.
+//
+//     KernelWatchdog watchdog(process, probe, {.lost = ..., .back = ..., .note = ...}, {});
+//     watchdog.Open(error);   // starts the kernel unless it runs already, then watches it
+
+#include "apps/orvantis/watchdog/KernelProbe.h"
+#include "apps/orvantis/watchdog/KernelProcess.h"
+#include "platform/window/CWnd.h"
+
+#include <functional>
+#include <string>
+
+class KernelWatchdog : public CWnd {
+public:
+    static const MessageTable& GetThisMessageMap();
+    const MessageTable& GetMessageMap() const override { return GetThisMessageMap(); }
+
+    static constexpr UINT_PTR CheckTimer = 20;
+    static constexpr const char* EndedText = "Communication Error: the inlet kernel has ended";
+    static constexpr const char* SilentText = "Communication Error: the inlet kernel does not answer";
+    static constexpr const char* NotStartedText = "Communication Error: the inlet kernel did not start";
+
+    struct Timing {
+        UINT checkPeriod = 500;
+        int missesForLoss = 2;
+        DWORD firstRestartDelay = 2000;
+        DWORD longestRestartDelay = 32000;
+    };
+    struct Reports {
+        std::function<void(const std::string& errorText)> lost;
+        std::function<void()> back;
+        // One line for a person about what the watchdog saw or did.
+        std::function<void(const std::string& line)> note;
+    };
+    enum class State { Starting, Answering, Lost };
+
+    KernelWatchdog(KernelProcess& process, KernelProbe& probe, Reports reports, Timing timing);
+    ~KernelWatchdog() override;
+
+    // Starts the kernel unless it runs already, and the checks; false with `error` set when the
+    // watchdog's window cannot be made (a kernel that does not start is retried, not an error).
+    bool Open(std::string& error);
+    void Check();
+
+    State GetState() const { return state_; }
+    // How many starts were tried.
+    int Starts() const { return starts_; }
+    // When the next start is due (session clock), while the kernel has ended.
+    DWORD RestartDue() const { return restartDue_; }
+
+protected:
+    void OnTimer(UINT_PTR id);
+
+private:
+    void SeeEnd();
+    void Probe();
+    void Lose(const std::string& errorText);
+    void Return();
+    void StartKernel();
+    // Sets when the next start is due and doubles the delay for the one after; the delay set.
+    DWORD ScheduleStart();
+    void Note(const std::string& line) const;
+
+    KernelProcess& process_;
+    KernelProbe& probe_;
+    Reports reports_;
+    Timing timing_;
+    State state_ = State::Starting;
+    bool ended_ = false;
+    int misses_ = 0;
+    int starts_ = 0;
+    DWORD restartDelay_ = 0;
+    DWORD restartDue_ = 0;
+};

@@ -1,0 +1,137 @@
+// The host records every save of its method document in the method's audit trail, refuses a save whose
+// entry cannot be written, and shows the open method's trail in a window of its own.
+
+#include "apps/audit/AuditHistory.h"
+#include "apps/orvantis/ModuleLibrary.h"
+#include "apps/orvantis/OrvantisCommands.h"
+#include "apps/orvantis/OrvantisFrame.h"
+#include "apps/orvantis/audit/AuditTrailWindow.h"
+#include "host/framework/CGenericDoc.h"
+#include "host/method/CorvanMirelMethod.h"
+#include "platform/frames/CWinApp.h"
+#include "platform/testing/TestSession.h"
+#include "platform/window/WindowApi.h"
+#include "platform/window/WindowMessages.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class HostAuditTest : public ::testing::Test {
+protected:
+    HostAuditTest() {
+        std::string error;
+        EXPECT_TRUE(library.Load(MODULE_PATH, error)) << error;
+        frame = new OrvantisFrame;
+        frame->SetAuditWriter(AuditTrailWriter(
+            [] { return std::chrono::system_clock::time_point(std::chrono::seconds(1798178873)); }, "ana"));
+        EXPECT_TRUE(frame->Build(error)) << error;
+        frameWindow = frame->GetSafeHwnd();
+        application.m_pMainWnd = frame;
+        session.DispatchPending();
+        previousChooser = CGenericDoc::SetFileChooser(
+            [this](const CString&) { return std::optional<CString>(method.c_str()); });
+    }
+    ~HostAuditTest() override {
+        CGenericDoc::SetFileChooser(previousChooser);
+        if (::IsWindow(frameWindow))
+            ::DestroyWindow(frameWindow);
+        application.m_pMainWnd = nullptr;
+        session.DispatchPending();
+    }
+    void Command(UINT id) { ::SendMessage(frameWindow, WM_COMMAND, id, 0); }
+    // Opens a method file whose pump flow is `flow`, as a person would pick it.
+    void OpenMethodWithFlow(float flow) {
+        CorvanMirelMethod made;
+        made.pumpInitialCons->flow = flow;
+        const std::string path = folder.File("picked-" + std::to_string(opened++) + ".corvanmirel");
+        ASSERT_TRUE(made.SaveMethodToDiskFile(path.c_str()));
+        ASSERT_TRUE(frame->OpenMethod(path.c_str()));
+    }
+
+    TestSession session;
+    ModuleLibrary library;
+    CWinApp application{"Orvantis"};
+    OrvantisFrame* frame = nullptr;
+    HWND frameWindow = nullptr;
+    TemporaryFolder folder;
+    std::string method = folder.File("Gradient.corvanmirel");
+    CGenericDoc::FileChooser previousChooser;
+    int opened = 0;
+};
+
+TEST_F(HostAuditTest, EverySaveOfTheMethodIsRecordedAndShownForTheOpenMethod) {
+    OpenMethodWithFlow(5.0f);
+    Command(OrvantisCommands::FileSaveAs);
+    OpenMethodWithFlow(7.5f);
+    Command(OrvantisCommands::FileSaveAs);
+    Command(OrvantisCommands::FileSave);
+    ASSERT_EQ(frame->Document()->GetPathName().GetStdString(), method);
+
+    AuditTrail::Check check;
+    std::string reason;
+    ASSERT_EQ(AuditHistory::Load(method, check, reason), AuditHistory::Outcome::Intact)
+        << reason << AuditHistory::Verdict(check);
+    ASSERT_EQ(check.entries.size(), 3u);
+    EXPECT_EQ(check.entries[0].user, "ana");
+    EXPECT_EQ(check.entries[0].method, "Gradient.corvanmirel");
+    ASSERT_EQ(check.entries[1].changes.size(), 1u);
+    const FieldChange& flow = check.entries[1].changes[0];
+    EXPECT_TRUE(flow.path.ends_with("/flow")) << flow.path;
+    EXPECT_EQ(AuditHistory::ValueText(flow.before), "5.0");
+    EXPECT_EQ(AuditHistory::ValueText(flow.after), "7.5");
+    EXPECT_TRUE(check.entries[2].changes.empty());
+
+    Command(OrvantisCommands::ShowAuditTrail);
+    auto* window = dynamic_cast<AuditTrailWindow*>(CWnd::FromHandle(frame->AuditWindow()));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->VerdictText(), "The trail is intact: 3 entries.");
+    CListCtrl& list = window->List();
+    const int rows = list.GetItemCount();
+    ASSERT_EQ(rows, static_cast<int>(check.entries[0].changes.size()) + 2);
+    EXPECT_EQ(list.GetItemText(0, AuditTrailWindow::FieldColumn).GetStdString(), "(no changes)")
+        << "the newest save first";
+    const int flowRow = 1;
+    const std::vector<std::string> shown = {"2", "2026-12-25T06:07:53Z", "ana", flow.path, "5.0", "7.5"};
+    for (int column = 0; column < static_cast<int>(shown.size()); ++column)
+        EXPECT_EQ(list.GetItemText(flowRow, column).GetStdString(), shown[column]) << column;
+    EXPECT_EQ(list.GetItemText(rows - 1, AuditTrailWindow::EntryColumn).GetStdString(), "1");
+}
+
+TEST_F(HostAuditTest, ASaveWhoseEntryCannotBeWrittenFailsAndLeavesTheMethodFileAsItWas) {
+    OpenMethodWithFlow(5.0f);
+    Command(OrvantisCommands::FileSaveAs);
+    const std::string saved = Slurp(method);
+    fs::remove(AuditTrail::PathFor(method));
+    fs::create_directory(AuditTrail::PathFor(method));
+    OpenMethodWithFlow(7.5f);
+    session.AnswerNextMessageBox(IDOK);
+    Command(OrvantisCommands::FileSaveAs);
+    ASSERT_EQ(session.MessageBoxes().Count(), 1u);
+    EXPECT_NE(session.MessageBoxes().Last()->text.find("could not be saved as \"" + method + "\""),
+              std::string::npos)
+        << session.MessageBoxes().Last()->text;
+    EXPECT_EQ(Slurp(method), saved);
+    EXPECT_NE(frame->Document()->GetPathName().GetStdString(), method) << "the document was not saved there";
+    EXPECT_EQ(folder.Entries(),
+              (std::vector<std::string>{"Gradient.corvanmirel", "Gradient.corvanmirel.audit",
+                                        "picked-0.corvanmirel", "picked-1.corvanmirel"}));
+}
+
+TEST_F(HostAuditTest, AnUnsavedMethodHasNoTrailToShow) {
+    session.ExpectMessageBox("The method has not been saved yet, so it has no audit trail.", IDOK);
+    Command(OrvantisCommands::ShowAuditTrail);
+    EXPECT_EQ(frame->AuditWindow(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,155 @@
+// The relay between the kernel and the status view, and the trend fed from it: every report reaches
+// the view unchanged with its answer returned, the trend hears the instrument records only, and at a
+// thousand reports a second keeps every one while redrawing a few times a second.
+
+#include "apps/orvantis/trend/StatusReportRelay.h"
+
+#include "apps/inletkernel/KernelStatusRecords.h"
+#include "apps/orvantis/trend/LiveTrendFeed.h"
+#include "apps/orvantis/trend/TrendRecordReader.h"
+#include "host/inlet/InletKernelMessages.h"
+#include "platform/testing/RecordingWindow.h"
+#include "platform/testing/TestSession.h"
+#include "platform/window/WindowApi.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CollectingListener : StatusReportListener {
+    void InstrumentRecordArrived(std::span<const std::uint8_t> record) override {
+        records.emplace_back(record.begin(), record.end());
+    }
+    std::vector<std::vector<std::uint8_t>> records;
+};
+
+KernelStatusRecords::InstrumentRecord RunningRecord(float minutes) {
+    LcState state;
+    state.running = true;
+    state.runMinutes = minutes;
+    state.pressure = 1500.0f + minutes;
+    state.flow = 0.005f;
+    state.percentB = 20.0f + minutes;
+    state.percentA = 80.0f - minutes;
+    return KernelStatusRecords::Instrument(state);
+}
+
+class StatusReportRelayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        InletKernelMessages::RegisterAll();
+        ASSERT_TRUE(relay.Open());
+        relay.AddListener(&listener);
+    }
+    LRESULT SendCopyData(ULONG_PTR tag, std::span<const std::uint8_t> bytes) {
+        COPYDATASTRUCT copyData;
+        copyData.dwData = tag;
+        copyData.cbData = static_cast<DWORD>(bytes.size());
+        copyData.lpData = const_cast<std::uint8_t*>(bytes.data());
+        return ::SendMessage(relay.GetSafeHwnd(), WM_COPYDATA, 0x1234, reinterpret_cast<LPARAM>(&copyData));
+    }
+
+    TestSession session;
+    RecordingWindow view{"CorvanMirelStatusView", "Status"};
+    HWND target = view.GetSafeHwnd();
+    StatusReportRelay relay{[this] { return target; }};
+    CollectingListener listener;
+    const UINT instrument = RegisterWindowMessage("Brenmar_CorvanMirel_ExtraStatus");
+    const UINT instrumentDirect = RegisterWindowMessage("Brenmar_CorvanMirel_ExtraStatus_Direct");
+};
+
+TEST_F(StatusReportRelayTest, HandsEveryCopyDataReportOnUnchangedAndTellsOfInstrumentRecordsOnly) {
+    view.Answer(WM_COPYDATA, 7);
+    const KernelStatusRecords::InstrumentRecord record = RunningRecord(0.5f);
+    const KernelStatusRecords::SystemRecord system = KernelStatusRecords::System(LcState{});
+    struct Case {
+        ULONG_PTR tag;
+        std::span<const std::uint8_t> bytes;
+        bool told;
+    };
+    const std::vector<Case> cases = {
+        {instrumentDirect, record, true},
+        {instrument, record, true},
+        {WM_INLETKERNEL_SYSTEMSTATUS, system, false},
+        {0x4242, record, false},
+    };
+    for (const Case& c : cases) {
+        view.Clear();
+        listener.records.clear();
+        EXPECT_EQ(SendCopyData(c.tag, c.bytes), 7) << "the view's answer, tag " << c.tag;
+        const RecordingWindow::Received* got = view.Last(WM_COPYDATA);
+        ASSERT_NE(got, nullptr) << "tag " << c.tag;
+        EXPECT_EQ(got->wParam, 0x1234u) << "the sender stays named";
+        EXPECT_EQ(got->copyDataTag, c.tag);
+        EXPECT_TRUE(std::ranges::equal(got->copyData, c.bytes));
+        ASSERT_EQ(listener.records.size(), c.told ? 1u : 0u) << "tag " << c.tag;
+        if (c.told) {
+            EXPECT_TRUE(std::ranges::equal(listener.records[0], c.bytes));
+        }
+    }
+}
+
+TEST_F(StatusReportRelayTest, HandsDirectMessagesOnWithTheirRecord) {
+    const KernelStatusRecords::InstrumentRecord record = RunningRecord(0.25f);
+    view.Answer(instrumentDirect, 1);
+    EXPECT_EQ(
+        ::SendMessage(relay.GetSafeHwnd(), instrumentDirect, 0, reinterpret_cast<LPARAM>(record.data())), 1);
+    ASSERT_NE(view.Last(instrumentDirect), nullptr);
+    EXPECT_EQ(view.Last(instrumentDirect)->lParam, reinterpret_cast<LPARAM>(record.data()));
+    ASSERT_EQ(listener.records.size(), 1u);
+    EXPECT_TRUE(std::ranges::equal(listener.records[0], record));
+    const KernelStatusRecords::SystemRecord system = KernelStatusRecords::System(LcState{});
+    ::SendMessage(relay.GetSafeHwnd(), WM_INLETKERNEL_SYSTEMSTATUS, 0,
+                  reinterpret_cast<LPARAM>(system.data()));
+    EXPECT_EQ(view.Count(WM_INLETKERNEL_SYSTEMSTATUS), 1);
+    EXPECT_EQ(listener.records.size(), 1u) << "a system record is no instrument record";
+}
+
+TEST_F(StatusReportRelayTest, WithoutAViewTheReportIsStillHeardAndAnsweredZero) {
+    view.Answer(WM_COPYDATA, 7);
+    target = nullptr;
+    EXPECT_EQ(SendCopyData(instrumentDirect, RunningRecord(0.0f)), 0);
+    EXPECT_EQ(listener.records.size(), 1u);
+    EXPECT_EQ(view.Count(WM_COPYDATA), 0);
+}
+
+TEST_F(StatusReportRelayTest, TheTrendKeepsEveryOneOfAThousandReportsASecondAndRedrawsAFewTimes) {
+    relay.RemoveListener(&listener);
+    LiveTrendFeed feed(relay, {});
+    int redraws = 0;
+    std::size_t drawn = 0;
+    feed.SetRedraw([&] {
+        ++redraws;
+        drawn = feed.Recorder().Samples().size();
+    });
+    ASSERT_TRUE(feed.Open());
+    constexpr int kSeconds = 3;
+    constexpr int kReports = kSeconds * 1000;
+    for (int report = 0; report < kReports; ++report) {
+        SendCopyData(instrumentDirect, RunningRecord(static_cast<float>(report) / 60000.0f));
+        session.Advance(1);
+    }
+    const int most = kSeconds * 1000 / static_cast<int>(TrendRedrawPacer::RedrawPeriod);
+    EXPECT_LE(redraws, most);
+    EXPECT_GE(redraws, most - 1);
+    EXPECT_EQ(drawn, static_cast<std::size_t>(kReports)) << "the last redraw saw the last report";
+    const std::vector<TrendSample>& kept = feed.Recorder().Samples();
+    ASSERT_EQ(kept.size(), static_cast<std::size_t>(kReports)) << "no report lost";
+    const std::vector<RecordingWindow::Received> delivered = view.MessagesOf(WM_COPYDATA);
+    ASSERT_EQ(delivered.size(), kept.size());
+    for (std::size_t at = 0; at < kept.size(); ++at)
+        ASSERT_EQ(TrendRecordReader::Read(delivered[at].copyData), kept[at]) << "report " << at;
+    session.Advance(TrendRedrawPacer::RedrawPeriod * 4);
+    EXPECT_EQ(feed.Pacer().Redraws(), redraws) << "nothing new, nothing drawn";
+}
+
+TEST_F(StatusReportRelayTest, TheTrendCountsARecordItCannotRead) {
+    LiveTrendFeed feed(relay, {});
+    const KernelStatusRecords::InstrumentRecord record = RunningRecord(0.1f);
+    SendCopyData(instrumentDirect, std::span(record).first(100));
+    EXPECT_EQ(feed.Recorder().Refused(), 1u);
+    EXPECT_TRUE(feed.Recorder().Samples().empty());
+    EXPECT_EQ(view.Count(WM_COPYDATA), 1) << "the view decides for itself";
+}
+
+} // namespace

@@ -1,0 +1,61 @@
+# LayerIncludes.cmake on small trees of one include each: what it must refuse and what it must let
+# pass, including the ways a path can hide where it leads.
+#   cmake -DSCANNER=<LayerIncludes.cmake> -DSCRATCH=<empty folder to use> -P LayerIncludesCases.cmake
+
+cmake_minimum_required(VERSION 3.25)
+
+# including file | include as written | a file beside it to create, or - | refused or allowed
+set(cases
+  "platform/window/A.h|\"host/inlet/B.h\"|-|refused"
+  "platform/window/A.cpp|<display/View.h>|-|refused"
+  "platform/gdi/A.cpp|\"../../apps/orvantis/Frame.h\"|-|refused"
+  "platform/resources/A.cpp|\"resources/dialogs/Ids.h\"|-|refused"
+  "platform/controls/A.h|  #  include \"module/Module.h\"|-|refused"
+  "host/inlet/A.h|\"status/CCorvanMirelStatus.h\"|-|refused"
+  "host/controls/A.cpp|\"../../editor/Page.h\"|-|refused"
+  "status/A.cpp|\"display/WindowView.h\"|-|refused"
+  "editor/events/A.h|\"apps/inletkernel/Kernel.h\"|-|refused"
+  "resources/A.rc|\"display/Ids.h\"|-|refused"
+  "platform/resources/A.cpp|\"resources/Ids.h\"|platform/resources/resources/Ids.h|allowed"
+  "platform/dialogs/A.cpp|\"data/ids.h\"|platform/dialogs/data/ids.h|allowed"
+  "platform/window/A.h|\"platform/gdi/CDC.h\"|-|allowed"
+  "host/framework/A.cpp|\"platform/frames/CView.h\"|-|allowed"
+  "config/A.cpp|\"host/inlet/HostRegistry.h\"|-|allowed"
+  "module/A.cpp|\"editor/CCorvanMirelView.h\"|-|allowed"
+  "display/A.cpp|\"status/CCorvanMirelStatus.h\"|-|allowed"
+  "apps/orvantis/A.cpp|\"display/QtPresentation.h\"|-|allowed"
+  "platform/window/A.cpp|<QWidget>|-|allowed"
+)
+
+set(failures "")
+set(number 0)
+foreach(case IN LISTS cases)
+  math(EXPR number "${number} + 1")
+  string(REPLACE "|" ";" fields "${case}")
+  list(GET fields 0 file)
+  list(GET fields 1 include)
+  list(GET fields 2 beside)
+  list(GET fields 3 verdict)
+  set(tree "${SCRATCH}/case${number}")
+  file(REMOVE_RECURSE "${tree}")
+  if(include MATCHES "#")
+    set(line "${include}")
+  else()
+    set(line "#include ${include}")
+  endif()
+  file(WRITE "${tree}/${file}" "// a case\n${line}\n")
+  if(NOT beside STREQUAL "-")
+    file(WRITE "${tree}/${beside}" "\n")
+  endif()
+  execute_process(COMMAND "${CMAKE_COMMAND}" -DROOT=${tree} -P "${SCANNER}"
+                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(verdict STREQUAL "refused" AND (result EQUAL 0 OR NOT output MATCHES "${file}"))
+    string(APPEND failures "  not refused: ${file} with ${line}\n")
+  elseif(verdict STREQUAL "allowed" AND NOT result EQUAL 0)
+    string(APPEND failures "  refused: ${file} with ${line}\n${output}\n")
+  endif()
+endforeach()
+
+if(failures)
+  message(FATAL_ERROR "The layer check judged wrongly:\n${failures}")
+endif()

@@ -1,0 +1,79 @@
+#include "platform/system/BusErrorGuard.h"
+
+#include <csignal>
+#include <cstddef>
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// A mapping of two pages of a file that is then cut to one: the second page is lost.
+class CutShortMapping {
+public:
+    CutShortMapping() {
+        const long page = sysconf(_SC_PAGESIZE);
+        pageSize_ = static_cast<std::size_t>(page);
+        FILE* file = tmpfile();
+        if (file == nullptr)
+            return;
+        const int fd = fileno(file);
+        if (ftruncate(fd, 2 * page) == 0) {
+            void* mapping = mmap(nullptr, 2 * pageSize_, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+            if (mapping != MAP_FAILED && ftruncate(fd, page) == 0)
+                bytes_ = static_cast<volatile unsigned char*>(mapping);
+        }
+        fclose(file);
+    }
+    ~CutShortMapping() {
+        if (bytes_ != nullptr)
+            munmap(const_cast<unsigned char*>(bytes_), 2 * pageSize_);
+    }
+
+    bool IsMade() const { return bytes_ != nullptr; }
+    volatile unsigned char& Kept() { return bytes_[0]; }
+    volatile unsigned char& Lost() { return bytes_[pageSize_]; }
+
+private:
+    std::size_t pageSize_ = 0;
+    volatile unsigned char* bytes_ = nullptr;
+};
+
+TEST(BusErrorGuard, AnAccessThatMeetsALostPageFailsAndTheProcessGoesOn) {
+    CutShortMapping mapping;
+    ASSERT_TRUE(mapping.IsMade());
+    bool reachedEnd = false;
+    EXPECT_FALSE(BusErrorGuard::Run([&] {
+        mapping.Lost() = 1;
+        reachedEnd = true;
+    }));
+    EXPECT_FALSE(reachedEnd);
+
+    // The guard holds again after a caught error, and an access on kept pages succeeds.
+    EXPECT_FALSE(BusErrorGuard::Run([&] { mapping.Lost() = 2; }));
+    EXPECT_TRUE(BusErrorGuard::Run([&] { mapping.Kept() = 3; }));
+    EXPECT_EQ(mapping.Kept(), 3);
+}
+
+TEST(BusErrorGuard, ABusErrorOutsideAGuardStillEndsTheProcess) {
+    // The guard's handler is installed before the child is made.
+    CutShortMapping mapping;
+    ASSERT_TRUE(mapping.IsMade());
+    ASSERT_FALSE(BusErrorGuard::Run([&] { mapping.Lost() = 1; }));
+    const pid_t child = fork();
+    if (child == 0) {
+        mapping.Lost() = 1;
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    // The handler that was there before has it: the system's ends the process with the signal, a
+    // sanitizer's reports it and exits with an error.
+    EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child carried on";
+    if (WIFSIGNALED(status)) {
+        EXPECT_EQ(WTERMSIG(status), SIGBUS);
+    }
+}
+
+} // namespace
