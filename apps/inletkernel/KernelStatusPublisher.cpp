@@ -5,6 +5,7 @@
 #include "host/inlet/InletKernelMessages.h"
 #include "host/sharedstatus/OrvStatus.h"
 #include "host/sharedstatus/OrvStatusItems.h"
+#include "platform/window/CWindowSession.h"
 #include "platform/window/WindowApi.h"
 #include "platform/window/WindowMessages.h"
 
@@ -54,7 +55,8 @@ void KernelStatusPublisher::Publish(const LcState& state, double seconds, System
 }
 
 void KernelStatusPublisher::SendRecords(const LcState& state, SystemRecord system) {
-    if (statusWindow_ == nullptr || !IsWindow(statusWindow_))
+    // A window gone meanwhile answers 0: asking first would cost a round trip to the host per report.
+    if (statusWindow_ == nullptr)
         return;
     const KernelStatusRecords::InstrumentRecord record = KernelStatusRecords::Instrument(state);
     Deliver(kInstrumentStatusDirect, record.data(), record.size());
@@ -65,7 +67,9 @@ void KernelStatusPublisher::SendRecords(const LcState& state, SystemRecord syste
 }
 
 void KernelStatusPublisher::Deliver(UINT message, const void* bytes, std::size_t size) {
-    if (channel_ == RecordChannel::DirectMessage) {
+    // The record's address means nothing in another process: there it always travels as copy-data.
+    const bool sameProcess = CWindowSession::Current().IsWindow(statusWindow_);
+    if (channel_ == RecordChannel::DirectMessage && sameProcess) {
         SendMessage(statusWindow_, message, 0, reinterpret_cast<LPARAM>(bytes));
         return;
     }
@@ -73,8 +77,12 @@ void KernelStatusPublisher::Deliver(UINT message, const void* bytes, std::size_t
     copyData.dwData = message;
     copyData.cbData = static_cast<DWORD>(size);
     copyData.lpData = const_cast<void*>(bytes);
-    SendMessage(statusWindow_, WM_COPYDATA, reinterpret_cast<WPARAM>(sender_),
-                reinterpret_cast<LPARAM>(&copyData));
+    // A report waits for no other work (no timer tick reports inside a report) and not for a host
+    // that let one run out.
+    DWORD_PTR answer = 0;
+    SendMessageTimeout(statusWindow_, WM_COPYDATA, reinterpret_cast<WPARAM>(sender_),
+                       reinterpret_cast<LPARAM>(&copyData), SMTO_BLOCK | SMTO_ABORTIFHUNG,
+                       CWindowSession::Current().SendLimit(), &answer);
 }
 
 void KernelStatusPublisher::WriteBlock(const LcState& state) {

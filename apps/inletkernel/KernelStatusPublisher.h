@@ -1,7 +1,7 @@
 #pragma once
 // Publishes what the LC reports on all three status channels: the instrument record to the status
-// window (by copy-data, or by direct message when host and kernel share a process), the generic inlet
-// record once a second, the shared block "GLOBAL_STATUS_INLET" and the host's numbered status items.
+// window (by copy-data, or by direct message when the window is of the kernel's own process), the generic
+// inlet record once a second, the shared block "GLOBAL_STATUS_INLET" and the host's numbered status items.
 
 #include "apps/inletkernel/LcState.h"
 #include "host/sharedstatus/GlobalStatusInletWriter.h"

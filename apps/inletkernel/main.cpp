@@ -1,6 +1,6 @@
 // corvan-inletkernel: the simulated inlet kernel as a program of its own, on the session's real clock.
-// Until sessions span processes it is seen only by programs of its own process; the host runs the same
-// kernel inside its process meanwhile.
+// It joins the session ORVANTIS_SESSION names (or the user's default one): the host's processes find
+// its window by class, send it requests and get its status reports across the process boundary.
 
 #include "apps/inletkernel/InletKernelWindow.h"
 #include "platform/window/CWindowSession.h"

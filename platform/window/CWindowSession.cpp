@@ -8,12 +8,14 @@
 #include "platform/window/MessageBox.h"
 #include "platform/window/RealClock.h"
 #include "platform/window/VirtualClock.h"
+#include "platform/window/WindowApi.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <iostream>
 #include <thread>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -33,10 +35,18 @@ std::unique_ptr<CWindowSession>& CurrentSlot() {
     return current;
 }
 
-// Handle numbers are never reused in a process, so a stale handle never names a new window.
+static_assert(sizeof(std::uintptr_t) == 8, "a handle holds its process id above 32 bits of its own");
+
+// Handle numbers are never reused in a process, so a stale handle never names a new window; the
+// process id above them makes them unique in the session.
 std::uintptr_t NextHandleValue() {
-    static std::atomic<std::uintptr_t> next{0x10000};
-    return next.fetch_add(4);
+    static std::atomic<std::uint32_t> next{0x10000};
+    return (static_cast<std::uintptr_t>(getpid()) << 32) | next.fetch_add(4);
+}
+
+bool IsOfAnotherProcess(HWND window) {
+    const pid_t process = SessionLink::ProcessOf(window);
+    return process != 0 && process != getpid();
 }
 
 bool IsInputMessage(UINT message) {
@@ -154,6 +164,8 @@ void CWindowSession::PostDueTimers() {
 
 LRESULT CWindowSession::Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     WindowRecord* record = FindWindowRecord(window);
+    if (record == nullptr && IsOfAnotherProcess(window))
+        return Link().Send(window, message, wParam, lParam, SMTO_NORMAL, m_sendLimit).value_or(0);
     if (record == nullptr || record->objects.empty())
         return 0;
     const LRESULT result = record->objects.back()->WindowProc(message, wParam, lParam);
@@ -161,7 +173,34 @@ LRESULT CWindowSession::Send(HWND window, UINT message, WPARAM wParam, LPARAM lP
     return result;
 }
 
+std::optional<LRESULT> CWindowSession::SendWithTimeout(HWND window, UINT message, WPARAM wParam,
+                                                       LPARAM lParam, UINT flags, DWORD timeoutMilliseconds) {
+    if (IsOfAnotherProcess(window))
+        return Link().Send(window, message, wParam, lParam, flags, timeoutMilliseconds);
+    if (!IsWindow(window))
+        return std::nullopt;
+    return Send(window, message, wParam, lParam);
+}
+
+bool CWindowSession::IsWindowOfSession(HWND window) {
+    if (IsOfAnotherProcess(window))
+        return Link().IsWindow(window, m_sendLimit);
+    return IsWindow(window);
+}
+
+DWORD CWindowSession::ProcessOfWindow(HWND window) {
+    return IsWindowOfSession(window) ? static_cast<DWORD>(SessionLink::ProcessOf(window)) : 0;
+}
+
+SessionLink& CWindowSession::Link() {
+    if (m_link == nullptr)
+        m_link = std::make_unique<SessionLink>(*this);
+    return *m_link;
+}
+
 BOOL CWindowSession::Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!IsWindow(window) && IsOfAnotherProcess(window))
+        return Link().Post(window, message, wParam, lParam);
     if (!IsWindow(window))
         return FALSE;
     MSG posted;
@@ -188,6 +227,8 @@ void CWindowSession::Deliver(MSG& message) {
 }
 
 int CWindowSession::DispatchPending() {
+    if (m_link != nullptr)
+        m_link->Pump(0);
     int dispatched = 0;
     for (int round = 0; round < maxMessagesPerDispatch && !m_queue.QuitPosted(); ++round) {
         if (std::optional<MSG> message = m_queue.Take()) {
@@ -217,7 +258,10 @@ void CWindowSession::WaitForWork() {
     std::uint64_t wait = idleWaitMilliseconds;
     if (const std::optional<std::uint64_t> due = m_timers.NextDue())
         wait = *due > now ? std::min(wait, *due - now) : 0;
-    if (wait > 0)
+    // Other processes' messages end the wait as soon as they arrive.
+    if (m_link != nullptr)
+        m_link->Pump(static_cast<int>(wait));
+    else if (wait > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(wait));
 }
 
@@ -277,6 +321,8 @@ LRESULT CWindowSession::DefaultWindowProc(HWND window, UINT message, WPARAM wPar
         const std::string text = lParam != 0 ? reinterpret_cast<LPCTSTR>(lParam) : "";
         if (text != record->text) {
             record->text = text;
+            if (m_link != nullptr && (record->style & WS_CHILD) == 0)
+                m_link->Retitled(window, text);
             Notify([window](WindowObserver& o) { o.WindowTextChanged(window); });
         }
         return TRUE;
@@ -485,6 +531,12 @@ void CWindowSession::BringToTop(HWND window) {
     TreeChanged();
 }
 
+HWND CWindowSession::FindWindowInSession(LPCTSTR className, LPCTSTR title) {
+    if (const HWND own = FindTopLevelWindow(className, title))
+        return own;
+    return Link().Find(className, title);
+}
+
 HWND CWindowSession::FindTopLevelWindow(LPCTSTR className, LPCTSTR title) const {
     for (HWND window : m_topLevel) {
         const WindowRecord* record = FindWindowRecord(window);
@@ -571,6 +623,7 @@ HWND CWindowSession::CreateWindowRecord(std::shared_ptr<const WNDCLASS> windowCl
         record->owner = create.hwndParent;
         record->menu = create.hMenu;
         m_topLevel.insert(m_topLevel.begin(), window);
+        Link().Published(window, record->windowClass->className, record->text);
     }
     MarkUpdatePending(*record, true);
     record->erasePending = true;
@@ -594,6 +647,9 @@ void CWindowSession::ForgetWindow(HWND window) {
 }
 
 void CWindowSession::DiscardWindowRecord(HWND window) {
+    const WindowRecord* record = FindWindowRecord(window);
+    if (m_link != nullptr && record != nullptr && (record->style & WS_CHILD) == 0)
+        m_link->Withdrawn(window);
     ForgetWindow(window);
     EraseWindowRecord(window);
 }

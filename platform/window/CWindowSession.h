@@ -3,6 +3,11 @@
 // queue, timers on a clock, focus, capture and cursor, atoms, registered messages, and the
 // replaceable message-box and modal-loop handlers. One session is current at a time; tests make
 // a fresh one (see platform/testing/TestSession.h). Everything runs on one thread.
+//
+// The session spans the processes of its name (SessionScope): window handles, atoms and registered
+// numbers are the same in all of them, and the windows of other processes are found, sent and posted
+// to through SessionLink, which starts listening with the first top-level window. Sends within the
+// process stay direct calls.
 
 #include "platform/base/CPoint.h"
 #include "platform/base/CRect.h"
@@ -14,6 +19,7 @@
 #include "platform/window/MessageQueue.h"
 #include "platform/window/ModalLoopHandler.h"
 #include "platform/window/RegisteredMessageTable.h"
+#include "platform/window/SessionLink.h"
 #include "platform/window/TimerQueue.h"
 #include "platform/window/WindowObserver.h"
 #include "platform/window/WindowRecord.h"
@@ -21,6 +27,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -54,9 +61,24 @@ public:
     BOOL KillTimer(HWND window, UINT_PTR id);
     bool HasTimer(HWND window, UINT_PTR id) const { return m_timers.Has(window, id); }
 
-    // Messages. Send and Post do nothing to a null, unknown or destroyed window (0 / FALSE).
+    // Messages. Send and Post do nothing to a null, unknown or destroyed window (0 / FALSE). A window
+    // of another process gets them through the link; a send to one ends with 0 after the send limit.
     LRESULT Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     BOOL Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // Like Send, with SMTO_ flags and a time limit for a window of another process; nothing when the
+    // window is gone, the message cannot cross or the answer did not come in time.
+    std::optional<LRESULT> SendWithTimeout(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                           UINT flags, DWORD timeoutMilliseconds);
+    static constexpr DWORD defaultSendLimitMilliseconds = 5000;
+    // How long a plain send to another process waits for its answer.
+    void SetSendLimit(DWORD milliseconds) { m_sendLimit = milliseconds; }
+    DWORD SendLimit() const { return m_sendLimit; }
+    // This process's window, or one of another process of the session that answers it is there.
+    bool IsWindowOfSession(HWND window);
+    // The window's process id, 0 when there is no such window in the session.
+    DWORD ProcessOfWindow(HWND window);
+    // The link to the session's other processes, made on first use.
+    SessionLink& Link();
     void PostQuit(int exitCode) { m_queue.PostQuit(exitCode); }
     // Runs every queued message, then WM_PAINT for invalidated visible windows once the queue is
     // empty, then (real clock) the timers due, until nothing is left or a quit is posted.
@@ -121,6 +143,8 @@ public:
     void BringToTop(HWND window);
     // First top-level window by class and title (either may be null), matched without regard to case.
     HWND FindTopLevelWindow(LPCTSTR className, LPCTSTR title) const;
+    // The same, this process's windows first, then those of the session's other processes.
+    HWND FindWindowInSession(LPCTSTR className, LPCTSTR title);
     // Deepest visible, enabled window at a screen point that does not answer HTTRANSPARENT.
     HWND WindowFromPoint(CPoint screenPoint);
     std::size_t WindowCount() const { return m_windows.size(); }
@@ -217,4 +241,7 @@ private:
     std::map<UINT, bool> m_keysDown;
     std::vector<std::pair<CWnd*, Message>> m_dispatching;
     std::vector<std::unique_ptr<CWnd>> m_graveyard;
+    DWORD m_sendLimit = defaultSendLimitMilliseconds;
+    // Last, so it closes first, once the windows are gone.
+    std::unique_ptr<SessionLink> m_link;
 };

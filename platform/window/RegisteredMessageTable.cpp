@@ -2,14 +2,11 @@
 
 #include "platform/base/AsciiText.h"
 #include "platform/base/SessionScope.h"
-#include "platform/system/RegularFileReader.h"
+#include "platform/system/LockedFile.h"
 #include "platform/window/WindowMessages.h"
 
 #include <exception>
-#include <fcntl.h>
 #include <string_view>
-#include <sys/file.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -25,30 +22,18 @@ bool IsValidName(const std::string& name) {
 constexpr std::size_t maxFileSize =
     (MAX_REGISTERED_MESSAGE - MIN_REGISTERED_MESSAGE + 1) * (maxNameLength + 1);
 
-// The session's file, open and exclusively locked while it lives. Only terminated lines count: a last
-// line that was cut short (a writer died or the disk filled) is no name until a writer terminates it,
-// and it is terminated before anything is appended, so it keeps its own number and glues to nothing.
-class LockedFile {
+// Only terminated lines count: a last line that was cut short (a writer died or the disk filled) is no
+// name until a writer terminates it, and it is terminated before anything is appended, so it keeps its
+// own number and glues to nothing.
+class MessageNameFile {
 public:
-    explicit LockedFile(const std::string& path)
-        : m_path(path) {
-        std::string unusable;
-        m_fd = RegularFileReader::Open(path, O_RDWR | O_CREAT, 0600, unusable);
-        if (m_fd.IsOpen() && flock(m_fd.Get(), LOCK_EX) != 0)
-            m_fd.Close();
-    }
-    ~LockedFile() {
-        if (m_fd.IsOpen())
-            flock(m_fd.Get(), LOCK_UN);
-    }
-    LockedFile(const LockedFile&) = delete;
-    LockedFile& operator=(const LockedFile&) = delete;
+    explicit MessageNameFile(const std::string& path)
+        : m_file(path) {}
 
     // The terminated lines; false when the file cannot be read or is too large to be a table.
     bool ReadLines(std::vector<std::string>& lines) {
         std::string content;
-        std::string unusable;
-        if (!RegularFileReader::ReadOpen(m_fd.Get(), m_path, maxFileSize, content, unusable))
+        if (!m_file.IsOpen() || !m_file.Read(maxFileSize, content))
             return false;
         m_cutShort = !content.empty() && content.back() != '\n';
         lines.clear();
@@ -63,18 +48,14 @@ public:
 
     // Appends after the lines last read; a cut-short last line is ended first, in the same write.
     bool Append(const std::string& line) const {
-        const std::string record = (m_cutShort ? "\n" : "") + line + "\n";
-        return lseek(m_fd.Get(), 0, SEEK_END) >= 0 &&
-               write(m_fd.Get(), record.data(), record.size()) == static_cast<ssize_t>(record.size());
+        return m_file.Append((m_cutShort ? "\n" : "") + line + "\n");
     }
 
-    bool IsOpen() const { return m_fd.IsOpen(); }
     // The cut-short last line takes the number after the terminated ones once Append ends it.
     bool LastLineCutShort() const { return m_cutShort; }
 
 private:
-    std::string m_path;
-    FileDescriptor m_fd;
+    LockedFile m_file;
     bool m_cutShort = false;
 };
 
@@ -102,9 +83,9 @@ UINT RegisteredMessageTable::Register(const std::string& name) {
 }
 
 UINT RegisteredMessageTable::LookUpOrAppend(const std::string& name) {
-    LockedFile file(Path());
+    MessageNameFile file(Path());
     std::vector<std::string> lines;
-    if (!file.IsOpen() || !file.ReadLines(lines))
+    if (!file.ReadLines(lines))
         return 0;
     const std::string wanted = AsciiText::Folded(name);
     UINT number = 0;
@@ -129,9 +110,9 @@ std::string RegisteredMessageTable::NameOf(UINT number) {
     if (number < MIN_REGISTERED_MESSAGE || number > MAX_REGISTERED_MESSAGE)
         return {};
     try {
-        LockedFile file(Path());
+        MessageNameFile file(Path());
         std::vector<std::string> lines;
-        if (!file.IsOpen() || !file.ReadLines(lines))
+        if (!file.ReadLines(lines))
             return {};
         const std::size_t index = number - MIN_REGISTERED_MESSAGE;
         return index < lines.size() ? lines[index] : std::string();

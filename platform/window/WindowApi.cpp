@@ -32,13 +32,16 @@ LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     return Session().Send(hwnd, message, wParam, lParam);
 }
 
-LRESULT SendMessageTimeout(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT, UINT,
+// SMTO_BLOCK: nothing else is handled while it waits; SMTO_ABORTIFHUNG: a peer that let an earlier
+// send run out is not waited for. Nothing is written to *result when no answer came.
+LRESULT SendMessageTimeout(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT flags, UINT timeoutMs,
                            DWORD_PTR* result) {
-    if (!Session().IsWindow(hwnd))
+    const std::optional<LRESULT> answer =
+        Session().SendWithTimeout(hwnd, message, wParam, lParam, flags, timeoutMs);
+    if (!answer)
         return 0;
-    const LRESULT answer = Session().Send(hwnd, message, wParam, lParam);
     if (result != nullptr)
-        *result = static_cast<DWORD_PTR>(answer);
+        *result = static_cast<DWORD_PTR>(*answer);
     return 1;
 }
 
@@ -55,7 +58,14 @@ int DispatchPending() {
 }
 
 BOOL IsWindow(HWND hwnd) {
-    return Session().IsWindow(hwnd) ? TRUE : FALSE;
+    return Session().IsWindowOfSession(hwnd) ? TRUE : FALSE;
+}
+
+DWORD GetWindowThreadProcessId(HWND hwnd, DWORD* processId) {
+    const DWORD process = Session().ProcessOfWindow(hwnd);
+    if (processId != nullptr)
+        *processId = process;
+    return process;
 }
 
 BOOL IsWindowVisible(HWND hwnd) {
@@ -252,7 +262,7 @@ BOOL GetClassInfo(LPCTSTR className, WNDCLASS* windowClass) {
 }
 
 HWND FindWindow(LPCTSTR className, LPCTSTR title) {
-    return Session().FindTopLevelWindow(className, title);
+    return Session().FindWindowInSession(className, title);
 }
 
 HWND WindowFromPoint(POINT screenPoint) {

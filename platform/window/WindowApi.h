@@ -1,6 +1,9 @@
 #pragma once
 // The window system's free functions with their classic names, acting on the current session.
-// Calls on a null, unknown or destroyed window do nothing and answer 0 / FALSE / empty.
+// Calls on a null, unknown or destroyed window do nothing and answer 0 / FALSE / empty. Handles are
+// session-wide: SendMessage, PostMessage, SendMessageTimeout, FindWindow, IsWindow and
+// GetWindowThreadProcessId reach the windows of the session's other processes too (see SessionLink);
+// the rest act on this process's own windows.
 
 #include "platform/base/CPoint.h"
 #include "platform/window/WindowTypes.h"
@@ -21,6 +24,8 @@ void PostQuitMessage(int exitCode);
 int DispatchPending();
 
 BOOL IsWindow(HWND hwnd);
+// The process of the window (here also its thread's number), 0 when there is none.
+DWORD GetWindowThreadProcessId(HWND hwnd, DWORD* processId);
 BOOL IsWindowVisible(HWND hwnd);
 BOOL IsWindowEnabled(HWND hwnd);
 BOOL EnableWindow(HWND hwnd, BOOL enable);
@@ -51,7 +56,8 @@ HWND CreateWindowEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
 ATOM RegisterClass(const WNDCLASS* windowClass);
 BOOL UnregisterClass(LPCTSTR className);
 BOOL GetClassInfo(LPCTSTR className, WNDCLASS* windowClass);
-// Top-level windows by class name and title; either may be null.
+// Top-level windows by class name and title; either may be null. This process's first, then the
+// session's other processes'.
 HWND FindWindow(LPCTSTR className, LPCTSTR title);
 HWND WindowFromPoint(POINT screenPoint);
 

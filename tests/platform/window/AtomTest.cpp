@@ -1,6 +1,9 @@
 #include "platform/testing/TestSession.h"
+#include "platform/window/AtomTable.h"
 #include "platform/window/WindowApi.h"
+#include "tests/support/TemporaryFolder.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -53,6 +56,51 @@ TEST(Atoms, EachTestSessionStartsWithNone) {
     TestSession fresh;
     EXPECT_EQ(GlobalFindAtom("left behind"), 0);
     EXPECT_EQ(GlobalGetAtomName(atom, nullptr, 0), 0u);
+}
+
+TEST(Atoms, TablesOverOneFileShareAtomsAndTheirCounts) {
+    TemporaryFolder folder;
+    AtomTable one(folder.File("atoms"));
+    AtomTable other(folder.File("atoms"));
+    const ATOM atom = one.Add("C:/methods/a.met");
+    ASSERT_GE(atom, 0xC000);
+    std::string name;
+    ASSERT_TRUE(other.GetName(atom, name));
+    EXPECT_EQ(name, "C:/methods/a.met");
+    EXPECT_EQ(other.Add("c:/METHODS/a.met"), atom);
+    EXPECT_EQ(one.Delete(atom), 0);
+    EXPECT_EQ(other.Find("C:/methods/a.met"), atom) << "the other table's reference holds it";
+    EXPECT_EQ(other.Delete(atom), 0);
+    EXPECT_EQ(one.Find("C:/methods/a.met"), 0);
+    EXPECT_EQ(one.Count(), 0u);
+}
+
+TEST(Atoms, DamagedLinesOfTheFileAreFreeSlotsAndTheRestKeepTheirNumbers) {
+    TemporaryFolder folder;
+    const std::string path = folder.File("atoms");
+    std::ofstream(path) << "1 first\n"
+                        << "x broken\n"
+                        << "0 never counted\n"
+                        << "99999999999 too many\n"
+                        << "2 fifth\n"
+                        << "3 " << std::string(300, 'n') << "\n"
+                        << "1 cut short";
+    AtomTable table(path);
+    EXPECT_EQ(table.Find("first"), 0xC000);
+    EXPECT_EQ(table.Find("fifth"), 0xC004);
+    EXPECT_EQ(table.Count(), 2u);
+    EXPECT_EQ(table.Find("broken"), 0);
+    EXPECT_EQ(table.Find("cut short"), 0);
+    EXPECT_EQ(table.Add("new"), 0xC001) << "the first free slot";
+    EXPECT_EQ(table.Find("fifth"), 0xC004);
+}
+
+TEST(Atoms, APathThatIsNoRegularFileHoldsNoAtoms) {
+    TemporaryFolder folder;
+    AtomTable table(folder.Path().string());
+    EXPECT_EQ(table.Add("anything"), 0);
+    EXPECT_EQ(table.Find("anything"), 0);
+    EXPECT_EQ(table.Add("#12"), 12) << "integer atoms need no file";
 }
 
 } // namespace

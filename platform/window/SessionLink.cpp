@@ -1,0 +1,547 @@
+#include "platform/window/SessionLink.h"
+
+#include "platform/base/SessionScope.h"
+#include "platform/system/UnixSocket.h"
+#include "platform/window/CWindowSession.h"
+#include "platform/window/WindowApi.h"
+#include "platform/window/WindowMessages.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <exception>
+#include <iostream>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+enum FrameType : std::uint16_t {
+    SendFrame = 1,
+    PostFrame,
+    AnswerFrame,
+    IsWindowFrame,
+    HighestFrame = IsWindowFrame,
+};
+
+enum ParameterKind : std::uint8_t { PlainParameters = 0, CopyData = 1 };
+
+constexpr const char* socketPrefix = "peer-";
+constexpr std::size_t maxCopyData = std::size_t{1} << 20;
+// What may wait unsent for a peer that reads nothing, before sends and posts to it fail.
+constexpr std::size_t maxPendingOutput = std::size_t{16} << 20;
+constexpr int idleSliceMilliseconds = 10;
+constexpr int maxAcceptsAtOnce = 16;
+
+class WireWriter {
+public:
+    WireWriter& U8(std::uint8_t value) {
+        m_bytes.push_back(value);
+        return *this;
+    }
+    WireWriter& U32(std::uint32_t value) { return Little(value, 4); }
+    WireWriter& U64(std::uint64_t value) { return Little(value, 8); }
+    WireWriter& Bytes(const void* data, std::size_t size) {
+        const auto* first = static_cast<const std::uint8_t*>(data);
+        m_bytes.insert(m_bytes.end(), first, first + size);
+        return *this;
+    }
+    const std::vector<std::uint8_t>& Get() const { return m_bytes; }
+
+private:
+    WireWriter& Little(std::uint64_t value, int size) {
+        for (int i = 0; i < size; ++i)
+            m_bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+        return *this;
+    }
+    std::vector<std::uint8_t> m_bytes;
+};
+
+// Every read is checked against the end; one short read spoils the whole payload.
+class WireReader {
+public:
+    explicit WireReader(const std::vector<std::uint8_t>& bytes)
+        : m_bytes(bytes) {}
+    std::uint8_t U8() { return static_cast<std::uint8_t>(Little(1)); }
+    std::uint32_t U32() { return static_cast<std::uint32_t>(Little(4)); }
+    std::uint64_t U64() { return Little(8); }
+    const std::uint8_t* Bytes(std::size_t size) {
+        if (!m_ok || m_bytes.size() - m_position < size) {
+            m_ok = false;
+            return nullptr;
+        }
+        const std::uint8_t* first = m_bytes.data() + m_position;
+        m_position += size;
+        return first;
+    }
+    // Everything read, nothing left over.
+    bool Whole() const { return m_ok && m_position == m_bytes.size(); }
+
+private:
+    std::uint64_t Little(int size) {
+        const std::uint8_t* first = Bytes(static_cast<std::size_t>(size));
+        std::uint64_t value = 0;
+        for (int i = 0; first != nullptr && i < size; ++i)
+            value |= static_cast<std::uint64_t>(first[i]) << (8 * i);
+        return value;
+    }
+    const std::vector<std::uint8_t>& m_bytes;
+    std::size_t m_position = 0;
+    bool m_ok = true;
+};
+
+// A message and its parameters as they travel; the copy-data record rides along as bytes.
+struct WireMessage {
+    HWND window = nullptr;
+    UINT message = 0;
+    WPARAM wParam = 0;
+    LPARAM lParam = 0;
+    ParameterKind kind = PlainParameters;
+    COPYDATASTRUCT copyData;
+    std::vector<std::uint8_t> copyBytes;
+};
+
+void WriteMessage(WireWriter& writer, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    writer.U64(ValueOfHandle(window)).U32(message).U64(wParam);
+    if (message != WM_COPYDATA) {
+        writer.U64(static_cast<std::uint64_t>(lParam)).U8(PlainParameters);
+        return;
+    }
+    const auto* copyData = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+    writer.U64(0).U8(CopyData).U64(copyData->dwData).U32(copyData->cbData);
+    writer.Bytes(copyData->lpData, copyData->lpData != nullptr ? copyData->cbData : 0);
+}
+
+// A copy-data message crosses with its record, and only with one of the limit's size.
+bool CopyDataFits(UINT message, LPARAM lParam) {
+    if (message != WM_COPYDATA)
+        return true;
+    if (lParam == 0)
+        return false;
+    const auto* copyData = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+    return copyData->cbData <= maxCopyData && (copyData->lpData != nullptr || copyData->cbData == 0);
+}
+
+std::optional<WireMessage> ReadMessage(WireReader& reader) {
+    WireMessage wire;
+    wire.window = HandleFromValue(static_cast<std::uintptr_t>(reader.U64()));
+    wire.message = reader.U32();
+    wire.wParam = static_cast<WPARAM>(reader.U64());
+    wire.lParam = static_cast<LPARAM>(reader.U64());
+    const std::uint8_t kind = reader.U8();
+    if (kind == CopyData && wire.message == WM_COPYDATA) {
+        wire.copyData.dwData = static_cast<ULONG_PTR>(reader.U64());
+        const std::uint32_t size = reader.U32();
+        if (size > maxCopyData)
+            return std::nullopt;
+        const std::uint8_t* bytes = reader.Bytes(size);
+        if (bytes == nullptr)
+            return std::nullopt;
+        wire.copyBytes.assign(bytes, bytes + size);
+        wire.copyData.cbData = size;
+    } else if (kind != PlainParameters || wire.message == WM_COPYDATA) {
+        return std::nullopt;
+    }
+    wire.kind = static_cast<ParameterKind>(kind);
+    if (!reader.Whole())
+        return std::nullopt;
+    return wire;
+}
+
+} // namespace
+
+struct SessionLink::Connection {
+    FileDescriptor fd;
+    pid_t process = 0;
+    FrameReader reader{HighestFrame};
+    std::vector<std::uint8_t> output;
+    bool closed = false;
+};
+
+SessionLink::SessionLink(CWindowSession& session)
+    : m_session(session)
+    , m_process(getpid()) {}
+
+SessionLink::~SessionLink() {
+    // A child that was forked keeps its parent's socket: only the process that made it removes it.
+    if (!m_listener.IsOpen() || getpid() != m_process)
+        return;
+    m_directory->RemoveProcess(m_process);
+    unlink(m_socketPath.c_str());
+}
+
+pid_t SessionLink::ProcessOf(HWND window) {
+    return static_cast<pid_t>(ValueOfHandle(window) >> 32);
+}
+
+bool SessionLink::CanCross(UINT message, LPARAM lParam) {
+    if ((message >= WM_KEYFIRST && message <= WM_KEYLAST) ||
+        (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST))
+        return true;
+    switch (message) {
+    case WM_NULL:
+    case WM_CLOSE:
+    case WM_ENABLE:
+    case WM_SHOWWINDOW:
+    case WM_GETTEXTLENGTH:
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+    case WM_ACTIVATE:
+    case WM_MOVE:
+    case WM_SIZE:
+    case WM_COMMAND:
+    case WM_SYSCOMMAND:
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+    case WM_CAPTURECHANGED:
+    case WM_CONTEXTMENU:
+    case WM_COPYDATA:
+        return true;
+    case WM_TIMER:
+        return lParam == 0; // otherwise the address of a timer procedure
+    default:
+        // Reflected notifications carry their sender's structures.
+        return message >= WM_USER && (message < WM_REFLECT_BASE || message >= MIN_REGISTERED_MESSAGE);
+    }
+}
+
+bool SessionLink::Listen() {
+    if (m_listener.IsOpen() || m_listenFailed)
+        return m_listener.IsOpen();
+    std::string error;
+    try {
+        m_folder = SessionScope::RuntimeDirectory();
+        m_socketPath = SocketPathOf(m_process);
+        m_listener = UnixSocket::Listen(m_socketPath, error);
+        m_directory.emplace(m_folder + "/" + WindowDirectory::fileName,
+                            [this](pid_t process) { return IsAlive(process); });
+    } catch (const std::exception& failure) {
+        error = failure.what();
+    }
+    if (!m_listener.IsOpen()) {
+        m_listenFailed = true;
+        std::cerr << "[session] windows of this process are not reachable from others: " << error << '\n';
+    }
+    return m_listener.IsOpen();
+}
+
+std::string SessionLink::SocketPathOf(pid_t process) const {
+    return m_folder + "/" + socketPrefix + std::to_string(process);
+}
+
+// Its socket is there and the process runs (another user's process would answer EPERM, and has no
+// socket in this folder).
+bool SessionLink::IsAlive(pid_t process) const {
+    if (process == m_process)
+        return true;
+    struct stat info {};
+    return process > 0 && lstat(SocketPathOf(process).c_str(), &info) == 0 && S_ISSOCK(info.st_mode) &&
+           kill(process, 0) == 0;
+}
+
+void SessionLink::Published(HWND window, const std::string& className, const std::string& title) {
+    if (Listen())
+        m_directory->Add(window, className, title);
+}
+
+void SessionLink::Retitled(HWND window, const std::string& title) {
+    if (m_directory)
+        m_directory->SetTitle(window, title);
+}
+
+void SessionLink::Withdrawn(HWND window) {
+    if (m_directory)
+        m_directory->Remove(window);
+}
+
+SessionLink::ConnectionPtr SessionLink::Adopt(FileDescriptor fd, pid_t process) {
+    auto connection = std::make_shared<Connection>();
+    connection->fd = std::move(fd);
+    connection->process = process;
+    m_connections.push_back(connection);
+    ConnectionPtr& known = m_byProcess[process];
+    if (known == nullptr || known->closed)
+        known = connection;
+    return connection;
+}
+
+SessionLink::ConnectionPtr SessionLink::ConnectionTo(pid_t process) {
+    if (process <= 0 || process == m_process || !Listen())
+        return nullptr;
+    ForgetClosed();
+    if (const auto found = m_byProcess.find(process); found != m_byProcess.end())
+        return found->second;
+    FileDescriptor fd = UnixSocket::Connect(SocketPathOf(process));
+    return fd.IsOpen() ? Adopt(std::move(fd), process) : nullptr;
+}
+
+std::uint32_t SessionLink::NextRequestId() {
+    if (++m_nextRequestId == 0)
+        ++m_nextRequestId;
+    return m_nextRequestId;
+}
+
+std::optional<LRESULT> SessionLink::Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT flags,
+                                         DWORD timeoutMilliseconds) {
+    if (!CanCross(message, lParam) || !CopyDataFits(message, lParam))
+        return std::nullopt;
+    const std::uint32_t id = NextRequestId();
+    WireWriter writer;
+    writer.U32(id);
+    WriteMessage(writer, window, message, wParam, lParam);
+    const std::optional<std::uint64_t> answer =
+        Ask(ProcessOf(window), SendFrame, writer.Get(), id, flags, timeoutMilliseconds);
+    if (!answer)
+        return std::nullopt;
+    return static_cast<LRESULT>(*answer);
+}
+
+BOOL SessionLink::Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    // A posted record would outlive the call that keeps it valid.
+    if (message == WM_COPYDATA || !CanCross(message, lParam))
+        return FALSE;
+    const ConnectionPtr connection = ConnectionTo(ProcessOf(window));
+    if (connection == nullptr || connection->output.size() > maxPendingOutput)
+        return FALSE;
+    WireWriter writer;
+    writer.U32(0);
+    WriteMessage(writer, window, message, wParam, lParam);
+    Write(connection, PostFrame, writer.Get());
+    return connection->closed ? FALSE : TRUE;
+}
+
+HWND SessionLink::Find(LPCTSTR className, LPCTSTR title) {
+    return Listen() ? m_directory->Find(className, title, m_process) : nullptr;
+}
+
+bool SessionLink::IsWindow(HWND window, DWORD timeoutMilliseconds) {
+    if (ProcessOf(window) == m_process || !Listen())
+        return false;
+    if (m_directory->Contains(window))
+        return true;
+    // A child window is known to its process alone, which answers this even while it waits itself.
+    const std::uint32_t id = NextRequestId();
+    WireWriter writer;
+    writer.U32(id).U64(ValueOfHandle(window));
+    return Ask(ProcessOf(window), IsWindowFrame, writer.Get(), id, SMTO_BLOCK | SMTO_ABORTIFHUNG,
+               timeoutMilliseconds)
+               .value_or(0) != 0;
+}
+
+std::optional<std::uint64_t> SessionLink::Ask(pid_t process, std::uint16_t type,
+                                              const std::vector<std::uint8_t>& payload, std::uint32_t id,
+                                              UINT flags, DWORD timeoutMilliseconds) {
+    if ((flags & SMTO_ABORTIFHUNG) != 0 && m_hung.count(process) != 0)
+        return std::nullopt;
+    const ConnectionPtr connection = ConnectionTo(process);
+    if (connection == nullptr || connection->output.size() > maxPendingOutput)
+        return std::nullopt;
+    const Deadline deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMilliseconds);
+    Write(connection, type, payload);
+    return Await(connection, id, deadline, (flags & SMTO_BLOCK) != 0);
+}
+
+std::optional<std::uint64_t> SessionLink::Await(const ConnectionPtr& connection, std::uint32_t id,
+                                                Deadline deadline, bool block) {
+    m_awaited.insert(id);
+    std::optional<std::uint64_t> answer;
+    for (;;) {
+        if (const auto found = m_answers.find(id); found != m_answers.end()) {
+            answer = found->second;
+            m_answers.erase(found);
+            break;
+        }
+        if (connection->closed)
+            break;
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline) {
+            m_hung.insert(connection->process);
+            break;
+        }
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
+        PollOnce(static_cast<int>(std::min<long long>(left, idleSliceMilliseconds)), block);
+        if (!block && m_answers.count(id) == 0)
+            m_session.DispatchPending();
+    }
+    m_awaited.erase(id);
+    return answer;
+}
+
+void SessionLink::Pump(int milliseconds) {
+    RunDeferred();
+    PollOnce(milliseconds, false);
+    ForgetClosed();
+}
+
+void SessionLink::PollOnce(int milliseconds, bool block) {
+    const std::vector<ConnectionPtr> connections = m_connections;
+    std::vector<pollfd> watched;
+    if (m_listener.IsOpen())
+        watched.push_back(pollfd{m_listener.Get(), POLLIN, 0});
+    for (const ConnectionPtr& connection : connections) {
+        const short events = static_cast<short>(POLLIN | (connection->output.empty() ? 0 : POLLOUT));
+        watched.push_back(pollfd{connection->closed ? -1 : connection->fd.Get(), events, 0});
+    }
+    if (watched.empty()) {
+        if (milliseconds > 0)
+            poll(nullptr, 0, milliseconds);
+        return;
+    }
+    if (poll(watched.data(), watched.size(), std::max(milliseconds, 0)) <= 0)
+        return;
+    const std::size_t first = m_listener.IsOpen() ? 1 : 0;
+    if (first == 1 && (watched[0].revents & POLLIN) != 0)
+        AcceptWaiting();
+    for (std::size_t i = 0; i < connections.size(); ++i) {
+        const short events = watched[first + i].revents;
+        if ((events & POLLOUT) != 0)
+            Flush(*connections[i]);
+        if ((events & (POLLIN | POLLHUP | POLLERR)) != 0)
+            Read(connections[i]);
+    }
+    for (const ConnectionPtr& connection : connections) {
+        while (!connection->closed && connection->reader.HasFrame())
+            Handle(connection, connection->reader.TakeFrame(), block);
+    }
+}
+
+void SessionLink::AcceptWaiting() {
+    // A few at a time: the rest wait for the next round, and a failing accept cannot spin.
+    for (int round = 0; round < maxAcceptsAtOnce; ++round) {
+        errno = 0;
+        FileDescriptor fd = UnixSocket::Accept(m_listener.Get());
+        if (fd.IsOpen()) {
+            const pid_t process = UnixSocket::PeerProcess(fd.Get()).value_or(0);
+            Adopt(std::move(fd), process);
+        } else if (errno == EAGAIN || errno == EWOULDBLOCK)
+            return;
+    }
+}
+
+void SessionLink::Read(const ConnectionPtr& connection) {
+    std::uint8_t buffer[65536];
+    while (!connection->closed) {
+        const ssize_t count = recv(connection->fd.Get(), buffer, sizeof buffer, MSG_DONTWAIT);
+        if (count > 0) {
+            if (!connection->reader.Feed(
+                    std::span<const std::uint8_t>(buffer, static_cast<std::size_t>(count))))
+                Close(*connection);
+            continue;
+        }
+        if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+            return;
+        Close(*connection);
+    }
+}
+
+void SessionLink::Handle(const ConnectionPtr& connection, Frame frame, bool block) {
+    m_hung.erase(connection->process);
+    if (frame.type == AnswerFrame) {
+        WireReader reader(frame.payload);
+        const std::uint32_t id = reader.U32();
+        const std::uint64_t result = reader.U64();
+        if (!reader.Whole())
+            Close(*connection);
+        else if (m_awaited.count(id) != 0)
+            m_answers[id] = result;
+        return;
+    }
+    if (frame.type == SendFrame && block) {
+        m_deferred.emplace_back(connection, std::move(frame));
+        return;
+    }
+    Answer(connection, frame);
+}
+
+void SessionLink::AnswerIsWindow(const ConnectionPtr& connection, const Frame& frame) {
+    WireReader reader(frame.payload);
+    const std::uint32_t id = reader.U32();
+    const HWND window = HandleFromValue(static_cast<std::uintptr_t>(reader.U64()));
+    if (!reader.Whole())
+        return Close(*connection);
+    WireWriter writer;
+    writer.U32(id).U64(m_session.IsWindow(window) ? 1 : 0);
+    Write(connection, AnswerFrame, writer.Get());
+}
+
+void SessionLink::Answer(const ConnectionPtr& connection, const Frame& frame) {
+    if (frame.type == IsWindowFrame)
+        return AnswerIsWindow(connection, frame);
+    WireReader reader(frame.payload);
+    const std::uint32_t id = reader.U32();
+    std::optional<WireMessage> wire = ReadMessage(reader);
+    const bool posted = frame.type == PostFrame;
+    if (!wire || posted != (id == 0) || (posted && wire->kind != PlainParameters))
+        return Close(*connection);
+    // Only this process's own windows, and only what may cross: a peer's numbers are never addresses.
+    const bool deliverable = ProcessOf(wire->window) == m_process && m_session.IsWindow(wire->window) &&
+                             CanCross(wire->message, wire->lParam);
+    if (posted) {
+        if (deliverable)
+            m_session.Post(wire->window, wire->message, wire->wParam, wire->lParam);
+        return;
+    }
+    if (wire->kind == CopyData) {
+        wire->copyData.lpData = wire->copyBytes.empty() ? nullptr : wire->copyBytes.data();
+        wire->lParam = reinterpret_cast<LPARAM>(&wire->copyData);
+    }
+    const LRESULT result =
+        deliverable ? m_session.Send(wire->window, wire->message, wire->wParam, wire->lParam) : 0;
+    WireWriter writer;
+    writer.U32(id).U64(static_cast<std::uint64_t>(result));
+    Write(connection, AnswerFrame, writer.Get());
+}
+
+void SessionLink::RunDeferred() {
+    while (!m_deferred.empty()) {
+        auto [connection, frame] = std::move(m_deferred.front());
+        m_deferred.pop_front();
+        if (!connection->closed)
+            Answer(connection, frame);
+    }
+}
+
+void SessionLink::Write(const ConnectionPtr& connection, std::uint16_t type,
+                        const std::vector<std::uint8_t>& payload) {
+    if (connection->closed)
+        return;
+    const std::vector<std::uint8_t> frame = FrameReader::Encode(type, payload);
+    connection->output.insert(connection->output.end(), frame.begin(), frame.end());
+    Flush(*connection);
+}
+
+void SessionLink::Flush(Connection& connection) {
+    std::size_t sent = 0;
+    while (!connection.closed && sent < connection.output.size()) {
+        const ssize_t count = ::send(connection.fd.Get(), connection.output.data() + sent,
+                                     connection.output.size() - sent, MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (count > 0) {
+            sent += static_cast<std::size_t>(count);
+        } else if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
+            break;
+        } else {
+            Close(connection);
+        }
+    }
+    if (!connection.closed)
+        connection.output.erase(connection.output.begin(),
+                                connection.output.begin() + static_cast<std::ptrdiff_t>(sent));
+}
+
+void SessionLink::Close(Connection& connection) {
+    connection.closed = true;
+    connection.output.clear();
+    connection.fd.Close();
+}
+
+void SessionLink::ForgetClosed() {
+    m_connections.erase(std::remove_if(m_connections.begin(), m_connections.end(),
+                                       [](const ConnectionPtr& connection) { return connection->closed; }),
+                        m_connections.end());
+    for (auto it = m_byProcess.begin(); it != m_byProcess.end();)
+        it = it->second->closed ? m_byProcess.erase(it) : std::next(it);
+}

@@ -1,0 +1,275 @@
+#include "platform/base/SessionScope.h"
+#include "platform/system/FrameReader.h"
+#include "platform/system/UnixSocket.h"
+#include "platform/testing/RecordingWindow.h"
+#include "platform/window/WindowApi.h"
+#include "tests/platform/window/PeerMessages.h"
+#include "tests/support/PeerProcess.h"
+
+#include <chrono>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <string>
+#include <sys/socket.h>
+#include <vector>
+
+namespace {
+
+using namespace PeerMessages;
+
+constexpr UINT KillPeer = WM_USER + 20;
+constexpr UINT Posted = WM_USER + 21;
+
+std::string Number(HWND window) {
+    return std::to_string(ValueOfHandle(window));
+}
+
+void NoTimer(HWND, UINT, UINT_PTR, DWORD) {}
+
+class CrossProcess : public ::testing::Test {
+protected:
+    CrossProcessSession session;
+    RecordingWindow host{hostClass, "host"};
+};
+
+TEST_F(CrossProcess, WindowsOfAnotherProcessAreFoundAskedAndForgottenWhenItEnds) {
+    PeerProcess peer(session, TEST_PEER_PROGRAM, {"serve", "found"});
+    const HWND window = peer.WaitForWindow(peerClass, "found");
+    ASSERT_NE(window, nullptr);
+    DWORD process = 0;
+    EXPECT_EQ(GetWindowThreadProcessId(window, &process), static_cast<DWORD>(peer.Id()));
+    EXPECT_EQ(process, static_cast<DWORD>(peer.Id()));
+    EXPECT_TRUE(IsWindow(window));
+    EXPECT_EQ(FindWindow(peerClass, "FOUND"), window) << "titles match without regard to case";
+    EXPECT_EQ(FindWindow(peerClass, "another title"), nullptr);
+    EXPECT_EQ(SendMessage(window, Add, 2, 40), 42);
+    EXPECT_EQ(SendMessage(window, RegisteredNumber),
+              static_cast<LRESULT>(RegisterWindowMessage(sharedMessageName)));
+
+    std::vector<BYTE> record = Record();
+    COPYDATASTRUCT copyData;
+    copyData.dwData = recordTag;
+    copyData.cbData = static_cast<DWORD>(record.size());
+    copyData.lpData = record.data();
+    EXPECT_EQ(SendMessage(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copyData)),
+              static_cast<LRESULT>(recordSize));
+
+    const HWND child = reinterpret_cast<HWND>(SendMessage(window, ChildWindow));
+    ASSERT_NE(child, nullptr);
+    EXPECT_TRUE(IsWindow(child)) << "a child window, known to its process alone";
+    EXPECT_FALSE(IsWindow(HandleFromValue(ValueOfHandle(child) + 4000))) << "no such window there";
+
+    EXPECT_TRUE(PostMessage(window, Quit));
+    EXPECT_EQ(peer.WaitForExit(), 0);
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_FALSE(IsWindow(child));
+    EXPECT_EQ(GetWindowThreadProcessId(window, nullptr), 0u);
+    EXPECT_EQ(FindWindow(peerClass, "found"), nullptr);
+    EXPECT_EQ(SendMessage(window, Add, 2, 40), 0);
+    EXPECT_FALSE(PostMessage(window, Add));
+}
+
+TEST_F(CrossProcess, ACopyDataRecordFromAnotherProcessArrivesByteForByte) {
+    host.Answer(WM_COPYDATA, 1);
+    PeerProcess peer(session, TEST_PEER_PROGRAM, {"copydata", Number(host.m_hWnd)});
+    EXPECT_EQ(peer.WaitForExit(), 0) << "the peer's send was answered 1";
+    ASSERT_EQ(host.Count(WM_COPYDATA), 1);
+    EXPECT_EQ(host.Last(WM_COPYDATA)->copyDataTag, recordTag);
+    EXPECT_EQ(host.Last(WM_COPYDATA)->copyData, Record());
+}
+
+TEST_F(CrossProcess, AnAtomOfAnotherProcessIsReadDuringTheCallAndGoneAfterItsDeletion) {
+    const std::string path = "/data/methods/Gradient 12.met";
+    std::string during = "unread";
+    bool goneAfter = false;
+    host.OnReceive(AtomDuringCall, [&](WPARAM, LPARAM atom) {
+        char name[256] = {};
+        GlobalGetAtomName(static_cast<ATOM>(atom), name, sizeof name);
+        during = name;
+        return LRESULT(1);
+    });
+    host.OnReceive(AtomAfterCall, [&](WPARAM, LPARAM atom) {
+        char name[256] = {};
+        goneAfter = GlobalGetAtomName(static_cast<ATOM>(atom), name, sizeof name) == 0 &&
+                    GlobalFindAtom(path.c_str()) == 0;
+        return LRESULT(1);
+    });
+    PeerProcess peer(session, TEST_PEER_PROGRAM, {"atom", Number(host.m_hWnd), path});
+    EXPECT_EQ(peer.WaitForExit(), 0);
+    EXPECT_EQ(during, path);
+    EXPECT_TRUE(goneAfter);
+}
+
+TEST_F(CrossProcess, WhileItWaitsForAnAnswerItAnswersWhatThePeerSendsIt) {
+    host.Answer(WM_COPYDATA, 7);
+    PeerProcess peer(session, TEST_PEER_PROGRAM, {"serve", "calls back"});
+    const HWND window = peer.WaitForWindow(peerClass, "calls back");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(SendMessage(window, CallBack, reinterpret_cast<WPARAM>(host.m_hWnd)), 107);
+    ASSERT_EQ(host.Count(WM_COPYDATA), 1);
+    const std::vector<BYTE>& bytes = host.Last(WM_COPYDATA)->copyData;
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "called back");
+    EXPECT_EQ(host.Last(WM_COPYDATA)->wParam, reinterpret_cast<WPARAM>(window));
+}
+
+TEST_F(CrossProcess, ASendToAPeerKilledDuringTheRequestEndsAtOnceWithZero) {
+    constexpr DWORD limit = 60000;
+    session.Session().SetSendLimit(limit);
+    PeerProcess peer(session, TEST_PEER_PROGRAM, {"serve", "killed"});
+    const HWND window = peer.WaitForWindow(peerClass, "killed");
+    ASSERT_NE(window, nullptr);
+    // Runs while the send below waits: the peer dies in the middle of its request.
+    host.OnReceive(KillPeer, [&](WPARAM, LPARAM) {
+        kill(peer.Id(), SIGKILL);
+        return LRESULT(0);
+    });
+    PostMessage(host.m_hWnd, KillPeer);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(SendMessage(window, Hang), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(limit))
+        << "the send ended because the peer went, not at its limit";
+    EXPECT_EQ(host.Count(KillPeer), 1);
+    peer.Kill();
+    EXPECT_EQ(SendMessage(window, Add, 1, 1), 0);
+    DWORD_PTR result = 99;
+    EXPECT_EQ(SendMessageTimeout(window, Add, 1, 1, SMTO_NORMAL, limit, &result), 0);
+    EXPECT_EQ(result, 99u) << "nothing answered, nothing written";
+    EXPECT_FALSE(IsWindow(window));
+}
+
+TEST_F(CrossProcess, ASendToAHangingPeerEndsAtItsLimitWhileTheCallerKeepsDispatching) {
+    session.Session().SetSendLimit(200);
+    PeerProcess peer(session, TEST_PEER_PROGRAM, {"serve", "hangs"});
+    const HWND window = peer.WaitForWindow(peerClass, "hangs");
+    ASSERT_NE(window, nullptr);
+    bool sending = false;
+    bool postedDuringSend = false;
+    int ticksDuringSend = 0;
+    host.OnReceive(Posted, [&](WPARAM, LPARAM) {
+        postedDuringSend = sending;
+        return LRESULT(0);
+    });
+    host.OnReceive(WM_TIMER, [&](WPARAM, LPARAM) {
+        ticksDuringSend += sending ? 1 : 0;
+        return LRESULT(0);
+    });
+    PostMessage(host.m_hWnd, Posted);
+    host.SetTimer(1, 20, nullptr);
+    sending = true;
+    EXPECT_EQ(SendMessage(window, Hang), 0);
+    sending = false;
+    host.KillTimer(1);
+    EXPECT_TRUE(postedDuringSend);
+    EXPECT_GT(ticksDuringSend, 0);
+
+    DWORD_PTR result = 99;
+    EXPECT_EQ(SendMessageTimeout(window, Add, 1, 2, SMTO_ABORTIFHUNG, 60000, &result), 0)
+        << "a hung peer is not waited for";
+    EXPECT_EQ(result, 99u) << "nothing answered, nothing written";
+    EXPECT_EQ(SendMessageTimeout(window, Add, 1, 2, SMTO_BLOCK, 100, &result), 0);
+
+    constexpr DWORD limit = 60000;
+    session.Session().SetSendLimit(limit);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(FindWindow(peerClass, "hangs"), window);
+    EXPECT_TRUE(IsWindow(window));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(limit))
+        << "found without asking the hung peer";
+}
+
+TEST_F(CrossProcess, SendMessageTimeoutGivesTheAnswerOfAWindowOfEitherProcess) {
+    PeerProcess peer(session, TEST_PEER_PROGRAM, {"serve", "answers"});
+    const HWND window = peer.WaitForWindow(peerClass, "answers");
+    ASSERT_NE(window, nullptr);
+    host.Answer(Add, 5);
+    for (const UINT flags : {SMTO_NORMAL, SMTO_BLOCK, SMTO_ABORTIFHUNG}) {
+        DWORD_PTR result = 0;
+        EXPECT_NE(SendMessageTimeout(window, Add, 20, 22, flags, 5000, &result), 0) << flags;
+        EXPECT_EQ(result, 42u) << flags;
+        EXPECT_NE(SendMessageTimeout(host.m_hWnd, Add, 0, 0, flags, 5000, &result), 0) << flags;
+        EXPECT_EQ(result, 5u) << flags;
+    }
+    DWORD_PTR result = 99;
+    EXPECT_EQ(SendMessageTimeout(nullptr, Add, 0, 0, SMTO_NORMAL, 5000, &result), 0);
+    EXPECT_EQ(result, 99u) << "nothing answered, nothing written";
+}
+
+TEST_F(CrossProcess, MessagesCarryingAddressesOfThisProcessAreRefused) {
+    PeerProcess peer(session, TEST_PEER_PROGRAM, {"serve", "addresses"});
+    const HWND window = peer.WaitForWindow(peerClass, "addresses");
+    ASSERT_NE(window, nullptr);
+    char buffer[64] = {};
+    NMHDR header;
+    DRAWITEMSTRUCT drawItem;
+    COPYDATASTRUCT copyData;
+    const struct {
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+    } cases[] = {
+        {WM_SETTEXT, 0, reinterpret_cast<LPARAM>("changed")},
+        {WM_GETTEXT, sizeof buffer, reinterpret_cast<LPARAM>(buffer)},
+        {WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&header)},
+        {WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&drawItem)},
+        {WM_TIMER, 1, reinterpret_cast<LPARAM>(&NoTimer)},
+        {WM_REFLECT_BASE + WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&header)},
+        {WM_COPYDATA, 0, 0},
+    };
+    for (const auto& sent : cases) {
+        EXPECT_EQ(SendMessage(window, sent.message, sent.wParam, sent.lParam), 0) << sent.message;
+        EXPECT_FALSE(PostMessage(window, sent.message, sent.wParam, sent.lParam)) << sent.message;
+    }
+    EXPECT_FALSE(PostMessage(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copyData)))
+        << "a posted record would outlive its call";
+    EXPECT_EQ(FindWindow(peerClass, "addresses"), window) << "the title is unchanged";
+    EXPECT_EQ(SendMessage(window, Add, 3, 4), 7) << "numbers pass";
+}
+
+std::vector<std::uint8_t> Header(std::uint32_t magic, std::uint16_t type, std::uint16_t reserved,
+                                 std::uint32_t length) {
+    std::vector<std::uint8_t> bytes = FrameReader::Encode(type, {});
+    for (int i = 0; i < 4; ++i) {
+        bytes[i] = static_cast<std::uint8_t>(magic >> (8 * i));
+        bytes[8 + i] = static_cast<std::uint8_t>(length >> (8 * i));
+    }
+    bytes[6] = static_cast<std::uint8_t>(reserved);
+    return bytes;
+}
+
+bool ClosedByPeer(int fd) {
+    pollfd watched{fd, POLLIN, 0};
+    char byte = 0;
+    return poll(&watched, 1, 0) == 1 && recv(fd, &byte, 1, MSG_DONTWAIT) == 0;
+}
+
+TEST_F(CrossProcess, AFrameOfGarbageOrTooLongClosesThatConnectionAndTheReceiverGoesOn) {
+    PeerProcess peer(session, TEST_PEER_PROGRAM, {"serve", "receiver"});
+    const HWND window = peer.WaitForWindow(peerClass, "receiver");
+    ASSERT_NE(window, nullptr);
+    const std::string socketPath = SessionScope::RuntimeDirectory() + "/peer-" + std::to_string(peer.Id());
+    const std::uint8_t truncatedSend[] = {1, 0, 0};
+    const std::vector<std::uint8_t> garbage(64, 0x5A);
+    const struct {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+    } cases[] = {
+        {"garbage", garbage},
+        {"wrong magic", Header(0x12345678, 1, 0, 0)},
+        {"too long", Header(FrameReader::magic, 1, 0, FrameReader::maxPayload + 1)},
+        {"unknown type", Header(FrameReader::magic, 99, 0, 0)},
+        {"reserved word set", Header(FrameReader::magic, 1, 7, 0)},
+        {"a send cut short inside", FrameReader::Encode(1, truncatedSend)},
+    };
+    for (const auto& frame : cases) {
+        FileDescriptor raw = UnixSocket::Connect(socketPath);
+        ASSERT_TRUE(raw.IsOpen()) << frame.what;
+        ASSERT_EQ(send(raw.Get(), frame.bytes.data(), frame.bytes.size(), MSG_NOSIGNAL),
+                  static_cast<ssize_t>(frame.bytes.size()))
+            << frame.what;
+        EXPECT_TRUE(session.PumpUntil([&] { return ClosedByPeer(raw.Get()); })) << frame.what;
+        EXPECT_EQ(SendMessage(window, Add, 20, 1), 21) << "after " << frame.what;
+    }
+}
+
+} // namespace
