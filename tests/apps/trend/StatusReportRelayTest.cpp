@@ -53,8 +53,9 @@ protected:
     TestSession session;
     RecordingWindow view{"CorvanMirelStatusView", "Status"};
     HWND target = view.GetSafeHwnd();
-    StatusReportRelay relay{[this] { return target; }};
+    // Made before the relay, so it is still there when the relay goes.
     CollectingListener listener;
+    StatusReportRelay relay{[this] { return target; }};
     const UINT instrument = RegisterWindowMessage("Brenmar_CorvanMirel_ExtraStatus");
     const UINT instrumentDirect = RegisterWindowMessage("Brenmar_CorvanMirel_ExtraStatus_Direct");
 };
