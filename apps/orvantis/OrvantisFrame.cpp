@@ -2,11 +2,11 @@
 
 #include "apps/orvantis/ModuleObjects.h"
 #include "apps/orvantis/OrvantisCommands.h"
-#include "apps/orvantis/trend/TrendEventPlan.h"
-#include "apps/orvantis/preview/MethodFollower.h"
-#include "apps/preview/MethodReportPages.h"
 #include "apps/orvantis/audit/AuditTrailWindow.h"
 #include "apps/orvantis/audit/MethodSaveAudit.h"
+#include "apps/orvantis/preview/MethodFollower.h"
+#include "apps/orvantis/trend/TrendEventPlan.h"
+#include "apps/preview/MethodReportPages.h"
 #include "host/controls/HostEmbeddedControls.h"
 #include "host/framework/CGenericDoc.h"
 #include "host/framework/CGenericPrint.h"
@@ -65,7 +65,11 @@ const MessageTable& OrvantisFrame::GetThisMessageMap() {
 }
 
 OrvantisFrame::OrvantisFrame()
-    : m_auditWriter(MethodSaveAudit::DefaultWriter()) {}
+    : m_statusRelay(std::make_unique<StatusReportRelay>([this]() -> HWND {
+        const CView* view = GetActiveView();
+        return view != nullptr ? view->GetSafeHwnd() : nullptr;
+    }))
+    , m_auditWriter(MethodSaveAudit::DefaultWriter()) {}
 
 OrvantisFrame::~OrvantisFrame() = default;
 
@@ -102,7 +106,6 @@ bool OrvantisFrame::Build(std::string& error) {
         error = "the status view could not be made";
         return false;
     }
-    TellStatusView();
     OpenEditors();
     AddCommandMenus();
     AppendHelpMenu();
@@ -169,12 +172,7 @@ void OrvantisFrame::AddCommandMenus() {
 }
 
 void OrvantisFrame::OpenLiveTrend() {
-    m_statusRelay = std::make_unique<StatusReportRelay>([this]() -> HWND {
-        const CView* view = GetActiveView();
-        return view != nullptr ? view->GetSafeHwnd() : nullptr;
-    });
     if (!m_statusRelay->Open()) {
-        m_statusRelay.reset();
         m_notes.push_back(
             "no status relay: the kernel reports to the status view, and there is no live trend");
         return;
@@ -269,14 +267,8 @@ BOOL OrvantisFrame::OpenMethod(const CString& path) {
 BOOL OrvantisFrame::SwitchView(const CRuntimeClass* viewClass, CDocument* document, UINT viewId) {
     if (!CGenericFrame::SwitchView(viewClass, document, viewId))
         return FALSE;
-    TellStatusView();
     AnnounceStatusWindow();
     return TRUE;
-}
-
-void OrvantisFrame::TellStatusView() {
-    if (const CView* view = GetActiveView(); view != nullptr && m_statusViewListener)
-        m_statusViewListener(view->GetSafeHwnd());
 }
 
 bool OrvantisFrame::AnnounceStatusWindow() {
@@ -292,7 +284,8 @@ HWND OrvantisFrame::StatusWindow() const {
     const CView* view = GetActiveView();
     if (view == nullptr)
         return nullptr;
-    return m_statusRelay != nullptr ? m_statusRelay->GetSafeHwnd() : view->GetSafeHwnd();
+    const HWND relay = m_statusRelay->GetSafeHwnd();
+    return relay != nullptr ? relay : view->GetSafeHwnd();
 }
 
 void OrvantisFrame::OnTimer(UINT_PTR id) {

@@ -5,10 +5,10 @@
 // method editors over the same document, each in a frame of its own. It tells the inlet kernel which window
 // takes the status reports, and again whenever that view is replaced.
 
-#include "apps/orvantis/trend/LiveTrend.h"
-#include "apps/orvantis/trend/StatusReportRelay.h"
-#include "apps/orvantis/preview/MethodFileWatch.h"
 #include "apps/audit/AuditTrailWriter.h"
+#include "apps/orvantis/preview/MethodFileWatch.h"
+#include "apps/orvantis/relay/StatusReportRelay.h"
+#include "apps/orvantis/trend/LiveTrend.h"
 #include "host/framework/CGenericFrame.h"
 #include "host/framework/CGenericPropertyView.h"
 #include "platform/frames/CDialogBar.h"
@@ -65,10 +65,8 @@ public:
     HWND StatusWindow() const;
     // The live trend of the status reports; null when it could not start (see Notes()).
     LiveTrend* Trend() const { return m_trend.get(); }
-    // Told the status view's window whenever the view is made or replaced.
-    void SetStatusViewListener(std::function<void(HWND)> listener) {
-        m_statusViewListener = std::move(listener);
-    }
+    // The relay every status report passes; listeners may join it before Build().
+    StatusReportRelay& StatusRelay() const { return *m_statusRelay; }
 
 protected:
     void OnFileNew();
@@ -99,7 +97,6 @@ private:
     void CloseEditors();
     // Tells the follower when the document's file is another one or has changed on disk.
     void FollowMethodFile();
-    void TellStatusView();
 
     struct EditorFrame {
         const char* kind;
@@ -117,7 +114,6 @@ private:
     std::unique_ptr<LiveTrend> m_trend;
     MethodFollower* m_follower = nullptr;
     MethodFileWatch m_methodWatch;
-    std::function<void(HWND)> m_statusViewListener;
     AuditTrailWriter m_auditWriter;
     HWND m_auditWindow = nullptr;
     std::vector<std::string> m_notes;

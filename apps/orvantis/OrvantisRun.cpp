@@ -37,7 +37,7 @@ int OrvantisRun::Run(const DemoEnvironment& environment) {
     auto* frame = new OrvantisFrame;
     publishing_ = StatusPublishing::FromSettings(HostSettingsFile::Path(), std::cerr);
     if (publishing_ != nullptr)
-        frame->SetStatusViewListener([this](HWND view) { publishing_->Follow(view); });
+        publishing_->Listen(frame->StatusRelay());
     if (!frame->Build(error)) {
         // Once it has a window, the frame deletes itself with it.
         if (frame->GetSafeHwnd() != nullptr)

@@ -1,10 +1,11 @@
 // The host's status path with and without the lab publisher: status reports a second from the
 // simulated kernel to the shown status view, as in bench_host_status, (1) with no publisher, (2) with
-// the publisher tapping the view and its broker a listening socket that never answers, (3) the same
-// with a fault raised and cleared at every report, so each report queues two events.
+// the publisher listening on the status relay and its broker a listening socket that never answers,
+// (3) the same with a fault raised and cleared at every report, so each report queues two events.
 
 #include "HostUnderBench.h"
 #include "apps/broker/SilentBroker.h"
+#include "apps/orvantis/OrvantisFrame.h"
 #include "apps/orvantis/publisher/StatusPublishing.h"
 #include "platform/window/CWindowSession.h"
 #include "platform/window/VirtualClock.h"
@@ -35,7 +36,7 @@ void ReportStatus(benchmark::State& state, Publishing publishing) {
             state.SkipWithError(error.c_str());
             return;
         }
-        publisher->Follow(host.Kernel().Publisher().StatusWindow());
+        publisher->Listen(host.Frame().StatusRelay());
     }
     CWindowSession& session = CWindowSession::Current();
     host.Kernel().Tick();

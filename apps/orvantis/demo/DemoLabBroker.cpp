@@ -7,7 +7,6 @@
 #include "apps/orvantis/OrvantisFrame.h"
 #include "apps/orvantis/demo/DemoReport.h"
 #include "apps/orvantis/publisher/StatusPublishing.h"
-#include "platform/frames/CView.h"
 
 #include <chrono>
 #include <filesystem>
@@ -61,7 +60,7 @@ void DemoLabBroker::Show(DemoReport& report, OrvantisFrame& frame, const std::fu
     std::string error;
     if (!report.Check(publishing.Start(error), "the host publishes to it" + Because(error)))
         return;
-    publishing.Follow(frame.GetActiveView()->GetSafeHwnd());
+    publishing.Listen(frame.StatusRelay());
     FleetSubscriber subscriber(Local(broker.Port()), Prefix);
     FleetModel model(Prefix, 5000ms);
     report.Check(subscriber.Start(error), "the fleet view subscribes" + Because(error));
@@ -92,5 +91,4 @@ void DemoLabBroker::Show(DemoReport& report, OrvantisFrame& frame, const std::fu
     report.Check(window.grab().save(picture), "picture 07b-fleet.png written");
     window.hide();
     subscriber.Stop();
-    publishing.Follow(nullptr);
 }

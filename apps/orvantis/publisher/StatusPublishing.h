@@ -1,6 +1,6 @@
 #pragma once
-// The host's publishing, when its settings name a broker: the publisher and the tap on the status
-// view that feeds it. The host tells it the status view's window whenever the view is made or replaced.
+// The host's publishing, when its settings name a broker: the publisher and the tap that feeds it,
+// listening on the relay the host's status reports pass.
 
 #include "apps/orvantis/publisher/InstrumentPublisher.h"
 #include "apps/orvantis/publisher/StatusRecordTap.h"
@@ -17,7 +17,7 @@ public:
 
     explicit StatusPublishing(InstrumentPublisher::Options options);
     bool Start(std::string& error) { return publisher_.Start(error); }
-    void Follow(HWND statusView) { tap_.Follow(statusView); }
+    void Listen(StatusReportRelay& relay) { tap_.Listen(&relay); }
     InstrumentPublisher& Publisher() { return publisher_; }
 
 private:

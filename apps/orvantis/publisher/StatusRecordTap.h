@@ -1,30 +1,31 @@
 #pragma once
-// Reads the instrument records the status view receives, without changing what the view receives or
-// answers: it subclasses the view's window, lets the view handle every message first, and when the
-// view took an instrument record (sent directly, or unwrapped by the view from a copy-data message),
-// hands a snapshot of it, with the shared error and not-ready states, to its sink. The view's window
-// may be replaced at any time: Follow the new one.
+// The publisher's ear on the host's status reports: a listener on the relay the kernel reports to,
+// which hands a snapshot of each instrument record, with the shared error and not-ready states, to
+// its sink. The status view behind the relay gets and answers every report as it would without it.
 
 #include "apps/orvantis/publisher/InstrumentSnapshot.h"
-#include "platform/window/CWnd.h"
+#include "apps/orvantis/relay/StatusReportListener.h"
 
 #include <functional>
 
-class StatusRecordTap : public CWnd {
+class StatusReportRelay;
+
+class StatusRecordTap : public StatusReportListener {
 public:
     using Sink = std::function<void(const InstrumentSnapshot&)>;
 
     explicit StatusRecordTap(Sink sink);
     ~StatusRecordTap() override;
+    StatusRecordTap(const StatusRecordTap&) = delete;
+    StatusRecordTap& operator=(const StatusRecordTap&) = delete;
 
-    // Taps `statusView` instead of the window tapped before (null: none).
-    void Follow(HWND statusView);
-    HWND Tapped() const { return m_hWnd; }
+    // Listens on `relay` instead of the relay listened on before (null: none).
+    void Listen(StatusReportRelay* relay);
 
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void InstrumentRecordArrived(std::span<const std::uint8_t> record) override;
+    void RelayGone() override { relay_ = nullptr; }
 
 private:
-    static bool IsInstrumentRecord(UINT message);
-
     Sink sink_;
+    StatusReportRelay* relay_ = nullptr;
 };

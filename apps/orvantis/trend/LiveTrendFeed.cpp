@@ -1,6 +1,6 @@
 #include "apps/orvantis/trend/LiveTrendFeed.h"
 
-#include "apps/orvantis/trend/StatusReportRelay.h"
+#include "apps/orvantis/relay/StatusReportRelay.h"
 #include "apps/orvantis/trend/TrendRecordReader.h"
 
 LiveTrendFeed::LiveTrendFeed(StatusReportRelay& relay, TrendRecorder::EventPlan plan)

@@ -3,7 +3,7 @@
 // (a record that cannot be read is counted), and the pacer asks for a redraw a few times a second
 // when something changed.
 
-#include "apps/orvantis/trend/StatusReportListener.h"
+#include "apps/orvantis/relay/StatusReportListener.h"
 #include "apps/orvantis/trend/TrendRecorder.h"
 #include "apps/orvantis/trend/TrendRedrawPacer.h"
 

@@ -1,17 +1,19 @@
-// The tap in the host: the frame names each status view it makes to the tap, and every report of the
+// The publisher's tap in the host, listening on the frame's status relay: every report of the
 // simulated kernel that the module's status view takes reaches it with the kernel's values and the
-// shared error state, also after the view has been replaced.
+// shared error state, also after the view has been replaced, and the view shows the reports as before.
 
 #include "apps/inletkernel/InletKernelWindow.h"
 #include "apps/orvantis/ModuleLibrary.h"
 #include "apps/orvantis/OrvantisCommands.h"
 #include "apps/orvantis/OrvantisFrame.h"
+#include "apps/orvantis/demo/ScreenReader.h"
 #include "apps/orvantis/publisher/InstrumentEvents.h"
 #include "apps/orvantis/publisher/StatusRecordTap.h"
 #include "platform/frames/CView.h"
 #include "platform/frames/CWinApp.h"
 #include "platform/testing/TestSession.h"
 #include "platform/window/WindowApi.h"
+#include "resources/dialogs/SolventStatusPageIds.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +37,8 @@ protected:
     }
     OrvantisFrame& Build() {
         frame_ = new OrvantisFrame;
-        frame_->SetStatusViewListener([this](HWND view) { tap_.Follow(view); });
+        // Before the frame names its relay to the kernel, so the first report is heard too.
+        tap_.Listen(&frame_->StatusRelay());
         std::string error;
         EXPECT_TRUE(frame_->Build(error)) << error;
         frameWindow_ = frame_->GetSafeHwnd();
@@ -62,7 +65,6 @@ protected:
 
 TEST_F(HostStatusTapTest, EveryReportTheStatusViewTakesReachesTheTapWithTheKernelsValues) {
     OrvantisFrame& frame = Build();
-    ASSERT_EQ(tap_.Tapped(), frame.GetActiveView()->GetSafeHwnd());
     ASSERT_EQ(kernel_->Publisher().StatusWindow(), frame.StatusWindow());
     // The kernel reports at once to a status window it is told of; the relay there passes it on.
     ASSERT_EQ(taken_.size(), 1u);
@@ -84,16 +86,21 @@ TEST_F(HostStatusTapTest, EveryReportTheStatusViewTakesReachesTheTapWithTheKerne
     EXPECT_EQ(seen.front().text, FaultScenario::DefaultText(FaultScenario::Kind::Leak));
 }
 
-TEST_F(HostStatusTapTest, ANewDocumentsStatusViewIsTappedInstead) {
+TEST_F(HostStatusTapTest, ANewDocumentsStatusViewGetsTheReportsAndTheTapStillHearsThem) {
     OrvantisFrame& frame = Build();
-    const HWND first = tap_.Tapped();
+    const HWND first = frame.GetActiveView()->GetSafeHwnd();
     frame.SendMessage(WM_COMMAND, OrvantisCommands::FileNew, 0);
     session_.DispatchPending();
-    ASSERT_NE(frame.GetActiveView()->GetSafeHwnd(), first);
-    EXPECT_EQ(tap_.Tapped(), frame.GetActiveView()->GetSafeHwnd());
+    const HWND replaced = frame.GetActiveView()->GetSafeHwnd();
+    ASSERT_NE(replaced, first);
     const std::size_t before = taken_.size();
     Tick(2);
-    EXPECT_EQ(taken_.size(), before + 2);
+    ASSERT_EQ(taken_.size(), before + 2);
+    const float temperature = kernel_->Lc().State().columnTemperature;
+    EXPECT_FLOAT_EQ(taken_.back().columnTemperature, temperature);
+    const std::optional<double> shown = ScreenReader::ShownNumber(replaced, IDC_SOLVENT_COLUMN_TEMPERATURE);
+    ASSERT_TRUE(shown.has_value()) << "the new view shows the reports";
+    EXPECT_NEAR(*shown, temperature, 0.06) << "shown to a tenth";
 }
 
 } // namespace

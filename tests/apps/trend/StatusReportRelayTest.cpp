@@ -1,8 +1,9 @@
 // The relay between the kernel and the status view, and the trend fed from it: every report reaches
 // the view unchanged with its answer returned, the trend hears the instrument records only, and at a
-// thousand reports a second keeps every one while redrawing a few times a second.
+// thousand reports a second keeps every one while redrawing a few times a second. Listeners may leave
+// while told, and those that stay are told when the relay goes.
 
-#include "apps/orvantis/trend/StatusReportRelay.h"
+#include "apps/orvantis/relay/StatusReportRelay.h"
 
 #include "apps/inletkernel/KernelStatusRecords.h"
 #include "apps/orvantis/trend/LiveTrendFeed.h"
@@ -52,8 +53,9 @@ protected:
     TestSession session;
     RecordingWindow view{"CorvanMirelStatusView", "Status"};
     HWND target = view.GetSafeHwnd();
-    StatusReportRelay relay{[this] { return target; }};
+    // Made before the relay, so it is still there when the relay goes.
     CollectingListener listener;
+    StatusReportRelay relay{[this] { return target; }};
     const UINT instrument = RegisterWindowMessage("Brenmar_CorvanMirel_ExtraStatus");
     const UINT instrumentDirect = RegisterWindowMessage("Brenmar_CorvanMirel_ExtraStatus_Direct");
 };
@@ -111,6 +113,47 @@ TEST_F(StatusReportRelayTest, WithoutAViewTheReportIsStillHeardAndAnsweredZero) 
     EXPECT_EQ(SendCopyData(instrumentDirect, RunningRecord(0.0f)), 0);
     EXPECT_EQ(listener.records.size(), 1u);
     EXPECT_EQ(view.Count(WM_COPYDATA), 0);
+}
+
+// Leaves the relay while it is told, or is told the relay went.
+struct LeavingListener : StatusReportListener {
+    void InstrumentRecordArrived(std::span<const std::uint8_t>) override {
+        ++told;
+        if (relay != nullptr)
+            relay->RemoveListener(this);
+    }
+    void RelayGone() override { gone = true; }
+    StatusReportRelay* relay = nullptr;
+    int told = 0;
+    bool gone = false;
+};
+
+TEST_F(StatusReportRelayTest, AListenerMayLeaveWhileToldAndTheOthersAreStillTold) {
+    LeavingListener leaving;
+    leaving.relay = &relay;
+    relay.RemoveListener(&listener);
+    relay.AddListener(&leaving);
+    relay.AddListener(&listener);
+    relay.AddListener(&listener);
+    for (int report = 0; report < 2; ++report)
+        SendCopyData(instrumentDirect, RunningRecord(0.0f));
+    EXPECT_EQ(leaving.told, 1);
+    EXPECT_EQ(listener.records.size(), 2u) << "told once a report, however often it was added";
+    EXPECT_FALSE(leaving.gone);
+}
+
+TEST_F(StatusReportRelayTest, ListenersThatStayAreToldWhenTheRelayGoes) {
+    LeavingListener staying;
+    LeavingListener left;
+    {
+        StatusReportRelay shortLived{[this] { return target; }};
+        ASSERT_TRUE(shortLived.Open());
+        shortLived.AddListener(&staying);
+        shortLived.AddListener(&left);
+        shortLived.RemoveListener(&left);
+    }
+    EXPECT_TRUE(staying.gone);
+    EXPECT_FALSE(left.gone) << "a listener that left is not told";
 }
 
 TEST_F(StatusReportRelayTest, TheTrendKeepsEveryOneOfAThousandReportsASecondAndRedrawsAFewTimes) {

@@ -3,8 +3,8 @@
 // read back by an independent reader (pymzml) with the same points.
 
 #include "apps/inletkernel/InletKernelWindow.h"
+#include "apps/orvantis/relay/StatusReportRelay.h"
 #include "apps/orvantis/trend/LiveTrendFeed.h"
-#include "apps/orvantis/trend/StatusReportRelay.h"
 #include "apps/orvantis/trend/TrendCsvFormat.h"
 #include "apps/orvantis/trend/TrendEventPlan.h"
 #include "apps/orvantis/trend/TrendExport.h"

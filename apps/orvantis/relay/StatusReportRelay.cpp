@@ -1,11 +1,11 @@
-#include "apps/orvantis/trend/StatusReportRelay.h"
+#include "apps/orvantis/relay/StatusReportRelay.h"
 
-#include "apps/orvantis/trend/TrendRecordReader.h"
 #include "host/inlet/InletKernelMessages.h"
 #include "host/inlet/RegisteredMessageNumber.h"
 #include "platform/window/WindowApi.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -29,6 +29,12 @@ const MessageTable& StatusReportRelay::GetThisMessageMap() {
 
 StatusReportRelay::StatusReportRelay(Target target)
     : target_(std::move(target)) {}
+
+StatusReportRelay::~StatusReportRelay() {
+    const std::vector<StatusReportListener*> listeners = std::exchange(listeners_, {});
+    for (StatusReportListener* listener : listeners)
+        listener->RelayGone();
+}
 
 bool StatusReportRelay::Open() {
     kInstrumentStatus.Register();
@@ -72,9 +78,9 @@ LRESULT StatusReportRelay::OnCopyDataMessage(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT StatusReportRelay::OnInstrumentStatus(WPARAM wParam, LPARAM lParam) {
-    // Sent directly, within the process: the record is a whole one by the protocol.
+    // Sent directly, within the process.
     if (lParam != 0)
-        Tell({reinterpret_cast<const std::uint8_t*>(lParam), TrendRecordReader::RecordSize});
+        Tell({reinterpret_cast<const std::uint8_t*>(lParam), InstrumentRecordSize});
     return Forward(GetCurrentMessage()->message, wParam, lParam);
 }
 

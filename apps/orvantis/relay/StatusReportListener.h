@@ -9,4 +9,7 @@ class StatusReportListener {
 public:
     virtual ~StatusReportListener() = default;
     virtual void InstrumentRecordArrived(std::span<const std::uint8_t> record) = 0;
+    // The relay goes with its frame while the listener may stay: it is told nothing more, and need not
+    // remove itself.
+    virtual void RelayGone() {}
 };

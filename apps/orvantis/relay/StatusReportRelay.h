@@ -5,9 +5,10 @@
 // the listeners first. So the host sees every report without the module doing anything new, and the
 // kernel's reports follow the status view when the view is replaced.
 
-#include "apps/orvantis/trend/StatusReportListener.h"
+#include "apps/orvantis/relay/StatusReportListener.h"
 #include "platform/window/CWnd.h"
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -19,11 +20,17 @@ public:
     // The window that takes the reports now (the status view), or null.
     using Target = std::function<HWND()>;
 
+    // An instrument record sent directly is a whole one by the protocol.
+    static constexpr std::size_t InstrumentRecordSize = 3200;
+
     explicit StatusReportRelay(Target target);
+    ~StatusReportRelay() override;
+    StatusReportRelay(const StatusReportRelay&) = delete;
+    StatusReportRelay& operator=(const StatusReportRelay&) = delete;
 
     // The hidden window; false when it cannot be made.
     bool Open();
-    // Not owned; a listener removes itself before it goes.
+    // Not owned; a listener removes itself before it goes, or is told when the relay goes first.
     void AddListener(StatusReportListener* listener);
     void RemoveListener(StatusReportListener* listener);
 
