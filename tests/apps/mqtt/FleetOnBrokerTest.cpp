@@ -192,7 +192,9 @@ TEST_F(FleetOnBrokerTest, APublisherWithNothingNewSleepsInsteadOfSpinning) {
     std::this_thread::sleep_for(1500ms);
     const InstrumentPublisher::Counters counters = quiet.Count();
     EXPECT_EQ(counters.statusSent, 1u) << "nothing new, nothing sent";
-    EXPECT_LT(counters.senderRounds, 10u);
+    // A spinning sender goes round hundreds of thousands of times in that while; a few rounds more
+    // than the broker's acknowledgements are a loaded machine, not a spin.
+    EXPECT_LT(counters.senderRounds, 100u);
 }
 
 TEST(SilentBrokerTest, ABrokerThatNeverAnswersHoldsUpNoOfferAndTheQueueKeepsItsBound) {
