@@ -3,7 +3,7 @@
 #include "display/DisplayListPainter.h"
 #include "display/GroupBoxWidget.h"
 #include "display/InputForwarder.h"
-#include "display/PlatformColors.h"
+#include "display/PlatformColours.h"
 #include "platform/controls/ButtonControl.h"
 #include "platform/resources/WindowStyles.h"
 

@@ -2,7 +2,7 @@
 
 #include "display/EditView.h"
 #include "display/InputForwarder.h"
-#include "display/PlatformColors.h"
+#include "display/PlatformColours.h"
 #include "display/PlatformComboBox.h"
 #include "platform/controls/ComboBoxControl.h"
 

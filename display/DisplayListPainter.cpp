@@ -1,6 +1,6 @@
 #include "display/DisplayListPainter.h"
 
-#include "display/PlatformColors.h"
+#include "display/PlatformColours.h"
 #include "display/PlatformFont.h"
 #include "display/TextFit.h"
 #include "platform/gdi/DisplayList.h"
@@ -66,7 +66,7 @@ void DisplayListPainter::Paint(QPainter& painter, const DisplayList& list) {
 void DisplayListPainter::PaintItem(QPainter& painter, const DisplayItem& item) {
     switch (item.kind) {
     case DisplayItemKind::FillRect:
-        painter.fillRect(ToQRect(item.rect), ToQColor(item.color));
+        painter.fillRect(ToQRect(item.rect), ToQColor(item.colour));
         break;
     case DisplayItemKind::FrameRect:
         PaintFrame(painter, item);
@@ -100,7 +100,7 @@ QImage DisplayListPainter::ToImage(const Bitmap& picture, std::optional<COLORREF
 
 void DisplayListPainter::PaintFrame(QPainter& painter, const DisplayItem& item) {
     const CRect& r = item.rect;
-    const QColor colour = ToQColor(item.color);
+    const QColor colour = ToQColor(item.colour);
     painter.fillRect(QRect(r.left, r.top, r.Width(), 1), colour);
     painter.fillRect(QRect(r.left, r.bottom - 1, r.Width(), 1), colour);
     painter.fillRect(QRect(r.left, r.top, 1, r.Height()), colour);
@@ -109,8 +109,8 @@ void DisplayListPainter::PaintFrame(QPainter& painter, const DisplayItem& item) 
 
 void DisplayListPainter::PaintEdge(QPainter& painter, const DisplayItem& item) {
     const CRect& r = item.rect;
-    const QColor topLeft = ToQColor(item.color);
-    const QColor bottomRight = ToQColor(item.secondColor);
+    const QColor topLeft = ToQColor(item.colour);
+    const QColor bottomRight = ToQColor(item.secondColour);
     painter.fillRect(QRect(r.left, r.top, r.Width() - 1, 1), topLeft);
     painter.fillRect(QRect(r.left, r.top, 1, r.Height() - 1), topLeft);
     painter.fillRect(QRect(r.left, r.bottom - 1, r.Width(), 1), bottomRight);
@@ -129,8 +129,8 @@ void DisplayListPainter::PaintText(QPainter& painter, const DisplayItem& item) {
     if ((item.format & DT_NOCLIP) == 0)
         painter.setClipRect(rect, Qt::IntersectClip);
     if (item.bkMode == OPAQUE)
-        painter.fillRect(painter.boundingRect(rect, flags, text), ToQColor(item.bkColor));
-    painter.setPen(ToQColor(item.textColor));
+        painter.fillRect(painter.boundingRect(rect, flags, text), ToQColor(item.bkColour));
+    painter.setPen(ToQColor(item.textColour));
     painter.drawText(rect, flags, text);
     painter.restore();
 }
@@ -152,7 +152,7 @@ void DisplayListPainter::PaintLine(QPainter& painter, const DisplayItem& item) {
     if (item.penStyle == PS_NULL || item.from == item.to)
         return;
     painter.save();
-    QPen pen(ToQColor(item.color), item.penWidth, PenStyleOf(item.penStyle));
+    QPen pen(ToQColor(item.colour), item.penWidth, PenStyleOf(item.penStyle));
     pen.setCapStyle(Qt::FlatCap);
     painter.setPen(pen);
     // The end point is not drawn; for one-pixel lines that is the last pixel.
@@ -168,7 +168,7 @@ void DisplayListPainter::PaintLine(QPainter& painter, const DisplayItem& item) {
 void DisplayListPainter::PaintPicture(QPainter& painter, const DisplayItem& item) {
     if (item.picture == nullptr || item.picture->IsEmpty())
         return;
-    const QImage image = ToImage(*item.picture, item.transparentColor);
+    const QImage image = ToImage(*item.picture, item.transparentColour);
     const QRect source = item.source.IsRectEmpty() ? image.rect() : ToQRect(item.source);
     painter.drawImage(ToQRect(item.rect), image, source);
 }

@@ -1,7 +1,7 @@
 #include "display/EditView.h"
 
 #include "display/InputForwarder.h"
-#include "display/PlatformColors.h"
+#include "display/PlatformColours.h"
 #include "platform/controls/EditControl.h"
 #include "platform/resources/WindowStyles.h"
 

@@ -1,7 +1,7 @@
 #include "display/GroupBoxWidget.h"
 
-#include "display/PlatformColors.h"
-#include "platform/gdi/SystemColors.h"
+#include "display/PlatformColours.h"
+#include "platform/gdi/SystemColours.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "display/HelpWindow.h"
 
-#include "display/PlatformColors.h"
+#include "display/PlatformColours.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
 #include "display/ListBoxView.h"
 
 #include "display/ListBoxInput.h"
-#include "display/PlatformColors.h"
+#include "display/PlatformColours.h"
 #include "platform/controls/ListBoxControl.h"
 
 #include <QItemSelectionModel>

@@ -1,6 +1,6 @@
 #include "display/MenuBarView.h"
 
-#include "display/PlatformColors.h"
+#include "display/PlatformColours.h"
 #include "platform/frames/MenuApi.h"
 #include "platform/frames/MenuInput.h"
 #include "platform/frames/MenuTable.h"

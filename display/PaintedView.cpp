@@ -4,11 +4,11 @@
 #include "display/InputForwarder.h"
 #include "display/MenuBarView.h"
 #include "display/PaintedWidget.h"
-#include "display/PlatformColors.h"
+#include "display/PlatformColours.h"
 #include "display/PlatformFont.h"
 #include "platform/frames/FrameConstants.h"
 #include "platform/frames/MenuApi.h"
-#include "platform/gdi/SystemColors.h"
+#include "platform/gdi/SystemColours.h"
 #include "platform/window/WindowRecord.h"
 
 namespace {

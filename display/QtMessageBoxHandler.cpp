@@ -1,6 +1,6 @@
 #include "display/QtMessageBoxHandler.h"
 
-#include "display/PlatformColors.h"
+#include "display/PlatformColours.h"
 #include "platform/window/MessageBox.h"
 
 #include <QMessageBox>

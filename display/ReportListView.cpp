@@ -1,6 +1,6 @@
 #include "display/ReportListView.h"
 
-#include "display/PlatformColors.h"
+#include "display/PlatformColours.h"
 #include "display/ReportListInput.h"
 #include "platform/controls/ControlMessages.h"
 #include "platform/controls/ListViewControl.h"

@@ -2,7 +2,7 @@
 
 #include "display/DisplayListPainter.h"
 #include "display/InputForwarder.h"
-#include "display/PlatformColors.h"
+#include "display/PlatformColours.h"
 #include "display/TextFit.h"
 #include "platform/controls/StaticControl.h"
 #include "platform/resources/WindowStyles.h"
@@ -103,12 +103,12 @@ void StaticView::RefreshPainting() {
     bool filled = false;
     for (const DisplayItem& item : record->displayList->Items()) {
         if (item.kind == DisplayItemKind::FillRect && !filled) {
-            palette.setColor(QPalette::Window, ToQColor(item.color));
+            palette.setColor(QPalette::Window, ToQColor(item.colour));
             filled = true;
         } else if (item.kind == DisplayItemKind::Text) {
-            palette.setColor(QPalette::WindowText, ToQColor(item.textColor));
+            palette.setColor(QPalette::WindowText, ToQColor(item.textColour));
             if (item.bkMode == OPAQUE) {
-                palette.setColor(QPalette::Window, ToQColor(item.bkColor));
+                palette.setColor(QPalette::Window, ToQColor(item.bkColour));
                 filled = true;
             }
         }

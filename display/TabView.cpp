@@ -1,7 +1,7 @@
 #include "display/TabView.h"
 
 #include "display/InputForwarder.h"
-#include "display/PlatformColors.h"
+#include "display/PlatformColours.h"
 #include "platform/controls/ControlInput.h"
 #include "platform/controls/TabControl.h"
 

@@ -1,6 +1,6 @@
 #include "display/WindowView.h"
 
-#include "display/PlatformColors.h"
+#include "display/PlatformColours.h"
 #include "platform/resources/WindowStyles.h"
 #include "platform/window/CWindowSession.h"
 

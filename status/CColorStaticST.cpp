@@ -1,6 +1,6 @@
 #include "status/CColorStaticST.h"
 
-#include "platform/gdi/SystemColors.h"
+#include "platform/gdi/SystemColours.h"
 #include "platform/window/WindowApi.h"
 
 const CRuntimeClass CColorStaticST::runtimeClass = RuntimeClassFor<CColorStaticST, CStatic>("CColorStaticST");
@@ -33,7 +33,7 @@ void CColorStaticST::SetTextColor(COLORREF colour) {
     Repaint();
 }
 
-void CColorStaticST::SetTextFlashColors(COLORREF phase0, COLORREF phase1) {
+void CColorStaticST::SetTextFlashColours(COLORREF phase0, COLORREF phase1) {
     m_textFlashColours = {phase0, phase1};
     Repaint();
 }
@@ -44,7 +44,7 @@ void CColorStaticST::SetBkColor(COLORREF colour) {
     Repaint();
 }
 
-void CColorStaticST::SetBkFlashColors(COLORREF phase0, COLORREF phase1) {
+void CColorStaticST::SetBkFlashColours(COLORREF phase0, COLORREF phase1) {
     m_bkFlashColours = {phase0, phase1};
     FillBrush(m_flashBrushes[0], phase0);
     FillBrush(m_flashBrushes[1], phase1);

@@ -35,10 +35,10 @@ public:
 
     void SetTextColor(COLORREF colour);
     COLORREF GetTextColor() const { return m_textColour; }
-    void SetTextFlashColors(COLORREF phase0, COLORREF phase1);
+    void SetTextFlashColours(COLORREF phase0, COLORREF phase1);
     void SetBkColor(COLORREF colour);
     COLORREF GetBkColor() const { return m_bkColour; }
-    void SetBkFlashColors(COLORREF phase0, COLORREF phase1);
+    void SetBkFlashColours(COLORREF phase0, COLORREF phase1);
 
     // mode 1 starts flashing, 0 stops; see FlashPeriod for speed. A call restarts the shared timer,
     // so the later call sets the period of both kinds.
@@ -58,7 +58,7 @@ public:
     UINT GetNotifyMessage() const { return m_notifyMessage; }
 
 protected:
-    HBRUSH CtlColor(CDC* dc, UINT ctlColor);
+    HBRUSH CtlColor(CDC* dc, UINT ctlColour);
     void OnTimer(UINT_PTR id);
     void OnDestroy();
 

@@ -1,7 +1,7 @@
 #include "status/StatusValueField.h"
 
 #include "platform/gdi/CDC.h"
-#include "platform/gdi/SystemColors.h"
+#include "platform/gdi/SystemColours.h"
 
 void StatusValueField::Draw(const DRAWITEMSTRUCT& item, const CString& text, UINT horizontalFormat) {
     Draw(item, text, horizontalFormat, GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_MENUTEXT));

@@ -1,6 +1,6 @@
 #include "host/controls/EmbeddedControlPainter.h"
 
-#include "platform/gdi/SystemColors.h"
+#include "platform/gdi/SystemColours.h"
 #include "platform/window/CWnd.h"
 
 EmbeddedControlPainter::EmbeddedControlPainter(CDC& dc, const CWnd& control, CFont& font)

@@ -2,7 +2,7 @@
 
 #include "host/controls/EmbeddedControlIds.h"
 #include "host/controls/EmbeddedControlPainter.h"
-#include "platform/gdi/SystemColors.h"
+#include "platform/gdi/SystemColours.h"
 #include "platform/window/CPaintDC.h"
 #include "platform/window/WindowApi.h"
 

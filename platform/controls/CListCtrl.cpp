@@ -244,8 +244,8 @@ COLORREF CListCtrl::GetBkColor() const {
     return static_cast<COLORREF>(SendMessage(LVM_GETBKCOLOR));
 }
 
-BOOL CListCtrl::SetBkColor(COLORREF color) {
-    return static_cast<BOOL>(SendMessage(LVM_SETBKCOLOR, 0, static_cast<LPARAM>(color)));
+BOOL CListCtrl::SetBkColor(COLORREF colour) {
+    return static_cast<BOOL>(SendMessage(LVM_SETBKCOLOR, 0, static_cast<LPARAM>(colour)));
 }
 
 CImageList* CListCtrl::SetImageList(CImageList* images, int kind) {

@@ -72,7 +72,7 @@ public:
     DWORD GetExtendedStyle() const;
     DWORD SetExtendedStyle(DWORD styles);
     COLORREF GetBkColor() const;
-    BOOL SetBkColor(COLORREF color);
+    BOOL SetBkColor(COLORREF colour);
     CImageList* SetImageList(CImageList* images, int kind);
     CImageList* GetImageList(int kind) const;
 };

@@ -16,7 +16,7 @@ enum class ControlAspect : int {
     Cells = 10,        // a list view's cell texts
     Scroll = 11,       // the first visible row of a list view
     Style = 12,        // extended styles of a list view
-    Colors = 13,       // colours a control was given to paint with
+    Colours = 13,      // colours a control was given to paint with
 };
 
 constexpr int AspectCode(ControlAspect aspect) {

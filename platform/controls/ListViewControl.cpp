@@ -3,7 +3,7 @@
 #include "platform/base/AsciiText.h"
 #include "platform/controls/ControlClasses.h"
 #include "platform/controls/ControlMessages.h"
-#include "platform/gdi/SystemColors.h"
+#include "platform/gdi/SystemColours.h"
 #include "platform/window/VirtualKeys.h"
 
 #include <algorithm>
@@ -130,7 +130,7 @@ int ListViewControl::CountPerPage() const {
 // Creation and columns -------------------------------------------------------------------------
 
 int ListViewControl::OnCreate(LPCREATESTRUCT create) {
-    m_backgroundColor = GetSysColor(COLOR_WINDOW);
+    m_backgroundColour = GetSysColor(COLOR_WINDOW);
     ControlClasses::Register();
     const DWORD headerStyle = WS_CHILD | (HasStyle(LVS_NOCOLUMNHEADER) ? 0 : WS_VISIBLE) |
                               (HasStyle(LVS_NOSORTHEADER) ? 0 : HDS_BUTTONS);
@@ -589,14 +589,14 @@ LRESULT ListViewControl::OnGetImageList(WPARAM kind, LPARAM) {
     return kind <= LVSIL_STATE ? reinterpret_cast<LRESULT>(m_imageLists[kind]) : 0;
 }
 
-LRESULT ListViewControl::OnSetBkColor(WPARAM, LPARAM color) {
-    m_backgroundColor = static_cast<COLORREF>(color);
-    NotifyObservers(ControlAspect::Colors);
+LRESULT ListViewControl::OnSetBkColor(WPARAM, LPARAM colour) {
+    m_backgroundColour = static_cast<COLORREF>(colour);
+    NotifyObservers(ControlAspect::Colours);
     return TRUE;
 }
 
 LRESULT ListViewControl::OnGetBkColor(WPARAM, LPARAM) {
-    return static_cast<LRESULT>(m_backgroundColor);
+    return static_cast<LRESULT>(m_backgroundColour);
 }
 
 // Input ----------------------------------------------------------------------------------------

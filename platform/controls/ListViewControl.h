@@ -43,7 +43,7 @@ public:
     int ColumnCount() const;
     int TopIndex() const { return m_topIndex; }
     DWORD ExtendedStyle() const { return m_extendedStyle; }
-    COLORREF BackgroundColor() const { return m_backgroundColor; }
+    COLORREF BackgroundColour() const { return m_backgroundColour; }
     // Rows area geometry in client coordinates.
     int RowsTop() const;
     CRect RowRect(int row) const;
@@ -88,7 +88,7 @@ private:
     LRESULT OnGetExtendedStyle(WPARAM, LPARAM);
     LRESULT OnSetImageList(WPARAM kind, LPARAM images);
     LRESULT OnGetImageList(WPARAM kind, LPARAM);
-    LRESULT OnSetBkColor(WPARAM, LPARAM color);
+    LRESULT OnSetBkColor(WPARAM, LPARAM colour);
     LRESULT OnGetBkColor(WPARAM, LPARAM);
     void OnLButtonDown(UINT flags, CPoint point);
     void OnLButtonDblClk(UINT flags, CPoint point);
@@ -122,7 +122,7 @@ private:
     int m_topIndex = 0;
     int m_selectionMark = -1;
     DWORD m_extendedStyle = 0;
-    COLORREF m_backgroundColor = 0;
+    COLORREF m_backgroundColour = 0;
     HIMAGELIST m_imageLists[3] = {};
     // A press on the rows that has not ended yet.
     bool m_tracking = false;

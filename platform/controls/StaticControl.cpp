@@ -2,7 +2,7 @@
 
 #include "platform/controls/CBitmap.h"
 #include "platform/controls/ControlMessages.h"
-#include "platform/gdi/SystemColors.h"
+#include "platform/gdi/SystemColours.h"
 #include "platform/resources/ResourceChain.h"
 #include "platform/window/CPaintDC.h"
 #include "platform/window/WindowApi.h"

@@ -4,7 +4,7 @@
 #include "platform/controls/ControlMessages.h"
 #include "platform/dialogs/EmbeddedControlFactory.h"
 #include "platform/gdi/DialogUnits.h"
-#include "platform/gdi/SystemColors.h"
+#include "platform/gdi/SystemColours.h"
 #include "platform/resources/ResourceChain.h"
 #include "platform/window/CWindowSession.h"
 #include "platform/window/CWnd.h"

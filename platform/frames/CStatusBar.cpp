@@ -1,6 +1,6 @@
 #include "platform/frames/CStatusBar.h"
 
-#include "platform/gdi/SystemColors.h"
+#include "platform/gdi/SystemColours.h"
 #include "platform/window/CPaintDC.h"
 
 const CRuntimeClass CStatusBar::runtimeClass = RuntimeClassFor<CStatusBar, CControlBar>("CStatusBar");

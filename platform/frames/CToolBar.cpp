@@ -3,7 +3,7 @@
 #include "platform/frames/CFrameWnd.h"
 #include "platform/frames/CToolBarCmdUI.h"
 #include "platform/frames/CommandPrompt.h"
-#include "platform/gdi/SystemColors.h"
+#include "platform/gdi/SystemColours.h"
 #include "platform/resources/Bitmap.h"
 #include "platform/resources/ResourceChain.h"
 #include "platform/resources/ToolbarTemplate.h"

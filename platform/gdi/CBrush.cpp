@@ -1,11 +1,11 @@
 #include "platform/gdi/CBrush.h"
 
-#include "platform/gdi/SystemColors.h"
+#include "platform/gdi/SystemColours.h"
 
-BOOL CBrush::CreateSolidBrush(COLORREF color) {
+BOOL CBrush::CreateSolidBrush(COLORREF colour) {
     GdiObjectTable::Record record;
     record.kind = GdiObjectTable::Kind::Brush;
-    record.color = color;
+    record.colour = colour;
     return CreateFromRecord(record);
 }
 
@@ -13,6 +13,6 @@ BOOL CBrush::CreateSysColorBrush(int index) {
     return CreateSolidBrush(GetSysColor(index));
 }
 
-std::optional<COLORREF> CBrush::GetColor() const {
-    return GdiObjectTable::Instance().BrushColor(*this);
+std::optional<COLORREF> CBrush::GetColour() const {
+    return GdiObjectTable::Instance().BrushColour(*this);
 }

@@ -69,12 +69,12 @@ CDC* CDC::FromHandle(HDC dc) {
     return dc != nullptr && LiveDeviceContexts::Instance().Contains(candidate) ? candidate : nullptr;
 }
 
-COLORREF CDC::SetBkColor(COLORREF color) {
-    return std::exchange(m_state.bkColor, color);
+COLORREF CDC::SetBkColor(COLORREF colour) {
+    return std::exchange(m_state.bkColour, colour);
 }
 
-COLORREF CDC::SetTextColor(COLORREF color) {
-    return std::exchange(m_state.textColor, color);
+COLORREF CDC::SetTextColor(COLORREF colour) {
+    return std::exchange(m_state.textColour, colour);
 }
 
 int CDC::SetBkMode(int mode) {
@@ -90,7 +90,7 @@ CFont* CDC::SelectObject(CFont* font) {
 }
 
 CBrush* CDC::SelectObject(CBrush* brush) {
-    m_state.brushColor = brush != nullptr ? brush->GetColor() : std::optional<COLORREF>(RGB(255, 255, 255));
+    m_state.brushColour = brush != nullptr ? brush->GetColour() : std::optional<COLORREF>(RGB(255, 255, 255));
     return std::exchange(m_state.brushObject, brush);
 }
 
@@ -98,30 +98,30 @@ CPen* CDC::SelectObject(CPen* pen) {
     std::optional<GdiObjectTable::Record> record;
     if (pen != nullptr)
         record = GdiObjectTable::Instance().Find(pen->GetSafeHandle());
-    m_state.penColor = record ? record->color : RGB(0, 0, 0);
+    m_state.penColour = record ? record->colour : RGB(0, 0, 0);
     m_state.penWidth = record ? record->penWidth : 1;
     m_state.penStyle = record ? record->penStyle : PS_SOLID;
     return std::exchange(m_state.penObject, pen);
 }
 
-void CDC::AddFill(const CRect& rect, COLORREF color) {
+void CDC::AddFill(const CRect& rect, COLORREF colour) {
     DisplayItem item;
     item.kind = DisplayItemKind::FillRect;
     item.rect = rect;
-    item.color = color;
+    item.colour = colour;
     m_target->Add(std::move(item));
 }
 
-void CDC::FillSolidRect(LPCRECT rect, COLORREF color) {
+void CDC::FillSolidRect(LPCRECT rect, COLORREF colour) {
     if (rect == nullptr)
         return;
-    SetBkColor(color);
-    AddFill(*rect, color);
+    SetBkColor(colour);
+    AddFill(*rect, colour);
 }
 
-void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color) {
+void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF colour) {
     const CRect rect(x, y, x + cx, y + cy);
-    FillSolidRect(&rect, color);
+    FillSolidRect(&rect, colour);
 }
 
 void CDC::FillRect(LPCRECT rect, CBrush* brush) {
@@ -129,19 +129,19 @@ void CDC::FillRect(LPCRECT rect, CBrush* brush) {
 }
 
 void CDC::FillRect(LPCRECT rect, HBRUSH brush) {
-    const std::optional<COLORREF> color = GdiObjectTable::Instance().BrushColor(brush);
-    if (rect != nullptr && color)
-        AddFill(*rect, *color);
+    const std::optional<COLORREF> colour = GdiObjectTable::Instance().BrushColour(brush);
+    if (rect != nullptr && colour)
+        AddFill(*rect, *colour);
 }
 
 void CDC::FrameRect(LPCRECT rect, CBrush* brush) {
-    const std::optional<COLORREF> color = brush != nullptr ? brush->GetColor() : std::nullopt;
-    if (rect == nullptr || !color)
+    const std::optional<COLORREF> colour = brush != nullptr ? brush->GetColour() : std::nullopt;
+    if (rect == nullptr || !colour)
         return;
     DisplayItem item;
     item.kind = DisplayItemKind::FrameRect;
     item.rect = *rect;
-    item.color = *color;
+    item.colour = *colour;
     m_target->Add(std::move(item));
 }
 
@@ -151,8 +151,8 @@ void CDC::Draw3dRect(LPCRECT rect, COLORREF topLeft, COLORREF bottomRight) {
     DisplayItem item;
     item.kind = DisplayItemKind::Edge3d;
     item.rect = *rect;
-    item.color = topLeft;
-    item.secondColor = bottomRight;
+    item.colour = topLeft;
+    item.secondColour = bottomRight;
     m_target->Add(std::move(item));
 }
 
@@ -164,13 +164,13 @@ void CDC::Draw3dRect(int x, int y, int cx, int cy, COLORREF topLeft, COLORREF bo
 BOOL CDC::Rectangle(LPCRECT rect) {
     if (rect == nullptr)
         return FALSE;
-    if (m_state.brushColor)
-        AddFill(*rect, *m_state.brushColor);
+    if (m_state.brushColour)
+        AddFill(*rect, *m_state.brushColour);
     if (m_state.penStyle != PS_NULL) {
         DisplayItem item;
         item.kind = DisplayItemKind::FrameRect;
         item.rect = *rect;
-        item.color = m_state.penColor;
+        item.colour = m_state.penColour;
         m_target->Add(std::move(item));
     }
     return TRUE;
@@ -182,8 +182,8 @@ DisplayItem CDC::TextItem(const CString& text, const CRect& rect, UINT format) c
     item.rect = rect;
     item.text = text.GetStdString();
     item.format = format;
-    item.textColor = m_state.textColor;
-    item.bkColor = m_state.bkColor;
+    item.textColour = m_state.textColour;
+    item.bkColour = m_state.bkColour;
     item.bkMode = m_state.bkMode;
     item.font = m_state.font;
     return item;
@@ -231,7 +231,7 @@ BOOL CDC::LineTo(int x, int y) {
     item.kind = DisplayItemKind::Line;
     item.from = m_state.position;
     item.to = CPoint(x, y);
-    item.color = m_state.penColor;
+    item.colour = m_state.penColour;
     item.penWidth = m_state.penWidth;
     item.penStyle = m_state.penStyle;
     m_target->Add(std::move(item));
@@ -246,7 +246,7 @@ void CDC::DrawPicture(std::shared_ptr<const Bitmap> picture, const CRect& source
     item.picture = std::move(picture);
     item.source = source;
     item.rect = destination;
-    item.transparentColor = transparent;
+    item.transparentColour = transparent;
     m_target->Add(std::move(item));
 }
 

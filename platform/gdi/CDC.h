@@ -33,10 +33,10 @@ public:
     DisplayList& GetDisplayList() { return *m_target; }
     const DisplayList& GetDisplayList() const { return *m_target; }
 
-    COLORREF SetBkColor(COLORREF color);
-    COLORREF GetBkColor() const { return m_state.bkColor; }
-    COLORREF SetTextColor(COLORREF color);
-    COLORREF GetTextColor() const { return m_state.textColor; }
+    COLORREF SetBkColor(COLORREF colour);
+    COLORREF GetBkColor() const { return m_state.bkColour; }
+    COLORREF SetTextColor(COLORREF colour);
+    COLORREF GetTextColor() const { return m_state.textColour; }
     int SetBkMode(int mode);
     int GetBkMode() const { return m_state.bkMode; }
 
@@ -46,9 +46,9 @@ public:
     CPen* SelectObject(CPen* pen);
     const FontDescription& GetCurrentFont() const { return m_state.font; }
 
-    // Like the classic call, it leaves the background colour set to `color`.
-    void FillSolidRect(LPCRECT rect, COLORREF color);
-    void FillSolidRect(int x, int y, int cx, int cy, COLORREF color);
+    // Like the classic call, it leaves the background colour set to `colour`.
+    void FillSolidRect(LPCRECT rect, COLORREF colour);
+    void FillSolidRect(int x, int y, int cx, int cy, COLORREF colour);
     void FillRect(LPCRECT rect, CBrush* brush);
     void FillRect(LPCRECT rect, HBRUSH brush);
     void FrameRect(LPCRECT rect, CBrush* brush);
@@ -79,14 +79,14 @@ public:
 
 private:
     struct State {
-        COLORREF textColor = 0;
-        COLORREF bkColor = RGB(255, 255, 255);
+        COLORREF textColour = 0;
+        COLORREF bkColour = RGB(255, 255, 255);
         int bkMode = OPAQUE;
         FontDescription font;
         CFont* fontObject = nullptr;
-        std::optional<COLORREF> brushColor = RGB(255, 255, 255);
+        std::optional<COLORREF> brushColour = RGB(255, 255, 255);
         CBrush* brushObject = nullptr;
-        COLORREF penColor = 0;
+        COLORREF penColour = 0;
         int penWidth = 1;
         int penStyle = PS_SOLID;
         CPen* penObject = nullptr;
@@ -94,7 +94,7 @@ private:
     };
 
     DisplayItem TextItem(const CString& text, const CRect& rect, UINT format) const;
-    void AddFill(const CRect& rect, COLORREF color);
+    void AddFill(const CRect& rect, COLORREF colour);
 
     HDC m_hDC;
     DisplayList m_ownList;

@@ -1,9 +1,9 @@
 #include "platform/gdi/CPen.h"
 
-BOOL CPen::CreatePen(int style, int width, COLORREF color) {
+BOOL CPen::CreatePen(int style, int width, COLORREF colour) {
     GdiObjectTable::Record record;
     record.kind = GdiObjectTable::Kind::Pen;
-    record.color = color;
+    record.colour = colour;
     record.penStyle = style;
     record.penWidth = width < 1 ? 1 : width;
     return CreateFromRecord(record);

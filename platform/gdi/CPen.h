@@ -6,8 +6,8 @@
 class CPen : public CGdiObject {
 public:
     CPen() = default;
-    CPen(int style, int width, COLORREF color) { CreatePen(style, width, color); }
+    CPen(int style, int width, COLORREF colour) { CreatePen(style, width, colour); }
 
-    BOOL CreatePen(int style, int width, COLORREF color);
+    BOOL CreatePen(int style, int width, COLORREF colour);
     operator HPEN() const { return reinterpret_cast<HPEN>(m_hObject); }
 };

@@ -12,24 +12,24 @@
 class Bitmap;
 
 enum class DisplayItemKind {
-    FillRect,  // rect filled with color
-    FrameRect, // one-pixel frame of rect in color
-    Edge3d,    // rect's top and left in color, bottom and right in secondColor
-    Text,      // text laid out in rect by format, in textColor over bkColor when bkMode is OPAQUE
-    Line,      // from to (the end point excluded) with the pen's color, penWidth and penStyle
+    FillRect,  // rect filled with colour
+    FrameRect, // one-pixel frame of rect in colour
+    Edge3d,    // rect's top and left in colour, bottom and right in secondColour
+    Text,      // text laid out in rect by format, in textColour over bkColour when bkMode is OPAQUE
+    Line,      // from to (the end point excluded) with the pen's colour, penWidth and penStyle
     Picture,   // part `source` of picture drawn at rect, transparent colour left undrawn
 };
 
 struct DisplayItem {
     DisplayItemKind kind = DisplayItemKind::FillRect;
     CRect rect;
-    COLORREF color = 0;
-    COLORREF secondColor = 0;
+    COLORREF colour = 0;
+    COLORREF secondColour = 0;
 
     std::string text;
     UINT format = 0;
-    COLORREF textColor = 0;
-    COLORREF bkColor = 0;
+    COLORREF textColour = 0;
+    COLORREF bkColour = 0;
     int bkMode = OPAQUE;
     FontDescription font;
 
@@ -40,5 +40,5 @@ struct DisplayItem {
 
     std::shared_ptr<const Bitmap> picture;
     CRect source;
-    std::optional<COLORREF> transparentColor;
+    std::optional<COLORREF> transparentColour;
 };

@@ -44,7 +44,7 @@ std::optional<GdiObjectTable::Record> GdiObjectTable::Find(HGDIOBJ handle, Kind 
     return record;
 }
 
-std::optional<COLORREF> GdiObjectTable::BrushColor(HBRUSH brush) const {
+std::optional<COLORREF> GdiObjectTable::BrushColour(HBRUSH brush) const {
     const std::optional<Record> record = Find(ToGdiObject(brush), Kind::Brush);
-    return record ? std::optional<COLORREF>(record->color) : std::nullopt;
+    return record ? std::optional<COLORREF>(record->colour) : std::nullopt;
 }

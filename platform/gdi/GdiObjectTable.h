@@ -15,7 +15,7 @@ public:
     enum class Kind { Brush, Pen, Font };
     struct Record {
         Kind kind = Kind::Brush;
-        COLORREF color = 0;
+        COLORREF colour = 0;
         int penStyle = PS_SOLID;
         int penWidth = 1;
         FontDescription font;
@@ -33,7 +33,7 @@ public:
     // Objects made and not yet deleted, stock objects not counted.
     std::size_t LiveCount() const;
 
-    std::optional<COLORREF> BrushColor(HBRUSH brush) const;
+    std::optional<COLORREF> BrushColour(HBRUSH brush) const;
 
 private:
     mutable std::mutex m_mutex;

@@ -2,7 +2,7 @@
 
 #include "platform/base/AsciiText.h"
 #include "platform/gdi/CDC.h"
-#include "platform/gdi/SystemColors.h"
+#include "platform/gdi/SystemColours.h"
 #include "platform/window/CPaintDC.h"
 #include "platform/window/CWnd.h"
 #include "platform/window/MessageBox.h"

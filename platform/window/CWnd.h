@@ -177,7 +177,7 @@ public:
     void OnMouseMove(UINT flags, CPoint point);
     BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
     // Offers the request to the control (reflection) before the default colours.
-    HBRUSH OnCtlColor(CDC* dc, CWnd* window, UINT ctlColor);
+    HBRUSH OnCtlColor(CDC* dc, CWnd* window, UINT ctlColour);
     // Offers the request to the owner-drawn control (reflection) before the default.
     void OnDrawItem(int id, LPDRAWITEMSTRUCT drawItem);
     BOOL OnCopyData(CWnd* sender, COPYDATASTRUCT* copyData);

@@ -10,7 +10,7 @@
 //   OnNotifyRange(code, first, last, &C::F)   void F(UINT id, NMHDR*, LRESULT*)
 //   OnControlReflect(code, &C::F)        void F(), in the control, for its own WM_COMMAND notification
 //   OnNotifyReflect(code, &C::F)         void F(NMHDR*, LRESULT*), in the control, for its own WM_NOTIFY
-//   OnCtlColorReflect(&C::F)             HBRUSH F(CDC*, UINT ctlColor), in the control; null means
+//   OnCtlColorReflect(&C::F)             HBRUSH F(CDC*, UINT ctlColour), in the control; null means
 //                                        "not answered", and the parent's default brush is used
 //   On<WM_X>(&C::F)                      a typed handler with the classic signature of WM_X (below)
 

@@ -5,9 +5,9 @@
 #include "QtTestApplication.h"
 #include "ShowcaseDialog.h"
 #include "data/display_ids.h"
-#include "display/PlatformColors.h"
+#include "display/PlatformColours.h"
 #include "display/QtPresentation.h"
-#include "platform/gdi/SystemColors.h"
+#include "platform/gdi/SystemColours.h"
 #include "platform/testing/TestSession.h"
 
 #include <QGroupBox>

@@ -1,11 +1,11 @@
 // The detector page's current state through the presentation: a state too long for its centred
 // field is shown from its beginning, and the field's tooltip holds it whole.
 
-#include "display/PlatformColors.h"
+#include "display/PlatformColours.h"
 #include "display/PlatformFont.h"
 #include "display/QtPresentation.h"
 #include "platform/controls/ControlInput.h"
-#include "platform/gdi/SystemColors.h"
+#include "platform/gdi/SystemColours.h"
 #include "platform/testing/TestSession.h"
 #include "resources/dialogs/DetectorStatusPageIds.h"
 #include "status/CCorvanMirelPDAStatusPage.h"

@@ -24,12 +24,12 @@ QImage Replay(const DisplayList& list) {
     return image;
 }
 
-DisplayItem Item(DisplayItemKind kind, CRect rect, COLORREF color, COLORREF second = 0) {
+DisplayItem Item(DisplayItemKind kind, CRect rect, COLORREF colour, COLORREF second = 0) {
     DisplayItem item;
     item.kind = kind;
     item.rect = rect;
-    item.color = color;
-    item.secondColor = second;
+    item.colour = colour;
+    item.secondColour = second;
     return item;
 }
 
@@ -40,8 +40,8 @@ struct PixelCase {
     COLORREF expected;
 };
 
-DisplayItem Line(CPoint from, CPoint to, COLORREF color) {
-    DisplayItem item = Item(DisplayItemKind::Line, CRect(), color);
+DisplayItem Line(CPoint from, CPoint to, COLORREF colour) {
+    DisplayItem item = Item(DisplayItemKind::Line, CRect(), colour);
     item.from = from;
     item.to = to;
     return item;
@@ -53,7 +53,7 @@ DisplayItem Picture(COLORREF transparent) {
     DisplayItem item = Item(DisplayItemKind::Picture, CRect(10, 10, 14, 14), 0);
     item.picture = picture;
     item.source = CRect(0, 0, 4, 4);
-    item.transparentColor = transparent;
+    item.transparentColour = transparent;
     return item;
 }
 
@@ -108,8 +108,8 @@ TEST(DisplayListTextTest, OpaqueTextFillsBehindItsGlyphsInTheBackgroundColour) {
     DisplayItem text = Item(DisplayItemKind::Text, CRect(0, 0, 40, 30), 0);
     text.text = "MMMM";
     text.format = DT_SINGLELINE | DT_LEFT | DT_TOP;
-    text.textColor = RGB(0, 0, 0);
-    text.bkColor = RGB(255, 255, 0);
+    text.textColour = RGB(0, 0, 0);
+    text.bkColour = RGB(255, 255, 0);
     text.bkMode = OPAQUE;
     list.Add(text);
     const QImage image = Replay(list);

@@ -56,7 +56,7 @@ TEST_F(CBitmapStaticTest, TheModulesOwnBitmapIsPaintedAtTheTopLeftWithMagentaTra
     EXPECT_EQ(item.picture, own);
     EXPECT_EQ(item.rect, CRect(0, 0, own->Width(), own->Height()));
     EXPECT_EQ(item.source, CRect(0, 0, own->Width(), own->Height()));
-    EXPECT_EQ(item.transparentColor, RGB(255, 0, 255));
+    EXPECT_EQ(item.transparentColour, RGB(255, 0, 255));
 }
 
 TEST_F(CBitmapStaticTest, ABitmapTheModuleLacksIsTakenFromTheResourceChain) {

@@ -1,6 +1,6 @@
 #include "status/CColorStaticST.h"
 
-#include "platform/gdi/SystemColors.h"
+#include "platform/gdi/SystemColours.h"
 #include "platform/testing/RecordingWindow.h"
 #include "tests/status/StatusControlsDialog.h"
 
@@ -31,8 +31,8 @@ protected:
             ADD_FAILURE() << "the label was not painted with its brush";
             return {};
         }
-        EXPECT_EQ(text->bkColor, fills.front()->color) << "the background colour matches the brush";
-        return {text->textColor, fills.front()->color};
+        EXPECT_EQ(text->bkColour, fills.front()->colour) << "the background colour matches the brush";
+        return {text->textColour, fills.front()->colour};
     }
 
     bool HasFlashTimer() { return session.Session().HasTimer(label.m_hWnd, CColorStaticST::flashTimerId); }
@@ -70,7 +70,7 @@ TEST_F(CColorStaticSTTest, TheControlAnswersItsParentsColourRequestWithItsColour
     const Step steps[] = {
         {"own colours", [](CColorStaticST& c) { c.SetTextColor(red), c.SetBkColor(blue); }, {red, blue}},
         {"flash colours alone change nothing",
-         [](CColorStaticST& c) { c.SetTextFlashColors(green, yellow), c.SetBkFlashColors(black, white); },
+         [](CColorStaticST& c) { c.SetTextFlashColours(green, yellow), c.SetBkFlashColours(black, white); },
          {red, blue}},
         {"text flashing, phase 0", [](CColorStaticST& c) { c.FlashText(1, 2); }, {green, blue}},
         {"background flashing too, phases 0",

@@ -8,7 +8,7 @@
 #include "StatusViewHost.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/DisplayList.h"
-#include "platform/gdi/SystemColors.h"
+#include "platform/gdi/SystemColours.h"
 #include "platform/resources/ResourceModuleScope.h"
 #include "resources/dialogs/DetectorStatusPageIds.h"
 #include "status/CCorvanMirelIOStatusPage.h"
@@ -87,12 +87,12 @@ TEST_F(DetectorStatusPageTest, AFieldIsPaintedCentredInMenuTextOnButtonFace) {
     const auto fills = painted.OfKind(DisplayItemKind::FillRect);
     ASSERT_FALSE(fills.empty());
     EXPECT_EQ(fills.front()->rect, client);
-    EXPECT_EQ(fills.front()->color, GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(fills.front()->colour, GetSysColor(COLOR_BTNFACE));
     const DisplayItem* text = painted.FindText("Not Installed");
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->format, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    EXPECT_EQ(text->textColor, GetSysColor(COLOR_MENUTEXT));
-    EXPECT_EQ(text->bkColor, GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(text->textColour, GetSysColor(COLOR_MENUTEXT));
+    EXPECT_EQ(text->bkColour, GetSysColor(COLOR_BTNFACE));
 }
 
 TEST_F(DetectorStatusPageTest, AnItemThatIsNotOneOfItsFieldsIsNotDrawn) {

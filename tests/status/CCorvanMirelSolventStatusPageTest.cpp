@@ -12,7 +12,7 @@
 #include "host/sharedstatus/GlobalStatusInletWriter.h"
 #include "platform/controls/StandardControl.h"
 #include "platform/gdi/DisplayList.h"
-#include "platform/gdi/SystemColors.h"
+#include "platform/gdi/SystemColours.h"
 #include "platform/resources/ResourceChain.h"
 #include "platform/window/WindowInput.h"
 #include "resources/dialogs/SolventStatusPageIds.h"
@@ -420,11 +420,11 @@ TEST_F(SolventStatusPageTest, TheGeneralStatusLineIsPaintedLeftOnTheButtonFace) 
     const auto fills = painted.OfKind(DisplayItemKind::FillRect);
     ASSERT_FALSE(fills.empty());
     EXPECT_EQ(fills.front()->rect, client);
-    EXPECT_EQ(fills.front()->color, GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(fills.front()->colour, GetSysColor(COLOR_BTNFACE));
     const DisplayItem* text = painted.FindText("Idle");
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->textColor, GetSysColor(COLOR_MENUTEXT));
-    EXPECT_EQ(text->bkColor, GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(text->textColour, GetSysColor(COLOR_MENUTEXT));
+    EXPECT_EQ(text->bkColour, GetSysColor(COLOR_BTNFACE));
     EXPECT_EQ(text->format, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
     EXPECT_EQ(text->rect, client);
 }

@@ -8,7 +8,7 @@
 #include "StatusViewHost.h"
 #include "host/inlet/HostRegistry.h"
 #include "platform/gdi/DisplayList.h"
-#include "platform/gdi/SystemColors.h"
+#include "platform/gdi/SystemColours.h"
 #include "platform/resources/ResourceModuleScope.h"
 #include "resources/dialogs/ValveStatusPageIds.h"
 #include "tests/module/StartedModule.h"
@@ -116,13 +116,13 @@ TEST_F(ValveStatusPageTest, AFieldIsPaintedCentredInMenuTextOnButtonFace) {
     const auto fills = painted.OfKind(DisplayItemKind::FillRect);
     ASSERT_FALSE(fills.empty());
     EXPECT_EQ(fills.front()->rect, client);
-    EXPECT_EQ(fills.front()->color, GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(fills.front()->colour, GetSysColor(COLOR_BTNFACE));
     const DisplayItem* text = painted.FindText("Position One");
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->rect, client);
     EXPECT_EQ(text->format, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    EXPECT_EQ(text->textColor, GetSysColor(COLOR_MENUTEXT));
-    EXPECT_EQ(text->bkColor, GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(text->textColour, GetSysColor(COLOR_MENUTEXT));
+    EXPECT_EQ(text->bkColour, GetSysColor(COLOR_BTNFACE));
 }
 
 TEST_F(ValveStatusPageTest, DirectionZeroGivesBackTheLastRecordFieldForField) {

@@ -80,7 +80,7 @@ protected:
         const CRect lamp = Lamp().LampRect();
         for (const DisplayItem* fill : Painted(Item(IDC_TEST_LAMP)).OfKind(DisplayItemKind::FillRect)) {
             if (fill->rect == lamp)
-                return fill->color;
+                return fill->colour;
         }
         ADD_FAILURE() << "the lamp was not painted";
         return 0;

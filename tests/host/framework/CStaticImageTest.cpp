@@ -41,11 +41,11 @@ TEST_F(CStaticImageTest, DrawsItsBitmapCentredWithMagentaTransparentOverItsBackg
     ASSERT_NE(picture->picture, nullptr);
     EXPECT_EQ(picture->picture->Width(), 8);
     EXPECT_EQ(picture->picture->Pixel(3, 3), RGB(0, 0, 255));
-    EXPECT_EQ(picture->transparentColor, std::optional<COLORREF>(RGB(255, 0, 255)));
+    EXPECT_EQ(picture->transparentColour, std::optional<COLORREF>(RGB(255, 0, 255)));
     EXPECT_EQ(picture->rect, CRect(6, 5, 14, 11));
     const auto fills = image.GetDisplayList().OfKind(DisplayItemKind::FillRect);
     ASSERT_FALSE(fills.empty());
-    EXPECT_EQ(fills.front()->color, RGB(255, 255, 255));
+    EXPECT_EQ(fills.front()->colour, RGB(255, 255, 255));
 }
 
 TEST_F(CStaticImageTest, OffersItsCaptionAsTooltipWhenAsked) {

@@ -4,7 +4,7 @@
 #include "platform/controls/ControlInput.h"
 #include "platform/controls/ControlMessages.h"
 #include "platform/gdi/CDC.h"
-#include "platform/gdi/SystemColors.h"
+#include "platform/gdi/SystemColours.h"
 #include "platform/testing/TestSession.h"
 #include "platform/window/VirtualKeys.h"
 #include "platform/window/WindowInput.h"
@@ -180,12 +180,12 @@ TEST_F(ButtonTest, OwnerDrawnButtonPaintsThroughItsParent) {
     const DisplayList& painted = field->GetDisplayList();
     const auto fills = painted.OfKind(DisplayItemKind::FillRect);
     ASSERT_FALSE(fills.empty());
-    EXPECT_EQ(fills.front()->color, GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(fills.front()->colour, GetSysColor(COLOR_BTNFACE));
     const DisplayItem* text = painted.FindText("Status Unknown");
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->rect, CRect(0, 0, 88, 18));
-    EXPECT_EQ(text->textColor, GetSysColor(COLOR_MENUTEXT));
-    EXPECT_EQ(text->bkColor, GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(text->textColour, GetSysColor(COLOR_MENUTEXT));
+    EXPECT_EQ(text->bkColour, GetSysColor(COLOR_BTNFACE));
     EXPECT_EQ(text->format, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
 }
 

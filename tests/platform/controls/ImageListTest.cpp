@@ -40,7 +40,7 @@ TEST(ImageListTest, DrawRecordsThePictureWithItsTransparentColour) {
     EXPECT_EQ(pictures.front()->picture, strip);
     EXPECT_EQ(pictures.front()->source, CRect(16, 0, 32, 16));
     EXPECT_EQ(pictures.front()->rect, CRect(4, 5, 20, 21));
-    EXPECT_EQ(pictures.front()->transparentColor, kMagenta);
+    EXPECT_EQ(pictures.front()->transparentColour, kMagenta);
     EXPECT_FALSE(images.Draw(&dc, 3, CPoint(0, 0), ILD_NORMAL));
 }
 
@@ -50,7 +50,7 @@ TEST(ImageListTest, UnmaskedListDrawsEveryPixel) {
     images.Add(Strip(), kMagenta);
     CDC dc;
     images.Draw(&dc, 0, CPoint(0, 0), ILD_TRANSPARENT);
-    EXPECT_FALSE(dc.GetDisplayList().OfKind(DisplayItemKind::Picture).front()->transparentColor.has_value());
+    EXPECT_FALSE(dc.GetDisplayList().OfKind(DisplayItemKind::Picture).front()->transparentColour.has_value());
 }
 
 TEST(ImageListTest, DeletedListIsGone) {

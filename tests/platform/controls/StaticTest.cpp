@@ -4,7 +4,7 @@
 #include "platform/controls/ControlInput.h"
 #include "platform/controls/ControlMessages.h"
 #include "platform/gdi/CBrush.h"
-#include "platform/gdi/SystemColors.h"
+#include "platform/gdi/SystemColours.h"
 #include "platform/testing/TestSession.h"
 
 #include <gmock/gmock.h>
@@ -53,11 +53,11 @@ TEST_F(StaticTest, PaintsItsTextInTheColoursItsParentAnswers) {
 
     const DisplayItem* text = label.GetDisplayList().FindText("Time (mins) :");
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->textColor, GetSysColor(COLOR_WINDOWTEXT));
-    EXPECT_EQ(text->bkColor, GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(text->textColour, GetSysColor(COLOR_WINDOWTEXT));
+    EXPECT_EQ(text->bkColour, GetSysColor(COLOR_BTNFACE));
     const auto fills = label.GetDisplayList().OfKind(DisplayItemKind::FillRect);
     ASSERT_EQ(fills.size(), 1u);
-    EXPECT_EQ(fills.front()->color, GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(fills.front()->colour, GetSysColor(COLOR_BTNFACE));
 }
 
 TEST_F(StaticTest, ASubclassAnswersTheColourRequestOfItsParent) {
@@ -69,11 +69,11 @@ TEST_F(StaticTest, ASubclassAnswersTheColourRequestOfItsParent) {
 
     const DisplayItem* text = label.GetDisplayList().FindText("Flow (ul/min)");
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->textColor, RGB(200, 0, 0));
-    EXPECT_EQ(text->bkColor, RGB(255, 255, 255));
+    EXPECT_EQ(text->textColour, RGB(200, 0, 0));
+    EXPECT_EQ(text->bkColour, RGB(255, 255, 255));
     const auto fills = label.GetDisplayList().OfKind(DisplayItemKind::FillRect);
     ASSERT_EQ(fills.size(), 1u);
-    EXPECT_EQ(fills.front()->color, RGB(255, 255, 255));
+    EXPECT_EQ(fills.front()->colour, RGB(255, 255, 255));
     label.UnsubclassWindow();
 }
 
@@ -143,8 +143,8 @@ TEST_F(StaticTest, FramesAreDrawnAsEdges) {
 
     const auto etched = frame.GetDisplayList().OfKind(DisplayItemKind::Edge3d);
     ASSERT_EQ(etched.size(), 1u);
-    EXPECT_EQ(etched.front()->color, GetSysColor(COLOR_BTNSHADOW));
-    EXPECT_EQ(etched.front()->secondColor, GetSysColor(COLOR_BTNHIGHLIGHT));
+    EXPECT_EQ(etched.front()->colour, GetSysColor(COLOR_BTNSHADOW));
+    EXPECT_EQ(etched.front()->secondColour, GetSysColor(COLOR_BTNHIGHLIGHT));
     EXPECT_EQ(strip.GetDisplayList().OfKind(DisplayItemKind::Edge3d).size(), 1u);
     EXPECT_THAT(host.Codes(), IsEmpty());
 }

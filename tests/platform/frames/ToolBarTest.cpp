@@ -125,7 +125,7 @@ TEST_F(ToolBarTest, PaintsEachButtonsPictureGreyedWhenDisabled) {
     EXPECT_EQ(pictures[1]->source, CRect(kPictureWidth, 0, 2 * kPictureWidth, kPictureHeight));
     EXPECT_EQ(pictures[0]->picture, toolBar.GetBitmap());
     EXPECT_NE(pictures[1]->picture, toolBar.GetBitmap());
-    EXPECT_EQ(pictures[1]->transparentColor, CToolBar::kTransparentColour);
+    EXPECT_EQ(pictures[1]->transparentColour, CToolBar::kTransparentColour);
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "platform/gdi/CPen.h"
 #include "platform/gdi/DialogUnits.h"
 #include "platform/gdi/GdiObjectTable.h"
-#include "platform/gdi/SystemColors.h"
+#include "platform/gdi/SystemColours.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +26,8 @@ TEST(DeviceContext, TextCarriesTheStateItWasDrawnWith) {
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->rect, CRect(1, 2, 101, 22));
     EXPECT_EQ(text->format, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    EXPECT_EQ(text->textColor, RGB(255, 0, 0));
-    EXPECT_EQ(text->bkColor, RGB(0, 0, 255));
+    EXPECT_EQ(text->textColour, RGB(255, 0, 0));
+    EXPECT_EQ(text->bkColour, RGB(0, 0, 255));
     EXPECT_EQ(text->bkMode, TRANSPARENT);
     EXPECT_EQ(text->font.face, "MS Sans Serif");
     EXPECT_EQ(text->font.height, -11);
@@ -49,12 +49,12 @@ TEST(DeviceContext, FillsFramesAndLinesInOrder) {
     const DisplayList& list = dc.GetDisplayList();
     ASSERT_EQ(list.Size(), 5u);
     EXPECT_EQ(list[0].kind, DisplayItemKind::FillRect);
-    EXPECT_EQ(list[0].color, RGB(4, 5, 6));
+    EXPECT_EQ(list[0].colour, RGB(4, 5, 6));
     EXPECT_EQ(dc.GetBkColor(), RGB(4, 5, 6)) << "a solid fill leaves its colour as the background";
-    EXPECT_EQ(list[1].color, RGB(1, 2, 3));
+    EXPECT_EQ(list[1].colour, RGB(1, 2, 3));
     EXPECT_EQ(list[2].kind, DisplayItemKind::FrameRect);
     EXPECT_EQ(list[3].kind, DisplayItemKind::Edge3d);
-    EXPECT_EQ(list[3].secondColor, RGB(128, 128, 128));
+    EXPECT_EQ(list[3].secondColour, RGB(128, 128, 128));
     EXPECT_EQ(list[4].kind, DisplayItemKind::Line);
     EXPECT_EQ(list[4].from, CPoint(1, 1));
     EXPECT_EQ(list[4].to, CPoint(5, 1));
@@ -95,18 +95,18 @@ TEST(GdiObjects, BrushesAreReleasedWithTheirOwner) {
         CBrush brush;
         EXPECT_TRUE(brush.CreateSolidBrush(RGB(255, 255, 255)));
         EXPECT_FALSE(brush.CreateSolidBrush(RGB(0, 0, 0)));
-        EXPECT_EQ(brush.GetColor(), RGB(255, 255, 255));
+        EXPECT_EQ(brush.GetColour(), RGB(255, 255, 255));
         EXPECT_EQ(GdiObjectTable::Instance().LiveCount(), before + 1);
     }
     EXPECT_EQ(GdiObjectTable::Instance().LiveCount(), before);
 }
 
-TEST(SystemColors, AreTheClassicGreyPalette) {
+TEST(SystemColours, AreTheClassicGreyPalette) {
     EXPECT_EQ(GetSysColor(COLOR_BTNFACE), RGB(192, 192, 192));
     EXPECT_EQ(GetSysColor(COLOR_WINDOW), RGB(255, 255, 255));
     EXPECT_EQ(GetSysColor(COLOR_WINDOWTEXT), RGB(0, 0, 0));
     EXPECT_EQ(GetSysColor(COLOR_MENUTEXT), RGB(0, 0, 0));
-    EXPECT_EQ(GdiObjectTable::Instance().BrushColor(GetSysColorBrush(COLOR_BTNFACE)), RGB(192, 192, 192));
+    EXPECT_EQ(GdiObjectTable::Instance().BrushColour(GetSysColorBrush(COLOR_BTNFACE)), RGB(192, 192, 192));
     EXPECT_FALSE(GdiObjectTable::Instance().Delete(ToGdiObject(GetSysColorBrush(COLOR_BTNFACE))));
     EXPECT_EQ(GetSysColorBrush(99), nullptr);
 }

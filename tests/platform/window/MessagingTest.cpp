@@ -1,5 +1,5 @@
 #include "platform/gdi/CBrush.h"
-#include "platform/gdi/SystemColors.h"
+#include "platform/gdi/SystemColours.h"
 #include "platform/testing/RecordingWindow.h"
 #include "platform/testing/TestSession.h"
 #include "platform/window/CWindowSession.h"

@@ -1,4 +1,4 @@
-#include "platform/gdi/SystemColors.h"
+#include "platform/gdi/SystemColours.h"
 #include "platform/testing/TestSession.h"
 #include "platform/window/CPaintDC.h"
 #include "platform/window/CWnd.h"
@@ -164,7 +164,7 @@ TEST_F(Painting, ThePaintingIsReadBackFromTheDisplayList) {
     const DisplayList& list = painter.GetDisplayList();
     ASSERT_EQ(list.Size(), 2u);
     EXPECT_EQ(list[0].kind, DisplayItemKind::FillRect);
-    EXPECT_EQ(list[0].color, GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(list[0].colour, GetSysColor(COLOR_BTNFACE));
     const DisplayItem* text = list.FindText("Not Ready");
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->rect, CRect(0, 0, 80, 20));

@@ -1,4 +1,4 @@
-#include "platform/gdi/SystemColors.h"
+#include "platform/gdi/SystemColours.h"
 
 #include "platform/gdi/GdiObjectTable.h"
 
@@ -43,7 +43,7 @@ std::array<HBRUSH, classicPalette.size()> MakeStockBrushes() {
     for (std::size_t i = 0; i < classicPalette.size(); ++i) {
         GdiObjectTable::Record record;
         record.kind = GdiObjectTable::Kind::Brush;
-        record.color = classicPalette[i];
+        record.colour = classicPalette[i];
         record.stock = true;
         brushes[i] = reinterpret_cast<HBRUSH>(GdiObjectTable::Instance().Add(record));
     }
