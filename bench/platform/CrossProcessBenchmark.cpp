@@ -148,6 +148,14 @@ void BM_BareSocketPingPong(benchmark::State& state) {
 }
 BENCHMARK(BM_BareSocketPingPong)->UseRealTime();
 
+COPYDATASTRUCT ReportOf(std::vector<BYTE>& record) {
+    COPYDATASTRUCT copyData;
+    copyData.dwData = reportTag;
+    copyData.cbData = static_cast<DWORD>(record.size());
+    copyData.lpData = record.data();
+    return copyData;
+}
+
 void BM_CrossProcessStatusReport(benchmark::State& state) {
     const HWND statusView = Peers::Instance().StatusView();
     if (statusView == nullptr) {
@@ -155,10 +163,7 @@ void BM_CrossProcessStatusReport(benchmark::State& state) {
         return;
     }
     std::vector<BYTE> record = Record();
-    COPYDATASTRUCT copyData;
-    copyData.dwData = reportTag;
-    copyData.cbData = static_cast<DWORD>(record.size());
-    copyData.lpData = record.data();
+    COPYDATASTRUCT copyData = ReportOf(record);
     for (auto _ : state)
         benchmark::DoNotOptimize(
             SendMessage(statusView, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copyData)));
@@ -175,10 +180,7 @@ void BM_CrossProcessSustainedReports(benchmark::State& state) {
         return;
     }
     std::vector<BYTE> record = Record();
-    COPYDATASTRUCT copyData;
-    copyData.dwData = reportTag;
-    copyData.cbData = static_cast<DWORD>(record.size());
-    copyData.lpData = record.data();
+    COPYDATASTRUCT copyData = ReportOf(record);
     const LRESULT before = SendMessage(statusView, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copyData));
     LRESULT last = before;
     std::int64_t sent = 0;

@@ -4,6 +4,7 @@
 
 #include "SimulatedInstrument.h"
 #include "WaitFor.h"
+#include "Words.h"
 #include "apps/broker/PrivateBroker.h"
 #include "apps/broker/SilentBroker.h"
 #include "apps/fleet/FleetModel.h"
@@ -83,14 +84,6 @@ protected:
     SimulatedInstrument lc1_{"LC-1", broker_.Port()};
     SimulatedInstrument lc2_{"LC-2", broker_.Port()};
 };
-
-std::vector<std::string> Words(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<std::string> words;
-    for (std::string word; in >> word;)
-        words.push_back(word);
-    return words;
-}
 
 TEST_F(FleetOnBrokerTest, TheTextModeShowsBothInstrumentsWithTheirValues) {
     const std::filesystem::path root = folder_.Path();

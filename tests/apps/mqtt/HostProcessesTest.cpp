@@ -2,6 +2,7 @@
 // its own settings file, runs its own simulated LC in a session of its own, and publishes; the fleet
 // view's text mode shows both with their values, the one with a leak as faulted.
 
+#include "Words.h"
 #include "apps/broker/ChildProcess.h"
 #include "apps/broker/PrivateBroker.h"
 #include "tests/support/ProgramRun.h"
@@ -20,14 +21,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr const char* kPrefix = "corvan/hosts";
-
-std::vector<std::string> Words(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<std::string> words;
-    for (std::string word; in >> word;)
-        words.push_back(word);
-    return words;
-}
 
 class HostProcessesTest : public ::testing::Test {
 protected:
