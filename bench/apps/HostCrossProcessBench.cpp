@@ -183,6 +183,7 @@ public:
         return processes;
     }
     int EchoSocket() const { return echo_[0]; }
+    pid_t Echo() const { return echoProcess_; }
     pid_t Host() const { return host_; }
     HWND Probe() const { return probe_; }
     InletKernelWindow* Kernel() const { return kernel_.get(); }
@@ -211,10 +212,10 @@ private:
 
     void StartEcho() {
         socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, echo_);
-        const pid_t child = fork();
-        if (child == 0)
+        echoProcess_ = fork();
+        if (echoProcess_ == 0)
             RunEcho(echo_[1]);
-        children_.push_back(child);
+        children_.push_back(echoProcess_);
     }
 
     void StartHost() {
@@ -241,6 +242,7 @@ private:
 
     TemporarySession temporarySession_{"xbench"};
     int echo_[2] = {-1, -1};
+    pid_t echoProcess_ = 0;
     pid_t host_ = 0;
     std::vector<pid_t> children_;
     std::unique_ptr<InletKernelWindow> kernel_;
@@ -265,7 +267,52 @@ void SetPerReport(benchmark::State& state, const char* name, double total) {
     state.counters[name] = benchmark::Counter(total, benchmark::Counter::kAvgIterations);
 }
 
-void BM_BareSocketPingPongAndPageFormatting(benchmark::State& state) {
+enum class Placement { AnyProcessor, OneProcessor };
+
+// With OneProcessor, both processes on the processor this one is on, for the run; as they were afterwards.
+class ProcessorPlacement {
+public:
+    ProcessorPlacement(pid_t other, Placement placement)
+        : other_(other) {
+        if (placement == Placement::AnyProcessor)
+            return;
+        sched_getaffinity(0, sizeof before_, &before_);
+        cpu_ = sched_getcpu();
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(cpu_, &one);
+        placed_ =
+            sched_setaffinity(0, sizeof one, &one) == 0 && sched_setaffinity(other_, sizeof one, &one) == 0;
+    }
+    ~ProcessorPlacement() {
+        if (cpu_ < 0)
+            return;
+        sched_setaffinity(other_, sizeof before_, &before_);
+        sched_setaffinity(0, sizeof before_, &before_);
+    }
+    bool Placed() const { return placed_; }
+    // The one processor, or -1 for any.
+    int Cpu() const { return cpu_; }
+
+private:
+    pid_t other_;
+    cpu_set_t before_{};
+    int cpu_ = -1;
+    bool placed_ = true;
+};
+
+// Skips the benchmark when the placement cannot be had.
+bool IsPlaced(benchmark::State& state, const ProcessorPlacement& placement) {
+    if (!placement.Placed())
+        state.SkipWithError("the processes could not be put on one processor");
+    state.counters["cpu"] = placement.Cpu();
+    return placement.Placed();
+}
+
+void BM_BareSocketPingPongAndPageFormatting(benchmark::State& state, Placement where) {
+    const ProcessorPlacement placement(Processes::Instance().Echo(), where);
+    if (!IsPlaced(state, placement))
+        return;
     const int fd = Processes::Instance().EchoSocket();
     std::vector<std::uint8_t> record(recordSize);
     for (std::size_t i = 0; i < record.size(); ++i)
@@ -289,11 +336,19 @@ void BM_BareSocketPingPongAndPageFormatting(benchmark::State& state) {
     SetPerReport(state, "peer_cpu_us", static_cast<double>(spent - before) / 1000.0);
     state.counters["load"] = Load();
 }
-BENCHMARK(BM_BareSocketPingPongAndPageFormatting)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_BareSocketPingPongAndPageFormatting, AnyProcessor, Placement::AnyProcessor)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_BareSocketPingPongAndPageFormatting, OneProcessor, Placement::OneProcessor)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
-void BM_KernelReportToPaintedPages(benchmark::State& state) {
+void BM_KernelReportToPaintedPages(benchmark::State& state, Placement where) {
     InletKernelWindow* kernel = KernelOrSkip(state);
     if (kernel == nullptr)
+        return;
+    const ProcessorPlacement placement(Processes::Instance().Host(), where);
+    if (!IsPlaced(state, placement))
         return;
     const LRESULT takenBefore = Ask(ReportsTaken);
     const LRESULT spentBefore = Ask(ProcessorNanoseconds);
@@ -307,34 +362,12 @@ void BM_KernelReportToPaintedPages(benchmark::State& state) {
     state.counters["awaiting_paint"] = static_cast<double>(Ask(WindowsAwaitingPaint));
     state.counters["load"] = Load();
 }
-BENCHMARK(BM_KernelReportToPaintedPages)->Unit(benchmark::kMicrosecond)->UseRealTime();
-
-// Both processes on the processor this one is on, for the run; as they were afterwards.
-class OneProcessor {
-public:
-    explicit OneProcessor(pid_t other)
-        : other_(other) {
-        sched_getaffinity(0, sizeof before_, &before_);
-        cpu_ = sched_getcpu();
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        CPU_SET(cpu_, &one);
-        pinned_ =
-            sched_setaffinity(0, sizeof one, &one) == 0 && sched_setaffinity(other_, sizeof one, &one) == 0;
-    }
-    ~OneProcessor() {
-        sched_setaffinity(other_, sizeof before_, &before_);
-        sched_setaffinity(0, sizeof before_, &before_);
-    }
-    bool Pinned() const { return pinned_; }
-    int Cpu() const { return cpu_; }
-
-private:
-    pid_t other_;
-    cpu_set_t before_{};
-    int cpu_ = 0;
-    bool pinned_ = false;
-};
+BENCHMARK_CAPTURE(BM_KernelReportToPaintedPages, AnyProcessor, Placement::AnyProcessor)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_KernelReportToPaintedPages, OneProcessor, Placement::OneProcessor)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 // Batches of 1000 reports. "backlog" is the most reports sent and not yet taken by the host, and
 // "awaiting_paint" the most windows left unpainted, when the host answers after a batch: both stay 0
@@ -343,11 +376,9 @@ void BM_SustainedReportsOnOneProcessor(benchmark::State& state) {
     InletKernelWindow* kernel = KernelOrSkip(state);
     if (kernel == nullptr)
         return;
-    OneProcessor processor(Processes::Instance().Host());
-    if (!processor.Pinned()) {
-        state.SkipWithError("the processes could not be put on one processor");
+    const ProcessorPlacement placement(Processes::Instance().Host(), Placement::OneProcessor);
+    if (!IsPlaced(state, placement))
         return;
-    }
     const LRESULT takenBefore = Ask(ReportsTaken);
     const LRESULT spentBefore = Ask(ProcessorNanoseconds);
     std::int64_t sent = 0;
@@ -365,7 +396,6 @@ void BM_SustainedReportsOnOneProcessor(benchmark::State& state) {
     state.counters["backlog"] = static_cast<double>(backlog);
     state.counters["awaiting_paint"] = static_cast<double>(awaitingPaint);
     state.counters["peer_cpu_us"] = static_cast<double>(spent) / 1000.0 / static_cast<double>(sent);
-    state.counters["cpu"] = processor.Cpu();
     state.counters["load"] = Load();
 }
 BENCHMARK(BM_SustainedReportsOnOneProcessor)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
