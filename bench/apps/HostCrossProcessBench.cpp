@@ -195,11 +195,12 @@ private:
         StartHost();
         CWindowSession::Install(std::make_unique<CWindowSession>());
         InletKernelMessages::RegisterAll();
-        KernelOptions options;
-        options.tickMilliseconds = KernelOptions::MaxTick;
-        kernel_ = std::make_unique<InletKernelWindow>(std::move(options));
+        kernel_ = std::make_unique<InletKernelWindow>(KernelOptions{});
         if (!kernel_->Open(error_))
             return;
+        // Reports only when a benchmark ticks, with the pump delivering so that flow and pressure move.
+        kernel_->KillTimer(InletKernelWindow::TickTimer);
+        ::SendMessage(kernel_->GetSafeHwnd(), WM_INLETKERNEL_SYSTEMON, 0, 0);
         WaitForTheHost();
     }
     ~Processes() {
