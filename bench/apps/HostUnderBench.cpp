@@ -19,7 +19,10 @@ QApplication& OffscreenApplication() {
     return application;
 }
 
-HostUnderBench::HostUnderBench(Clock clock, bool withPresentation, int tickMilliseconds) {
+HostUnderBench::HostUnderBench(Clock clock, bool withPresentation, int tickMilliseconds,
+                               KernelPlace kernelPlace)
+    : temporarySession_(kernelPlace == KernelPlace::InProcess ? std::make_unique<TemporarySession>("bench")
+                                                              : nullptr) {
     if (withPresentation)
         OffscreenApplication();
     ControlClasses::Register();
@@ -33,10 +36,7 @@ HostUnderBench::HostUnderBench(Clock clock, bool withPresentation, int tickMilli
     InletKernelMessages::RegisterAll();
     if (!module_.Load(MODULE_PATH, error_))
         return;
-    KernelOptions options;
-    options.tickMilliseconds = tickMilliseconds;
-    kernel_ = std::make_unique<InletKernelWindow>(std::move(options));
-    if (!kernel_->Open(error_))
+    if (kernelPlace == KernelPlace::InProcess && !OpenKernel(tickMilliseconds))
         return;
     if (withPresentation) {
         QtPresentation::Options presentationOptions;
@@ -51,6 +51,13 @@ HostUnderBench::HostUnderBench(Clock clock, bool withPresentation, int tickMilli
     CWindowSession::Current().DispatchPending();
     Present();
     ready_ = true;
+}
+
+bool HostUnderBench::OpenKernel(int tickMilliseconds) {
+    KernelOptions options;
+    options.tickMilliseconds = tickMilliseconds;
+    kernel_ = std::make_unique<InletKernelWindow>(std::move(options));
+    return kernel_->Open(error_);
 }
 
 HostUnderBench::~HostUnderBench() {

@@ -1,8 +1,7 @@
 #pragma once
 // The bare work a status page does for one report, as the benchmarks' yardstick: each value printed
-// in the format the page shows it in.
-
-#include "status/CCorvanMirelStatus.h"
+// in the format the page shows it in. Of the status record, or of any record with its fields (a process
+// that has not the module's code).
 
 #include <array>
 #include <cstdio>
@@ -10,7 +9,7 @@
 using ValueText = std::array<char, 32>;
 
 // The solvent page's ten values.
-inline void PrintSolventValues(const CCorvanMirelStatus& record, ValueText* texts) {
+template <class Record> void PrintSolventValues(const Record& record, ValueText* texts) {
     std::snprintf(texts[0].data(), texts[0].size(), "%5.2f", record.time);
     std::snprintf(texts[1].data(), texts[1].size(), "%6.3f", record.flow * 1000.0f);
     std::snprintf(texts[2].data(), texts[2].size(), "%6.3f", record.auxFlow * 1000.0f);
@@ -24,7 +23,7 @@ inline void PrintSolventValues(const CCorvanMirelStatus& record, ValueText* text
 }
 
 // The valve page's four values.
-inline void PrintValveValues(const CCorvanMirelStatus& record, ValueText* texts) {
+template <class Record> void PrintValveValues(const Record& record, ValueText* texts) {
     std::snprintf(texts[0].data(), texts[0].size(), "%s",
                   record.injectorValve == 1 ? "Injecting" : "Loading");
     std::snprintf(texts[1].data(), texts[1].size(), "A%i", record.solventSelectValve);
