@@ -51,7 +51,9 @@ void KernelStatusPublisher::Publish(const LcState& state, double seconds, System
     WriteStatusItems(state);
     SendRecords(state, system);
     ++reports_;
-    log_.Write(seconds, Describe(state));
+    // The line is most of a report's cost in this process: made only for a log that is open.
+    if (log_.IsOpen())
+        log_.Write(seconds, Describe(state));
 }
 
 void KernelStatusPublisher::SendRecords(const LcState& state, SystemRecord system) {
