@@ -25,8 +25,9 @@ WindowRecord* RecordOf(HWND hwnd) {
 class DispatchScope {
 public:
     DispatchScope(CWnd* object, const Message& message)
-        : m_session(Session()) {
-        m_session.BeginDispatch(object, message);
+        : m_session(Session())
+        , m_frame{object, message, nullptr} {
+        m_session.BeginDispatch(m_frame);
     }
     ~DispatchScope() { m_session.EndDispatch(); }
     DispatchScope(const DispatchScope&) = delete;
@@ -34,6 +35,7 @@ public:
 
 private:
     CWindowSession& m_session;
+    CWindowSession::DispatchFrame m_frame;
 };
 
 void RemoveObject(WindowRecord& record, CWnd* object) {
