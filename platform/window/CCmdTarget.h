@@ -23,20 +23,11 @@ public:
 
     // The first entry of this object's table chain that takes the message, or nullptr.
     const MessageEntry* FindMessageEntry(const Message& message) const {
-        const MessageTable& table = GetMessageMap();
-        if (MessageTableCache::Takes(message.message))
-            return table.cache.Find(table, message);
-        return MessageTableCache::Search(table, message);
+        return FindMessageEntryIn(GetMessageMap(), message);
     }
     // Calls that entry; FALSE when no entry takes the message.
     BOOL DispatchToMessageTable(const Message& message, LRESULT* result) {
-        const MessageEntry* entry = FindMessageEntry(message);
-        if (entry == nullptr)
-            return FALSE;
-        const LRESULT value = entry->Invoke(*this, message);
-        if (result != nullptr)
-            *result = value;
-        return TRUE;
+        return InvokeEntry(FindMessageEntry(message), message, result);
     }
 
     // A command (code CN_COMMAND or a control notification code) or a command-UI request
@@ -56,5 +47,22 @@ public:
     template <class C>
     static MessageEntry OnNotify(UINT code, UINT id, void (C::*handler)(NMHDR*, LRESULT*)) {
         return ::OnNotify(code, id, handler);
+    }
+
+protected:
+    // The first entry of `table`'s chain that takes the message, or nullptr.
+    static const MessageEntry* FindMessageEntryIn(const MessageTable& table, const Message& message) {
+        if (MessageTableCache::Takes(message.message))
+            return table.cache.Find(table, message);
+        return MessageTableCache::Search(table, message);
+    }
+    // Calls `entry` (FALSE when there is none).
+    BOOL InvokeEntry(const MessageEntry* entry, const Message& message, LRESULT* result) {
+        if (entry == nullptr)
+            return FALSE;
+        const LRESULT value = entry->Invoke(*this, message);
+        if (result != nullptr)
+            *result = value;
+        return TRUE;
     }
 };

@@ -162,15 +162,10 @@ void CWindowSession::PostDueTimers() {
 
 // Messages -----------------------------------------------------------------------------------
 
-LRESULT CWindowSession::Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    WindowRecord* record = FindWindowRecord(window);
-    if (record == nullptr && IsOfAnotherProcess(window))
+LRESULT CWindowSession::SendToUnknown(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (IsOfAnotherProcess(window))
         return Link().Send(window, message, wParam, lParam, SMTO_NORMAL, m_sendLimit).value_or(0);
-    if (record == nullptr || record->objects.empty())
-        return 0;
-    const LRESULT result = record->objects.back()->WindowProc(message, wParam, lParam);
-    FlushGraveyard();
-    return result;
+    return 0;
 }
 
 std::optional<LRESULT> CWindowSession::SendWithTimeout(HWND window, UINT message, WPARAM wParam,
@@ -295,9 +290,9 @@ BOOL CWindowSession::PreTranslate(MSG& message) {
 }
 
 const Message* CWindowSession::CurrentMessageOf(const CWnd* object) const {
-    for (auto it = m_dispatching.rbegin(); it != m_dispatching.rend(); ++it) {
-        if (it->first == object)
-            return &it->second;
+    for (const DispatchFrame* frame = m_dispatching; frame != nullptr; frame = frame->outer) {
+        if (frame->object == object)
+            return &frame->message;
     }
     return nullptr;
 }
@@ -305,11 +300,6 @@ const Message* CWindowSession::CurrentMessageOf(const CWnd* object) const {
 void CWindowSession::Bury(std::unique_ptr<CWnd> object) {
     m_graveyard.push_back(std::move(object));
     FlushGraveyard();
-}
-
-void CWindowSession::FlushGraveyard() {
-    if (m_dispatching.empty())
-        m_graveyard.clear();
 }
 
 LRESULT CWindowSession::DefaultWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -12,6 +12,7 @@
 #include "platform/base/CPoint.h"
 #include "platform/base/CRect.h"
 #include "platform/window/AtomTable.h"
+#include "platform/window/CWnd.h"
 #include "platform/window/Clock.h"
 #include "platform/window/CursorTable.h"
 #include "platform/window/MessageBoxHandler.h"
@@ -63,7 +64,17 @@ public:
 
     // Messages. Send and Post do nothing to a null, unknown or destroyed window (0 / FALSE). A window
     // of another process gets them through the link; a send to one ends with 0 after the send limit.
-    LRESULT Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // The send to a window of this process is inline: most messages go to one.
+    LRESULT Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        WindowRecord* record = FindWindowRecord(window);
+        if (record == nullptr)
+            return SendToUnknown(window, message, wParam, lParam);
+        if (record->objects.empty())
+            return 0;
+        const LRESULT result = record->objects.back()->WindowProc(message, wParam, lParam);
+        FlushGraveyard();
+        return result;
+    }
     BOOL Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     // Like Send, with SMTO_ flags and a time limit for a window of another process; nothing when the
     // window is gone, the message cannot cross or the answer did not come in time.
@@ -88,9 +99,18 @@ public:
     int RunMessageLoop(const std::function<bool()>& done = {});
     // What a window does with a message no object of it handled.
     LRESULT DefaultWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    // The messages being handled, innermost last, for CWnd::Default.
-    void BeginDispatch(CWnd* object, const Message& message) { m_dispatching.emplace_back(object, message); }
-    void EndDispatch() { m_dispatching.pop_back(); }
+    // A message being handled, kept by its dispatcher on the stack; the innermost is known to the
+    // session, each frame knows the one it interrupted (pushing one costs two stores, not a vector's growth).
+    struct DispatchFrame {
+        CWnd* object = nullptr;
+        Message message{};
+        const DispatchFrame* outer = nullptr;
+    };
+    void BeginDispatch(DispatchFrame& frame) {
+        frame.outer = m_dispatching;
+        m_dispatching = &frame;
+    }
+    void EndDispatch() { m_dispatching = m_dispatching->outer; }
     const Message* CurrentMessageOf(const CWnd* object) const;
     // Deletes a window's class object once no message is being handled any more.
     void Bury(std::unique_ptr<CWnd> object);
@@ -205,7 +225,11 @@ private:
     void EraseWindowRecord(HWND window);
     static CWindowSession& MakeCurrent();
     const WindowRecord* LookUpWindowRecord(HWND window) const;
-    void FlushGraveyard();
+    LRESULT SendToUnknown(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void FlushGraveyard() {
+        if (m_dispatching == nullptr && !m_graveyard.empty())
+            m_graveyard.clear();
+    }
     void WaitForWork();
 
     // The installed session, asked for by every message: read without a call.
@@ -239,7 +263,7 @@ private:
     HCURSOR m_cursor = nullptr;
     CPoint m_cursorPos;
     std::map<UINT, bool> m_keysDown;
-    std::vector<std::pair<CWnd*, Message>> m_dispatching;
+    const DispatchFrame* m_dispatching = nullptr;
     std::vector<std::unique_ptr<CWnd>> m_graveyard;
     DWORD m_sendLimit = defaultSendLimitMilliseconds;
     // Last, so it closes first, once the windows are gone.

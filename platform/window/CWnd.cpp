@@ -25,8 +25,9 @@ WindowRecord* RecordOf(HWND hwnd) {
 class DispatchScope {
 public:
     DispatchScope(CWnd* object, const Message& message)
-        : m_session(Session()) {
-        m_session.BeginDispatch(object, message);
+        : m_session(Session())
+        , m_frame{object, message, nullptr} {
+        m_session.BeginDispatch(m_frame);
     }
     ~DispatchScope() { m_session.EndDispatch(); }
     DispatchScope(const DispatchScope&) = delete;
@@ -34,6 +35,7 @@ public:
 
 private:
     CWindowSession& m_session;
+    CWindowSession::DispatchFrame m_frame;
 };
 
 void RemoveObject(WindowRecord& record, CWnd* object) {
@@ -263,7 +265,19 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
     }
     if (message == WM_NOTIFY)
         return OnNotify(wParam, lParam, result);
-    return DispatchToMessageTable(Message{message, wParam, lParam}, result);
+    const Message taken{message, wParam, lParam};
+    return InvokeEntry(FindMessageEntryIn(MessageMapOfClass(), taken), taken, result);
+}
+
+// A class's table is the same for each of its objects; the class an object answers as changes only
+// while it is built or destroyed.
+const MessageTable& CWnd::MessageMapOfClass() const {
+    const std::type_info* type = &typeid(*this);
+    if (type != m_tableClass) {
+        m_table = &GetMessageMap();
+        m_tableClass = type;
+    }
+    return *m_table;
 }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

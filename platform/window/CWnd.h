@@ -13,6 +13,8 @@
 #include "platform/window/WindowMessages.h"
 #include "platform/window/WindowTypes.h"
 
+#include <typeinfo>
+
 class CDC;
 class CFont;
 
@@ -189,8 +191,12 @@ protected:
 private:
     friend class CWindowSession;
     void AttachToNewWindow(HWND hwnd);
+    const MessageTable& MessageMapOfClass() const;
 
     bool m_createdWindow = false;
     bool m_continueModal = false;
     int m_modalResult = -1;
+    // The table and the class it was asked of: a message for the same class needs no virtual call.
+    mutable const std::type_info* m_tableClass = nullptr;
+    mutable const MessageTable* m_table = nullptr;
 };

@@ -96,6 +96,31 @@ public:
     }
 };
 
+// Makes its window and is sent a message while it is built, when it still answers as a CBaseProbe.
+class CEarlyProbe : public CBaseProbe {
+public:
+    CEarlyProbe() {
+        CreateEx(0, nullptr, "early", WS_POPUP, CRect(0, 0, 5, 5), nullptr, 0);
+        answerWhileBuilt = SendMessage(WM_PROBE);
+    }
+    LRESULT answerWhileBuilt = 0;
+};
+
+class CLateProbe : public CEarlyProbe {
+public:
+    static const MessageTable& GetThisMessageMap() {
+        static const MessageTable table{&CEarlyProbe::GetThisMessageMap(),
+                                        {OnMessage(WM_PROBE, &CLateProbe::OnProbe)}};
+        return table;
+    }
+    const MessageTable& GetMessageMap() const override { return GetThisMessageMap(); }
+
+    LRESULT OnProbe(WPARAM, LPARAM) {
+        calls.push_back("late probe");
+        return 3;
+    }
+};
+
 class MessageTables : public testing::Test {
 protected:
     void SetUp() override {
@@ -148,6 +173,15 @@ TEST_F(MessageTables, EachClassKeepsItsOwnAnswerForAMessage) {
     for (int round = 0; round < 3; ++round)
         middleCalls.insert(middleCalls.end(), middleRound.begin(), middleRound.end());
     EXPECT_EQ(middle.calls, middleCalls);
+}
+
+// What the object answered as while it was built does not stay with it.
+TEST_F(MessageTables, AnObjectBuiltThroughItsBaseAnswersFromItsOwnTableOnceBuilt) {
+    CLateProbe late;
+    EXPECT_EQ(late.answerWhileBuilt, 1);
+    EXPECT_EQ(late.SendMessage(WM_PROBE), 3);
+    EXPECT_EQ(late.SendMessage(WM_BASE_ONLY, 2, 2), 4);
+    EXPECT_EQ(late.calls, (std::vector<std::string>{"base probe", "late probe", "base only"}));
 }
 
 // A number variable that holds an ordinary message number was never registered: the ordinary
