@@ -49,3 +49,8 @@ for picture in 11-kernel-ended 11-kernel-ended-message 11-kernel-back; do
     cp "$session/$picture.png" "$out/host-$picture.png"
     echo "$out/host-$picture.png"
 done
+# Two processes: the kernel program as the host's child, its status on the displays; killed, then back.
+for picture in 12-two-processes 12-child-killed 12-child-back; do
+    cp "$session/$picture.png" "$out/host-$picture.png"
+    echo "$out/host-$picture.png"
+done

@@ -18,6 +18,9 @@
 struct KernelOptions {
     static constexpr int MinTick = 20;
     static constexpr int MaxTick = 5000;
+    // Set by a host for the kernel it starts: the host's process id. The kernel ends with that host, so
+    // a host that dies leaves no kernel behind holding the LC.
+    static constexpr const char* HostProcessVariable = "ORVANTIS_HOST_PROCESS";
 
     FaultScenario faults;
     std::string logPath;

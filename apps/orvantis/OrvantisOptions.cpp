@@ -9,6 +9,12 @@ bool ParseKernelMode(const std::string& text, OrvantisOptions::KernelMode& mode)
     return true;
 }
 
+// A person's host has the kernel in its own process on the real clock; the scripted session checks the
+// kernel's state on its virtual clock, so it keeps the kernel inside the host.
+OrvantisOptions::KernelMode DefaultKernelMode(bool demo) {
+    return demo ? OrvantisOptions::KernelMode::InProcess : OrvantisOptions::KernelMode::Process;
+}
+
 } // namespace
 
 std::optional<OrvantisOptions> OrvantisOptions::Parse(std::vector<std::string> arguments,
@@ -20,6 +26,7 @@ std::optional<OrvantisOptions> OrvantisOptions::Parse(std::vector<std::string> a
     options.kernel = std::move(*kernel);
     options.modulePath = programDir + "/../lib/libCorvanMirel.so";
     options.demoDir = programDir + "/../demo";
+    std::optional<KernelMode> kernelMode;
     for (std::size_t index = 0; index < arguments.size(); ++index) {
         const std::string& argument = arguments[index];
         const bool takesValue = argument == "--module" || argument == "--demo-dir";
@@ -32,10 +39,12 @@ std::optional<OrvantisOptions> OrvantisOptions::Parse(std::vector<std::string> a
         else if (argument == "--demo-dir")
             options.demoDir = arguments[++index];
         else if (argument.starts_with("--kernel=")) {
-            if (!ParseKernelMode(argument.substr(9), options.kernelMode)) {
+            KernelMode mode = KernelMode::InProcess;
+            if (!ParseKernelMode(argument.substr(9), mode)) {
                 error = "--kernel is \"inprocess\" or \"process\"";
                 return std::nullopt;
             }
+            kernelMode = mode;
         } else if (argument == "--demo")
             options.demo = true;
         else if (argument == "--short")
@@ -51,6 +60,7 @@ std::optional<OrvantisOptions> OrvantisOptions::Parse(std::vector<std::string> a
         error = "--short is for --demo";
         return std::nullopt;
     }
+    options.kernelMode = kernelMode.value_or(DefaultKernelMode(options.demo));
     return options;
 }
 
@@ -59,8 +69,10 @@ std::string OrvantisOptions::Usage() {
                        "DIR] [--short]]\n"
                        "                [kernel options]\n"
                        "  --module PATH       the instrument module library to load\n"
-                       "  --kernel=KIND       inprocess (default): the simulated kernel inside the host;\n"
-                       "                      process: the kernel program as a child process, watched\n"
+                       "  --kernel=KIND       process: the kernel program as a child process, watched (the\n"
+                       "                      default, but for the scripted session); inprocess: the\n"
+                       "                      simulated kernel inside the host (the scripted session's\n"
+                       "                      default: it checks the kernel's state on its virtual clock)\n"
                        "  --demo              run the scripted session (offscreen without a display)\n"
                        "  --demo-dir DIR      where the session writes its pictures and logs\n"
                        "  --short             the brief form of the scripted session\n"

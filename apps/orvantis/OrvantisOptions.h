@@ -7,8 +7,9 @@
 // --module names the instrument module library (default: libCorvanMirel.so in the lib folder beside
 // the program's folder); --demo runs the scripted session, writing its pictures and logs into DIR
 // (default: the "demo" folder beside the program's folder), --short its brief form. The kernel options
-// are the simulated inlet kernel's (KernelOptions); --kernel says whether it runs inside the host's
-// process (the default) or as the program beside the host's, in a child process the host watches.
+// are the simulated inlet kernel's (KernelOptions); --kernel says whether it runs as the program beside
+// the host's, in a child process the host watches (the default for a person), or inside the host's
+// process (the default for the scripted session, which checks the kernel's state on its virtual clock).
 
 #include "apps/inletkernel/KernelOptions.h"
 
@@ -28,7 +29,7 @@ struct OrvantisOptions {
     enum class KernelMode { InProcess, Process };
 
     std::string modulePath;
-    KernelMode kernelMode = KernelMode::InProcess;
+    KernelMode kernelMode = KernelMode::Process;
     bool demo = false;
     bool shortDemo = false;
     std::string demoDir;

@@ -76,7 +76,8 @@ int OrvantisRun::RunForAPerson(OrvantisFrame& frame) {
 }
 
 int OrvantisRun::RunScriptedSession(OrvantisFrame& frame, const DemoEnvironment& environment) {
-    DemoSession demo({presentation_, frame, kernel_, *clock_, *watch_}, environment.Folder());
+    DemoSession demo({presentation_, frame, kernel_, *clock_, *watch_, options_.shortDemo},
+                     environment.Folder());
     std::string error;
     if (!demo.Open(error)) {
         std::cerr << "orvantis: " << error << "\n";

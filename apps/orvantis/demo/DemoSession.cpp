@@ -3,10 +3,11 @@
 #include "apps/inletkernel/InletKernelWindow.h"
 #include "apps/orvantis/OrvantisCommands.h"
 #include "apps/orvantis/OrvantisFrame.h"
-#include "apps/orvantis/demo/LiveTrendDemo.h"
-#include "apps/orvantis/demo/DemoLabBroker.h"
 #include "apps/orvantis/audit/DemoAuditTrail.h"
+#include "apps/orvantis/demo/DemoLabBroker.h"
+#include "apps/orvantis/demo/LiveTrendDemo.h"
 #include "apps/orvantis/demo/ScreenReader.h"
+#include "apps/orvantis/demo/TwoProcessDemo.h"
 #include "apps/orvantis/preview/PreviewDemoSteps.h"
 #include "apps/orvantis/watchdog/KernelWatch.h"
 #include "display/QtPresentation.h"
@@ -120,6 +121,7 @@ int DemoSession::Run() {
     Recovery();
     DemoAuditTrail::Run({report_, menus_, parts_.frame, pictures_, parts_.presentation}, methodPath_);
     KernelLostAndBack();
+    TwoProcesses();
     boxes_.FailPending();
     modal_.FailPending();
     report_.Note(std::to_string(report_.Checks()) + " checks, " + std::to_string(report_.Failures()) +
@@ -519,4 +521,15 @@ void DemoSession::KernelLostAndBack() {
                       "the dialog bar's error lamp is green again");
     CheckShownFlow("with the kernel back");
     Picture("11-kernel-back.png");
+}
+
+void DemoSession::TwoProcesses() {
+    if (parts_.shortForm) {
+        report_.Note(
+            "the brief form leaves out the step with the kernel program as a child on the real clock");
+        return;
+    }
+    TwoProcessDemo(
+        {report_, parts_.frame, pictures_, parts_.presentation, parts_.clock, parts_.watch, folder_})
+        .Run();
 }

@@ -37,6 +37,8 @@ public:
         InletKernelWindow& kernel;
         VirtualClock& clock;
         KernelWatch& watch;
+        // The brief form leaves out the step on the real clock.
+        bool shortForm = false;
     };
 
     DemoSession(Parts parts, std::string folder);
@@ -61,6 +63,7 @@ private:
     void CommunicationLoss();
     void Recovery();
     void KernelLostAndBack();
+    void TwoProcesses();
 
     bool HasControlMenu() const;
     // Chooses the item of the control menu, or, without that menu, sends what it would send.

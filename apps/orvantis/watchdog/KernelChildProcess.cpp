@@ -1,5 +1,6 @@
 #include "apps/orvantis/watchdog/KernelChildProcess.h"
 
+#include "apps/inletkernel/KernelOptions.h"
 #include "platform/base/SessionScope.h"
 #include "platform/system/StartProgram.h"
 
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <poll.h>
 #include <sys/pidfd.h>
+#include <unistd.h>
 
 KernelChildProcess::KernelChildProcess(std::string program, std::vector<std::string> arguments)
     : program_(std::move(program))
@@ -30,7 +32,9 @@ bool KernelChildProcess::Start(std::string& error) {
         return false;
     }
     const ProgramStart started =
-        StartProgram(program_, arguments_, {{"ORVANTIS_SESSION", SessionScope::Name()}});
+        StartProgram(program_, arguments_,
+                     {{"ORVANTIS_SESSION", SessionScope::Name()},
+                      {KernelOptions::HostProcessVariable, std::to_string(getpid())}});
     if (!started) {
         error = started.error;
         return false;

@@ -15,7 +15,10 @@ TEST(OrvantisOptions, SayWhereTheKernelRuns) {
         bool valid;
         Mode mode;
     } cases[] = {
-        {{}, true, Mode::InProcess},
+        {{}, true, Mode::Process},
+        {{"--demo"}, true, Mode::InProcess},
+        {{"--demo", "--short"}, true, Mode::InProcess},
+        {{"--demo", "--kernel=process"}, true, Mode::Process},
         {{"--kernel=inprocess"}, true, Mode::InProcess},
         {{"--kernel=process"}, true, Mode::Process},
         {{"--kernel=process", "--kernel=inprocess"}, true, Mode::InProcess},
