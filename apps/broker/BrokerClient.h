@@ -63,15 +63,15 @@ private:
     static void OnMessage(mosquitto*, void* self, const mosquitto_message* message);
     bool Configure(std::string& error);
 
-    BrokerSettings settings_;
-    std::string clientId_;
-    Callbacks callbacks_;
-    std::optional<LastWill> will_;
-    Session session_;
-    mosquitto* handle_ = nullptr;
+    BrokerSettings m_settings;
+    std::string m_clientId;
+    Callbacks m_callbacks;
+    std::optional<LastWill> m_will;
+    Session m_session;
+    mosquitto* m_handle = nullptr;
     // Read by the callbacks on the network thread as well.
-    std::atomic<bool> started_{false};
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    bool connected_ = false;
+    std::atomic<bool> m_started{false};
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_connected = false;
 };

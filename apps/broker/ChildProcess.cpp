@@ -23,40 +23,40 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 
 bool ChildProcess::Start(const std::string& program, std::vector<std::string> arguments,
                          std::vector<std::string> environment) {
-    if (pid_ > 0)
+    if (m_pid > 0)
         return false;
     arguments.insert(arguments.begin(), program);
     std::vector<char*> argv = Pointers(arguments);
     std::vector<char*> envp = Pointers(environment);
-    if (posix_spawn(&pid_, program.c_str(), nullptr, nullptr, argv.data(),
+    if (posix_spawn(&m_pid, program.c_str(), nullptr, nullptr, argv.data(),
                     environment.empty() ? environ : envp.data()) != 0) {
-        pid_ = -1;
+        m_pid = -1;
         return false;
     }
     return true;
 }
 
 bool ChildProcess::Running() {
-    if (pid_ <= 0)
+    if (m_pid <= 0)
         return false;
-    if (::waitpid(pid_, nullptr, WNOHANG) == pid_) {
-        pid_ = -1;
+    if (::waitpid(m_pid, nullptr, WNOHANG) == m_pid) {
+        m_pid = -1;
         return false;
     }
     return true;
 }
 
 void ChildProcess::Stop() {
-    if (pid_ <= 0)
+    if (m_pid <= 0)
         return;
-    ::kill(pid_, SIGTERM);
+    ::kill(m_pid, SIGTERM);
     const auto end = std::chrono::steady_clock::now() + StopLimit;
     while (std::chrono::steady_clock::now() < end) {
         if (!Running())
             return;
         std::this_thread::sleep_for(kPoll);
     }
-    ::kill(pid_, SIGKILL);
-    ::waitpid(pid_, nullptr, 0);
-    pid_ = -1;
+    ::kill(m_pid, SIGKILL);
+    ::waitpid(m_pid, nullptr, 0);
+    m_pid = -1;
 }

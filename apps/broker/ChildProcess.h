@@ -24,5 +24,5 @@ public:
     void Stop();
 
 private:
-    pid_t pid_ = -1;
+    pid_t m_pid = -1;
 };

@@ -57,16 +57,16 @@ bool PrivateBroker::Listening(int port) {
 }
 
 PrivateBroker::PrivateBroker(std::filesystem::path folder, const std::string& access)
-    : folder_(std::move(folder))
-    , port_(FreePort()) {
-    std::ofstream config(folder_ / "mosquitto.conf");
+    : m_folder(std::move(folder))
+    , m_port(FreePort()) {
+    std::ofstream config(m_folder / "mosquitto.conf");
     // Started by root, mosquitto would change to its own user, who may not write the test's folder.
     if (const passwd* user = ::getpwuid(::geteuid()); user != nullptr)
         config << "user " << user->pw_name << "\n";
-    config << "listener " << port_ << " 127.0.0.1\n"
+    config << "listener " << m_port << " 127.0.0.1\n"
            << (access.empty() ? "allow_anonymous true\n" : access) << "persistence true\n"
-           << "persistence_location " << folder_.string() << "/\n"
-           << "log_dest file " << (folder_ / "mosquitto.log").string() << "\n";
+           << "persistence_location " << m_folder.string() << "/\n"
+           << "log_dest file " << (m_folder / "mosquitto.log").string() << "\n";
 }
 
 PrivateBroker::~PrivateBroker() {
@@ -74,22 +74,22 @@ PrivateBroker::~PrivateBroker() {
 }
 
 bool PrivateBroker::Start() {
-    if (process_.Running())
+    if (m_process.Running())
         return true;
-    if (!process_.Start(Program, {"-c", (folder_ / "mosquitto.conf").string()}))
+    if (!m_process.Start(Program, {"-c", (m_folder / "mosquitto.conf").string()}))
         return false;
     const auto end = std::chrono::steady_clock::now() + kStartLimit;
-    while (std::chrono::steady_clock::now() < end && process_.Running()) {
-        if (Listening(port_))
+    while (std::chrono::steady_clock::now() < end && m_process.Running()) {
+        if (Listening(m_port))
             return true;
         std::this_thread::sleep_for(kPoll);
     }
-    std::ifstream logFile(folder_ / "mosquitto.log");
-    log_.assign(std::istreambuf_iterator<char>(logFile), {});
+    std::ifstream logFile(m_folder / "mosquitto.log");
+    m_log.assign(std::istreambuf_iterator<char>(logFile), {});
     Stop();
     return false;
 }
 
 void PrivateBroker::Stop() {
-    process_.Stop();
+    m_process.Stop();
 }

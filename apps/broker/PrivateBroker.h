@@ -24,8 +24,8 @@ public:
     bool Start();
     // Ends it as an operator would (it saves what it keeps first).
     void Stop();
-    int Port() const { return port_; }
-    const std::string& Log() const { return log_; }
+    int Port() const { return m_port; }
+    const std::string& Log() const { return m_log; }
 
     // A port nothing listens on now.
     static int FreePort();
@@ -34,8 +34,8 @@ public:
     static bool Listening(int port);
 
 private:
-    std::filesystem::path folder_;
-    int port_;
-    ChildProcess process_;
-    std::string log_;
+    std::filesystem::path m_folder;
+    int m_port;
+    ChildProcess m_process;
+    std::string m_log;
 };

@@ -12,12 +12,12 @@ constexpr int kBacklog = 16;
 } // namespace
 
 SilentBroker::SilentBroker() {
-    socket_ = PrivateBroker::BindLoopback(port_);
-    if (socket_ >= 0)
-        ::listen(socket_, kBacklog);
+    m_socket = PrivateBroker::BindLoopback(m_port);
+    if (m_socket >= 0)
+        ::listen(m_socket, kBacklog);
 }
 
 SilentBroker::~SilentBroker() {
-    if (socket_ >= 0)
-        ::close(socket_);
+    if (m_socket >= 0)
+        ::close(m_socket);
 }

@@ -8,9 +8,9 @@ public:
     ~SilentBroker();
     SilentBroker(const SilentBroker&) = delete;
     SilentBroker& operator=(const SilentBroker&) = delete;
-    int Port() const { return port_; }
+    int Port() const { return m_port; }
 
 private:
-    int socket_ = -1;
-    int port_ = 0;
+    int m_socket = -1;
+    int m_port = 0;
 };

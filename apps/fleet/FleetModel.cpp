@@ -11,29 +11,29 @@ bool IsFaultEvent(const std::string& name) {
 } // namespace
 
 FleetModel::FleetModel(std::string prefix, std::chrono::milliseconds staleAfter)
-    : prefix_(std::move(prefix))
-    , staleAfter_(staleAfter) {}
+    : m_prefix(std::move(prefix))
+    , m_staleAfter(staleAfter) {}
 
 bool FleetModel::Refuse(std::string reason) {
-    ++refused_;
-    lastRefusal_ = std::move(reason);
+    ++m_refused;
+    m_lastRefusal = std::move(reason);
     return false;
 }
 
 bool FleetModel::Take(std::string_view topic, std::string_view payload, bool retained,
                       Clock::time_point now) {
-    const std::optional<TopicNames::Parsed> where = TopicNames::Parse(prefix_, topic);
+    const std::optional<TopicNames::Parsed> where = TopicNames::Parse(m_prefix, topic);
     if (!where)
         return Refuse("a topic of no instrument");
     std::string reason;
     const std::optional<FleetMessage::Parsed> message = FleetMessage::Parse(where->kind, payload, reason);
     if (!message)
         return Refuse(where->instrument + ": " + reason);
-    auto found = instruments_.find(where->instrument);
-    if (found == instruments_.end()) {
-        if (instruments_.size() >= MaxInstruments)
+    auto found = m_instruments.find(where->instrument);
+    if (found == m_instruments.end()) {
+        if (m_instruments.size() >= MaxInstruments)
             return Refuse("too many instruments");
-        found = instruments_.emplace(where->instrument, Instrument{}).first;
+        found = m_instruments.emplace(where->instrument, Instrument{}).first;
     }
     Instrument& instrument = found->second;
     if (const auto* status = std::get_if<FleetStatus>(&*message))
@@ -68,8 +68,8 @@ void FleetModel::Apply(Instrument& instrument, const std::string& name, const Fl
     }
     if (IsFaultEvent(event.event))
         instrument.lastFault = event.text.empty() ? event.event : event.text;
-    if (eventLog_.size() < kEventLogLimit)
-        eventLog_.push_back(name + " " + event.event + (event.text.empty() ? "" : " " + event.text));
+    if (m_eventLog.size() < kEventLogLimit)
+        m_eventLog.push_back(name + " " + event.event + (event.text.empty() ? "" : " " + event.text));
 }
 
 FleetModel::Lamp FleetModel::LampOf(const FleetStatus& status) {
@@ -84,7 +84,7 @@ FleetModel::Lamp FleetModel::LampOf(const FleetStatus& status) {
 
 std::vector<FleetModel::Row> FleetModel::Rows(Clock::time_point now) const {
     std::vector<Row> rows;
-    for (const auto& [name, instrument] : instruments_) {
+    for (const auto& [name, instrument] : m_instruments) {
         Row row;
         row.instrument = name;
         row.lastFault = instrument.lastFault;
@@ -94,7 +94,7 @@ std::vector<FleetModel::Row> FleetModel::Rows(Clock::time_point now) const {
             row.pressurePsi = instrument.status->pressurePsi;
             row.statusText = instrument.status->statusText;
         }
-        const bool heard = instrument.lastLive && now - *instrument.lastLive < staleAfter_;
+        const bool heard = instrument.lastLive && now - *instrument.lastLive < m_staleAfter;
         row.stale = !heard || instrument.online == false;
         rows.push_back(std::move(row));
     }

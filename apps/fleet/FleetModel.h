@@ -42,10 +42,10 @@ public:
     bool Take(std::string_view topic, std::string_view payload, bool retained, Clock::time_point now);
     // Sorted by instrument name.
     std::vector<Row> Rows(Clock::time_point now) const;
-    std::uint64_t Refused() const { return refused_; }
-    const std::string& LastRefusal() const { return lastRefusal_; }
+    std::uint64_t Refused() const { return m_refused; }
+    const std::string& LastRefusal() const { return m_lastRefusal; }
     // Every distinct event taken, in arrival order: "instrument event text".
-    const std::vector<std::string>& EventLog() const { return eventLog_; }
+    const std::vector<std::string>& EventLog() const { return m_eventLog; }
 
     static const char* LampName(Lamp lamp);
 
@@ -65,10 +65,10 @@ private:
     static Lamp LampOf(const FleetStatus& status);
     bool Refuse(std::string reason);
 
-    std::string prefix_;
-    std::chrono::milliseconds staleAfter_;
-    std::map<std::string, Instrument> instruments_;
-    std::uint64_t refused_ = 0;
-    std::string lastRefusal_;
-    std::vector<std::string> eventLog_;
+    std::string m_prefix;
+    std::chrono::milliseconds m_staleAfter;
+    std::map<std::string, Instrument> m_instruments;
+    std::uint64_t m_refused = 0;
+    std::string m_lastRefusal;
+    std::vector<std::string> m_eventLog;
 };

@@ -31,9 +31,9 @@ public:
     bool EverConnected() const;
 
 private:
-    std::string pattern_;
-    std::unique_ptr<BrokerClient> client_;
-    mutable std::mutex mutex_;
-    std::deque<Message> inbox_;
-    bool everConnected_ = false;
+    std::string m_pattern;
+    std::unique_ptr<BrokerClient> m_client;
+    mutable std::mutex m_mutex;
+    std::deque<Message> m_inbox;
+    bool m_everConnected = false;
 };

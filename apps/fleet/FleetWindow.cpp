@@ -51,62 +51,62 @@ QTableWidgetItem* Cell(const std::string& text, Qt::Alignment alignment = Qt::Al
 } // namespace
 
 FleetWindow::FleetWindow(FleetModel& model, Source source, QString where)
-    : model_(model)
-    , source_(std::move(source))
-    , where_(std::move(where)) {
+    : m_model(model)
+    , m_source(std::move(source))
+    , m_where(std::move(where)) {
     setWindowTitle("Corvan Fleet");
-    table_ = new QTableWidget(0, ColumnCount, this);
-    table_->setHorizontalHeaderLabels(
+    m_table = new QTableWidget(0, ColumnCount, this);
+    m_table->setHorizontalHeaderLabels(
         {"Instrument", "State", "Run time (min)", "Pressure (psi)", "Last fault", "Stale"});
-    table_->verticalHeader()->hide();
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setFocusPolicy(Qt::NoFocus);
-    table_->setWordWrap(false);
-    table_->horizontalHeader()->setSectionResizeMode(LastFault, QHeaderView::Stretch);
-    table_->setColumnWidth(Instrument, 140);
-    table_->setColumnWidth(State, 110);
-    table_->setColumnWidth(RunTime, 110);
-    table_->setColumnWidth(Pressure, 110);
-    table_->setColumnWidth(Stale, 60);
-    setCentralWidget(table_);
-    footer_ = new QLabel(this);
-    statusBar()->addWidget(footer_);
+    m_table->verticalHeader()->hide();
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setFocusPolicy(Qt::NoFocus);
+    m_table->setWordWrap(false);
+    m_table->horizontalHeader()->setSectionResizeMode(LastFault, QHeaderView::Stretch);
+    m_table->setColumnWidth(Instrument, 140);
+    m_table->setColumnWidth(State, 110);
+    m_table->setColumnWidth(RunTime, 110);
+    m_table->setColumnWidth(Pressure, 110);
+    m_table->setColumnWidth(Stale, 60);
+    setCentralWidget(m_table);
+    m_footer = new QLabel(this);
+    statusBar()->addWidget(m_footer);
     resize(760, 300);
-    timer_ = new QTimer(this);
-    connect(timer_, &QTimer::timeout, this, [this] { Refresh(); });
-    timer_->start(kRefreshMilliseconds);
+    m_timer = new QTimer(this);
+    connect(m_timer, &QTimer::timeout, this, [this] { Refresh(); });
+    m_timer->start(kRefreshMilliseconds);
 }
 
 void FleetWindow::Refresh() {
     const auto now = FleetModel::Clock::now();
-    for (const FleetSubscriber::Message& message : source_())
-        model_.Take(message.topic, message.payload, message.retained, now);
-    const std::vector<FleetModel::Row> rows = model_.Rows(now);
-    table_->setRowCount(static_cast<int>(rows.size()));
+    for (const FleetSubscriber::Message& message : m_source())
+        m_model.Take(message.topic, message.payload, message.retained, now);
+    const std::vector<FleetModel::Row> rows = m_model.Rows(now);
+    m_table->setRowCount(static_cast<int>(rows.size()));
     for (std::size_t index = 0; index < rows.size(); ++index)
         ShowRow(static_cast<int>(index), rows[index]);
     QString footer = QString("%1 %2 on %3")
                          .arg(rows.size())
                          .arg(rows.size() == 1 ? "instrument" : "instruments")
-                         .arg(where_);
-    if (model_.Refused() > 0)
-        footer += QString(" \u2014 %1 unreadable messages ignored").arg(model_.Refused());
-    footer_->setText(footer);
+                         .arg(m_where);
+    if (m_model.Refused() > 0)
+        footer += QString(" \u2014 %1 unreadable messages ignored").arg(m_model.Refused());
+    m_footer->setText(footer);
 }
 
 void FleetWindow::ShowRow(int index, const FleetModel::Row& row) {
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     auto* state = Cell(FleetModel::LampName(row.lamp));
     state->setIcon(LampIcon(row.lamp));
-    table_->setItem(index, Instrument, Cell(row.instrument));
-    table_->setItem(index, State, state);
-    table_->setItem(index, RunTime, Cell(FleetTable::Number(row.runMinutes, 2), right));
-    table_->setItem(index, Pressure, Cell(FleetTable::Number(row.pressurePsi, 1), right));
-    table_->setItem(index, LastFault, Cell(row.lastFault.empty() ? "-" : row.lastFault));
-    table_->setItem(index, Stale, Cell(row.stale ? "stale" : ""));
+    m_table->setItem(index, Instrument, Cell(row.instrument));
+    m_table->setItem(index, State, state);
+    m_table->setItem(index, RunTime, Cell(FleetTable::Number(row.runMinutes, 2), right));
+    m_table->setItem(index, Pressure, Cell(FleetTable::Number(row.pressurePsi, 1), right));
+    m_table->setItem(index, LastFault, Cell(row.lastFault.empty() ? "-" : row.lastFault));
+    m_table->setItem(index, Stale, Cell(row.stale ? "stale" : ""));
     if (row.stale) {
         for (int column = 0; column < ColumnCount; ++column)
-            table_->item(index, column)->setForeground(QColor(130, 130, 130));
+            m_table->item(index, column)->setForeground(QColor(130, 130, 130));
     }
 }

@@ -23,10 +23,10 @@ public:
 private:
     void ShowRow(int index, const FleetModel::Row& row);
 
-    FleetModel& model_;
-    Source source_;
-    QTableWidget* table_ = nullptr;
-    QLabel* footer_ = nullptr;
-    QTimer* timer_ = nullptr;
-    QString where_;
+    FleetModel& m_model;
+    Source m_source;
+    QTableWidget* m_table = nullptr;
+    QLabel* m_footer = nullptr;
+    QTimer* m_timer = nullptr;
+    QString m_where;
 };

@@ -3,29 +3,29 @@
 #include <utility>
 
 void Autosampler::StartCycle(std::string vial, float microlitres) {
-    vial_ = std::move(vial);
-    volume_ = microlitres;
-    phase_ = Phase::Preparing;
-    elapsed_ = 0.0;
+    m_vial = std::move(vial);
+    m_volume = microlitres;
+    m_phase = Phase::Preparing;
+    m_elapsed = 0.0;
 }
 
 bool Autosampler::Step(double seconds) {
-    if (phase_ == Phase::Idle)
+    if (m_phase == Phase::Idle)
         return false;
-    elapsed_ += seconds;
-    if (phase_ == Phase::Preparing && elapsed_ >= PrepareSeconds) {
-        phase_ = Phase::Injecting;
-        elapsed_ -= PrepareSeconds;
+    m_elapsed += seconds;
+    if (m_phase == Phase::Preparing && m_elapsed >= PrepareSeconds) {
+        m_phase = Phase::Injecting;
+        m_elapsed -= PrepareSeconds;
     }
-    if (phase_ == Phase::Injecting && elapsed_ >= InjectSeconds) {
-        phase_ = Phase::Idle;
+    if (m_phase == Phase::Injecting && m_elapsed >= InjectSeconds) {
+        m_phase = Phase::Idle;
         return true;
     }
     return false;
 }
 
 const char* Autosampler::PhaseName() const {
-    switch (phase_) {
+    switch (m_phase) {
     case Phase::Preparing:
         return "Prepare Inject";
     case Phase::Injecting:

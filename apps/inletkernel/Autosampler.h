@@ -15,21 +15,21 @@ public:
     enum class Phase { Idle, Preparing, Injecting };
 
     void StartCycle(std::string vial, float microlitres);
-    void Abort() { phase_ = Phase::Idle; }
+    void Abort() { m_phase = Phase::Idle; }
     // True on the step in which the injection is done.
     bool Step(double seconds);
 
-    Phase GetPhase() const { return phase_; }
-    bool IsCycling() const { return phase_ != Phase::Idle; }
-    int InjectorValve() const { return phase_ == Phase::Injecting ? ValveInject : ValveLoad; }
-    const std::string& Vial() const { return vial_; }
-    float Volume() const { return volume_; }
+    Phase GetPhase() const { return m_phase; }
+    bool IsCycling() const { return m_phase != Phase::Idle; }
+    int InjectorValve() const { return m_phase == Phase::Injecting ? ValveInject : ValveLoad; }
+    const std::string& Vial() const { return m_vial; }
+    float Volume() const { return m_volume; }
     // The state name the status text shows.
     const char* PhaseName() const;
 
 private:
-    Phase phase_ = Phase::Idle;
-    double elapsed_ = 0.0;
-    std::string vial_;
-    float volume_ = 0.0f;
+    Phase m_phase = Phase::Idle;
+    double m_elapsed = 0.0;
+    std::string m_vial;
+    float m_volume = 0.0f;
 };

@@ -93,11 +93,11 @@ std::optional<FaultScenario> FaultScenario::ReadFile(const std::string& path, st
 }
 
 bool FaultScenario::Add(Fault fault, std::string& error) {
-    if (faults_.size() >= MaxFaults) {
+    if (m_faults.size() >= MaxFaults) {
         error = "more than " + std::to_string(MaxFaults) + " faults";
         return false;
     }
-    faults_.push_back(std::move(fault));
+    m_faults.push_back(std::move(fault));
     return true;
 }
 
@@ -138,7 +138,7 @@ bool FaultScenario::AddLine(std::string_view line, std::string& error) {
 }
 
 const FaultScenario::Fault* FaultScenario::ActiveAt(Kind kind, double seconds) const {
-    for (const Fault& fault : faults_) {
+    for (const Fault& fault : m_faults) {
         const bool started = seconds >= fault.atSeconds;
         const bool ended = fault.forSeconds > 0.0 && seconds >= fault.atSeconds + fault.forSeconds;
         if (fault.kind == kind && started && !ended)

@@ -37,12 +37,12 @@ public:
     // False with `error` set when the scenario is full.
     bool Add(Fault fault, std::string& error);
 
-    const std::vector<Fault>& Faults() const { return faults_; }
+    const std::vector<Fault>& Faults() const { return m_faults; }
     // The fault of that kind in force at `seconds`, or null.
     const Fault* ActiveAt(Kind kind, double seconds) const;
 
     static std::string DefaultText(Kind kind);
 
 private:
-    std::vector<Fault> faults_;
+    std::vector<Fault> m_faults;
 };

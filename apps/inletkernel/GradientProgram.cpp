@@ -27,19 +27,19 @@ GradientProgram::Point Deliverable(GradientProgram::Point point) {
 } // namespace
 
 GradientProgram::GradientProgram(Point initial, const PumpGradient& rows)
-    : initial_(Deliverable(initial)) {
+    : m_initial(Deliverable(initial)) {
     for (int index = 0; index < PumpGradient::maxEntries; ++index) {
         const GradTimeTableEntry* row = rows.TableEntry(index);
         if (row != nullptr && std::isfinite(row->time) && row->time >= 0.0f)
-            rows_.push_back(Deliverable({row->time, row->percentB, row->percentC, row->flow}));
+            m_rows.push_back(Deliverable({row->time, row->percentB, row->percentC, row->flow}));
     }
-    std::ranges::stable_sort(rows_, {}, &Point::minutes);
+    std::ranges::stable_sort(m_rows, {}, &Point::minutes);
 }
 
 GradientProgram::Point GradientProgram::At(double minutes) const {
-    Point before = initial_;
+    Point before = m_initial;
     before.minutes = 0.0;
-    for (const Point& row : rows_) {
+    for (const Point& row : m_rows) {
         if (minutes < row.minutes) {
             const double span = row.minutes - before.minutes;
             const double share = span > 0.0 ? (minutes - before.minutes) / span : 1.0;
@@ -53,10 +53,10 @@ GradientProgram::Point GradientProgram::At(double minutes) const {
 }
 
 std::vector<GradientProgram::Point> GradientProgram::Course(double minutes) const {
-    Point start = initial_;
+    Point start = m_initial;
     start.minutes = 0.0;
     std::vector<Point> course{start};
-    for (const Point& row : rows_) {
+    for (const Point& row : m_rows) {
         if (row.minutes >= minutes)
             break;
         course.push_back(row);

@@ -24,10 +24,10 @@ public:
     // The points the values pass through from the start to `minutes`, in time order, ending at
     // `minutes`: straight lines between them give At for every time in between.
     std::vector<Point> Course(double minutes) const;
-    const Point& Initial() const { return initial_; }
-    int RowCount() const { return static_cast<int>(rows_.size()); }
+    const Point& Initial() const { return m_initial; }
+    int RowCount() const { return static_cast<int>(m_rows.size()); }
 
 private:
-    Point initial_;
-    std::vector<Point> rows_; // ascending time
+    Point m_initial;
+    std::vector<Point> m_rows; // ascending time
 };

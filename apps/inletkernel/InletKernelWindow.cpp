@@ -69,9 +69,9 @@ const MessageTable& InletKernelWindow::GetThisMessageMap() {
 }
 
 InletKernelWindow::InletKernelWindow(KernelOptions options)
-    : options_(std::move(options))
-    , lc_(options_.faults)
-    , publisher_(options_.channel, log_) {}
+    : m_options(std::move(options))
+    , m_lc(m_options.faults)
+    , m_publisher(m_options.channel, m_log) {}
 
 InletKernelWindow::~InletKernelWindow() {
     if (m_hWnd != nullptr)
@@ -80,7 +80,7 @@ InletKernelWindow::~InletKernelWindow() {
 
 bool InletKernelWindow::Open(std::string& error) {
     // Opened again after its window went, the kernel keeps writing the log it started.
-    if (!options_.logPath.empty() && !log_.IsOpen() && !log_.Open(options_.logPath, error))
+    if (!m_options.logPath.empty() && !m_log.IsOpen() && !m_log.Open(m_options.logPath, error))
         return false;
     InletKernelMessages::RegisterAll();
     CWindowSession& session = CWindowSession::Current();
@@ -93,18 +93,18 @@ bool InletKernelWindow::Open(std::string& error) {
         error = "the inlet kernel's window could not be made";
         return false;
     }
-    publisher_.SetSender(m_hWnd);
-    if (!publisher_.IsBlockPublished())
+    m_publisher.SetSender(m_hWnd);
+    if (!m_publisher.IsBlockPublished())
         Log("the status block could not be published");
-    SetTimer(TickTimer, static_cast<UINT>(options_.tickMilliseconds), nullptr);
-    Log("inlet kernel started, a status report every " + std::to_string(options_.tickMilliseconds) + " ms, " +
-        std::to_string(options_.faults.Faults().size()) + " faults in the scenario");
+    SetTimer(TickTimer, static_cast<UINT>(m_options.tickMilliseconds), nullptr);
+    Log("inlet kernel started, a status report every " + std::to_string(m_options.tickMilliseconds) +
+        " ms, " + std::to_string(m_options.faults.Faults().size()) + " faults in the scenario");
     return true;
 }
 
 void InletKernelWindow::Tick() {
-    lc_.Step(options_.tickMilliseconds / 1000.0);
-    publisher_.Publish(lc_.State(), lc_.Seconds());
+    m_lc.Step(m_options.tickMilliseconds / 1000.0);
+    m_publisher.Publish(m_lc.State(), m_lc.Seconds());
 }
 
 void InletKernelWindow::OnTimer(UINT_PTR id) {
@@ -114,22 +114,22 @@ void InletKernelWindow::OnTimer(UINT_PTR id) {
 
 LRESULT InletKernelWindow::Answer(const char* request, WPARAM wParam, LPARAM lParam,
                                   const std::function<LRESULT()>& act) {
-    ++requests_;
-    lastRequest_ = request;
-    lastAnswer_ = 0;
+    ++m_requests;
+    m_lastRequest = request;
+    m_lastAnswer = 0;
     Log(std::string("request ") + request + " " + Parameters(wParam, lParam));
-    if (const double delay = lc_.AnswerDelaySeconds(); delay > 0.0) {
+    if (const double delay = m_lc.AnswerDelaySeconds(); delay > 0.0) {
         Log("answering late (slow answer fault)");
         std::this_thread::sleep_for(std::chrono::duration<double>(delay));
     }
-    if (!lc_.IsAnswering()) {
+    if (!m_lc.IsAnswering()) {
         Log(std::string("  ") + request + " not carried out: the LC does not answer");
         return 0;
     }
     const LRESULT result = act();
-    lastAnswer_ = result;
+    m_lastAnswer = result;
     Log(std::string("  ") + request + " answered " + std::to_string(result));
-    publisher_.Publish(lc_.State(), lc_.Seconds());
+    m_publisher.Publish(m_lc.State(), m_lc.Seconds());
     return result;
 }
 
@@ -152,28 +152,28 @@ std::optional<MethodProgram> InletKernelWindow::MethodFromAtom(LPARAM atom) {
 
 LRESULT InletKernelWindow::OnSystemOn(WPARAM wParam, LPARAM lParam) {
     return Answer("SYSTEMON", wParam, lParam, [&] {
-        lc_.PumpOn(true);
+        m_lc.PumpOn(true);
         return LRESULT(1);
     });
 }
 
 LRESULT InletKernelWindow::OnSystemOff(WPARAM wParam, LPARAM lParam) {
     return Answer("SYSTEMOFF", wParam, lParam, [&] {
-        lc_.PumpOff();
+        m_lc.PumpOff();
         return LRESULT(1);
     });
 }
 
 LRESULT InletKernelWindow::OnLampOn(WPARAM wParam, LPARAM lParam) {
     return Answer("LAMPON", wParam, lParam, [&] {
-        lc_.LampOn();
+        m_lc.LampOn();
         return LRESULT(1);
     });
 }
 
 LRESULT InletKernelWindow::OnLampOff(WPARAM wParam, LPARAM lParam) {
     return Answer("LAMPOFF", wParam, lParam, [&] {
-        lc_.LampOff();
+        m_lc.LampOff();
         return LRESULT(1);
     });
 }
@@ -183,7 +183,7 @@ LRESULT InletKernelWindow::OnMethodLoad(WPARAM wParam, LPARAM lParam) {
         std::optional<MethodProgram> method = MethodFromAtom(lParam);
         if (!method)
             return LRESULT(0);
-        lc_.LoadMethod(std::move(*method));
+        m_lc.LoadMethod(std::move(*method));
         return LRESULT(1);
     });
 }
@@ -191,37 +191,37 @@ LRESULT InletKernelWindow::OnMethodLoad(WPARAM wParam, LPARAM lParam) {
 LRESULT InletKernelWindow::OnMethodRun(WPARAM wParam, LPARAM lParam) {
     return Answer("METHODRUN", wParam, lParam, [&] {
         std::optional<MethodProgram> method = MethodFromAtom(lParam);
-        return LRESULT(method && lc_.RunMethod(std::move(*method)) ? 1 : 0);
+        return LRESULT(method && m_lc.RunMethod(std::move(*method)) ? 1 : 0);
     });
 }
 
 LRESULT InletKernelWindow::OnMethodStop(WPARAM wParam, LPARAM lParam) {
-    return Answer("METHODSTOP", wParam, lParam, [&] { return LRESULT(lc_.StopMethod() ? 1 : 0); });
+    return Answer("METHODSTOP", wParam, lParam, [&] { return LRESULT(m_lc.StopMethod() ? 1 : 0); });
 }
 
 LRESULT InletKernelWindow::OnGradientRun(WPARAM wParam, LPARAM lParam) {
     return Answer("GRADIENTRUN", wParam, lParam, [&] {
         std::optional<MethodProgram> method = MethodFromAtom(lParam);
-        return LRESULT(method && lc_.RunGradient(std::move(*method)) ? 1 : 0);
+        return LRESULT(method && m_lc.RunGradient(std::move(*method)) ? 1 : 0);
     });
 }
 
 LRESULT InletKernelWindow::OnDadStart(WPARAM wParam, LPARAM lParam) {
     return Answer("DADSTART", wParam, lParam, [&] {
-        lc_.DetectorStart();
+        m_lc.DetectorStart();
         return LRESULT(1);
     });
 }
 
 LRESULT InletKernelWindow::OnDadStop(WPARAM wParam, LPARAM lParam) {
     return Answer("DADSTOP", wParam, lParam, [&] {
-        lc_.DetectorStop();
+        m_lc.DetectorStop();
         return LRESULT(1);
     });
 }
 
 LRESULT InletKernelWindow::OnResetComms(WPARAM wParam, LPARAM lParam) {
-    return Answer("RESETCOMMS", wParam, lParam, [&] { return LRESULT(lc_.ResetCommunications() ? 1 : 0); });
+    return Answer("RESETCOMMS", wParam, lParam, [&] { return LRESULT(m_lc.ResetCommunications() ? 1 : 0); });
 }
 
 LRESULT InletKernelWindow::OnGenericRequest(WPARAM wParam, LPARAM lParam) {
@@ -233,9 +233,9 @@ LRESULT InletKernelWindow::OnGenericRequest(WPARAM wParam, LPARAM lParam) {
         }
         Log(std::string("  ") + name);
         if (wParam == InletKernelRequests::PurgeAndPrimeToggle)
-            lc_.TogglePurgePrime();
+            m_lc.TogglePurgePrime();
         else if (wParam == InletKernelRequests::PumpOnNoRamp)
-            lc_.PumpOn(false);
+            m_lc.PumpOn(false);
         return LRESULT(1);
     });
 }
@@ -246,9 +246,9 @@ LRESULT InletKernelWindow::OnStatusWindow(WPARAM wParam, LPARAM) {
         Log("status window refused: no such window");
         return 0;
     }
-    publisher_.SetStatusWindow(window);
+    m_publisher.SetStatusWindow(window);
     Log(window != nullptr ? "status reports go to the host's status window" : "status reports stopped");
     if (window != nullptr)
-        publisher_.Publish(lc_.State(), lc_.Seconds());
+        m_publisher.Publish(m_lc.State(), m_lc.Seconds());
     return 1;
 }

@@ -29,12 +29,12 @@ public:
     // One step of the LC and one status report, as the timer does.
     void Tick();
 
-    const SimulatedLc& Lc() const { return lc_; }
-    const KernelStatusPublisher& Publisher() const { return publisher_; }
-    int RequestCount() const { return requests_; }
+    const SimulatedLc& Lc() const { return m_lc; }
+    const KernelStatusPublisher& Publisher() const { return m_publisher; }
+    int RequestCount() const { return m_requests; }
     // The name of the last request ("METHODRUN", ...) and what it was answered.
-    const std::string& LastRequest() const { return lastRequest_; }
-    LRESULT LastAnswer() const { return lastAnswer_; }
+    const std::string& LastRequest() const { return m_lastRequest; }
+    LRESULT LastAnswer() const { return m_lastAnswer; }
 
 protected:
     LRESULT OnSystemOn(WPARAM, LPARAM);
@@ -58,13 +58,13 @@ private:
     LRESULT Answer(const char* request, WPARAM wParam, LPARAM lParam, const std::function<LRESULT()>& act);
     // The method named by the atom, or nothing (logged) when the atom or the file is no good.
     std::optional<MethodProgram> MethodFromAtom(LPARAM atom);
-    void Log(const std::string& line) { log_.Write(lc_.Seconds(), line); }
+    void Log(const std::string& line) { m_log.Write(m_lc.Seconds(), line); }
 
-    KernelOptions options_;
-    SimulatedLc lc_;
-    SessionLog log_;
-    KernelStatusPublisher publisher_;
-    int requests_ = 0;
-    std::string lastRequest_;
-    LRESULT lastAnswer_ = 0;
+    KernelOptions m_options;
+    SimulatedLc m_lc;
+    SessionLog m_log;
+    KernelStatusPublisher m_publisher;
+    int m_requests = 0;
+    std::string m_lastRequest;
+    LRESULT m_lastAnswer = 0;
 };

@@ -43,26 +43,26 @@ std::string Describe(const LcState& state) {
 } // namespace
 
 KernelStatusPublisher::KernelStatusPublisher(RecordChannel channel, SessionLog& log)
-    : channel_(channel)
-    , log_(log) {}
+    : m_channel(channel)
+    , m_log(log) {}
 
 void KernelStatusPublisher::Publish(const LcState& state, double seconds, SystemRecord system) {
     WriteBlock(state);
     WriteStatusItems(state);
     SendRecords(state, system);
-    ++reports_;
+    ++m_reports;
     // The line is most of a report's cost in this process: made only for a log that is open.
-    if (log_.IsOpen())
-        log_.Write(seconds, Describe(state));
+    if (m_log.IsOpen())
+        m_log.Write(seconds, Describe(state));
 }
 
 void KernelStatusPublisher::SendRecords(const LcState& state, SystemRecord system) {
     // A window gone meanwhile answers 0: asking first would cost a round trip to the host per report.
-    if (statusWindow_ == nullptr)
+    if (m_statusWindow == nullptr)
         return;
     const KernelStatusRecords::InstrumentRecord record = KernelStatusRecords::Instrument(state);
     Deliver(kInstrumentStatusDirect, record.data(), record.size());
-    if (system == SystemRecord::Now || reports_ % ReportsPerSystemRecord == 0) {
+    if (system == SystemRecord::Now || m_reports % ReportsPerSystemRecord == 0) {
         const KernelStatusRecords::SystemRecord system = KernelStatusRecords::System(state);
         Deliver(WM_INLETKERNEL_SYSTEMSTATUS, system.data(), system.size());
     }
@@ -70,9 +70,9 @@ void KernelStatusPublisher::SendRecords(const LcState& state, SystemRecord syste
 
 void KernelStatusPublisher::Deliver(UINT message, const void* bytes, std::size_t size) {
     // The record's address means nothing in another process: there it always travels as copy-data.
-    const bool sameProcess = CWindowSession::Current().IsWindow(statusWindow_);
-    if (channel_ == RecordChannel::DirectMessage && sameProcess) {
-        SendMessage(statusWindow_, message, 0, reinterpret_cast<LPARAM>(bytes));
+    const bool sameProcess = CWindowSession::Current().IsWindow(m_statusWindow);
+    if (m_channel == RecordChannel::DirectMessage && sameProcess) {
+        SendMessage(m_statusWindow, message, 0, reinterpret_cast<LPARAM>(bytes));
         return;
     }
     COPYDATASTRUCT copyData;
@@ -82,29 +82,29 @@ void KernelStatusPublisher::Deliver(UINT message, const void* bytes, std::size_t
     // A report waits for no other work (no timer tick reports inside a report) and not for a host
     // that let one run out.
     DWORD_PTR answer = 0;
-    SendMessageTimeout(statusWindow_, WM_COPYDATA, reinterpret_cast<WPARAM>(sender_),
+    SendMessageTimeout(m_statusWindow, WM_COPYDATA, reinterpret_cast<WPARAM>(m_sender),
                        reinterpret_cast<LPARAM>(&copyData), SMTO_BLOCK | SMTO_ABORTIFHUNG,
                        CWindowSession::Current().SendLimit(), &answer);
 }
 
 void KernelStatusPublisher::WriteBlock(const LcState& state) {
     using Item = GlobalStatusInletLayout;
-    block_.SetInteger(Item::ErrorState, state.error);
-    block_.SetText(Item::ErrorText, state.errorText.c_str());
-    block_.SetInteger(Item::NotReadyState, state.notReady);
-    block_.SetText(Item::NotReadyText, state.notReadyText.c_str());
-    block_.SetText(Item::GeneralStatusText, state.statusText.c_str());
-    block_.SetFloat(Item::PumpPressure, state.pressure);
-    block_.SetFloat(Item::AuxiliaryPumpPressure, state.auxPressure);
-    block_.SetFloat(Item::PumpFlow, state.flow * 1000.0f);
-    block_.SetFloat(Item::AuxiliaryPumpFlow, state.auxFlow * 1000.0f);
-    block_.SetFloat(Item::PercentA, state.percentA);
-    block_.SetFloat(Item::PercentB, state.percentB);
-    block_.SetFloat(Item::PercentC, state.percentC);
-    block_.SetFloat(Item::PercentD, 0.0f);
-    block_.SetFloat(Item::ColumnTemperature, state.columnTemperature);
-    block_.SetFloat(Item::SampleTemperature, state.sampleTemperature);
-    block_.SetFloat(Item::RunTime, state.runMinutes);
+    m_block.SetInteger(Item::ErrorState, state.error);
+    m_block.SetText(Item::ErrorText, state.errorText.c_str());
+    m_block.SetInteger(Item::NotReadyState, state.notReady);
+    m_block.SetText(Item::NotReadyText, state.notReadyText.c_str());
+    m_block.SetText(Item::GeneralStatusText, state.statusText.c_str());
+    m_block.SetFloat(Item::PumpPressure, state.pressure);
+    m_block.SetFloat(Item::AuxiliaryPumpPressure, state.auxPressure);
+    m_block.SetFloat(Item::PumpFlow, state.flow * 1000.0f);
+    m_block.SetFloat(Item::AuxiliaryPumpFlow, state.auxFlow * 1000.0f);
+    m_block.SetFloat(Item::PercentA, state.percentA);
+    m_block.SetFloat(Item::PercentB, state.percentB);
+    m_block.SetFloat(Item::PercentC, state.percentC);
+    m_block.SetFloat(Item::PercentD, 0.0f);
+    m_block.SetFloat(Item::ColumnTemperature, state.columnTemperature);
+    m_block.SetFloat(Item::SampleTemperature, state.sampleTemperature);
+    m_block.SetFloat(Item::RunTime, state.runMinutes);
 }
 
 void KernelStatusPublisher::WriteStatusItems(const LcState& state) {

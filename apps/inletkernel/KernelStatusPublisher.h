@@ -19,13 +19,13 @@ public:
     KernelStatusPublisher(RecordChannel channel, SessionLog& log);
 
     // The window copy-data names as its sender.
-    void SetSender(HWND sender) { sender_ = sender; }
-    void SetStatusWindow(HWND window) { statusWindow_ = window; }
-    HWND StatusWindow() const { return statusWindow_; }
+    void SetSender(HWND sender) { m_sender = sender; }
+    void SetStatusWindow(HWND window) { m_statusWindow = window; }
+    HWND StatusWindow() const { return m_statusWindow; }
     // One report at `seconds`.
     void Publish(const LcState& state, double seconds, SystemRecord system = SystemRecord::OnItsTurn);
-    int ReportCount() const { return reports_; }
-    BOOL IsBlockPublished() const { return block_.IsPublished(); }
+    int ReportCount() const { return m_reports; }
+    BOOL IsBlockPublished() const { return m_block.IsPublished(); }
 
 private:
     void SendRecords(const LcState& state, SystemRecord system);
@@ -33,10 +33,10 @@ private:
     void WriteBlock(const LcState& state);
     static void WriteStatusItems(const LcState& state);
 
-    HWND sender_ = nullptr;
-    RecordChannel channel_;
-    SessionLog& log_;
-    HWND statusWindow_ = nullptr;
-    GlobalStatusInletWriter block_;
-    int reports_ = 0;
+    HWND m_sender = nullptr;
+    RecordChannel m_channel;
+    SessionLog& m_log;
+    HWND m_statusWindow = nullptr;
+    GlobalStatusInletWriter m_block;
+    int m_reports = 0;
 };

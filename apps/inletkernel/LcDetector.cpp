@@ -3,26 +3,26 @@
 #include <limits>
 
 void LcDetector::LampOn() {
-    if (lampOn_ || igniting_)
+    if (m_lampOn || m_igniting)
         return;
-    igniting_ = true;
-    ignition_ = 0.0;
+    m_igniting = true;
+    m_ignition = 0.0;
 }
 
 void LcDetector::LampOff() {
-    lampOn_ = false;
-    igniting_ = false;
-    acquiring_ = false;
+    m_lampOn = false;
+    m_igniting = false;
+    m_acquiring = false;
 }
 
 void LcDetector::Step(double seconds) {
-    if (igniting_) {
-        ignition_ += seconds;
-        if (ignition_ >= IgnitionSeconds) {
-            igniting_ = false;
-            lampOn_ = true;
+    if (m_igniting) {
+        m_ignition += seconds;
+        if (m_ignition >= IgnitionSeconds) {
+            m_igniting = false;
+            m_lampOn = true;
         }
     }
-    if (lampOn_ && acquiring_ && scans_ < std::numeric_limits<int>::max() - 1000.0)
-        scans_ += ScansPerSecond * seconds;
+    if (m_lampOn && m_acquiring && m_scans < std::numeric_limits<int>::max() - 1000.0)
+        m_scans += ScansPerSecond * seconds;
 }

@@ -9,19 +9,19 @@ public:
 
     void LampOn();
     void LampOff();
-    void StartAcquiring() { acquiring_ = true; }
-    void StopAcquiring() { acquiring_ = false; }
+    void StartAcquiring() { m_acquiring = true; }
+    void StopAcquiring() { m_acquiring = false; }
     void Step(double seconds);
 
-    bool IsLampOn() const { return lampOn_; }
-    bool IsIgniting() const { return igniting_; }
-    bool IsAcquiring() const { return acquiring_; }
-    int ScanCount() const { return static_cast<int>(scans_); }
+    bool IsLampOn() const { return m_lampOn; }
+    bool IsIgniting() const { return m_igniting; }
+    bool IsAcquiring() const { return m_acquiring; }
+    int ScanCount() const { return static_cast<int>(m_scans); }
 
 private:
-    bool lampOn_ = false;
-    bool igniting_ = false;
-    bool acquiring_ = false;
-    double ignition_ = 0.0;
-    double scans_ = 0.0;
+    bool m_lampOn = false;
+    bool m_igniting = false;
+    bool m_acquiring = false;
+    double m_ignition = 0.0;
+    double m_scans = 0.0;
 };

@@ -3,20 +3,20 @@
 #include <algorithm>
 
 void LcPump::Start(bool withRamp) {
-    on_ = true;
-    ramp_ = withRamp;
+    m_on = true;
+    m_ramp = withRamp;
 }
 
 void LcPump::SetTargetFlow(float microlitresPerMinute) {
-    target_ = std::max(0.0f, microlitresPerMinute);
+    m_target = std::max(0.0f, microlitresPerMinute);
 }
 
 void LcPump::Step(double seconds) {
-    const float wanted = on_ ? target_ : 0.0f;
-    if (on_ && !ramp_) {
-        flow_ = wanted;
+    const float wanted = m_on ? m_target : 0.0f;
+    if (m_on && !m_ramp) {
+        m_flow = wanted;
         return;
     }
     const float change = static_cast<float>(RampPerSecond * std::max(0.0, seconds));
-    flow_ = flow_ < wanted ? std::min(wanted, flow_ + change) : std::max(wanted, flow_ - change);
+    m_flow = m_flow < wanted ? std::min(wanted, m_flow + change) : std::max(wanted, m_flow - change);
 }

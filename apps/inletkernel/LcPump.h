@@ -8,17 +8,17 @@ public:
     static constexpr float RampPerSecond = 2.0f;
 
     void Start(bool withRamp);
-    void Stop() { on_ = false; }
+    void Stop() { m_on = false; }
     void SetTargetFlow(float microlitresPerMinute);
     void Step(double seconds);
 
-    bool IsOn() const { return on_; }
-    float Flow() const { return flow_; }
-    float TargetFlow() const { return target_; }
+    bool IsOn() const { return m_on; }
+    float Flow() const { return m_flow; }
+    float TargetFlow() const { return m_target; }
 
 private:
-    bool on_ = false;
-    bool ramp_ = true;
-    float flow_ = 0.0f;
-    float target_ = 5.0f;
+    bool m_on = false;
+    bool m_ramp = true;
+    float m_flow = 0.0f;
+    float m_target = 5.0f;
 };

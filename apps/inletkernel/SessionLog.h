@@ -11,11 +11,11 @@ public:
     SessionLog() = default;
     // False with `error` set when the file cannot be made.
     bool Open(const std::string& path, std::string& error);
-    bool IsOpen() const { return file_.IsOpen(); }
+    bool IsOpen() const { return m_file.IsOpen(); }
     void Write(double seconds, const std::string& line);
-    int LineCount() const { return lines_; }
+    int LineCount() const { return m_lines; }
 
 private:
-    FileDescriptor file_;
-    int lines_ = 0;
+    FileDescriptor m_file;
+    int m_lines = 0;
 };

@@ -13,107 +13,107 @@ constexpr int kDivertToWaste = 2;
 } // namespace
 
 SimulatedLc::SimulatedLc(FaultScenario faults)
-    : faults_(std::move(faults)) {
+    : m_faults(std::move(faults)) {
     LoadMethod(MethodProgram());
 }
 
 bool SimulatedLc::IsAnswering() const {
-    return faults_.ActiveAt(FaultScenario::Kind::CommunicationLoss, clock_) == nullptr;
+    return m_faults.ActiveAt(FaultScenario::Kind::CommunicationLoss, m_clock) == nullptr;
 }
 
 double SimulatedLc::AnswerDelaySeconds() const {
-    return faults_.ActiveAt(FaultScenario::Kind::SlowAnswer, clock_) != nullptr ? SlowAnswerSeconds : 0.0;
+    return m_faults.ActiveAt(FaultScenario::Kind::SlowAnswer, m_clock) != nullptr ? SlowAnswerSeconds : 0.0;
 }
 
 void SimulatedLc::Step(double seconds) {
     seconds = std::max(0.0, seconds);
-    clock_ += seconds;
+    m_clock += seconds;
     StepFaults();
     if (!IsAnswering())
         return;
-    if (autosampler_.Step(seconds)) {
-        running_ = true;
-        runSeconds_ = 0.0;
-        detector_.StartAcquiring();
+    if (m_autosampler.Step(seconds)) {
+        m_running = true;
+        m_runSeconds = 0.0;
+        m_detector.StartAcquiring();
     }
     StepRun(seconds);
-    pump_.Step(seconds);
-    auxPump_.Step(seconds);
-    detector_.Step(seconds);
-    column_.Step(seconds);
-    sample_.Step(seconds);
-    frozen_ = Measure();
+    m_pump.Step(seconds);
+    m_auxPump.Step(seconds);
+    m_detector.Step(seconds);
+    m_column.Step(seconds);
+    m_sample.Step(seconds);
+    m_frozen = Measure();
 }
 
 void SimulatedLc::StepFaults() {
     if (!IsAnswering())
-        communicationErrorLatched_ = true;
-    const bool leaking = faults_.ActiveAt(FaultScenario::Kind::Leak, clock_) != nullptr;
+        m_communicationErrorLatched = true;
+    const bool leaking = m_faults.ActiveAt(FaultScenario::Kind::Leak, m_clock) != nullptr;
     // A leak stops the pumps once; they stay off until asked again.
-    if (leaking && !leakStoppedPump_) {
+    if (leaking && !m_leakStoppedPump) {
         PumpOff();
-        leakStoppedPump_ = true;
+        m_leakStoppedPump = true;
     }
     if (!leaking)
-        leakStoppedPump_ = false;
+        m_leakStoppedPump = false;
 }
 
 void SimulatedLc::StepRun(double seconds) {
-    if (postRunning_) {
-        postRunSeconds_ += seconds;
-        if (postRunSeconds_ >= PostRunSeconds) {
-            postRunning_ = false;
-            ApplyComposition(method_.gradient.Initial(), method_.auxiliary.Initial().flow);
+    if (m_postRunning) {
+        m_postRunSeconds += seconds;
+        if (m_postRunSeconds >= PostRunSeconds) {
+            m_postRunning = false;
+            ApplyComposition(m_method.gradient.Initial(), m_method.auxiliary.Initial().flow);
         }
         return;
     }
-    if (!running_ && !runActive_)
+    if (!m_running && !m_runActive)
         return;
-    runSeconds_ += seconds;
-    const double minutes = runSeconds_ / 60.0;
-    ApplyComposition(method_.gradient.At(minutes), method_.auxiliary.At(minutes).flow);
-    if (running_)
-        for (const CCorvanMirelExternalEvent& event : method_.events.DueUntil(minutes))
+    m_runSeconds += seconds;
+    const double minutes = m_runSeconds / 60.0;
+    ApplyComposition(m_method.gradient.At(minutes), m_method.auxiliary.At(minutes).flow);
+    if (m_running)
+        for (const CCorvanMirelExternalEvent& event : m_method.events.DueUntil(minutes))
             ApplyEvent(event);
-    if (minutes >= method_.runMinutes)
+    if (minutes >= m_method.runMinutes)
         EndRun();
 }
 
 void SimulatedLc::EndRun() {
-    running_ = false;
-    runActive_ = false;
-    postRunning_ = true;
-    postRunSeconds_ = 0.0;
-    detector_.StopAcquiring();
+    m_running = false;
+    m_runActive = false;
+    m_postRunning = true;
+    m_postRunSeconds = 0.0;
+    m_detector.StopAcquiring();
 }
 
 void SimulatedLc::ApplyEvent(const CCorvanMirelExternalEvent& event) {
     switch (event.Event()) {
     case EventSetTemperature:
         if (event.Action() == ActionSampleTemperature)
-            sample_.SetPoint(event.Parameter());
+            m_sample.SetPoint(event.Parameter());
         else
-            column_.SetPoint(event.Parameter());
+            m_column.SetPoint(event.Parameter());
         break;
     case EventVentValve:
-        ventValve_ =
+        m_ventValve =
             event.Action() == ActionVentToVent ? MethodProgram::VentToVent : MethodProgram::VentToSystem;
         break;
     case EventSolventSelect:
         if (event.Action() >= ActionSolventA1 && event.Action() <= ActionSolventA3)
-            solventValve_ = event.Action() - ActionSolventA1 + 1;
+            m_solventValve = event.Action() - ActionSolventA1 + 1;
         break;
     case EventStreamSelect:
-        streamValve_ = event.Action() == ActionStreamPosition2 ? MethodProgram::StreamPositionTwo
-                                                               : MethodProgram::StreamPositionOne;
+        m_streamValve = event.Action() == ActionStreamPosition2 ? MethodProgram::StreamPositionTwo
+                                                                : MethodProgram::StreamPositionOne;
         break;
     case EventSwitch1:
         if (event.Action() == ActionOn)
-            divertValve_ = kDivertToMassSpectrometer;
+            m_divertValve = kDivertToMassSpectrometer;
         else if (event.Action() == ActionOff)
-            divertValve_ = kDivertToWaste;
+            m_divertValve = kDivertToWaste;
         else if (event.Action() == ActionToggle)
-            divertValve_ = divertValve_ == kDivertToWaste ? kDivertToMassSpectrometer : kDivertToWaste;
+            m_divertValve = m_divertValve == kDivertToWaste ? kDivertToMassSpectrometer : kDivertToWaste;
         break;
     default:
         break;
@@ -122,55 +122,55 @@ void SimulatedLc::ApplyEvent(const CCorvanMirelExternalEvent& event) {
 
 void SimulatedLc::ApplyComposition(const GradientProgram::Point& point, float auxFlow) {
     // The program holds only deliverable compositions.
-    percentB_ = point.percentB;
-    percentC_ = point.percentC;
-    pump_.SetTargetFlow(purgePrime_ ? PurgeFlow : point.flow);
-    auxPump_.SetTargetFlow(auxFlow);
+    m_percentB = point.percentB;
+    m_percentC = point.percentC;
+    m_pump.SetTargetFlow(m_purgePrime ? PurgeFlow : point.flow);
+    m_auxPump.SetTargetFlow(auxFlow);
 }
 
 void SimulatedLc::ApplyMethodValves() {
-    ventValve_ = method_.ventValve;
-    solventValve_ = method_.solventSelect;
-    streamValve_ = method_.streamSelect;
-    column_.SetPoint(method_.columnTemperature);
-    sample_.SetPoint(method_.sampleTemperature);
+    m_ventValve = m_method.ventValve;
+    m_solventValve = m_method.solventSelect;
+    m_streamValve = m_method.streamSelect;
+    m_column.SetPoint(m_method.columnTemperature);
+    m_sample.SetPoint(m_method.sampleTemperature);
 }
 
 void SimulatedLc::PumpOn(bool withRamp) {
-    pump_.Start(withRamp);
-    auxPump_.Start(withRamp);
+    m_pump.Start(withRamp);
+    m_auxPump.Start(withRamp);
 }
 
 void SimulatedLc::PumpOff() {
-    pump_.Stop();
-    auxPump_.Stop();
-    purgePrime_ = false;
+    m_pump.Stop();
+    m_auxPump.Stop();
+    m_purgePrime = false;
 }
 
 void SimulatedLc::TogglePurgePrime() {
-    purgePrime_ = !purgePrime_;
-    if (purgePrime_)
-        pump_.Start(true);
-    pump_.SetTargetFlow(purgePrime_ ? PurgeFlow : method_.gradient.Initial().flow);
+    m_purgePrime = !m_purgePrime;
+    if (m_purgePrime)
+        m_pump.Start(true);
+    m_pump.SetTargetFlow(m_purgePrime ? PurgeFlow : m_method.gradient.Initial().flow);
 }
 
 void SimulatedLc::LoadMethod(MethodProgram method) {
-    method_ = std::move(method);
+    m_method = std::move(method);
     if (IsBusy())
         return;
     ApplyMethodValves();
-    ApplyComposition(method_.gradient.Initial(), method_.auxiliary.Initial().flow);
+    ApplyComposition(m_method.gradient.Initial(), m_method.auxiliary.Initial().flow);
 }
 
 bool SimulatedLc::RunMethod(MethodProgram method) {
     if (IsBusy())
         return false;
     LoadMethod(std::move(method));
-    method_.events.Rewind();
-    if (!pump_.IsOn())
+    m_method.events.Rewind();
+    if (!m_pump.IsOn())
         PumpOn(true);
-    autosampler_.StartCycle(method_.vial, method_.injectionVolume);
-    divertValve_ = kDivertToMassSpectrometer;
+    m_autosampler.StartCycle(m_method.vial, m_method.injectionVolume);
+    m_divertValve = kDivertToMassSpectrometer;
     return true;
 }
 
@@ -178,87 +178,87 @@ bool SimulatedLc::RunGradient(MethodProgram method) {
     if (IsBusy())
         return false;
     LoadMethod(std::move(method));
-    if (!pump_.IsOn())
+    if (!m_pump.IsOn())
         PumpOn(true);
-    runActive_ = true;
-    runSeconds_ = 0.0;
-    divertValve_ = kDivertToWaste;
+    m_runActive = true;
+    m_runSeconds = 0.0;
+    m_divertValve = kDivertToWaste;
     return true;
 }
 
 bool SimulatedLc::StopMethod() {
     if (!IsBusy())
         return false;
-    autosampler_.Abort();
-    running_ = false;
-    runActive_ = false;
-    postRunning_ = false;
-    detector_.StopAcquiring();
-    ApplyComposition(method_.gradient.Initial(), method_.auxiliary.Initial().flow);
+    m_autosampler.Abort();
+    m_running = false;
+    m_runActive = false;
+    m_postRunning = false;
+    m_detector.StopAcquiring();
+    ApplyComposition(m_method.gradient.Initial(), m_method.auxiliary.Initial().flow);
     return true;
 }
 
 bool SimulatedLc::ResetCommunications() {
     if (!IsAnswering())
         return false;
-    communicationErrorLatched_ = false;
+    m_communicationErrorLatched = false;
     return true;
 }
 
 bool SimulatedLc::IsBusy() const {
-    return running_ || runActive_ || postRunning_ || autosampler_.IsCycling();
+    return m_running || m_runActive || m_postRunning || m_autosampler.IsCycling();
 }
 
 std::string SimulatedLc::StatusText() const {
-    if (autosampler_.IsCycling())
-        return autosampler_.PhaseName();
-    if (detector_.IsIgniting())
+    if (m_autosampler.IsCycling())
+        return m_autosampler.PhaseName();
+    if (m_detector.IsIgniting())
         return "Lamp Ignition";
-    if (purgePrime_)
+    if (m_purgePrime)
         return "Purging";
-    if (running_)
+    if (m_running)
         return "Running";
-    if (runActive_)
+    if (m_runActive)
         return "Conditioning Column";
-    if (postRunning_)
+    if (m_postRunning)
         return "Post Run";
     return "Idle";
 }
 
 LcState SimulatedLc::Measure() const {
     LcState state;
-    state.pumpOn = pump_.IsOn();
-    state.running = running_;
-    state.postRunning = postRunning_;
-    state.injectCycle = autosampler_.IsCycling();
-    state.runActive = runActive_;
-    state.purgePrime = purgePrime_;
-    state.lamp = detector_.IsLampOn();
-    state.detectorAcquiring = detector_.IsAcquiring();
-    state.dadScan = detector_.ScanCount();
-    state.runMinutes = running_ || runActive_ ? static_cast<float>(runSeconds_ / 60.0) : 0.0f;
-    state.flow = pump_.Flow() / 1000.0f;
-    state.auxFlow = auxPump_.Flow() / 1000.0f;
-    state.percentB = percentB_;
-    state.percentC = percentC_;
-    state.percentA = 100.0f - percentB_ - percentC_;
-    const double organic = (percentB_ + percentC_) / 100.0;
-    state.pressure = SolventViscosity::Pressure(pump_.Flow(), organic);
-    state.auxPressure = SolventViscosity::Pressure(auxPump_.Flow(), 1.0);
-    state.columnTemperature = column_.Value();
-    state.sampleTemperature = sample_.Value();
-    state.ventValve = ventValve_;
-    state.solventSelectValve = solventValve_;
-    state.injectorValve = autosampler_.InjectorValve();
-    state.streamSelectValve = streamValve_;
-    state.divertValve = divertValve_;
+    state.pumpOn = m_pump.IsOn();
+    state.running = m_running;
+    state.postRunning = m_postRunning;
+    state.injectCycle = m_autosampler.IsCycling();
+    state.runActive = m_runActive;
+    state.purgePrime = m_purgePrime;
+    state.lamp = m_detector.IsLampOn();
+    state.detectorAcquiring = m_detector.IsAcquiring();
+    state.dadScan = m_detector.ScanCount();
+    state.runMinutes = m_running || m_runActive ? static_cast<float>(m_runSeconds / 60.0) : 0.0f;
+    state.flow = m_pump.Flow() / 1000.0f;
+    state.auxFlow = m_auxPump.Flow() / 1000.0f;
+    state.percentB = m_percentB;
+    state.percentC = m_percentC;
+    state.percentA = 100.0f - m_percentB - m_percentC;
+    const double organic = (m_percentB + m_percentC) / 100.0;
+    state.pressure = SolventViscosity::Pressure(m_pump.Flow(), organic);
+    state.auxPressure = SolventViscosity::Pressure(m_auxPump.Flow(), 1.0);
+    state.columnTemperature = m_column.Value();
+    state.sampleTemperature = m_sample.Value();
+    state.ventValve = m_ventValve;
+    state.solventSelectValve = m_solventValve;
+    state.injectorValve = m_autosampler.InjectorValve();
+    state.streamSelectValve = m_streamValve;
+    state.divertValve = m_divertValve;
     state.statusText = StatusText();
-    if (const FaultScenario::Fault* leak = faults_.ActiveAt(FaultScenario::Kind::Leak, clock_)) {
+    if (const FaultScenario::Fault* leak = m_faults.ActiveAt(FaultScenario::Kind::Leak, m_clock)) {
         state.error = 2;
         state.errorText = leak->text.empty() ? FaultScenario::DefaultText(leak->kind) : leak->text;
         state.statusText = "Error";
     }
-    if (const FaultScenario::Fault* notReady = faults_.ActiveAt(FaultScenario::Kind::NotReady, clock_)) {
+    if (const FaultScenario::Fault* notReady = m_faults.ActiveAt(FaultScenario::Kind::NotReady, m_clock)) {
         state.notReady = 2;
         state.notReadyText =
             notReady->text.empty() ? FaultScenario::DefaultText(notReady->kind) : notReady->text;
@@ -267,11 +267,11 @@ LcState SimulatedLc::Measure() const {
 }
 
 LcState SimulatedLc::State() const {
-    if (!communicationErrorLatched_)
+    if (!m_communicationErrorLatched)
         return Measure();
     // Nothing new is known while the link is down, and the error stays until communications are reset.
-    LcState state = IsAnswering() ? Measure() : frozen_;
-    const FaultScenario::Fault* loss = faults_.ActiveAt(FaultScenario::Kind::CommunicationLoss, clock_);
+    LcState state = IsAnswering() ? Measure() : m_frozen;
+    const FaultScenario::Fault* loss = m_faults.ActiveAt(FaultScenario::Kind::CommunicationLoss, m_clock);
     state.error = 2;
     // The module knows a lost link by this beginning of the text.
     state.errorText = loss != nullptr && !loss->text.empty()

@@ -21,7 +21,7 @@ public:
     explicit SimulatedLc(FaultScenario faults = {});
 
     void Step(double seconds);
-    double Seconds() const { return clock_; }
+    double Seconds() const { return m_clock; }
 
     // False while the LC does not answer (a communication loss): then no request is carried out.
     bool IsAnswering() const;
@@ -31,10 +31,10 @@ public:
     void PumpOn(bool withRamp);
     void PumpOff();
     void TogglePurgePrime();
-    void LampOn() { detector_.LampOn(); }
-    void LampOff() { detector_.LampOff(); }
-    void DetectorStart() { detector_.StartAcquiring(); }
-    void DetectorStop() { detector_.StopAcquiring(); }
+    void LampOn() { m_detector.LampOn(); }
+    void LampOff() { m_detector.LampOff(); }
+    void DetectorStart() { m_detector.StartAcquiring(); }
+    void DetectorStop() { m_detector.StopAcquiring(); }
     void LoadMethod(MethodProgram method);
     // Inject, then run the method. False while busy.
     bool RunMethod(MethodProgram method);
@@ -47,7 +47,7 @@ public:
 
     bool IsBusy() const;
     LcState State() const;
-    const MethodProgram& Method() const { return method_; }
+    const MethodProgram& Method() const { return m_method; }
 
 private:
     void StepFaults();
@@ -59,28 +59,28 @@ private:
     std::string StatusText() const;
     LcState Measure() const;
 
-    FaultScenario faults_;
-    double clock_ = 0.0;
-    MethodProgram method_;
-    LcPump pump_;
-    LcPump auxPump_;
-    Autosampler autosampler_;
-    LcDetector detector_;
-    TemperatureControl column_{22.0f, 30.0f, 20.0};
-    TemperatureControl sample_{22.0f, 20.0f, 40.0};
-    float percentB_ = 0.0f;
-    float percentC_ = 0.0f;
-    bool running_ = false;
-    bool runActive_ = false;
-    bool postRunning_ = false;
-    bool purgePrime_ = false;
-    double runSeconds_ = 0.0;
-    double postRunSeconds_ = 0.0;
-    int ventValve_ = MethodProgram::VentToSystem;
-    int solventValve_ = 1;
-    int streamValve_ = MethodProgram::StreamPositionOne;
-    int divertValve_ = 1;
-    bool leakStoppedPump_ = false;
-    bool communicationErrorLatched_ = false;
-    LcState frozen_; // what was last known before the LC stopped answering
+    FaultScenario m_faults;
+    double m_clock = 0.0;
+    MethodProgram m_method;
+    LcPump m_pump;
+    LcPump m_auxPump;
+    Autosampler m_autosampler;
+    LcDetector m_detector;
+    TemperatureControl m_column{22.0f, 30.0f, 20.0};
+    TemperatureControl m_sample{22.0f, 20.0f, 40.0};
+    float m_percentB = 0.0f;
+    float m_percentC = 0.0f;
+    bool m_running = false;
+    bool m_runActive = false;
+    bool m_postRunning = false;
+    bool m_purgePrime = false;
+    double m_runSeconds = 0.0;
+    double m_postRunSeconds = 0.0;
+    int m_ventValve = MethodProgram::VentToSystem;
+    int m_solventValve = 1;
+    int m_streamValve = MethodProgram::StreamPositionOne;
+    int m_divertValve = 1;
+    bool m_leakStoppedPump = false;
+    bool m_communicationErrorLatched = false;
+    LcState m_frozen; // what was last known before the LC stopped answering
 };

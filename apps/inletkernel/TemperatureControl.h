@@ -6,14 +6,14 @@ class TemperatureControl {
 public:
     TemperatureControl(float start, float setPoint, double timeConstantSeconds);
 
-    void SetPoint(float celsius) { setPoint_ = celsius; }
+    void SetPoint(float celsius) { m_setPoint = celsius; }
     void Step(double seconds);
 
-    float Value() const { return value_; }
-    float Target() const { return setPoint_; }
+    float Value() const { return m_value; }
+    float Target() const { return m_setPoint; }
 
 private:
-    float value_;
-    float setPoint_;
-    double timeConstant_;
+    float m_value;
+    float m_setPoint;
+    double m_timeConstant;
 };

@@ -16,11 +16,11 @@ public:
     // The events timed up to `minutes` not handed out yet, in time order.
     std::vector<CCorvanMirelExternalEvent> DueUntil(double minutes);
     // The next run starts from the first event again.
-    void Rewind() { next_ = 0; }
-    std::size_t Count() const { return events_.size(); }
-    const std::vector<CCorvanMirelExternalEvent>& Events() const { return events_; }
+    void Rewind() { m_next = 0; }
+    std::size_t Count() const { return m_events.size(); }
+    const std::vector<CCorvanMirelExternalEvent>& Events() const { return m_events; }
 
 private:
-    std::vector<CCorvanMirelExternalEvent> events_;
-    std::size_t next_ = 0;
+    std::vector<CCorvanMirelExternalEvent> m_events;
+    std::size_t m_next = 0;
 };

@@ -31,16 +31,16 @@ bool ModuleLibrary::Load(const std::string& path, std::string& error) {
         error = "the module library \"" + path + "\" did not start";
         return false;
     }
-    handle_ = handle;
-    shutdown_ = shutdown;
+    m_handle = handle;
+    m_shutdown = shutdown;
     return true;
 }
 
 void ModuleLibrary::Unload() {
-    if (handle_ == nullptr)
+    if (m_handle == nullptr)
         return;
-    shutdown_();
-    dlclose(handle_);
-    handle_ = nullptr;
-    shutdown_ = nullptr;
+    m_shutdown();
+    dlclose(m_handle);
+    m_handle = nullptr;
+    m_shutdown = nullptr;
 }

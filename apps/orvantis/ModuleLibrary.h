@@ -20,9 +20,9 @@ public:
     bool Load(const std::string& path, std::string& error);
     // Shutdown, then dlclose; nothing when not loaded.
     void Unload();
-    bool IsLoaded() const { return handle_ != nullptr; }
+    bool IsLoaded() const { return m_handle != nullptr; }
 
 private:
-    void* handle_ = nullptr;
-    void (*shutdown_)() = nullptr;
+    void* m_handle = nullptr;
+    void (*m_shutdown)() = nullptr;
 };

@@ -18,26 +18,26 @@
 
 OrvantisRun::OrvantisRun(const OrvantisOptions& options, QtPresentation& presentation,
                          InletKernelWindow& kernel, VirtualClock* clock)
-    : options_(options)
-    , presentation_(presentation)
-    , kernel_(kernel)
-    , clock_(clock) {}
+    : m_options(options)
+    , m_presentation(presentation)
+    , m_kernel(kernel)
+    , m_clock(clock) {}
 
 OrvantisRun::~OrvantisRun() {
-    watch_.reset();
-    if (IsWindow(frameWindow_))
-        ::DestroyWindow(frameWindow_);
-    publishing_.reset();
-    application_.m_pMainWnd = nullptr;
+    m_watch.reset();
+    if (IsWindow(m_frameWindow))
+        ::DestroyWindow(m_frameWindow);
+    m_publishing.reset();
+    m_application.m_pMainWnd = nullptr;
     CWindowSession::Current().DispatchPending();
 }
 
 int OrvantisRun::Run(const DemoEnvironment& environment) {
     std::string error;
     auto* frame = new OrvantisFrame;
-    publishing_ = StatusPublishing::FromSettings(HostSettingsFile::Path(), std::cerr);
-    if (publishing_ != nullptr)
-        publishing_->Listen(frame->StatusRelay());
+    m_publishing = StatusPublishing::FromSettings(HostSettingsFile::Path(), std::cerr);
+    if (m_publishing != nullptr)
+        m_publishing->Listen(frame->StatusRelay());
     if (!frame->Build(error)) {
         // Once it has a window, the frame deletes itself with it.
         if (frame->GetSafeHwnd() != nullptr)
@@ -47,19 +47,19 @@ int OrvantisRun::Run(const DemoEnvironment& environment) {
         std::cerr << "orvantis: " << error << "\n";
         return OrvantisOptions::ModuleFailure;
     }
-    frameWindow_ = frame->GetSafeHwnd();
-    application_.m_pMainWnd = frame;
-    frame->SetMethodFollower(&gradientPreview_);
+    m_frameWindow = frame->GetSafeHwnd();
+    m_application.m_pMainWnd = frame;
+    frame->SetMethodFollower(&m_gradientPreview);
     if (!WatchKernel(*frame))
         return OrvantisOptions::Failure;
-    return options_.demo ? RunScriptedSession(*frame, environment) : RunForAPerson(*frame);
+    return m_options.demo ? RunScriptedSession(*frame, environment) : RunForAPerson(*frame);
 }
 
 bool OrvantisRun::WatchKernel(OrvantisFrame& frame) {
-    watch_ = std::make_unique<KernelWatch>(frame, KernelWatch::MakeProcess(options_, kernel_),
-                                           std::make_unique<KernelWindowProbe>());
+    m_watch = std::make_unique<KernelWatch>(frame, KernelWatch::MakeProcess(m_options, m_kernel),
+                                            std::make_unique<KernelWindowProbe>());
     std::string error;
-    if (watch_->Open(error))
+    if (m_watch->Open(error))
         return true;
     std::cerr << "orvantis: " << error << "\n";
     return false;
@@ -67,16 +67,16 @@ bool OrvantisRun::WatchKernel(OrvantisFrame& frame) {
 
 int OrvantisRun::RunForAPerson(OrvantisFrame& frame) {
     UseFileDialogs(frame);
-    presentation_.SetWindowDestroyedHandler([this](HWND gone) {
-        if (gone == frameWindow_)
+    m_presentation.SetWindowDestroyedHandler([this](HWND gone) {
+        if (gone == m_frameWindow)
             QCoreApplication::quit();
     });
-    presentation_.Synchronize();
+    m_presentation.Synchronize();
     return QApplication::exec();
 }
 
 int OrvantisRun::RunScriptedSession(OrvantisFrame& frame, const DemoEnvironment& environment) {
-    DemoSession demo({presentation_, frame, kernel_, *clock_, *watch_, options_.shortDemo},
+    DemoSession demo({m_presentation, frame, m_kernel, *m_clock, *m_watch, m_options.shortDemo},
                      environment.Folder());
     std::string error;
     if (!demo.Open(error)) {

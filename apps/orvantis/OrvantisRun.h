@@ -36,14 +36,14 @@ private:
     static void UseFileDialogs(OrvantisFrame& frame);
     bool WatchKernel(OrvantisFrame& frame);
 
-    const OrvantisOptions& options_;
-    QtPresentation& presentation_;
-    InletKernelWindow& kernel_;
-    VirtualClock* clock_;
-    CWinApp application_{"Orvantis"};
-    HWND frameWindow_ = nullptr;
-    GradientPreviewWindow gradientPreview_;
-    std::unique_ptr<StatusPublishing> publishing_;
+    const OrvantisOptions& m_options;
+    QtPresentation& m_presentation;
+    InletKernelWindow& m_kernel;
+    VirtualClock* m_clock;
+    CWinApp m_application{"Orvantis"};
+    HWND m_frameWindow = nullptr;
+    GradientPreviewWindow m_gradientPreview;
+    std::unique_ptr<StatusPublishing> m_publishing;
     // Goes before the frame: it reports to the frame's view.
-    std::unique_ptr<KernelWatch> watch_;
+    std::unique_ptr<KernelWatch> m_watch;
 };

@@ -50,7 +50,7 @@ GradientChartView::GradientChartView(QWidget* parent)
 GradientChartView::~GradientChartView() = default;
 
 QChart* GradientChartView::Replace(const QString& title) {
-    markers_.clear();
+    m_markers.clear();
     QChart* old = chart();
     auto* made = new QChart;
     made->setTitle(title);
@@ -115,13 +115,13 @@ void GradientChartView::AddMarkers(QChart& chart, const GradientPreview& preview
         auto* text = new QGraphicsSimpleTextItem(QString::fromStdString(marker.label), &chart);
         text->setBrush(QColor(0x80, 0x30, 0x90));
         text->setRotation(-90.0);
-        markers_.push_back({line, text});
+        m_markers.push_back({line, text});
     }
 }
 
 void GradientChartView::PlaceMarkerTexts() {
     QChart* shown = chart();
-    for (const MarkerLabel& marker : markers_) {
+    for (const MarkerLabel& marker : m_markers) {
         // Up the line from just above the time axis, to its right.
         const QPointF foot = shown->mapToPosition(marker.line->at(0), marker.line);
         marker.text->setPos(foot.x() + 2.0, foot.y() - 4.0);
@@ -140,7 +140,7 @@ QStringList GradientChartView::CurveNames() const {
     QStringList names;
     for (QAbstractSeries* series : chart()->series()) {
         const bool marker =
-            std::ranges::any_of(markers_, [series](const MarkerLabel& m) { return m.line == series; });
+            std::ranges::any_of(m_markers, [series](const MarkerLabel& m) { return m.line == series; });
         if (!marker)
             names << series->name();
     }
@@ -149,7 +149,7 @@ QStringList GradientChartView::CurveNames() const {
 
 QStringList GradientChartView::MarkerTexts() const {
     QStringList texts;
-    for (const MarkerLabel& marker : markers_)
+    for (const MarkerLabel& marker : m_markers)
         texts << marker.text->text();
     return texts;
 }

@@ -42,5 +42,5 @@ private:
     void AddMarkers(QChart& chart, const GradientPreview& preview);
     void PlaceMarkerTexts();
 
-    std::vector<MarkerLabel> markers_;
+    std::vector<MarkerLabel> m_markers;
 };

@@ -27,43 +27,43 @@ std::string EventText(const CCorvanMirelExternalEvent& event) {
 } // namespace
 
 GradientPreview::GradientPreview(MethodProgram program)
-    : program_(std::move(program)) {
-    const std::vector<GradientProgram::Point> course = program_.gradient.Course(RunMinutes());
+    : m_program(std::move(program)) {
+    const std::vector<GradientProgram::Point> course = m_program.gradient.Course(RunMinutes());
     for (const GradientProgram::Point& point : course)
-        composition_.push_back(CompositionOf(point));
-    flow_ = FlowsOf(course);
-    auxiliaryFlow_ = FlowsOf(program_.auxiliary.Course(RunMinutes()));
+        m_composition.push_back(CompositionOf(point));
+    m_flow = FlowsOf(course);
+    m_auxiliaryFlow = FlowsOf(m_program.auxiliary.Course(RunMinutes()));
     ReadEvents();
 }
 
 void GradientPreview::ReadEvents() {
-    for (const CCorvanMirelExternalEvent& event : program_.events.Events()) {
+    for (const CCorvanMirelExternalEvent& event : m_program.events.Events()) {
         // Events at the start ("Init") are carried out at once when the run starts.
         const double minutes = std::max(0.0, static_cast<double>(event.Time()));
         if (minutes > RunMinutes())
             break;
-        if (!markers_.empty() && markers_.back().minutes == minutes)
-            markers_.back().label += ", " + EventText(event);
+        if (!m_markers.empty() && m_markers.back().minutes == minutes)
+            m_markers.back().label += ", " + EventText(event);
         else
-            markers_.push_back({minutes, EventText(event)});
+            m_markers.push_back({minutes, EventText(event)});
     }
 }
 
 bool GradientPreview::UsesSolventC() const {
-    return std::ranges::any_of(composition_, [](const Composition& point) { return point.percentC > 0.0f; });
+    return std::ranges::any_of(m_composition, [](const Composition& point) { return point.percentC > 0.0f; });
 }
 
 bool GradientPreview::UsesAuxiliaryPump() const {
-    return std::ranges::any_of(auxiliaryFlow_, [](const Flow& point) { return point.flow > 0.0f; });
+    return std::ranges::any_of(m_auxiliaryFlow, [](const Flow& point) { return point.flow > 0.0f; });
 }
 
 GradientPreview::Composition GradientPreview::CompositionAt(double minutes) const {
-    return CompositionOf(program_.gradient.At(minutes));
+    return CompositionOf(m_program.gradient.At(minutes));
 }
 
 float GradientPreview::HighestFlow() const {
     float highest = 0.0f;
-    for (const std::vector<Flow>* course : {&flow_, &auxiliaryFlow_})
+    for (const std::vector<Flow>* course : {&m_flow, &m_auxiliaryFlow})
         for (const Flow& point : *course)
             highest = std::max(highest, point.flow);
     return highest;

@@ -29,28 +29,28 @@ public:
 
     explicit GradientPreview(MethodProgram program);
 
-    double RunMinutes() const { return program_.runMinutes; }
+    double RunMinutes() const { return m_program.runMinutes; }
     // The points the values pass through, in time order from 0 to RunMinutes: straight lines between
     // them are the plan at every time.
-    const std::vector<Composition>& CompositionCourse() const { return composition_; }
-    const std::vector<Flow>& FlowCourse() const { return flow_; }
-    const std::vector<Flow>& AuxiliaryFlowCourse() const { return auxiliaryFlow_; }
+    const std::vector<Composition>& CompositionCourse() const { return m_composition; }
+    const std::vector<Flow>& FlowCourse() const { return m_flow; }
+    const std::vector<Flow>& AuxiliaryFlowCourse() const { return m_auxiliaryFlow; }
     // The events the run carries out, in time order; those timed after its end never happen.
-    const std::vector<Marker>& Markers() const { return markers_; }
+    const std::vector<Marker>& Markers() const { return m_markers; }
     bool UsesSolventC() const;
     bool UsesAuxiliaryPump() const;
 
     Composition CompositionAt(double minutes) const;
-    float FlowAt(double minutes) const { return program_.gradient.At(minutes).flow; }
-    float AuxiliaryFlowAt(double minutes) const { return program_.auxiliary.At(minutes).flow; }
+    float FlowAt(double minutes) const { return m_program.gradient.At(minutes).flow; }
+    float AuxiliaryFlowAt(double minutes) const { return m_program.auxiliary.At(minutes).flow; }
     float HighestFlow() const;
 
 private:
     void ReadEvents();
 
-    MethodProgram program_;
-    std::vector<Composition> composition_;
-    std::vector<Flow> flow_;
-    std::vector<Flow> auxiliaryFlow_;
-    std::vector<Marker> markers_;
+    MethodProgram m_program;
+    std::vector<Composition> m_composition;
+    std::vector<Flow> m_flow;
+    std::vector<Flow> m_auxiliaryFlow;
+    std::vector<Marker> m_markers;
 };

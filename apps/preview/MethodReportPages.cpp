@@ -42,45 +42,45 @@ bool IsUnderline(const std::string& line, std::size_t length) {
 } // namespace
 
 MethodReportPages::MethodReportPages(const CGenericPrint& printed, std::string methodName)
-    : methodName_(std::move(methodName)) {
+    : m_methodName(std::move(methodName)) {
     for (const CString& line : printed.GetLines())
-        lines_.push_back(line.GetStdString());
+        m_lines.push_back(line.GetStdString());
     Paginate();
 }
 
 bool MethodReportPages::IsHeading(std::size_t line) const {
-    return line + 1 < lines_.size() && !lines_[line].empty() &&
-           IsUnderline(lines_[line + 1], lines_[line].size());
+    return line + 1 < m_lines.size() && !m_lines[line].empty() &&
+           IsUnderline(m_lines[line + 1], m_lines[line].size());
 }
 
 void MethodReportPages::Paginate() {
     std::size_t line = 0;
-    while (line < lines_.size()) {
+    while (line < m_lines.size()) {
         // No page but the first begins with blank lines.
-        while (!pages_.empty() && line < lines_.size() && lines_[line].empty())
+        while (!m_pages.empty() && line < m_lines.size() && m_lines[line].empty())
             ++line;
-        if (line == lines_.size())
+        if (line == m_lines.size())
             break;
         Range page{line, line};
-        while (page.end < lines_.size() && page.end - page.begin < LinesPerPage) {
+        while (page.end < m_lines.size() && page.end - page.begin < LinesPerPage) {
             const std::size_t left = page.begin + LinesPerPage - page.end;
             if (page.end > page.begin && IsHeading(page.end) && left < kKeepWithHeading)
                 break;
             ++page.end;
         }
-        pages_.push_back(page);
+        m_pages.push_back(page);
         line = page.end;
     }
-    if (pages_.empty())
-        pages_.push_back({0, 0});
+    if (m_pages.empty())
+        m_pages.push_back({0, 0});
 }
 
 std::vector<std::string> MethodReportPages::LinesOn(int page) const {
     if (page < 0 || page >= PageCount())
         return {};
-    const Range& range = pages_[static_cast<std::size_t>(page)];
-    return {lines_.begin() + static_cast<std::ptrdiff_t>(range.begin),
-            lines_.begin() + static_cast<std::ptrdiff_t>(range.end)};
+    const Range& range = m_pages[static_cast<std::size_t>(page)];
+    return {m_lines.begin() + static_cast<std::ptrdiff_t>(range.begin),
+            m_lines.begin() + static_cast<std::ptrdiff_t>(range.end)};
 }
 
 void MethodReportPages::Paint(QPainter& painter, int page) const {
@@ -96,16 +96,16 @@ void MethodReportPages::Paint(QPainter& painter, int page) const {
     };
     painter.setPen(Qt::black);
     painter.setFont(sized(kHeadPoints, true));
-    painter.drawText(at(kMargin, kHeadBaseline), QString::fromStdString(methodName_));
+    painter.drawText(at(kMargin, kHeadBaseline), QString::fromStdString(m_methodName));
     painter.setPen(QPen(Qt::black, 0.5 * scale));
     painter.drawLine(at(kMargin, kHeadBaseline + 6.0), at(kPageWidth - kMargin, kHeadBaseline + 6.0));
 
-    const Range& range = pages_[static_cast<std::size_t>(page)];
+    const Range& range = m_pages[static_cast<std::size_t>(page)];
     double baseline = kFirstLineBaseline;
     for (std::size_t line = range.begin; line < range.end; ++line, baseline += kLinePitch) {
         const bool heading = IsHeading(line) || (line > 0 && IsHeading(line - 1));
         painter.setFont(sized(kTextPoints, heading));
-        painter.drawText(at(kMargin, baseline), QString::fromStdString(lines_[line]));
+        painter.drawText(at(kMargin, baseline), QString::fromStdString(m_lines[line]));
     }
     painter.setFont(sized(kTextPoints, false));
     const QString foot = QString("Page %1 of %2").arg(page + 1).arg(PageCount());
@@ -123,7 +123,7 @@ bool MethodReportPages::WritePdf(const std::string& path, std::string& error) co
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         writer.setResolution(kPdfDotsPerInch);
-        writer.setTitle(QString::fromStdString(methodName_));
+        writer.setTitle(QString::fromStdString(m_methodName));
         writer.setCreator("Orvantis");
         QPainter painter;
         if (!painter.begin(&writer)) {

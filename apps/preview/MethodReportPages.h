@@ -17,7 +17,7 @@ public:
     // The lines printed, under the method's name.
     MethodReportPages(const CGenericPrint& printed, std::string methodName);
 
-    int PageCount() const { return static_cast<int>(pages_.size()); }
+    int PageCount() const { return static_cast<int>(m_pages.size()); }
     // The report's lines on a page, as printed.
     std::vector<std::string> LinesOn(int page) const;
 
@@ -39,7 +39,7 @@ private:
     // A line underlined by the next.
     bool IsHeading(std::size_t line) const;
 
-    std::vector<std::string> lines_;
-    std::string methodName_;
-    std::vector<Range> pages_;
+    std::vector<std::string> m_lines;
+    std::string m_methodName;
+    std::vector<Range> m_pages;
 };

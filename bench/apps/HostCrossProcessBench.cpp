@@ -135,14 +135,14 @@ public:
 class Probe : public CWnd {
 public:
     Probe(const ReportCounter& reports, const PaintWatch& paints)
-        : reports_(reports)
-        , paints_(paints) {}
+        : m_reports(reports)
+        , m_paints(paints) {}
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
         switch (message) {
         case ReportsTaken:
-            return reports_.count;
+            return m_reports.count;
         case WindowsAwaitingPaint:
-            return paints_.VisibleAwaiting();
+            return m_paints.VisibleAwaiting();
         case ProcessorNanoseconds:
             return OwnProcessorNanoseconds();
         default:
@@ -151,8 +151,8 @@ public:
     }
 
 private:
-    const ReportCounter& reports_;
-    const PaintWatch& paints_;
+    const ReportCounter& m_reports;
+    const PaintWatch& m_paints;
 };
 
 [[noreturn]] void RunHost() {
@@ -182,12 +182,12 @@ public:
         static Processes processes;
         return processes;
     }
-    int EchoSocket() const { return echo_[0]; }
-    pid_t Echo() const { return echoProcess_; }
-    pid_t Host() const { return host_; }
-    HWND Probe() const { return probe_; }
-    InletKernelWindow* Kernel() const { return kernel_.get(); }
-    const std::string& Error() const { return error_; }
+    int EchoSocket() const { return m_echo[0]; }
+    pid_t Echo() const { return m_echoProcess; }
+    pid_t Host() const { return m_host; }
+    HWND Probe() const { return m_probe; }
+    InletKernelWindow* Kernel() const { return m_kernel.get(); }
+    const std::string& Error() const { return m_error; }
 
 private:
     Processes() {
@@ -195,60 +195,60 @@ private:
         StartHost();
         CWindowSession::Install(std::make_unique<CWindowSession>());
         InletKernelMessages::RegisterAll();
-        kernel_ = std::make_unique<InletKernelWindow>(KernelOptions{});
-        if (!kernel_->Open(error_))
+        m_kernel = std::make_unique<InletKernelWindow>(KernelOptions{});
+        if (!m_kernel->Open(m_error))
             return;
         // Reports only when a benchmark ticks, with the pump delivering so that flow and pressure move.
-        kernel_->KillTimer(InletKernelWindow::TickTimer);
-        ::SendMessage(kernel_->GetSafeHwnd(), WM_INLETKERNEL_SYSTEMON, 0, 0);
+        m_kernel->KillTimer(InletKernelWindow::TickTimer);
+        ::SendMessage(m_kernel->GetSafeHwnd(), WM_INLETKERNEL_SYSTEMON, 0, 0);
         WaitForTheHost();
     }
     ~Processes() {
-        kernel_.reset();
-        for (const pid_t child : children_) {
+        m_kernel.reset();
+        for (const pid_t child : m_children) {
             kill(child, SIGKILL);
             waitpid(child, nullptr, 0);
         }
     }
 
     void StartEcho() {
-        socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, echo_);
-        echoProcess_ = fork();
-        if (echoProcess_ == 0)
-            RunEcho(echo_[1]);
-        children_.push_back(echoProcess_);
+        socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, m_echo);
+        m_echoProcess = fork();
+        if (m_echoProcess == 0)
+            RunEcho(m_echo[1]);
+        m_children.push_back(m_echoProcess);
     }
 
     void StartHost() {
-        host_ = fork();
-        if (host_ == 0) {
-            close(echo_[0]);
-            close(echo_[1]);
+        m_host = fork();
+        if (m_host == 0) {
+            close(m_echo[0]);
+            close(m_echo[1]);
             RunHost();
         }
-        children_.push_back(host_);
+        m_children.push_back(m_host);
     }
 
     // The host looks for the kernel once a second; a host that never names its view is an error.
     void WaitForTheHost() {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         CWindowSession::Current().RunMessageLoop([&] {
-            probe_ = FindWindow(probeClass, nullptr);
-            const bool named = kernel_->Publisher().StatusWindow() != nullptr && probe_ != nullptr;
+            m_probe = FindWindow(probeClass, nullptr);
+            const bool named = m_kernel->Publisher().StatusWindow() != nullptr && m_probe != nullptr;
             return named || std::chrono::steady_clock::now() > deadline;
         });
-        if (kernel_->Publisher().StatusWindow() == nullptr || probe_ == nullptr)
-            error_ = "the host's process did not name its status window";
+        if (m_kernel->Publisher().StatusWindow() == nullptr || m_probe == nullptr)
+            m_error = "the host's process did not name its status window";
     }
 
-    TemporarySession temporarySession_{"xbench"};
-    int echo_[2] = {-1, -1};
-    pid_t echoProcess_ = 0;
-    pid_t host_ = 0;
-    std::vector<pid_t> children_;
-    std::unique_ptr<InletKernelWindow> kernel_;
-    HWND probe_ = nullptr;
-    std::string error_;
+    TemporarySession m_temporarySession{"xbench"};
+    int m_echo[2] = {-1, -1};
+    pid_t m_echoProcess = 0;
+    pid_t m_host = 0;
+    std::vector<pid_t> m_children;
+    std::unique_ptr<InletKernelWindow> m_kernel;
+    HWND m_probe = nullptr;
+    std::string m_error;
 };
 
 LRESULT Ask(UINT question) {
@@ -274,32 +274,32 @@ enum class Placement { AnyProcessor, OneProcessor };
 class ProcessorPlacement {
 public:
     ProcessorPlacement(pid_t other, Placement placement)
-        : other_(other) {
+        : m_other(other) {
         if (placement == Placement::AnyProcessor)
             return;
-        sched_getaffinity(0, sizeof before_, &before_);
-        cpu_ = sched_getcpu();
+        sched_getaffinity(0, sizeof m_before, &m_before);
+        m_cpu = sched_getcpu();
         cpu_set_t one;
         CPU_ZERO(&one);
-        CPU_SET(cpu_, &one);
-        placed_ =
-            sched_setaffinity(0, sizeof one, &one) == 0 && sched_setaffinity(other_, sizeof one, &one) == 0;
+        CPU_SET(m_cpu, &one);
+        m_placed =
+            sched_setaffinity(0, sizeof one, &one) == 0 && sched_setaffinity(m_other, sizeof one, &one) == 0;
     }
     ~ProcessorPlacement() {
-        if (cpu_ < 0)
+        if (m_cpu < 0)
             return;
-        sched_setaffinity(other_, sizeof before_, &before_);
-        sched_setaffinity(0, sizeof before_, &before_);
+        sched_setaffinity(m_other, sizeof m_before, &m_before);
+        sched_setaffinity(0, sizeof m_before, &m_before);
     }
-    bool Placed() const { return placed_; }
+    bool Placed() const { return m_placed; }
     // The one processor, or -1 for any.
-    int Cpu() const { return cpu_; }
+    int Cpu() const { return m_cpu; }
 
 private:
-    pid_t other_;
-    cpu_set_t before_{};
-    int cpu_ = -1;
-    bool placed_ = true;
+    pid_t m_other;
+    cpu_set_t m_before{};
+    int m_cpu = -1;
+    bool m_placed = true;
 };
 
 // Skips the benchmark when the placement cannot be had.

@@ -21,59 +21,59 @@ QApplication& OffscreenApplication() {
 
 HostUnderBench::HostUnderBench(Clock clock, bool withPresentation, int tickMilliseconds,
                                KernelPlace kernelPlace)
-    : temporarySession_(kernelPlace == KernelPlace::InProcess ? std::make_unique<TemporarySession>("bench")
-                                                              : nullptr) {
+    : m_temporarySession(kernelPlace == KernelPlace::InProcess ? std::make_unique<TemporarySession>("bench")
+                                                               : nullptr) {
     if (withPresentation)
         OffscreenApplication();
     ControlClasses::Register();
     std::unique_ptr<::Clock> made;
     if (clock == Clock::Virtual) {
         auto virtualClock = std::make_unique<VirtualClock>();
-        clock_ = virtualClock.get();
+        m_clock = virtualClock.get();
         made = std::move(virtualClock);
     }
     CWindowSession::Install(std::make_unique<CWindowSession>(std::move(made)));
     InletKernelMessages::RegisterAll();
-    if (!module_.Load(MODULE_PATH, error_))
+    if (!m_module.Load(MODULE_PATH, m_error))
         return;
     if (kernelPlace == KernelPlace::InProcess && !OpenKernel(tickMilliseconds))
         return;
     if (withPresentation) {
         QtPresentation::Options presentationOptions;
         presentationOptions.installHandlers = false;
-        presentation_ = std::make_unique<QtPresentation>(CWindowSession::Current(), presentationOptions);
+        m_presentation = std::make_unique<QtPresentation>(CWindowSession::Current(), presentationOptions);
     }
-    frame_ = new OrvantisFrame;
-    if (!frame_->Build(error_))
+    m_frame = new OrvantisFrame;
+    if (!m_frame->Build(m_error))
         return;
-    frameWindow_ = frame_->GetSafeHwnd();
-    application_.m_pMainWnd = frame_;
+    m_frameWindow = m_frame->GetSafeHwnd();
+    m_application.m_pMainWnd = m_frame;
     CWindowSession::Current().DispatchPending();
     Present();
-    ready_ = true;
+    m_ready = true;
 }
 
 bool HostUnderBench::OpenKernel(int tickMilliseconds) {
     KernelOptions options;
     options.tickMilliseconds = tickMilliseconds;
-    kernel_ = std::make_unique<InletKernelWindow>(std::move(options));
-    return kernel_->Open(error_);
+    m_kernel = std::make_unique<InletKernelWindow>(std::move(options));
+    return m_kernel->Open(m_error);
 }
 
 HostUnderBench::~HostUnderBench() {
-    if (IsWindow(frameWindow_))
-        ::DestroyWindow(frameWindow_);
-    application_.m_pMainWnd = nullptr;
+    if (IsWindow(m_frameWindow))
+        ::DestroyWindow(m_frameWindow);
+    m_application.m_pMainWnd = nullptr;
     CWindowSession::Current().DispatchPending();
-    presentation_.reset();
-    kernel_.reset();
+    m_presentation.reset();
+    m_kernel.reset();
     CWindowSession::Current().DestroyAllWindows();
-    module_.Unload();
+    m_module.Unload();
 }
 
 void HostUnderBench::Present() {
-    if (presentation_ == nullptr)
+    if (m_presentation == nullptr)
         return;
-    presentation_->Synchronize();
+    m_presentation->Synchronize();
     QApplication::processEvents();
 }

@@ -26,28 +26,28 @@ public:
                    KernelPlace kernelPlace = KernelPlace::InProcess);
     ~HostUnderBench();
 
-    bool IsReady() const { return ready_; }
-    const std::string& Error() const { return error_; }
+    bool IsReady() const { return m_ready; }
+    const std::string& Error() const { return m_error; }
     // Only with the kernel in process.
-    InletKernelWindow& Kernel() { return *kernel_; }
-    VirtualClock* Virtual() { return clock_; }
-    OrvantisFrame& Frame() { return *frame_; }
+    InletKernelWindow& Kernel() { return *m_kernel; }
+    VirtualClock* Virtual() { return m_clock; }
+    OrvantisFrame& Frame() { return *m_frame; }
     // Brings the presentation up to date, when there is one.
     void Present();
 
 private:
     bool OpenKernel(int tickMilliseconds);
 
-    std::unique_ptr<TemporarySession> temporarySession_;
-    VirtualClock* clock_ = nullptr;
-    ModuleLibrary module_;
-    std::unique_ptr<InletKernelWindow> kernel_;
-    std::unique_ptr<QtPresentation> presentation_;
-    CWinApp application_{"Orvantis"};
-    OrvantisFrame* frame_ = nullptr;
-    HWND frameWindow_ = nullptr;
-    bool ready_ = false;
-    std::string error_;
+    std::unique_ptr<TemporarySession> m_temporarySession;
+    VirtualClock* m_clock = nullptr;
+    ModuleLibrary m_module;
+    std::unique_ptr<InletKernelWindow> m_kernel;
+    std::unique_ptr<QtPresentation> m_presentation;
+    CWinApp m_application{"Orvantis"};
+    OrvantisFrame* m_frame = nullptr;
+    HWND m_frameWindow = nullptr;
+    bool m_ready = false;
+    std::string m_error;
 };
 
 // The one Qt application of the process, offscreen.

@@ -43,25 +43,25 @@ struct BenchmarkSession {
 class PublishedStatus {
 public:
     PublishedStatus() {
-        writer_.SetInteger(Layout::ErrorState, 1);
-        writer_.SetInteger(Layout::NotReadyState, 2);
-        writer_.SetText(Layout::ErrorText, "");
-        writer_.SetText(Layout::NotReadyText, "Column temperature not reached");
-        writer_.SetFloat(Layout::RunTime, 12.34f);
-        writer_.SetFloat(Layout::PumpFlow, 250.0f);
-        writer_.SetFloat(Layout::AuxiliaryPumpFlow, 5.0f);
-        writer_.SetFloat(Layout::PumpPressure, 1520.0f);
-        writer_.SetFloat(Layout::AuxiliaryPumpPressure, 310.0f);
-        writer_.SetFloat(Layout::PercentA, 60.0f);
-        writer_.SetFloat(Layout::PercentB, 40.0f);
+        m_writer.SetInteger(Layout::ErrorState, 1);
+        m_writer.SetInteger(Layout::NotReadyState, 2);
+        m_writer.SetText(Layout::ErrorText, "");
+        m_writer.SetText(Layout::NotReadyText, "Column temperature not reached");
+        m_writer.SetFloat(Layout::RunTime, 12.34f);
+        m_writer.SetFloat(Layout::PumpFlow, 250.0f);
+        m_writer.SetFloat(Layout::AuxiliaryPumpFlow, 5.0f);
+        m_writer.SetFloat(Layout::PumpPressure, 1520.0f);
+        m_writer.SetFloat(Layout::AuxiliaryPumpPressure, 310.0f);
+        m_writer.SetFloat(Layout::PercentA, 60.0f);
+        m_writer.SetFloat(Layout::PercentB, 40.0f);
         OrvStatusSetFloat(OrvStatusItems::RetentionTime, 3.21f);
         OrvStatusSetInt(OrvStatusItems::OperateColour, 1);
     }
     ~PublishedStatus() { OrvStatusItems(CShareMem::Access::Write).Remove(); }
 
 private:
-    BenchmarkSession session_;
-    GlobalStatusInletWriter writer_;
+    BenchmarkSession m_session;
+    GlobalStatusInletWriter m_writer;
 };
 
 void PollSharedBlocks(CShareMem& block, PolledValues& values) {

@@ -4,15 +4,15 @@
 #include "platform/window/WindowApi.h"
 
 const UINT& RegisteredMessageNumber::Number() const {
-    if (number_ == 0 || generation_ != SessionScope::Generation())
+    if (m_number == 0 || m_generation != SessionScope::Generation())
         Register();
-    return number_;
+    return m_number;
 }
 
 UINT RegisteredMessageNumber::Register() const {
-    generation_ = SessionScope::Generation();
-    number_ = ::RegisterWindowMessage(name_);
-    return number_;
+    m_generation = SessionScope::Generation();
+    m_number = ::RegisterWindowMessage(m_name);
+    return m_number;
 }
 
 BOOL RegisteredMessageNumber::RegisterAll(std::span<const RegisteredMessageNumber* const> messages) {

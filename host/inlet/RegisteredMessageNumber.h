@@ -13,11 +13,11 @@
 class RegisteredMessageNumber {
 public:
     explicit RegisteredMessageNumber(const char* name)
-        : name_(name) {}
+        : m_name(name) {}
     RegisteredMessageNumber(const RegisteredMessageNumber&) = delete;
     RegisteredMessageNumber& operator=(const RegisteredMessageNumber&) = delete;
 
-    const char* Name() const { return name_; }
+    const char* Name() const { return m_name; }
     // The number in the current session; 0 when the window system refuses the name.
     const UINT& Number() const;
     operator const UINT&() const { return Number(); }
@@ -28,7 +28,7 @@ public:
     static BOOL RegisterAll(std::span<const RegisteredMessageNumber* const> messages);
 
 private:
-    const char* name_;
-    mutable UINT number_ = 0;
-    mutable unsigned generation_ = 0;
+    const char* m_name;
+    mutable UINT m_number = 0;
+    mutable unsigned m_generation = 0;
 };

@@ -56,11 +56,11 @@ std::size_t ClampedSize(int value) {
 } // namespace
 
 CShareMem::CShareMem(LPCTSTR blockName, int dataSize, int maxItems, Access access)
-    : blockName_(blockName != nullptr ? blockName : "")
-    , dataSize_(ClampedSize(dataSize))
-    , maxItems_(ClampedSize(maxItems))
-    , access_(access)
-    , block_(SharedMemory::Attach(blockName_)) {}
+    : m_blockName(blockName != nullptr ? blockName : "")
+    , m_dataSize(ClampedSize(dataSize))
+    , m_maxItems(ClampedSize(maxItems))
+    , m_access(access)
+    , m_block(SharedMemory::Attach(m_blockName)) {}
 
 CShareMem::~CShareMem() = default;
 
@@ -79,26 +79,26 @@ BOOL CShareMem::CreateString(int item, int size) {
 }
 
 BOOL CShareMem::Declare(int item, ItemKind kind, int textSize) {
-    if (published_)
-        return Fail("item " + std::to_string(item) + " declared after block " + blockName_ +
+    if (m_published)
+        return Fail("item " + std::to_string(item) + " declared after block " + m_blockName +
                     " was published");
     if (PositionOf(item) != NotDeclared)
         return Fail("item " + std::to_string(item) + " is already declared");
-    if (items_.size() >= maxItems_)
-        return Fail("block " + blockName_ + " holds at most " + std::to_string(maxItems_) + " items");
+    if (m_items.size() >= m_maxItems)
+        return Fail("block " + m_blockName + " holds at most " + std::to_string(m_maxItems) + " items");
     const std::size_t slotSize = SlotSize(kind, textSize);
-    if (slotSize > dataSize_ - dataUsed_)
-        return Fail("item " + std::to_string(item) + " does not fit in block " + blockName_);
+    if (slotSize > m_dataSize - m_dataUsed)
+        return Fail("item " + std::to_string(item) + " does not fit in block " + m_blockName);
     const std::uint32_t valueSize = kind == ItemKind::String ? static_cast<std::uint32_t>(textSize) : 4;
-    items_.push_back({item, kind, static_cast<std::uint32_t>(dataUsed_), valueSize});
+    m_items.push_back({item, kind, static_cast<std::uint32_t>(m_dataUsed), valueSize});
     if (item >= 0 && item < MaxDirectNumber) {
-        if (byNumber_.size() <= static_cast<std::size_t>(item))
-            byNumber_.resize(static_cast<std::size_t>(item) + 1, NotDeclared);
-        byNumber_[static_cast<std::size_t>(item)] = items_.size() - 1;
+        if (m_byNumber.size() <= static_cast<std::size_t>(item))
+            m_byNumber.resize(static_cast<std::size_t>(item) + 1, NotDeclared);
+        m_byNumber[static_cast<std::size_t>(item)] = m_items.size() - 1;
     }
-    dataUsed_ += slotSize;
-    slot_.resize(std::max(slot_.size(), slotSize));
-    stampStale_ = true;
+    m_dataUsed += slotSize;
+    m_slot.resize(std::max(m_slot.size(), slotSize));
+    m_stampStale = true;
     return TRUE;
 }
 
@@ -107,7 +107,7 @@ template <typename Number> BOOL CShareMem::GetNumber(int item, ItemKind kind, Nu
     const Item* found = Find(item, kind);
     const SlotRead read = found != nullptr ? ReadSlot(*found, sizeof value) : SlotRead::Failed;
     if (read != SlotRead::Failed)
-        std::memcpy(&value, slot_.data() + StampSize, sizeof value);
+        std::memcpy(&value, m_slot.data() + StampSize, sizeof value);
     return read == SlotRead::Current;
 }
 
@@ -127,7 +127,7 @@ BOOL CShareMem::GetValue(int item, char* buffer, int size) {
     const SlotRead read = found != nullptr ? ReadSlot(*found, found->size) : SlotRead::Failed;
     if (read == SlotRead::Failed)
         return FALSE;
-    const char* text = reinterpret_cast<const char*>(slot_.data() + StampSize);
+    const char* text = reinterpret_cast<const char*>(m_slot.data() + StampSize);
     const std::size_t length = std::min(strnlen(text, found->size), static_cast<std::size_t>(size) - 1);
     std::memcpy(buffer, text, length);
     buffer[length] = '\0';
@@ -157,40 +157,40 @@ BOOL CShareMem::Publish() {
 }
 
 BOOL CShareMem::Remove() {
-    if (access_ != Access::Write)
-        return Fail("block " + blockName_ + " is removed only by its writer");
-    if (!published_)
-        block_ = SharedMemory::Create(blockName_, BlockSize());
-    published_ = false;
-    const bool removed = block_.Unlink();
-    block_ = SharedMemory::Attach(blockName_);
-    return removed || Fail(block_.LastError());
+    if (m_access != Access::Write)
+        return Fail("block " + m_blockName + " is removed only by its writer");
+    if (!m_published)
+        m_block = SharedMemory::Create(m_blockName, BlockSize());
+    m_published = false;
+    const bool removed = m_block.Unlink();
+    m_block = SharedMemory::Attach(m_blockName);
+    return removed || Fail(m_block.LastError());
 }
 
 BOOL CShareMem::CheckLayout() {
     Header header{};
-    if (!block_.ReadValue(0, header))
-        return Fail("block " + blockName_ + " cannot be read: " + block_.LastError());
+    if (!m_block.ReadValue(0, header))
+        return Fail("block " + m_blockName + " cannot be read: " + m_block.LastError());
     if (header.format != FormatTag || header.version != FormatVersion)
-        return Fail("block " + blockName_ + " has an unknown format");
-    if (header.maxItems != maxItems_ || header.dataSize != dataSize_)
-        return Fail("block " + blockName_ + " was made for " + std::to_string(header.maxItems) +
+        return Fail("block " + m_blockName + " has an unknown format");
+    if (header.maxItems != m_maxItems || header.dataSize != m_dataSize)
+        return Fail("block " + m_blockName + " was made for " + std::to_string(header.maxItems) +
                     " items in " + std::to_string(header.dataSize) + " bytes");
-    std::vector<DirectoryEntry> directory(std::min<std::size_t>(header.itemCount, maxItems_));
-    if (!block_.Read(DirectoryOffset(), std::as_writable_bytes(std::span(directory))))
-        return Fail("block " + blockName_ + " cannot be read: " + block_.LastError());
-    for (std::size_t i = 0; i < std::min(directory.size(), items_.size()); ++i) {
+    std::vector<DirectoryEntry> directory(std::min<std::size_t>(header.itemCount, m_maxItems));
+    if (!m_block.Read(DirectoryOffset(), std::as_writable_bytes(std::span(directory))))
+        return Fail("block " + m_blockName + " cannot be read: " + m_block.LastError());
+    for (std::size_t i = 0; i < std::min(directory.size(), m_items.size()); ++i) {
         const DirectoryEntry& theirs = directory[i];
-        const Item& ours = items_[i];
+        const Item& ours = m_items[i];
         const auto theirKind = static_cast<ItemKind>(theirs.kind);
         if (theirs.number != ours.number || theirKind != ours.kind || theirs.size != ours.size)
             return Fail("declaration " + std::to_string(i + 1) + " is " + KindName(ours.kind) + " item " +
                         std::to_string(ours.number) + " here, " + KindName(theirKind) + " item " +
                         std::to_string(theirs.number) + " in the writer");
     }
-    if (header.itemCount != items_.size())
+    if (header.itemCount != m_items.size())
         return Fail("the writer declared " + std::to_string(header.itemCount) + " items, this reader " +
-                    std::to_string(items_.size()));
+                    std::to_string(m_items.size()));
     return TRUE;
 }
 
@@ -200,7 +200,7 @@ const CShareMem::Item* CShareMem::Find(int item, ItemKind kind) {
         Fail("item " + std::to_string(item) + " is not declared");
         return nullptr;
     }
-    const Item& declared = items_[position];
+    const Item& declared = m_items[position];
     if (declared.kind != kind) {
         Fail("item " + std::to_string(item) + " is a " + KindName(declared.kind) + " item");
         return nullptr;
@@ -210,24 +210,24 @@ const CShareMem::Item* CShareMem::Find(int item, ItemKind kind) {
 
 // Every poll looks items up by number: small numbers (all the host's) by index, any other by a search.
 std::size_t CShareMem::PositionOf(int item) const {
-    if (item >= 0 && static_cast<std::size_t>(item) < byNumber_.size())
-        return byNumber_[static_cast<std::size_t>(item)];
+    if (item >= 0 && static_cast<std::size_t>(item) < m_byNumber.size())
+        return m_byNumber[static_cast<std::size_t>(item)];
     if (item >= 0 && item < MaxDirectNumber)
         return NotDeclared;
-    const auto found = std::find_if(items_.begin(), items_.end(),
+    const auto found = std::find_if(m_items.begin(), m_items.end(),
                                     [&](const Item& declared) { return declared.number == item; });
-    return found == items_.end() ? NotDeclared : static_cast<std::size_t>(found - items_.begin());
+    return found == m_items.end() ? NotDeclared : static_cast<std::size_t>(found - m_items.begin());
 }
 
 CShareMem::SlotRead CShareMem::ReadSlot(const Item& item, std::size_t valueBytes) {
-    const std::span<std::byte> bytes(slot_.data(), StampSize + valueBytes);
-    if (!block_.Read(DataOffset() + item.offset, bytes)) {
-        Fail(block_.LastError());
+    const std::span<std::byte> bytes(m_slot.data(), StampSize + valueBytes);
+    if (!m_block.Read(DataOffset() + item.offset, bytes)) {
+        Fail(m_block.LastError());
         // A writer that died or hangs mid-write holds the block: the value read before stands in.
-        return block_.WasBusy() && RecallSlot(item, bytes) ? SlotRead::LastKnown : SlotRead::Failed;
+        return m_block.WasBusy() && RecallSlot(item, bytes) ? SlotRead::LastKnown : SlotRead::Failed;
     }
     if (!HasOurStamp(bytes.data())) {
-        Fail("block " + blockName_ + " was published with other items");
+        Fail("block " + m_blockName + " was published with other items");
         return SlotRead::Failed;
     }
     RememberSlot(item, bytes);
@@ -241,16 +241,16 @@ bool CShareMem::HasOurStamp(const std::byte* slot) {
 }
 
 void CShareMem::RememberSlot(const Item& item, std::span<const std::byte> bytes) {
-    if (lastRead_.size() < dataUsed_)
-        lastRead_.resize(dataUsed_);
-    std::copy(bytes.begin(), bytes.end(), lastRead_.begin() + item.offset);
+    if (m_lastRead.size() < m_dataUsed)
+        m_lastRead.resize(m_dataUsed);
+    std::copy(bytes.begin(), bytes.end(), m_lastRead.begin() + item.offset);
 }
 
 // A slot never read, or read under other declarations, carries no stamp of ours.
 bool CShareMem::RecallSlot(const Item& item, std::span<std::byte> bytes) {
-    if (lastRead_.size() < item.offset + bytes.size() || !HasOurStamp(lastRead_.data() + item.offset))
+    if (m_lastRead.size() < item.offset + bytes.size() || !HasOurStamp(m_lastRead.data() + item.offset))
         return false;
-    std::copy_n(lastRead_.begin() + item.offset, bytes.size(), bytes.begin());
+    std::copy_n(m_lastRead.begin() + item.offset, bytes.size(), bytes.begin());
     return true;
 }
 
@@ -259,42 +259,42 @@ BOOL CShareMem::WriteSlot(const Item& item, const void* value, std::size_t value
         return FALSE;
     const std::size_t slotBytes = StampSize + item.size;
     const std::uint64_t stamp = Stamp();
-    std::memcpy(slot_.data(), &stamp, StampSize);
-    std::memcpy(slot_.data() + StampSize, value, valueBytes);
-    std::fill(slot_.begin() + static_cast<std::ptrdiff_t>(StampSize + valueBytes),
-              slot_.begin() + static_cast<std::ptrdiff_t>(slotBytes), std::byte{0});
-    const std::span<const std::byte> bytes(slot_.data(), slotBytes);
-    if (block_.Write(DataOffset() + item.offset, bytes))
+    std::memcpy(m_slot.data(), &stamp, StampSize);
+    std::memcpy(m_slot.data() + StampSize, value, valueBytes);
+    std::fill(m_slot.begin() + static_cast<std::ptrdiff_t>(StampSize + valueBytes),
+              m_slot.begin() + static_cast<std::ptrdiff_t>(slotBytes), std::byte{0});
+    const std::span<const std::byte> bytes(m_slot.data(), slotBytes);
+    if (m_block.Write(DataOffset() + item.offset, bytes))
         return TRUE;
     // Someone removed the block: publish it again, as a restarted writer would.
-    if (block_.IsAttached())
-        return Fail(block_.LastError());
-    published_ = false;
-    if (!EnsurePublished() || !block_.Write(DataOffset() + item.offset, bytes))
-        return Fail(block_.LastError());
+    if (m_block.IsAttached())
+        return Fail(m_block.LastError());
+    m_published = false;
+    if (!EnsurePublished() || !m_block.Write(DataOffset() + item.offset, bytes))
+        return Fail(m_block.LastError());
     return TRUE;
 }
 
 BOOL CShareMem::EnsurePublished() {
-    if (access_ != Access::Write)
-        return Fail("block " + blockName_ + " is open for reading only");
-    if (published_)
+    if (m_access != Access::Write)
+        return Fail("block " + m_blockName + " is open for reading only");
+    if (m_published)
         return TRUE;
-    if (maxItems_ == 0 || dataSize_ == 0)
-        return Fail("block " + blockName_ + " has no room for items");
-    block_ = SharedMemory::Create(blockName_, BlockSize());
-    if (!block_.IsAttached())
-        return Fail(block_.LastError());
+    if (m_maxItems == 0 || m_dataSize == 0)
+        return Fail("block " + m_blockName + " has no room for items");
+    m_block = SharedMemory::Create(m_blockName, BlockSize());
+    if (!m_block.IsAttached())
+        return Fail(m_block.LastError());
     if (!PublishedLayoutMatches() && !WriteLayout())
-        return Fail(block_.LastError());
-    published_ = true;
+        return Fail(m_block.LastError());
+    m_published = true;
     return TRUE;
 }
 
 bool CShareMem::PublishedLayoutMatches() {
     const std::vector<std::byte> expected = LayoutBytes(Stamp());
     std::vector<std::byte> present(expected.size());
-    return block_.Read(0, present) && present == expected;
+    return m_block.Read(0, present) && present == expected;
 }
 
 // One write of the whole block, so a reader sees either the old block or the new one.
@@ -302,23 +302,23 @@ bool CShareMem::WriteLayout() {
     const std::uint64_t stamp = Stamp();
     std::vector<std::byte> image = LayoutBytes(stamp);
     image.resize(BlockSize());
-    for (const Item& item : items_)
+    for (const Item& item : m_items)
         std::memcpy(image.data() + DataOffset() + item.offset, &stamp, StampSize);
-    return block_.Write(0, image);
+    return m_block.Write(0, image);
 }
 
 std::vector<std::byte> CShareMem::LayoutBytes(std::uint64_t stamp) const {
     const Header header{FormatTag,
                         FormatVersion,
-                        static_cast<std::uint32_t>(maxItems_),
-                        static_cast<std::uint32_t>(dataSize_),
-                        static_cast<std::uint32_t>(items_.size()),
+                        static_cast<std::uint32_t>(m_maxItems),
+                        static_cast<std::uint32_t>(m_dataSize),
+                        static_cast<std::uint32_t>(m_items.size()),
                         0,
                         stamp};
-    std::vector<std::byte> bytes(sizeof header + items_.size() * sizeof(DirectoryEntry));
+    std::vector<std::byte> bytes(sizeof header + m_items.size() * sizeof(DirectoryEntry));
     std::memcpy(bytes.data(), &header, sizeof header);
     std::byte* entry = bytes.data() + sizeof header;
-    for (const Item& item : items_) {
+    for (const Item& item : m_items) {
         const DirectoryEntry written{item.number, static_cast<std::uint32_t>(item.kind), item.offset,
                                      item.size};
         std::memcpy(entry, &written, sizeof written);
@@ -328,13 +328,13 @@ std::vector<std::byte> CShareMem::LayoutBytes(std::uint64_t stamp) const {
 }
 
 std::uint64_t CShareMem::Stamp() {
-    if (stampStale_) {
+    if (m_stampStale) {
         const std::uint64_t hash = Fnv1a(LayoutBytes(0));
         // A zeroed slot must never pass for a published one.
-        stamp_ = hash != 0 ? hash : 1;
-        stampStale_ = false;
+        m_stamp = hash != 0 ? hash : 1;
+        m_stampStale = false;
     }
-    return stamp_;
+    return m_stamp;
 }
 
 std::size_t CShareMem::DirectoryOffset() const {
@@ -342,14 +342,14 @@ std::size_t CShareMem::DirectoryOffset() const {
 }
 
 std::size_t CShareMem::DataOffset() const {
-    return DirectoryOffset() + maxItems_ * sizeof(DirectoryEntry);
+    return DirectoryOffset() + m_maxItems * sizeof(DirectoryEntry);
 }
 
 std::size_t CShareMem::BlockSize() const {
-    return DataOffset() + dataSize_;
+    return DataOffset() + m_dataSize;
 }
 
 BOOL CShareMem::Fail(std::string reason) {
-    lastError_ = std::move(reason);
+    m_lastError = std::move(reason);
     return FALSE;
 }

@@ -79,9 +79,9 @@ public:
     // LastError() says how they differ.
     BOOL CheckLayout();
 
-    const std::string& BlockName() const { return blockName_; }
-    const std::string& LastError() const { return lastError_; }
-    int ItemCount() const { return static_cast<int>(items_.size()); }
+    const std::string& BlockName() const { return m_blockName; }
+    const std::string& LastError() const { return m_lastError; }
+    int ItemCount() const { return static_cast<int>(m_items.size()); }
 
 private:
     static constexpr std::size_t StampSize = 8;
@@ -96,7 +96,7 @@ private:
     struct DirectoryEntry;
 
     BOOL Declare(int item, ItemKind kind, int textSize);
-    // How a slot was read into slot_: from the block, or the last value read while a writer holds it.
+    // How a slot was read into m_slot: from the block, or the last value read while a writer holds it.
     enum class SlotRead { Current, LastKnown, Failed };
 
     static constexpr int MaxDirectNumber = 4096;
@@ -121,19 +121,19 @@ private:
     std::size_t BlockSize() const;
     BOOL Fail(std::string reason);
 
-    std::string blockName_;
-    std::size_t dataSize_;
-    std::size_t maxItems_;
-    Access access_;
-    SharedMemory block_;
-    bool published_ = false;
-    std::vector<Item> items_;
-    // Position in items_ by item number, for numbers below MaxDirectNumber.
-    std::vector<std::size_t> byNumber_;
-    std::size_t dataUsed_ = 0;
-    std::uint64_t stamp_ = 0;
-    bool stampStale_ = true;          // declarations changed since stamp_ was computed
-    std::vector<std::byte> slot_;     // scratch for one slot
-    std::vector<std::byte> lastRead_; // the data area as this reader last read each slot whole
-    std::string lastError_;
+    std::string m_blockName;
+    std::size_t m_dataSize;
+    std::size_t m_maxItems;
+    Access m_access;
+    SharedMemory m_block;
+    bool m_published = false;
+    std::vector<Item> m_items;
+    // Position in m_items by item number, for numbers below MaxDirectNumber.
+    std::vector<std::size_t> m_byNumber;
+    std::size_t m_dataUsed = 0;
+    std::uint64_t m_stamp = 0;
+    bool m_stampStale = true;          // declarations changed since m_stamp was computed
+    std::vector<std::byte> m_slot;     // scratch for one slot
+    std::vector<std::byte> m_lastRead; // the data area as this reader last read each slot whole
+    std::string m_lastError;
 };

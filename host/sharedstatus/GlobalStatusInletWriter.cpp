@@ -1,12 +1,12 @@
 #include "host/sharedstatus/GlobalStatusInletWriter.h"
 
 GlobalStatusInletWriter::GlobalStatusInletWriter()
-    : block_(GlobalStatusInletLayout::BlockName, GlobalStatusInletLayout::DataSize,
-             GlobalStatusInletLayout::MaxItems, CShareMem::Access::Write) {
-    published_ = GlobalStatusInletLayout::Declare(block_) && block_.Publish();
+    : m_block(GlobalStatusInletLayout::BlockName, GlobalStatusInletLayout::DataSize,
+              GlobalStatusInletLayout::MaxItems, CShareMem::Access::Write) {
+    m_published = GlobalStatusInletLayout::Declare(m_block) && m_block.Publish();
 }
 
 GlobalStatusInletWriter::~GlobalStatusInletWriter() {
-    if (published_)
-        block_.Remove();
+    if (m_published)
+        m_block.Remove();
 }

@@ -20,15 +20,15 @@ public:
     GlobalStatusInletWriter& operator=(const GlobalStatusInletWriter&) = delete;
 
     // FALSE when the block could not be made (LastError says why).
-    BOOL IsPublished() const { return published_; }
-    const std::string& LastError() const { return block_.LastError(); }
+    BOOL IsPublished() const { return m_published; }
+    const std::string& LastError() const { return m_block.LastError(); }
 
     // Each FALSE for an item of another kind or number, or when the block is not there.
-    BOOL SetInteger(int item, int value) { return block_.SetValue(item, value); }
-    BOOL SetFloat(int item, float value) { return block_.SetValue(item, value); }
-    BOOL SetText(int item, LPCTSTR text) { return block_.SetValue(item, text); }
+    BOOL SetInteger(int item, int value) { return m_block.SetValue(item, value); }
+    BOOL SetFloat(int item, float value) { return m_block.SetValue(item, value); }
+    BOOL SetText(int item, LPCTSTR text) { return m_block.SetValue(item, text); }
 
 private:
-    CShareMem block_;
-    BOOL published_ = FALSE;
+    CShareMem m_block;
+    BOOL m_published = FALSE;
 };

@@ -12,22 +12,22 @@ namespace {
 class SessionItems {
 public:
     explicit SessionItems(CShareMem::Access access)
-        : access_(access) {}
+        : m_access(access) {}
 
     template <class Call> BOOL With(Call call) {
-        std::lock_guard lock(mutex_);
-        if (!items_ || generation_ != SessionScope::Generation()) {
-            generation_ = SessionScope::Generation();
-            items_ = std::make_unique<OrvStatusItems>(access_);
+        std::lock_guard lock(m_mutex);
+        if (!m_items || m_generation != SessionScope::Generation()) {
+            m_generation = SessionScope::Generation();
+            m_items = std::make_unique<OrvStatusItems>(m_access);
         }
-        return call(*items_);
+        return call(*m_items);
     }
 
 private:
-    CShareMem::Access access_;
-    std::mutex mutex_;
-    unsigned generation_ = 0;
-    std::unique_ptr<OrvStatusItems> items_;
+    CShareMem::Access m_access;
+    std::mutex m_mutex;
+    unsigned m_generation = 0;
+    std::unique_ptr<OrvStatusItems> m_items;
 };
 
 SessionItems& Reader() {

@@ -13,11 +13,11 @@ constexpr std::size_t DataSize =
 } // namespace
 
 OrvStatusItems::OrvStatusItems(CShareMem::Access access)
-    : block_(BlockName, static_cast<int>(DataSize), ItemCount, access) {
+    : m_block(BlockName, static_cast<int>(DataSize), ItemCount, access) {
     for (int item = 1; item <= IntegerCount; ++item)
-        block_.CreateInteger(IntegerKey(item));
+        m_block.CreateInteger(IntegerKey(item));
     for (int item = 1; item <= FloatCount; ++item)
-        block_.CreateFloat(FloatKey(item));
+        m_block.CreateFloat(FloatKey(item));
     for (int item = 1; item <= StringCount; ++item)
-        block_.CreateString(StringKey(item), StringSize);
+        m_block.CreateString(StringKey(item), StringSize);
 }

@@ -27,20 +27,20 @@ public:
 
     explicit OrvStatusItems(CShareMem::Access access = CShareMem::Access::Read);
 
-    BOOL GetInt(int item, int& value) { return block_.GetValue(IntegerKey(item), value); }
-    BOOL GetFloat(int item, float& value) { return block_.GetValue(FloatKey(item), value); }
+    BOOL GetInt(int item, int& value) { return m_block.GetValue(IntegerKey(item), value); }
+    BOOL GetFloat(int item, float& value) { return m_block.GetValue(FloatKey(item), value); }
     BOOL GetString(int item, char* buffer, int size) {
-        return block_.GetValue(StringKey(item), buffer, size);
+        return m_block.GetValue(StringKey(item), buffer, size);
     }
 
     // Writer only.
-    BOOL SetInt(int item, int value) { return block_.SetValue(IntegerKey(item), value); }
-    BOOL SetFloat(int item, float value) { return block_.SetValue(FloatKey(item), value); }
-    BOOL SetString(int item, LPCTSTR text) { return block_.SetValue(StringKey(item), text); }
+    BOOL SetInt(int item, int value) { return m_block.SetValue(IntegerKey(item), value); }
+    BOOL SetFloat(int item, float value) { return m_block.SetValue(FloatKey(item), value); }
+    BOOL SetString(int item, LPCTSTR text) { return m_block.SetValue(StringKey(item), text); }
     // Writer only: removes the block for every process of the session.
-    BOOL Remove() { return block_.Remove(); }
+    BOOL Remove() { return m_block.Remove(); }
 
-    const std::string& LastError() const { return block_.LastError(); }
+    const std::string& LastError() const { return m_block.LastError(); }
 
 private:
     // Each range gets its own item numbers in the block; numbers out of range map to no item.
@@ -52,5 +52,5 @@ private:
     static constexpr int FloatBase = 1000;
     static constexpr int StringBase = 2000;
 
-    CShareMem block_;
+    CShareMem m_block;
 };

@@ -54,8 +54,8 @@ IniFile IniFile::Parse(std::string_view text) {
         const auto equals = line.find('=');
         if (equals == std::string_view::npos || equals == 0)
             continue;
-        ini.entries_.push_back({section, Folded(line.substr(0, equals)),
-                                std::string(Unquoted(Trimmed(line.substr(equals + 1))))});
+        ini.m_entries.push_back({section, Folded(line.substr(0, equals)),
+                                 std::string(Unquoted(Trimmed(line.substr(equals + 1))))});
     }
     return ini;
 }
@@ -63,7 +63,7 @@ IniFile IniFile::Parse(std::string_view text) {
 std::optional<std::string> IniFile::Find(std::string_view section, std::string_view key) const {
     const std::string wantedSection = Folded(section);
     const std::string wantedKey = Folded(key);
-    for (const Entry& entry : entries_)
+    for (const Entry& entry : m_entries)
         if (entry.section == wantedSection && entry.key == wantedKey)
             return entry.value;
     return std::nullopt;

@@ -29,5 +29,5 @@ private:
         std::string value;
     };
 
-    std::vector<Entry> entries_;
+    std::vector<Entry> m_entries;
 };

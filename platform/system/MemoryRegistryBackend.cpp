@@ -4,8 +4,8 @@
 #include "platform/system/RegistryError.h"
 
 MemoryRegistryBackend::Key* MemoryRegistryBackend::Find(RegistryHive hive, const RegistryPath& key) {
-    const auto found = keys_.find({hive, key.FoldedText()});
-    return found == keys_.end() ? nullptr : &found->second;
+    const auto found = m_keys.find({hive, key.FoldedText()});
+    return found == m_keys.end() ? nullptr : &found->second;
 }
 
 MemoryRegistryBackend::Key& MemoryRegistryBackend::Ensure(RegistryHive hive, const RegistryPath& key,
@@ -15,7 +15,7 @@ MemoryRegistryBackend::Key& MemoryRegistryBackend::Ensure(RegistryHive hive, con
     for (std::size_t depth = 0; depth <= key.Names().size(); ++depth) {
         const RegistryPath path = key.Prefix(depth);
         auto [position, isNew] =
-            keys_.try_emplace({hive, path.FoldedText()}, Key{path.Leaf(), path.Parent().FoldedText(), {}});
+            m_keys.try_emplace({hive, path.FoldedText()}, Key{path.Leaf(), path.Parent().FoldedText(), {}});
         current = &position->second;
         inserted = isNew;
     }
@@ -25,12 +25,12 @@ MemoryRegistryBackend::Key& MemoryRegistryBackend::Ensure(RegistryHive hive, con
 }
 
 bool MemoryRegistryBackend::KeyExists(RegistryHive hive, const RegistryPath& key) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(m_mutex);
     return key.IsRoot() || Find(hive, key) != nullptr;
 }
 
 bool MemoryRegistryBackend::CreateKey(RegistryHive hive, const RegistryPath& key) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(m_mutex);
     bool created = false;
     Ensure(hive, key, &created);
     return created;
@@ -39,24 +39,24 @@ bool MemoryRegistryBackend::CreateKey(RegistryHive hive, const RegistryPath& key
 bool MemoryRegistryBackend::DeleteKey(RegistryHive hive, const RegistryPath& key) {
     if (key.IsRoot())
         throw RegistryError(RegistryError::Kind::InvalidArgument, "a hive's root cannot be deleted");
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(m_mutex);
     const std::string folded = key.FoldedText();
     const std::string below = folded + '\\';
     bool existed = false;
-    for (auto it = keys_.begin(); it != keys_.end();) {
+    for (auto it = m_keys.begin(); it != m_keys.end();) {
         const std::string& path = it->first.second;
         const bool inside = it->first.first == hive && (path == folded || path.starts_with(below));
         existed = existed || (inside && path == folded);
-        it = inside ? keys_.erase(it) : std::next(it);
+        it = inside ? m_keys.erase(it) : std::next(it);
     }
     return existed;
 }
 
 std::vector<std::string> MemoryRegistryBackend::SubkeyNames(RegistryHive hive, const RegistryPath& key) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(m_mutex);
     const std::string folded = key.FoldedText();
     std::vector<std::string> names;
-    for (const auto& [id, entry] : keys_) {
+    for (const auto& [id, entry] : m_keys) {
         if (id.first == hive && !id.second.empty() && entry.parent == folded)
             names.push_back(entry.name);
     }
@@ -65,7 +65,7 @@ std::vector<std::string> MemoryRegistryBackend::SubkeyNames(RegistryHive hive, c
 
 std::optional<RegistryValue> MemoryRegistryBackend::ReadValue(RegistryHive hive, const RegistryPath& key,
                                                               std::string_view name) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(m_mutex);
     const Key* entry = Find(hive, key);
     if (entry == nullptr)
         return std::nullopt;
@@ -77,7 +77,7 @@ std::optional<RegistryValue> MemoryRegistryBackend::ReadValue(RegistryHive hive,
 
 void MemoryRegistryBackend::WriteValue(RegistryHive hive, const RegistryPath& key, std::string_view name,
                                        const RegistryValue& value) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(m_mutex);
     auto& values = Ensure(hive, key).values;
     const auto [position, isNew] =
         values.try_emplace(AsciiText::Folded(name), NamedValue{std::string(name), value});
@@ -86,13 +86,13 @@ void MemoryRegistryBackend::WriteValue(RegistryHive hive, const RegistryPath& ke
 }
 
 bool MemoryRegistryBackend::DeleteValue(RegistryHive hive, const RegistryPath& key, std::string_view name) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(m_mutex);
     Key* entry = Find(hive, key);
     return entry != nullptr && entry->values.erase(AsciiText::Folded(name)) > 0;
 }
 
 std::vector<std::string> MemoryRegistryBackend::ValueNames(RegistryHive hive, const RegistryPath& key) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(m_mutex);
     std::vector<std::string> names;
     if (const Key* entry = Find(hive, key)) {
         for (const auto& [folded, value] : entry->values)

@@ -37,6 +37,6 @@ private:
     Key* Find(RegistryHive hive, const RegistryPath& key);
     Key& Ensure(RegistryHive hive, const RegistryPath& key, bool* created = nullptr);
 
-    std::mutex mutex_;
-    std::map<KeyId, Key> keys_;
+    std::mutex m_mutex;
+    std::map<KeyId, Key> m_keys;
 };

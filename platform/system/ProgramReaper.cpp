@@ -12,8 +12,8 @@ ProgramReaper& ProgramReaper::Instance() {
 
 void ProgramReaper::Watch(pid_t processId) {
     {
-        std::lock_guard lock(mutex_);
-        programs_[processId] = std::nullopt;
+        std::lock_guard lock(m_mutex);
+        m_programs[processId] = std::nullopt;
     }
     std::thread([this, processId] {
         int status = 0;
@@ -30,18 +30,18 @@ void ProgramReaper::Watch(pid_t processId) {
 
 void ProgramReaper::Ended(pid_t processId, int exitCode) {
     {
-        std::lock_guard lock(mutex_);
-        programs_[processId] = exitCode;
+        std::lock_guard lock(m_mutex);
+        m_programs[processId] = exitCode;
     }
-    ended_.notify_all();
+    m_ended.notify_all();
 }
 
 std::optional<int> ProgramReaper::WaitForExit(pid_t processId) {
-    std::unique_lock lock(mutex_);
-    if (!programs_.contains(processId))
+    std::unique_lock lock(m_mutex);
+    if (!m_programs.contains(processId))
         return std::nullopt;
-    ended_.wait(lock, [&] { return programs_[processId].has_value(); });
-    const std::optional<int> exitCode = programs_[processId];
-    programs_.erase(processId);
+    m_ended.wait(lock, [&] { return m_programs[processId].has_value(); });
+    const std::optional<int> exitCode = m_programs[processId];
+    m_programs.erase(processId);
     return exitCode;
 }

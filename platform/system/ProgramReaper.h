@@ -22,7 +22,7 @@ private:
     ProgramReaper() = default;
     void Ended(pid_t processId, int exitCode);
 
-    std::mutex mutex_;
-    std::condition_variable ended_;
-    std::map<pid_t, std::optional<int>> programs_;
+    std::mutex m_mutex;
+    std::condition_variable m_ended;
+    std::map<pid_t, std::optional<int>> m_programs;
 };

@@ -15,10 +15,10 @@ public:
 
     RegistryError(Kind kind, const std::string& message)
         : std::runtime_error(message)
-        , kind_(kind) {}
+        , m_kind(kind) {}
 
-    Kind GetKind() const { return kind_; }
+    Kind GetKind() const { return m_kind; }
 
 private:
-    Kind kind_;
+    Kind m_kind;
 };

@@ -32,32 +32,32 @@ RegistryPath RegistryKey::Below(std::string_view relativePath) const {
     if (!relative)
         throw RegistryError(RegistryError::Kind::InvalidArgument,
                             "malformed registry key path \"" + std::string(relativePath) + "\"");
-    return path_.Join(*relative);
+    return m_path.Join(*relative);
 }
 
 std::optional<RegistryKey> RegistryKey::OpenSubkey(std::string_view relativePath) const {
     RegistryPath path = Below(relativePath);
-    if (!Registry::Current().KeyExists(hive_, path))
+    if (!Registry::Current().KeyExists(m_hive, path))
         return std::nullopt;
-    return RegistryKey(hive_, std::move(path));
+    return RegistryKey(m_hive, std::move(path));
 }
 
 RegistryKey RegistryKey::CreateSubkey(std::string_view relativePath) const {
     RegistryPath path = Below(relativePath);
-    Registry::Current().CreateKey(hive_, path);
-    return RegistryKey(hive_, std::move(path));
+    Registry::Current().CreateKey(m_hive, path);
+    return RegistryKey(m_hive, std::move(path));
 }
 
 bool RegistryKey::DeleteSubkey(std::string_view relativePath) const {
-    return Registry::Current().DeleteKey(hive_, Below(relativePath));
+    return Registry::Current().DeleteKey(m_hive, Below(relativePath));
 }
 
 std::vector<std::string> RegistryKey::SubkeyNames() const {
-    return Registry::Current().SubkeyNames(hive_, path_);
+    return Registry::Current().SubkeyNames(m_hive, m_path);
 }
 
 std::optional<RegistryValue> RegistryKey::Read(std::string_view name) const {
-    return Registry::Current().ReadValue(hive_, path_, name);
+    return Registry::Current().ReadValue(m_hive, m_path, name);
 }
 
 std::optional<DWORD> RegistryKey::ReadInteger(std::string_view name) const {
@@ -73,13 +73,13 @@ std::optional<RegistryValue::Bytes> RegistryKey::ReadBinary(std::string_view nam
 }
 
 void RegistryKey::Write(std::string_view name, const RegistryValue& value) const {
-    Registry::Current().WriteValue(hive_, path_, name, value);
+    Registry::Current().WriteValue(m_hive, m_path, name, value);
 }
 
 bool RegistryKey::DeleteValue(std::string_view name) const {
-    return Registry::Current().DeleteValue(hive_, path_, name);
+    return Registry::Current().DeleteValue(m_hive, m_path, name);
 }
 
 std::vector<std::string> RegistryKey::ValueNames() const {
-    return Registry::Current().ValueNames(hive_, path_);
+    return Registry::Current().ValueNames(m_hive, m_path);
 }

@@ -27,10 +27,10 @@ public:
     static bool Delete(RegistryHive hive, std::string_view path);
     // The hive's root.
     explicit RegistryKey(RegistryHive hive)
-        : hive_(hive) {}
+        : m_hive(hive) {}
 
-    RegistryHive Hive() const { return hive_; }
-    const RegistryPath& Path() const { return path_; }
+    RegistryHive Hive() const { return m_hive; }
+    const RegistryPath& Path() const { return m_path; }
 
     std::optional<RegistryKey> OpenSubkey(std::string_view relativePath) const;
     RegistryKey CreateSubkey(std::string_view relativePath) const;
@@ -58,10 +58,10 @@ public:
 
 private:
     RegistryKey(RegistryHive hive, RegistryPath path)
-        : hive_(hive)
-        , path_(std::move(path)) {}
+        : m_hive(hive)
+        , m_path(std::move(path)) {}
     RegistryPath Below(std::string_view relativePath) const;
 
-    RegistryHive hive_;
-    RegistryPath path_;
+    RegistryHive m_hive;
+    RegistryPath m_path;
 };

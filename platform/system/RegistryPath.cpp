@@ -29,14 +29,14 @@ std::optional<RegistryPath> RegistryPath::Parse(std::string_view text) {
         const std::string_view name = text.substr(0, end);
         if (name.empty() || name.size() > MaxNameLength)
             return std::nullopt;
-        path.names_.emplace_back(name);
+        path.m_names.emplace_back(name);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     }
     return path;
 }
 
 std::string RegistryPath::Text() const {
-    return JoinNames(names_);
+    return JoinNames(m_names);
 }
 
 std::string RegistryPath::FoldedText() const {
@@ -45,25 +45,25 @@ std::string RegistryPath::FoldedText() const {
 
 const std::string& RegistryPath::Leaf() const {
     static const std::string none;
-    return names_.empty() ? none : names_.back();
+    return m_names.empty() ? none : m_names.back();
 }
 
 RegistryPath RegistryPath::Parent() const {
     RegistryPath parent = *this;
-    if (!parent.names_.empty())
-        parent.names_.pop_back();
+    if (!parent.m_names.empty())
+        parent.m_names.pop_back();
     return parent;
 }
 
 RegistryPath RegistryPath::Join(const RegistryPath& relative) const {
     RegistryPath joined = *this;
-    joined.names_.insert(joined.names_.end(), relative.names_.begin(), relative.names_.end());
+    joined.m_names.insert(joined.m_names.end(), relative.m_names.begin(), relative.m_names.end());
     return joined;
 }
 
 RegistryPath RegistryPath::Prefix(std::size_t count) const {
     RegistryPath prefix;
-    prefix.names_.assign(names_.begin(),
-                         names_.begin() + static_cast<std::ptrdiff_t>(std::min(count, names_.size())));
+    prefix.m_names.assign(m_names.begin(),
+                          m_names.begin() + static_cast<std::ptrdiff_t>(std::min(count, m_names.size())));
     return prefix;
 }

@@ -18,8 +18,8 @@ public:
     // than MaxNameLength is refused (nullopt).
     static std::optional<RegistryPath> Parse(std::string_view text);
 
-    bool IsRoot() const { return names_.empty(); }
-    const std::vector<std::string>& Names() const { return names_; }
+    bool IsRoot() const { return m_names.empty(); }
+    const std::vector<std::string>& Names() const { return m_names; }
     // The names joined with backslashes, as given and folded.
     std::string Text() const;
     std::string FoldedText() const;
@@ -36,5 +36,5 @@ public:
     bool operator==(const RegistryPath& other) const { return FoldedText() == other.FoldedText(); }
 
 private:
-    std::vector<std::string> names_;
+    std::vector<std::string> m_names;
 };

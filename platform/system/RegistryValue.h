@@ -14,21 +14,21 @@ public:
     using Bytes = std::vector<BYTE>;
 
     explicit RegistryValue(DWORD integer)
-        : data_(integer) {}
+        : m_data(integer) {}
     explicit RegistryValue(std::string text)
-        : data_(std::move(text)) {}
+        : m_data(std::move(text)) {}
     explicit RegistryValue(Bytes bytes)
-        : data_(std::move(bytes)) {}
+        : m_data(std::move(bytes)) {}
 
-    RegistryValueType Type() const { return static_cast<RegistryValueType>(data_.index()); }
+    RegistryValueType Type() const { return static_cast<RegistryValueType>(m_data.index()); }
     // Each gives the value when it has that type, else nullptr.
-    const DWORD* AsInteger() const { return std::get_if<DWORD>(&data_); }
-    const std::string* AsText() const { return std::get_if<std::string>(&data_); }
-    const Bytes* AsBinary() const { return std::get_if<Bytes>(&data_); }
+    const DWORD* AsInteger() const { return std::get_if<DWORD>(&m_data); }
+    const std::string* AsText() const { return std::get_if<std::string>(&m_data); }
+    const Bytes* AsBinary() const { return std::get_if<Bytes>(&m_data); }
 
     bool operator==(const RegistryValue&) const = default;
 
 private:
     // Alternatives in the order of RegistryValueType.
-    std::variant<DWORD, std::string, Bytes> data_;
+    std::variant<DWORD, std::string, Bytes> m_data;
 };

@@ -101,12 +101,12 @@ bool SharedMemory::IsValidName(const std::string& name) {
 }
 
 SharedMemory::SharedMemory(std::string name, Role role)
-    : name_(std::move(name))
-    , role_(role) {
-    if (IsValidName(name_))
-        systemName_ = "/orvantis." + SessionScope::Name() + "." + name_;
+    : m_name(std::move(name))
+    , m_role(role) {
+    if (IsValidName(m_name))
+        m_systemName = "/orvantis." + SessionScope::Name() + "." + m_name;
     else
-        Fail("invalid shared memory name \"" + name_ + "\": use letters, digits, '_', '-' and '.'");
+        Fail("invalid shared memory name \"" + m_name + "\": use letters, digits, '_', '-' and '.'");
 }
 
 int SharedMemory::RemoveSessionBlocks(const std::string& sessionName) {
@@ -129,7 +129,7 @@ int SharedMemory::RemoveSessionBlocks(const std::string& sessionName) {
 
 SharedMemory SharedMemory::Create(const std::string& name, std::size_t size) {
     SharedMemory block(name, Role::Creator);
-    if (block.systemName_.empty())
+    if (block.m_systemName.empty())
         return block;
     if (size == 0 || size > MaxSize)
         block.Fail("shared memory block " + name + " cannot have " + std::to_string(size) + " bytes");
@@ -145,26 +145,26 @@ SharedMemory SharedMemory::Attach(const std::string& name) {
 }
 
 SharedMemory::SharedMemory(SharedMemory&& other) noexcept
-    : name_(std::move(other.name_))
-    , systemName_(std::move(other.systemName_))
-    , lastError_(std::move(other.lastError_))
-    , role_(other.role_)
-    , mapping_(std::exchange(other.mapping_, nullptr))
-    , mappingSize_(std::exchange(other.mappingSize_, 0))
-    , dataSize_(std::exchange(other.dataSize_, 0))
-    , busy_(other.busy_) {}
+    : m_name(std::move(other.m_name))
+    , m_systemName(std::move(other.m_systemName))
+    , m_lastError(std::move(other.m_lastError))
+    , m_role(other.m_role)
+    , m_mapping(std::exchange(other.m_mapping, nullptr))
+    , m_mappingSize(std::exchange(other.m_mappingSize, 0))
+    , m_dataSize(std::exchange(other.m_dataSize, 0))
+    , m_busy(other.m_busy) {}
 
 SharedMemory& SharedMemory::operator=(SharedMemory&& other) noexcept {
     if (this != &other) {
         Detach();
-        name_ = std::move(other.name_);
-        systemName_ = std::move(other.systemName_);
-        lastError_ = std::move(other.lastError_);
-        role_ = other.role_;
-        mapping_ = std::exchange(other.mapping_, nullptr);
-        mappingSize_ = std::exchange(other.mappingSize_, 0);
-        dataSize_ = std::exchange(other.dataSize_, 0);
-        busy_ = other.busy_;
+        m_name = std::move(other.m_name);
+        m_systemName = std::move(other.m_systemName);
+        m_lastError = std::move(other.m_lastError);
+        m_role = other.m_role;
+        m_mapping = std::exchange(other.m_mapping, nullptr);
+        m_mappingSize = std::exchange(other.m_mappingSize, 0);
+        m_dataSize = std::exchange(other.m_dataSize, 0);
+        m_busy = other.m_busy;
     }
     return *this;
 }
@@ -176,35 +176,35 @@ SharedMemory::~SharedMemory() {
 bool SharedMemory::CreateBlock(std::size_t size) {
     // A second round follows when an existing block of another size had to be removed.
     for (int round = 0; round < 2; ++round) {
-        const int fd = shm_open(systemName_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        const int fd = shm_open(m_systemName.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0) {
             const std::size_t length = sizeof(Header) + size;
             const bool mapped = fchmod(fd, 0600) == 0 && ftruncate(fd, static_cast<off_t>(length)) == 0 &&
                                 MapBlock(fd, length, true);
             close(fd);
             if (!mapped) {
-                shm_unlink(systemName_.c_str());
-                return Fail(SystemError("cannot create shared memory block " + name_));
+                shm_unlink(m_systemName.c_str());
+                return Fail(SystemError("cannot create shared memory block " + m_name));
             }
             GetHeader()->dataSize = size;
-            dataSize_ = size;
+            m_dataSize = size;
             Field(GetHeader()->state).store(StateReady, std::memory_order_release);
             return true;
         }
         if (errno != EEXIST)
-            return Fail(SystemError("cannot create shared memory block " + name_));
-        const int existing = shm_open(systemName_.c_str(), O_RDWR | O_CLOEXEC, 0);
+            return Fail(SystemError("cannot create shared memory block " + m_name));
+        const int existing = shm_open(m_systemName.c_str(), O_RDWR | O_CLOEXEC, 0);
         if (existing < 0 && errno != ENOENT)
-            return Fail(SystemError("cannot open shared memory block " + name_));
+            return Fail(SystemError("cannot open shared memory block " + m_name));
         if (existing >= 0) {
             const bool takenOver = TakeOver(existing, size);
             close(existing);
-            if (takenOver || !lastError_.empty())
+            if (takenOver || !m_lastError.empty())
                 return takenOver;
-            shm_unlink(systemName_.c_str());
+            shm_unlink(m_systemName.c_str());
         }
     }
-    return Fail("shared memory block " + name_ + " keeps being replaced by another process");
+    return Fail("shared memory block " + m_name + " keeps being replaced by another process");
 }
 
 // Reuses a block left by an earlier writer when its size fits; false with no error when it does not.
@@ -213,7 +213,7 @@ bool SharedMemory::TakeOver(int fd, std::size_t size) {
     if (!Inspect(fd, length))
         return false;
     if (length < sizeof(Header) || !MapBlock(fd, length, true)) {
-        lastError_.clear();
+        m_lastError.clear();
         return false;
     }
     Header* header = GetHeader();
@@ -223,7 +223,7 @@ bool SharedMemory::TakeOver(int fd, std::size_t size) {
         std::uint64_t odd = 0;
         if (BeginWrite(odd))
             EndWrite(odd);
-        dataSize_ = size;
+        m_dataSize = size;
         return true;
     }
     Field(header->state).store(StateRemoved, std::memory_order_release);
@@ -235,14 +235,14 @@ bool SharedMemory::MapBlock(int fd, std::size_t length, bool writable) {
     const int protection = writable ? PROT_READ | PROT_WRITE : PROT_READ;
     void* mapping = mmap(nullptr, length, protection, MAP_SHARED, fd, 0);
     if (mapping == MAP_FAILED)
-        return Fail(SystemError("cannot map shared memory block " + name_));
-    mapping_ = mapping;
-    mappingSize_ = length;
+        return Fail(SystemError("cannot map shared memory block " + m_name));
+    m_mapping = mapping;
+    m_mappingSize = length;
     return true;
 }
 
 bool SharedMemory::IsAttached() {
-    if (mapping_ != nullptr) {
+    if (m_mapping != nullptr) {
         bool removed = false;
         if (!BusErrorGuard::Run(
                 [&] { removed = Field(GetHeader()->state).load(std::memory_order_acquire) == StateRemoved; }))
@@ -253,24 +253,24 @@ bool SharedMemory::IsAttached() {
             Detach();
     }
     // A creator without a mapping has failed or unlinked; only readers look again.
-    if (role_ == Role::Creator || systemName_.empty())
+    if (m_role == Role::Creator || m_systemName.empty())
         return false;
     return AttachReader();
 }
 
 bool SharedMemory::AttachReader() {
-    const int fd = shm_open(systemName_.c_str(), O_RDONLY | O_CLOEXEC, 0);
+    const int fd = shm_open(m_systemName.c_str(), O_RDONLY | O_CLOEXEC, 0);
     if (fd < 0)
-        return Fail(errno == ENOENT ? "shared memory block " + name_ + " does not exist yet"
-                                    : SystemError("cannot open shared memory block " + name_));
+        return Fail(errno == ENOENT ? "shared memory block " + m_name + " does not exist yet"
+                                    : SystemError("cannot open shared memory block " + m_name));
     const bool attached = MapReader(fd);
     close(fd);
     if (!attached) {
         Detach();
         return false;
     }
-    dataSize_ = static_cast<std::size_t>(GetHeader()->dataSize);
-    lastError_.clear();
+    m_dataSize = static_cast<std::size_t>(GetHeader()->dataSize);
+    m_lastError.clear();
     return true;
 }
 
@@ -279,29 +279,29 @@ bool SharedMemory::MapReader(int fd) {
     if (!Inspect(fd, length))
         return false;
     if (length < sizeof(Header))
-        return Fail("shared memory block " + name_ + " is not ready yet");
+        return Fail("shared memory block " + m_name + " is not ready yet");
     if (!MapBlock(fd, length, false))
         return false;
     const bool ready = Field(GetHeader()->state).load(std::memory_order_acquire) == StateReady &&
                        GetHeader()->dataSize <= length - sizeof(Header);
-    return ready || Fail("shared memory block " + name_ + " is not ready yet");
+    return ready || Fail("shared memory block " + m_name + " is not ready yet");
 }
 
 // Only blocks of this user, closed to everyone else, are trusted.
 bool SharedMemory::Inspect(int fd, std::size_t& length) {
     struct stat info {};
     if (fstat(fd, &info) != 0)
-        return Fail(SystemError("cannot inspect shared memory block " + name_));
+        return Fail(SystemError("cannot inspect shared memory block " + m_name));
     if (info.st_uid != geteuid() || (info.st_mode & 077) != 0)
-        return Fail("shared memory block " + name_ + " belongs to another user or is open to others");
+        return Fail("shared memory block " + m_name + " belongs to another user or is open to others");
     length = static_cast<std::size_t>(info.st_size);
     return true;
 }
 
 bool SharedMemory::Write(std::size_t offset, std::span<const std::byte> bytes) {
-    busy_ = false;
-    if (role_ != Role::Creator)
-        return Fail("shared memory block " + name_ + " is written only by its creator");
+    m_busy = false;
+    if (m_role != Role::Creator)
+        return Fail("shared memory block " + m_name + " is written only by its creator");
     if (!IsAttached() || !InRange(offset, bytes.size()))
         return false;
     if (bytes.empty())
@@ -324,11 +324,11 @@ bool SharedMemory::Write(std::size_t offset, std::span<const std::byte> bytes) {
             BusErrorGuard::Run([&] { EndWrite(odd); });
         return LetGoCutShort();
     }
-    return taken || Busy("shared memory block " + name_ + " is held by another writer");
+    return taken || Busy("shared memory block " + m_name + " is held by another writer");
 }
 
 bool SharedMemory::Read(std::size_t offset, std::span<std::byte> bytes) {
-    busy_ = false;
+    m_busy = false;
     if (!IsAttached() || !InRange(offset, bytes.size()))
         return false;
     if (bytes.empty())
@@ -336,7 +336,7 @@ bool SharedMemory::Read(std::size_t offset, std::span<std::byte> bytes) {
     bool whole = false;
     if (!BusErrorGuard::Run([&] { whole = ReadWhole(offset, bytes); }))
         return LetGoCutShort();
-    return whole || Busy("shared memory block " + name_ + " is held by a writer that does not finish");
+    return whole || Busy("shared memory block " + m_name + " is held by a writer that does not finish");
 }
 
 // Copies the range as one write left it, trying again while a write is under way.
@@ -390,52 +390,52 @@ void SharedMemory::EndWrite(std::uint64_t odd) {
 }
 
 bool SharedMemory::Unlink() {
-    if (role_ != Role::Creator || systemName_.empty())
-        return Fail("shared memory block " + name_ + " is removed only by its creator");
-    if (mapping_ != nullptr)
+    if (m_role != Role::Creator || m_systemName.empty())
+        return Fail("shared memory block " + m_name + " is removed only by its creator");
+    if (m_mapping != nullptr)
         Field(GetHeader()->state).store(StateRemoved, std::memory_order_release);
     Detach();
-    if (shm_unlink(systemName_.c_str()) != 0)
-        return Fail(SystemError("cannot remove shared memory block " + name_));
+    if (shm_unlink(m_systemName.c_str()) != 0)
+        return Fail(SystemError("cannot remove shared memory block " + m_name));
     return true;
 }
 
 bool SharedMemory::Fail(std::string reason) {
-    lastError_ = std::move(reason);
+    m_lastError = std::move(reason);
     return false;
 }
 
 bool SharedMemory::Busy(std::string reason) {
-    busy_ = true;
+    m_busy = true;
     return Fail(std::move(reason));
 }
 
 // Touching a lost page would be a bus error again: the block is let go as if removed.
 bool SharedMemory::LetGoCutShort() {
     Detach();
-    return Fail("shared memory block " + name_ + " was cut short by another process");
+    return Fail("shared memory block " + m_name + " was cut short by another process");
 }
 
 void SharedMemory::Detach() {
-    if (mapping_ != nullptr)
-        munmap(mapping_, mappingSize_);
-    mapping_ = nullptr;
-    mappingSize_ = 0;
-    dataSize_ = 0;
+    if (m_mapping != nullptr)
+        munmap(m_mapping, m_mappingSize);
+    m_mapping = nullptr;
+    m_mappingSize = 0;
+    m_dataSize = 0;
 }
 
 SharedMemory::Header* SharedMemory::GetHeader() const {
     static_assert(sizeof(Header) == 64, "data starts on its own cache line");
-    return static_cast<Header*>(mapping_);
+    return static_cast<Header*>(m_mapping);
 }
 
 std::byte* SharedMemory::Data() const {
-    return static_cast<std::byte*>(mapping_) + sizeof(Header);
+    return static_cast<std::byte*>(m_mapping) + sizeof(Header);
 }
 
 bool SharedMemory::InRange(std::size_t offset, std::size_t count) {
-    if (offset <= dataSize_ && count <= dataSize_ - offset)
+    if (offset <= m_dataSize && count <= m_dataSize - offset)
         return true;
     return Fail("range of " + std::to_string(count) + " bytes at " + std::to_string(offset) +
-                " is outside shared memory block " + name_ + " of " + std::to_string(dataSize_) + " bytes");
+                " is outside shared memory block " + m_name + " of " + std::to_string(m_dataSize) + " bytes");
 }

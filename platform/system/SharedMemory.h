@@ -49,19 +49,19 @@ public:
     SharedMemory& operator=(const SharedMemory&) = delete;
     ~SharedMemory();
 
-    const std::string& Name() const { return name_; }
+    const std::string& Name() const { return m_name; }
     // The name the operating system knows the block by.
-    const std::string& SystemName() const { return systemName_; }
-    const std::string& LastError() const { return lastError_; }
+    const std::string& SystemName() const { return m_systemName; }
+    const std::string& LastError() const { return m_lastError; }
     // True when the last Read or Write failed because a writer held the block through every try: one
     // that died mid-write, or one that never pauses.
-    bool WasBusy() const { return busy_; }
+    bool WasBusy() const { return m_busy; }
 
     // Attaches now when not yet attached; false while the block does not exist, and for a creator once
     // another process has cut its block short.
     bool IsAttached();
     // Data bytes; 0 until attached.
-    std::size_t Size() const { return dataSize_; }
+    std::size_t Size() const { return m_dataSize; }
 
     // Both refuse ranges outside the block, and fail while it is not attached. Write needs the creator.
     bool Write(std::size_t offset, std::span<const std::byte> bytes);
@@ -102,12 +102,12 @@ private:
     std::byte* Data() const;
     bool InRange(std::size_t offset, std::size_t count);
 
-    std::string name_;
-    std::string systemName_;
-    std::string lastError_;
-    Role role_;
-    void* mapping_ = nullptr;
-    std::size_t mappingSize_ = 0;
-    std::size_t dataSize_ = 0;
-    bool busy_ = false;
+    std::string m_name;
+    std::string m_systemName;
+    std::string m_lastError;
+    Role m_role;
+    void* m_mapping = nullptr;
+    std::size_t m_mappingSize = 0;
+    std::size_t m_dataSize = 0;
+    bool m_busy = false;
 };

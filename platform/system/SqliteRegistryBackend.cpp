@@ -141,11 +141,11 @@ int TypeCode(RegistryValueType type) {
 } // namespace
 
 SqliteRegistryBackend::SqliteRegistryBackend(std::string filePath)
-    : filePath_(std::move(filePath))
-    , context_("registry file " + filePath_) {
-    if (filePath_.empty())
+    : m_filePath(std::move(filePath))
+    , m_context("registry file " + m_filePath) {
+    if (m_filePath.empty())
         Unavailable("no registry file given");
-    PrepareFile(filePath_);
+    PrepareFile(m_filePath);
     Open();
     try {
         RetryWhileBusy([this] {
@@ -153,13 +153,13 @@ SqliteRegistryBackend::SqliteRegistryBackend(std::string filePath)
             InitialiseSchema();
         });
     } catch (...) {
-        sqlite3_close(db_);
+        sqlite3_close(m_db);
         throw;
     }
 }
 
 SqliteRegistryBackend::~SqliteRegistryBackend() {
-    sqlite3_close(db_);
+    sqlite3_close(m_db);
 }
 
 std::string SqliteRegistryBackend::DefaultFilePath() {
@@ -176,28 +176,28 @@ std::string SqliteRegistryBackend::DefaultFilePath() {
 void SqliteRegistryBackend::Open() {
     // No SQLITE_OPEN_CREATE: the file exists with its mode checked, and must not be recreated.
     const int code =
-        sqlite3_open_v2(filePath_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);
+        sqlite3_open_v2(m_filePath.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);
     if (code != SQLITE_OK) {
-        const std::string message = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
-        sqlite3_close(db_);
-        Unavailable(context_ + ": " + message);
+        const std::string message = m_db != nullptr ? sqlite3_errmsg(m_db) : sqlite3_errstr(code);
+        sqlite3_close(m_db);
+        Unavailable(m_context + ": " + message);
     }
-    sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, BusyTimeoutMilliseconds);
+    sqlite3_extended_result_codes(m_db, 1);
+    sqlite3_busy_timeout(m_db, BusyTimeoutMilliseconds);
 }
 
 // Reads the whole file before anything is written, so damage is found while the file is untouched.
 void SqliteRegistryBackend::Verify() {
-    SqliteStatement check(db_, "PRAGMA quick_check", context_);
+    SqliteStatement check(m_db, "PRAGMA quick_check", m_context);
     const std::string verdict = check.Step() ? check.Text(0) : "no answer";
     if (verdict != "ok")
-        throw RegistryError(RegistryError::Kind::Corrupt, context_ + " is damaged: " + verdict);
+        throw RegistryError(RegistryError::Kind::Corrupt, m_context + " is damaged: " + verdict);
 }
 
 void SqliteRegistryBackend::Execute(const char* sql) {
-    const int code = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+    const int code = sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr);
     if (code != SQLITE_OK)
-        SqliteStatement::Fail(db_, code, context_);
+        SqliteStatement::Fail(m_db, code, m_context);
 }
 
 template <class Work> auto SqliteRegistryBackend::InTransaction(Work work) {
@@ -208,7 +208,7 @@ template <class Work> auto SqliteRegistryBackend::InTransaction(Work work) {
         Execute("COMMIT");
         return result;
     } catch (...) {
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
 }
@@ -217,7 +217,7 @@ void SqliteRegistryBackend::InitialiseSchema() {
     // Checked before anything is written, so another program's database is left exactly as it was.
     IsEmptyRegistry();
     // WAL lets readers in other processes go on while one process writes.
-    SqliteStatement(db_, "PRAGMA journal_mode=WAL", context_).Run();
+    SqliteStatement(m_db, "PRAGMA journal_mode=WAL", m_context).Run();
     InTransaction([this] {
         // Asked again under the write lock: another process may have set the file up meanwhile.
         if (IsEmptyRegistry()) {
@@ -230,17 +230,17 @@ void SqliteRegistryBackend::InitialiseSchema() {
 }
 
 bool SqliteRegistryBackend::IsEmptyRegistry() {
-    SqliteStatement owner(db_, "PRAGMA application_id", context_);
+    SqliteStatement owner(m_db, "PRAGMA application_id", m_context);
     const std::int64_t application = owner.Step() ? owner.Integer(0) : 0;
-    SqliteStatement objects(db_, "SELECT count(*) FROM sqlite_master", context_);
+    SqliteStatement objects(m_db, "SELECT count(*) FROM sqlite_master", m_context);
     const std::int64_t objectCount = objects.Step() ? objects.Integer(0) : 0;
     if (objectCount == 0 && application == 0)
         return true;
     if (application != ApplicationId)
-        throw RegistryError(RegistryError::Kind::Corrupt, context_ + " is not a registry file");
-    SqliteStatement version(db_, "PRAGMA user_version", context_);
+        throw RegistryError(RegistryError::Kind::Corrupt, m_context + " is not a registry file");
+    SqliteStatement version(m_db, "PRAGMA user_version", m_context);
     if (version.Step() && version.Integer(0) > SchemaVersion)
-        Unavailable(context_ + " was written by a newer version of this program");
+        Unavailable(m_context + " was written by a newer version of this program");
     return false;
 }
 
@@ -249,8 +249,8 @@ bool SqliteRegistryBackend::EnsureKey(RegistryHive hive, const RegistryPath& key
     for (std::size_t depth = 1; depth <= key.Names().size(); ++depth) {
         const RegistryPath path = key.Prefix(depth);
         SqliteStatement insert(
-            db_, "INSERT OR IGNORE INTO registry_keys(hive, path, parent, name) VALUES(?1, ?2, ?3, ?4)",
-            context_);
+            m_db, "INSERT OR IGNORE INTO registry_keys(hive, path, parent, name) VALUES(?1, ?2, ?3, ?4)",
+            m_context);
         insert.Bind(1, static_cast<int>(hive))
             .Bind(2, path.FoldedText())
             .Bind(3, path.Parent().FoldedText())
@@ -263,21 +263,21 @@ bool SqliteRegistryBackend::EnsureKey(RegistryHive hive, const RegistryPath& key
 bool SqliteRegistryBackend::KeyExists(RegistryHive hive, const RegistryPath& key) {
     if (key.IsRoot())
         return true;
-    std::lock_guard lock(mutex_);
-    SqliteStatement select(db_, "SELECT 1 FROM registry_keys WHERE hive = ?1 AND path = ?2", context_);
+    std::lock_guard lock(m_mutex);
+    SqliteStatement select(m_db, "SELECT 1 FROM registry_keys WHERE hive = ?1 AND path = ?2", m_context);
     select.Bind(1, static_cast<int>(hive)).Bind(2, key.FoldedText());
     return select.Step();
 }
 
 bool SqliteRegistryBackend::CreateKey(RegistryHive hive, const RegistryPath& key) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(m_mutex);
     return InTransaction([&] { return EnsureKey(hive, key); });
 }
 
 bool SqliteRegistryBackend::DeleteKey(RegistryHive hive, const RegistryPath& key) {
     if (key.IsRoot())
         throw RegistryError(RegistryError::Kind::InvalidArgument, "a hive's root cannot be deleted");
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(m_mutex);
     // Everything below "a\b" sorts in ["a\b\", "a\b]"), ']' being the character after '\'.
     const std::string folded = key.FoldedText();
     const std::string below = folded + '\\';
@@ -285,7 +285,7 @@ bool SqliteRegistryBackend::DeleteKey(RegistryHive hive, const RegistryPath& key
     auto removeFrom = [&](const std::string& table) {
         const std::string sql =
             "DELETE FROM " + table + " WHERE hive = ?1 AND (path = ?2 OR (path >= ?3 AND path < ?4))";
-        SqliteStatement remove(db_, sql.c_str(), context_);
+        SqliteStatement remove(m_db, sql.c_str(), m_context);
         remove.Bind(1, static_cast<int>(hive)).Bind(2, folded).Bind(3, below).Bind(4, beyond);
         return remove.Run();
     };
@@ -296,9 +296,9 @@ bool SqliteRegistryBackend::DeleteKey(RegistryHive hive, const RegistryPath& key
 }
 
 std::vector<std::string> SqliteRegistryBackend::SubkeyNames(RegistryHive hive, const RegistryPath& key) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(m_mutex);
     SqliteStatement select(
-        db_, "SELECT name FROM registry_keys WHERE hive = ?1 AND parent = ?2 ORDER BY path", context_);
+        m_db, "SELECT name FROM registry_keys WHERE hive = ?1 AND parent = ?2 ORDER BY path", m_context);
     select.Bind(1, static_cast<int>(hive)).Bind(2, key.FoldedText());
     std::vector<std::string> names;
     while (select.Step())
@@ -308,10 +308,10 @@ std::vector<std::string> SqliteRegistryBackend::SubkeyNames(RegistryHive hive, c
 
 std::optional<RegistryValue> SqliteRegistryBackend::ReadValue(RegistryHive hive, const RegistryPath& key,
                                                               std::string_view name) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(m_mutex);
     SqliteStatement select(
-        db_, "SELECT type, data FROM registry_values WHERE hive = ?1 AND path = ?2 AND folded = ?3",
-        context_);
+        m_db, "SELECT type, data FROM registry_values WHERE hive = ?1 AND path = ?2 AND folded = ?3",
+        m_context);
     select.Bind(1, static_cast<int>(hive)).Bind(2, key.FoldedText()).Bind(3, AsciiText::Folded(name));
     if (!select.Step())
         return std::nullopt;
@@ -323,19 +323,19 @@ std::optional<RegistryValue> SqliteRegistryBackend::ReadValue(RegistryHive hive,
     case RegistryValueType::Binary:
         return RegistryValue(select.Blob(1));
     }
-    throw RegistryError(RegistryError::Kind::Corrupt, context_ + " holds a value of unknown type");
+    throw RegistryError(RegistryError::Kind::Corrupt, m_context + " holds a value of unknown type");
 }
 
 void SqliteRegistryBackend::WriteValue(RegistryHive hive, const RegistryPath& key, std::string_view name,
                                        const RegistryValue& value) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(m_mutex);
     InTransaction([&] {
         EnsureKey(hive, key);
-        SqliteStatement upsert(db_,
+        SqliteStatement upsert(m_db,
                                "INSERT INTO registry_values(hive, path, folded, name, type, data) "
                                "VALUES(?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT(hive, path, folded) "
                                "DO UPDATE SET type = excluded.type, data = excluded.data",
-                               context_);
+                               m_context);
         upsert.Bind(1, static_cast<int>(hive))
             .Bind(2, key.FoldedText())
             .Bind(3, AsciiText::Folded(name))
@@ -352,19 +352,19 @@ void SqliteRegistryBackend::WriteValue(RegistryHive hive, const RegistryPath& ke
 }
 
 bool SqliteRegistryBackend::DeleteValue(RegistryHive hive, const RegistryPath& key, std::string_view name) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(m_mutex);
     return InTransaction([&] {
         SqliteStatement remove(
-            db_, "DELETE FROM registry_values WHERE hive = ?1 AND path = ?2 AND folded = ?3", context_);
+            m_db, "DELETE FROM registry_values WHERE hive = ?1 AND path = ?2 AND folded = ?3", m_context);
         remove.Bind(1, static_cast<int>(hive)).Bind(2, key.FoldedText()).Bind(3, AsciiText::Folded(name));
         return remove.Run() > 0;
     });
 }
 
 std::vector<std::string> SqliteRegistryBackend::ValueNames(RegistryHive hive, const RegistryPath& key) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(m_mutex);
     SqliteStatement select(
-        db_, "SELECT name FROM registry_values WHERE hive = ?1 AND path = ?2 ORDER BY folded", context_);
+        m_db, "SELECT name FROM registry_values WHERE hive = ?1 AND path = ?2 ORDER BY folded", m_context);
     select.Bind(1, static_cast<int>(hive)).Bind(2, key.FoldedText());
     std::vector<std::string> names;
     while (select.Step())

@@ -27,7 +27,7 @@ public:
     // else ~/.config/orvantis/registry.sqlite3.
     static std::string DefaultFilePath();
 
-    const std::string& FilePath() const { return filePath_; }
+    const std::string& FilePath() const { return m_filePath; }
 
     bool KeyExists(RegistryHive hive, const RegistryPath& key) override;
     bool CreateKey(RegistryHive hive, const RegistryPath& key) override;
@@ -51,8 +51,8 @@ private:
     template <class Work> auto InTransaction(Work work);
     bool EnsureKey(RegistryHive hive, const RegistryPath& key);
 
-    std::string filePath_;
-    std::string context_; // "registry file <path>", the start of every error message
-    sqlite3* db_ = nullptr;
-    std::mutex mutex_;
+    std::string m_filePath;
+    std::string m_context; // "registry file <path>", the start of every error message
+    sqlite3* m_db = nullptr;
+    std::mutex m_mutex;
 };

@@ -43,7 +43,7 @@ public:
 private:
     void Check(int code) const;
 
-    sqlite3* db_;
-    sqlite3_stmt* statement_ = nullptr;
-    const std::string& context_;
+    sqlite3* m_db;
+    sqlite3_stmt* m_statement = nullptr;
+    const std::string& m_context;
 };

@@ -21,31 +21,31 @@ public:
         int stopped[2];
         if (pipe(stopped) != 0)
             return;
-        pid_ = fork();
-        if (pid_ == 0) {
+        m_pid = fork();
+        if (m_pid == 0) {
             close(stopped[0]);
             _exit(WriteUntilStopped(blockName, stopped[1]));
         }
         close(stopped[1]);
         char reached = 0;
-        inside_ = pid_ > 0 && read(stopped[0], &reached, 1) == 1;
+        m_inside = m_pid > 0 && read(stopped[0], &reached, 1) == 1;
         close(stopped[0]);
     }
     ~InterruptedWriter() { Kill(); }
     InterruptedWriter(const InterruptedWriter&) = delete;
     InterruptedWriter& operator=(const InterruptedWriter&) = delete;
 
-    bool IsInsideWrite() const { return inside_; }
+    bool IsInsideWrite() const { return m_inside; }
 
     // Kills the child where it stands and reaps it; true when it died inside its write.
     bool Kill() {
-        if (pid_ <= 0)
+        if (m_pid <= 0)
             return false;
-        kill(pid_, SIGKILL);
+        kill(m_pid, SIGKILL);
         int status = 0;
-        waitpid(pid_, &status, 0);
-        pid_ = 0;
-        return inside_ && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        waitpid(m_pid, &status, 0);
+        m_pid = 0;
+        return m_inside && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     }
 
 private:
@@ -84,6 +84,6 @@ private:
         return 4; // the copy never reached the unreadable page
     }
 
-    pid_t pid_ = -1;
-    bool inside_ = false;
+    pid_t m_pid = -1;
+    bool m_inside = false;
 };

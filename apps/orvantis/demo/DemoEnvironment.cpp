@@ -28,24 +28,25 @@ bool DemoEnvironment::Prepare(const std::string& folder, std::string& error) {
         error = "the folder \"" + folder + "\" cannot be made";
         return false;
     }
-    folder_ = std::filesystem::canonical(folder, failure).string();
-    for (const auto& entry : std::filesystem::directory_iterator(folder_, failure))
+    m_folder = std::filesystem::canonical(folder, failure).string();
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder, failure))
         if (entry.is_regular_file() && IsSessionResult(entry.path()))
             std::filesystem::remove(entry.path(), failure);
-    session_ = std::make_unique<TemporarySession>("orvantis-demo", TemporarySession::MadeBase::RemoveIfEmpty);
+    m_session =
+        std::make_unique<TemporarySession>("orvantis-demo", TemporarySession::MadeBase::RemoveIfEmpty);
     try {
-        Registry::Install(std::make_unique<SqliteRegistryBackend>(folder_ + "/registry.sqlite"));
+        Registry::Install(std::make_unique<SqliteRegistryBackend>(m_folder + "/registry.sqlite"));
     } catch (const std::exception& problem) {
         error = std::string("the registry file cannot be made: ") + problem.what();
         return false;
     }
-    setenv("ORVANTIS_INI", (folder_ + "/orvantis.ini").c_str(), 1);
+    setenv("ORVANTIS_INI", (m_folder + "/orvantis.ini").c_str(), 1);
     return true;
 }
 
 void DemoEnvironment::Configure(KernelOptions& kernel, bool shortForm) const {
     if (kernel.logPath.empty())
-        kernel.logPath = folder_ + "/kernel.log";
+        kernel.logPath = m_folder + "/kernel.log";
     if (shortForm)
         kernel.tickMilliseconds = ShortTickMilliseconds;
     if (!kernel.faults.Faults().empty())

@@ -19,9 +19,9 @@ public:
     bool Prepare(const std::string& folder, std::string& error);
     // The kernel logs into the folder and raises the session's faults unless it was given its own.
     void Configure(KernelOptions& kernel, bool shortForm) const;
-    const std::string& Folder() const { return folder_; }
+    const std::string& Folder() const { return m_folder; }
 
 private:
-    std::string folder_;
-    std::unique_ptr<TemporarySession> session_;
+    std::string m_folder;
+    std::unique_ptr<TemporarySession> m_session;
 };

@@ -16,7 +16,7 @@ public:
     DemoMessageBoxes(DemoPictures& pictures, DemoReport& report);
 
     void Expect(std::string textBeginning, int answer, std::string pictureName);
-    std::size_t Pending() const { return expected_.size(); }
+    std::size_t Pending() const { return m_expected.size(); }
     // Forgets what was not shown, failing the session for each.
     void FailPending();
 
@@ -29,7 +29,7 @@ private:
         std::string pictureName;
     };
 
-    DemoPictures& pictures_;
-    DemoReport& report_;
-    std::deque<Expected> expected_;
+    DemoPictures& m_pictures;
+    DemoReport& m_report;
+    std::deque<Expected> m_expected;
 };

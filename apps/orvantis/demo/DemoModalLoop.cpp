@@ -7,38 +7,38 @@
 #include "platform/window/MessageBox.h"
 
 DemoModalLoop::DemoModalLoop(DemoPictures& pictures, DemoReport& report)
-    : pictures_(pictures)
-    , report_(report) {}
+    : m_pictures(pictures)
+    , m_report(report) {}
 
 void DemoModalLoop::Expect(std::string what, std::string pictureName, Script script) {
-    expected_.push_back({std::move(what), std::move(pictureName), std::move(script)});
+    m_expected.push_back({std::move(what), std::move(pictureName), std::move(script)});
 }
 
 void DemoModalLoop::FailPending() {
-    for (const Expected& expected : expected_)
-        report_.Check(false, "the " + expected.what + " was shown");
-    expected_.clear();
+    for (const Expected& expected : m_expected)
+        m_report.Check(false, "the " + expected.what + " was shown");
+    m_expected.clear();
 }
 
 int DemoModalLoop::RunModalLoop(CWnd& window) {
     CWindowSession::Current().DispatchPending();
     CString title;
     window.GetWindowText(title);
-    report_.Note("modal window \"" + title.GetStdString() + "\"");
-    if (expected_.empty()) {
-        report_.Check(false, "no modal window was expected, \"" + title.GetStdString() + "\" was shown");
+    m_report.Note("modal window \"" + title.GetStdString() + "\"");
+    if (m_expected.empty()) {
+        m_report.Check(false, "no modal window was expected, \"" + title.GetStdString() + "\" was shown");
         window.EndModalLoop(IDCANCEL);
         return window.GetModalResult();
     }
-    const Expected expected = expected_.front();
-    expected_.pop_front();
-    report_.Check(true, "the " + expected.what + " is shown");
-    report_.Check(pictures_.TakeWindow(window.GetSafeHwnd(), expected.pictureName),
-                  "picture " + expected.pictureName + " written");
+    const Expected expected = m_expected.front();
+    m_expected.pop_front();
+    m_report.Check(true, "the " + expected.what + " is shown");
+    m_report.Check(m_pictures.TakeWindow(window.GetSafeHwnd(), expected.pictureName),
+                   "picture " + expected.pictureName + " written");
     if (window.ContinueModal())
         expected.script(window);
     CWindowSession::Current().DispatchPending();
-    if (!report_.Check(!window.ContinueModal(), "the " + expected.what + " closed after its clicks"))
+    if (!m_report.Check(!window.ContinueModal(), "the " + expected.what + " closed after its clicks"))
         window.EndModalLoop(IDCANCEL);
     return window.GetModalResult();
 }

@@ -20,7 +20,7 @@ public:
     DemoModalLoop(DemoPictures& pictures, DemoReport& report);
 
     void Expect(std::string what, std::string pictureName, Script script);
-    std::size_t Pending() const { return expected_.size(); }
+    std::size_t Pending() const { return m_expected.size(); }
     void FailPending();
 
     int RunModalLoop(CWnd& window) override;
@@ -32,7 +32,7 @@ private:
         Script script;
     };
 
-    DemoPictures& pictures_;
-    DemoReport& report_;
-    std::deque<Expected> expected_;
+    DemoPictures& m_pictures;
+    DemoReport& m_report;
+    std::deque<Expected> m_expected;
 };

@@ -41,23 +41,23 @@ QMessageBox::StandardButtons ButtonsOf(UINT flags) {
 } // namespace
 
 DemoPictures::DemoPictures(QtPresentation& presentation, std::string folder)
-    : presentation_(presentation)
-    , folder_(std::move(folder)) {}
+    : m_presentation(presentation)
+    , m_folder(std::move(folder)) {}
 
 void DemoPictures::BringUpToDate() {
     // Twice: what the first round paints may ask for more painting.
     for (int round = 0; round < 2; ++round) {
-        presentation_.Synchronize();
+        m_presentation.Synchronize();
         QApplication::processEvents();
     }
 }
 
 bool DemoPictures::TakeWindow(HWND window, const std::string& name) {
     BringUpToDate();
-    QWidget* widget = presentation_.WidgetOf(window);
+    QWidget* widget = m_presentation.WidgetOf(window);
     if (widget == nullptr || !widget->grab().save(QString::fromStdString(PathOf(name)), "PNG"))
         return false;
-    written_.push_back(name);
+    m_written.push_back(name);
     return true;
 }
 
@@ -71,6 +71,6 @@ bool DemoPictures::TakeMessageBox(const std::string& text, const std::string& ca
     const bool saved = box.grab().save(QString::fromStdString(PathOf(name)), "PNG");
     box.close();
     if (saved)
-        written_.push_back(name);
+        m_written.push_back(name);
     return saved;
 }

@@ -17,13 +17,13 @@ public:
     bool TakeWindow(HWND window, const std::string& name);
     bool TakeMessageBox(const std::string& text, const std::string& caption, UINT flags,
                         const std::string& name);
-    const std::vector<std::string>& Written() const { return written_; }
+    const std::vector<std::string>& Written() const { return m_written; }
 
 private:
     void BringUpToDate();
-    std::string PathOf(const std::string& name) const { return folder_ + "/" + name; }
+    std::string PathOf(const std::string& name) const { return m_folder + "/" + name; }
 
-    QtPresentation& presentation_;
-    std::string folder_;
-    std::vector<std::string> written_;
+    QtPresentation& m_presentation;
+    std::string m_folder;
+    std::vector<std::string> m_written;
 };

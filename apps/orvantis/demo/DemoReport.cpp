@@ -3,24 +3,24 @@
 #include <iostream>
 
 DemoReport::DemoReport(std::function<double()> now, bool toConsole)
-    : now_(std::move(now))
-    , toConsole_(toConsole) {}
+    : m_now(std::move(now))
+    , m_toConsole(toConsole) {}
 
 void DemoReport::Step(const std::string& title) {
-    log_.Write(now_(), "== " + title);
-    if (toConsole_)
+    m_log.Write(m_now(), "== " + title);
+    if (m_toConsole)
         std::cout << "orvantis demo: " << title << std::endl;
 }
 
 void DemoReport::Note(const std::string& line) {
-    log_.Write(now_(), line);
+    m_log.Write(m_now(), line);
 }
 
 bool DemoReport::Check(bool passed, const std::string& what) {
-    ++checks_;
-    log_.Write(now_(), std::string(passed ? "PASS " : "FAIL ") + what);
+    ++m_checks;
+    m_log.Write(m_now(), std::string(passed ? "PASS " : "FAIL ") + what);
     if (!passed) {
-        ++failures_;
+        ++m_failures;
         std::cerr << "orvantis demo: FAILED: " << what << std::endl;
     }
     return passed;

@@ -12,18 +12,18 @@ public:
     // `now` gives the session's time in seconds for the log.
     DemoReport(std::function<double()> now, bool toConsole);
 
-    bool Open(const std::string& path, std::string& error) { return log_.Open(path, error); }
+    bool Open(const std::string& path, std::string& error) { return m_log.Open(path, error); }
     void Step(const std::string& title);
     void Note(const std::string& line);
     // Records the check; answers `passed`.
     bool Check(bool passed, const std::string& what);
-    int Failures() const { return failures_; }
-    int Checks() const { return checks_; }
+    int Failures() const { return m_failures; }
+    int Checks() const { return m_checks; }
 
 private:
-    SessionLog log_;
-    std::function<double()> now_;
-    bool toConsole_;
-    int failures_ = 0;
-    int checks_ = 0;
+    SessionLog m_log;
+    std::function<double()> m_now;
+    bool m_toConsole;
+    int m_failures = 0;
+    int m_checks = 0;
 };

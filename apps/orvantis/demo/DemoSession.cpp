@@ -65,16 +65,16 @@ bool Near(std::optional<double> shown, double expected, double tolerance) {
 } // namespace
 
 DemoSession::DemoSession(Parts parts, std::string folder)
-    : parts_(parts)
-    , folder_(std::move(folder))
-    , report_([this] { return Now(); }, true)
-    , pictures_(parts.presentation, folder_)
-    , boxes_(pictures_, report_)
-    , modal_(pictures_, report_)
-    , menus_(parts.frame.GetSafeHwnd()) {
+    : m_parts(parts)
+    , m_folder(std::move(folder))
+    , m_report([this] { return Now(); }, true)
+    , m_pictures(parts.presentation, m_folder)
+    , m_boxes(m_pictures, m_report)
+    , m_modal(m_pictures, m_report)
+    , m_menus(parts.frame.GetSafeHwnd()) {
     CWindowSession& session = CWindowSession::Current();
-    session.SetMessageBoxHandler(&boxes_);
-    session.SetModalLoopHandler(&modal_);
+    session.SetMessageBoxHandler(&m_boxes);
+    session.SetModalLoopHandler(&m_modal);
 }
 
 DemoSession::~DemoSession() {
@@ -84,24 +84,24 @@ DemoSession::~DemoSession() {
 }
 
 bool DemoSession::Open(std::string& error) {
-    return report_.Open(folder_ + "/demo.log", error);
+    return m_report.Open(m_folder + "/demo.log", error);
 }
 
 double DemoSession::Now() const {
-    return static_cast<double>(parts_.clock.Now()) / 1000.0;
+    return static_cast<double>(m_parts.clock.Now()) / 1000.0;
 }
 
 void DemoSession::AdvanceTo(double seconds) {
     // In one-second steps, so the presentation keeps up as it would on the real clock.
     while (Now() + 1e-9 < seconds) {
         const double step = std::min(1.0, seconds - Now());
-        parts_.clock.Advance(static_cast<DWORD>(std::lround(step * 1000.0)));
-        parts_.presentation.Synchronize();
+        m_parts.clock.Advance(static_cast<DWORD>(std::lround(step * 1000.0)));
+        m_parts.presentation.Synchronize();
     }
 }
 
 void DemoSession::Picture(const std::string& name) {
-    report_.Check(pictures_.TakeWindow(parts_.frame.GetSafeHwnd(), name), "picture " + name + " written");
+    m_report.Check(m_pictures.TakeWindow(m_parts.frame.GetSafeHwnd(), name), "picture " + name + " written");
 }
 
 int DemoSession::Run() {
@@ -113,29 +113,29 @@ int DemoSession::Run() {
     Running();
     Leak();
     DemoLabBroker::Show(
-        report_, parts_.frame, [this] { AdvanceTo(Now() + 0.25); }, parts_.kernel.Lc().State().errorText,
-        folder_);
+        m_report, m_parts.frame, [this] { AdvanceTo(Now() + 0.25); }, m_parts.kernel.Lc().State().errorText,
+        m_folder);
     StopMethod();
-    LiveTrendDemo::Run(report_, menus_, parts_.frame, folder_);
+    LiveTrendDemo::Run(m_report, m_menus, m_parts.frame, m_folder);
     CommunicationLoss();
     Recovery();
-    DemoAuditTrail::Run({report_, menus_, parts_.frame, pictures_, parts_.presentation}, methodPath_);
+    DemoAuditTrail::Run({m_report, m_menus, m_parts.frame, m_pictures, m_parts.presentation}, m_methodPath);
     KernelLostAndBack();
     TwoProcesses();
-    boxes_.FailPending();
-    modal_.FailPending();
-    report_.Note(std::to_string(report_.Checks()) + " checks, " + std::to_string(report_.Failures()) +
-                 " failed");
-    return report_.Failures() == 0 ? 0 : 1;
+    m_boxes.FailPending();
+    m_modal.FailPending();
+    m_report.Note(std::to_string(m_report.Checks()) + " checks, " + std::to_string(m_report.Failures()) +
+                  " failed");
+    return m_report.Failures() == 0 ? 0 : 1;
 }
 
 bool DemoSession::HasControlMenu() const {
-    return menus_.HasPopup(kControlMenu);
+    return m_menus.HasPopup(kControlMenu);
 }
 
 void DemoSession::SendAsMenuWould(UINT message, bool withMethodAtom) {
     const HWND kernel = FindWindow(GetInletKernelClass(), nullptr);
-    const ATOM atom = withMethodAtom ? GlobalAddAtom(methodPath_.c_str()) : 0;
+    const ATOM atom = withMethodAtom ? GlobalAddAtom(m_methodPath.c_str()) : 0;
     const WPARAM first = message == WM_INLETKERNEL_METHODLOAD ? InletKernelRequests::LoadAllViews : 0;
     ::SendMessage(kernel, message, first, atom);
     if (atom != 0)
@@ -144,96 +144,100 @@ void DemoSession::SendAsMenuWould(UINT message, bool withMethodAtom) {
 
 void DemoSession::ChooseControlCommand(const std::string& caption, UINT message, bool withMethodAtom) {
     if (HasControlMenu()) {
-        report_.Check(menus_.Choose(kControlMenu, caption), "\"" + caption + "\" chosen in the control menu");
+        m_report.Check(m_menus.Choose(kControlMenu, caption),
+                       "\"" + caption + "\" chosen in the control menu");
         return;
     }
-    report_.Note("the module has no control menu: the request of \"" + caption +
-                 "\" is sent as the menu would");
+    m_report.Note("the module has no control menu: the request of \"" + caption +
+                  "\" is sent as the menu would");
     SendAsMenuWould(message, withMethodAtom);
 }
 
 void DemoSession::CheckControlCaption(const std::string& caption, const std::string& why) {
     if (!HasControlMenu()) {
-        report_.Note("no control menu: its caption \"" + caption + "\" is not checked");
+        m_report.Note("no control menu: its caption \"" + caption + "\" is not checked");
         return;
     }
-    const std::optional<MenuBarPicker::Item> item = menus_.Find(kControlMenu, caption);
-    report_.Check(item.has_value(), "the control menu offers \"" + caption + "\" " + why);
+    const std::optional<MenuBarPicker::Item> item = m_menus.Find(kControlMenu, caption);
+    m_report.Check(item.has_value(), "the control menu offers \"" + caption + "\" " + why);
 }
 
 void DemoSession::CheckShownFlow(const std::string& where) {
-    const double flow = parts_.kernel.Lc().State().flow * 1000.0;
-    if (CDialogBar* bar = parts_.frame.StatusDialogBar())
-        report_.Check(Near(ScreenReader::ShownNumber(bar->GetSafeHwnd(), IDC_BAR_FLOW), flow, 0.01),
-                      "the dialog bar shows the flow " + Number(flow) + " ul/min " + where + " (shows \"" +
-                          ScreenReader::ShownText(bar->GetSafeHwnd(), IDC_BAR_FLOW) + "\")");
-    const HWND view = parts_.frame.GetActiveView()->GetSafeHwnd();
-    report_.Check(Near(ScreenReader::ShownNumber(view, IDC_SOLVENT_FLOW), flow, 0.01),
-                  "the solvent page shows the flow " + Number(flow) + " " + where + " (shows \"" +
-                      ScreenReader::ShownText(view, IDC_SOLVENT_FLOW) + "\")");
+    const double flow = m_parts.kernel.Lc().State().flow * 1000.0;
+    if (CDialogBar* bar = m_parts.frame.StatusDialogBar())
+        m_report.Check(Near(ScreenReader::ShownNumber(bar->GetSafeHwnd(), IDC_BAR_FLOW), flow, 0.01),
+                       "the dialog bar shows the flow " + Number(flow) + " ul/min " + where + " (shows \"" +
+                           ScreenReader::ShownText(bar->GetSafeHwnd(), IDC_BAR_FLOW) + "\")");
+    const HWND view = m_parts.frame.GetActiveView()->GetSafeHwnd();
+    m_report.Check(Near(ScreenReader::ShownNumber(view, IDC_SOLVENT_FLOW), flow, 0.01),
+                   "the solvent page shows the flow " + Number(flow) + " " + where + " (shows \"" +
+                       ScreenReader::ShownText(view, IDC_SOLVENT_FLOW) + "\")");
 }
 
 void DemoSession::CheckFlowButton(int state, const std::string& why) {
-    const CExtendedToolBar* bar = parts_.frame.GetToolBar("DefToolBar3");
+    const CExtendedToolBar* bar = m_parts.frame.GetToolBar("DefToolBar3");
     if (!HasControlMenu() || bar == nullptr || !bar->HasButtonSet(kModuleButtonSet)) {
-        report_.Note("no control menu or no module buttons: the flow button is not checked");
+        m_report.Note("no control menu or no module buttons: the flow button is not checked");
         return;
     }
-    report_.Check(bar->GetButtonInfoState(kModuleButtonSet, kFlowCommand) == state,
-                  "the flow button is " + why);
+    m_report.Check(bar->GetButtonInfoState(kModuleButtonSet, kFlowCommand) == state,
+                   "the flow button is " + why);
 }
 
 void DemoSession::Start() {
-    report_.Step("1 start: the host with the module and the simulated LC");
-    for (const std::string& note : parts_.frame.Notes())
-        report_.Note("host: " + note);
+    m_report.Step("1 start: the host with the module and the simulated LC");
+    for (const std::string& note : m_parts.frame.Notes())
+        m_report.Note("host: " + note);
     AdvanceTo(3.0);
-    report_.Check(parts_.frame.StatusDialogBar() != nullptr, "the status dialog bar is docked in the frame");
-    report_.Check(parts_.kernel.Publisher().StatusWindow() == parts_.frame.StatusWindow(),
-                  "the kernel reports to the status view (through the host's relay)");
-    report_.Check(parts_.kernel.Publisher().ReportCount() > 0, "status reports arrived");
-    const HWND view = parts_.frame.GetActiveView()->GetSafeHwnd();
-    report_.Check(ScreenReader::ShownText(view, IDC_SOLVENT_GENERAL_STATUS).find("Idle") != std::string::npos,
-                  "the solvent page's status line says Idle");
+    m_report.Check(m_parts.frame.StatusDialogBar() != nullptr,
+                   "the status dialog bar is docked in the frame");
+    m_report.Check(m_parts.kernel.Publisher().StatusWindow() == m_parts.frame.StatusWindow(),
+                   "the kernel reports to the status view (through the host's relay)");
+    m_report.Check(m_parts.kernel.Publisher().ReportCount() > 0, "status reports arrived");
+    const HWND view = m_parts.frame.GetActiveView()->GetSafeHwnd();
+    m_report.Check(ScreenReader::ShownText(view, IDC_SOLVENT_GENERAL_STATUS).find("Idle") !=
+                       std::string::npos,
+                   "the solvent page's status line says Idle");
     CheckShownFlow("with the pump off");
-    report_.Check(menus_.Choose(kHelpMenu, "&Contents") && HelpViewer::LastRequest() &&
-                      HelpViewer::LastRequest()->file == "Inlets.HLP",
-                  "Help Contents asks the help window for the module's help file");
+    m_report.Check(m_menus.Choose(kHelpMenu, "&Contents") && HelpViewer::LastRequest() &&
+                       HelpViewer::LastRequest()->file == "Inlets.HLP",
+                   "Help Contents asks the help window for the module's help file");
     Picture("01-start.png");
 }
 
 void DemoSession::UserConfiguration() {
-    report_.Step("2 user configuration");
+    m_report.Step("2 user configuration");
     if (!HasControlMenu()) {
-        report_.Note("the module has no command menus to route \"&User Configuration...\" to: step skipped");
+        m_report.Note("the module has no command menus to route \"&User Configuration...\" to: step skipped");
         return;
     }
-    const int before = parts_.kernel.RequestCount();
-    modal_.Expect("user configuration dialog", "02-user-configuration.png",
-                  [](CWnd& dialog) { ClickButton(dialog, IDOK); });
-    report_.Check(menus_.Choose(kConfigureMenu, "&User Configuration..."),
-                  "\"&User Configuration...\" chosen");
-    report_.Check(parts_.kernel.RequestCount() > before && parts_.kernel.LastRequest() == "GENERICREQUEST",
-                  "the kernel was told the user configuration changed");
+    const int before = m_parts.kernel.RequestCount();
+    m_modal.Expect("user configuration dialog", "02-user-configuration.png",
+                   [](CWnd& dialog) { ClickButton(dialog, IDOK); });
+    m_report.Check(m_menus.Choose(kConfigureMenu, "&User Configuration..."),
+                   "\"&User Configuration...\" chosen");
+    m_report.Check(m_parts.kernel.RequestCount() > before && m_parts.kernel.LastRequest() == "GENERICREQUEST",
+                   "the kernel was told the user configuration changed");
 }
 
 HWND DemoSession::ShowEditorTab(const char* editor, int index, const std::string& picture) {
-    CGenericPropertyView* view = parts_.frame.EditorView(editor);
+    CGenericPropertyView* view = m_parts.frame.EditorView(editor);
     if (view == nullptr) {
-        report_.Check(false, std::string("the ") + editor + " editor is open");
+        m_report.Check(false, std::string("the ") + editor + " editor is open");
         return nullptr;
     }
     const bool shown = (view->GetCurrentPageID() == index ||
                         ControlInput::ClickTab(view->GetTabControl().GetSafeHwnd(), index)) &&
                        view->GetCurrentPageID() == index;
     CGenericPropertyPage* page = shown ? view->GetPage(index) : nullptr;
-    report_.Check(page != nullptr, std::string("the ") + editor + " editor shows its tab \"" +
-                                       (page != nullptr ? page->GetTabCaption().GetStdString() : "?") + "\"");
+    m_report.Check(page != nullptr, std::string("the ") + editor + " editor shows its tab \"" +
+                                        (page != nullptr ? page->GetTabCaption().GetStdString() : "?") +
+                                        "\"");
     if (page == nullptr)
         return nullptr;
-    parts_.presentation.Synchronize();
-    report_.Check(pictures_.TakeWindow(view->GetParent()->GetSafeHwnd(), picture),
-                  "picture " + picture + " written");
+    m_parts.presentation.Synchronize();
+    m_report.Check(m_pictures.TakeWindow(view->GetParent()->GetSafeHwnd(), picture),
+                   "picture " + picture + " written");
     return page->GetSafeHwnd();
 }
 
@@ -241,8 +245,8 @@ void DemoSession::TypeOnPage(HWND page, UINT id, const std::string& text) {
     const HWND control = ScreenReader::FindControl(page, id);
     if (control != nullptr)
         ControlInput::ReplaceText(control, text);
-    report_.Check(control != nullptr && ScreenReader::ShownText(page, id) == text,
-                  "\"" + text + "\" typed into control " + std::to_string(id));
+    m_report.Check(control != nullptr && ScreenReader::ShownText(page, id) == text,
+                   "\"" + text + "\" typed into control " + std::to_string(id));
 }
 
 void DemoSession::EditPumpTabs() {
@@ -274,7 +278,7 @@ void DemoSession::EditPumpTabs() {
         ShowEditorTab(pump, 3, "editor-pump-timed-events.png");
     }
     if (const HWND page = ShowEditorTab(pump, 4, "editor-pump-chart-recording-new.png")) {
-        report_.Check(
+        m_report.Check(
             ControlInput::ChooseComboItem(ScreenReader::FindControl(page, IDC_CHART_OUTPUT_1), "Flow"),
             "the chart's first output records the flow");
         ShowEditorTab(pump, 4, "editor-pump-chart-recording.png");
@@ -299,81 +303,82 @@ void DemoSession::EditAutosamplerTabs() {
 }
 
 std::string DemoSession::CreateMethodOnTheEditors() {
-    report_.Check(menus_.Choose(kFileMenu, "&New"), "\"&New\" chosen in the File menu");
+    m_report.Check(m_menus.Choose(kFileMenu, "&New"), "\"&New\" chosen in the File menu");
     EditPumpTabs();
     EditAutosamplerTabs();
-    const CString extension = parts_.frame.Document()->GetData(0)->GetFileExtension();
-    const std::string path = folder_ + "/" + MethodFileName + extension.GetStdString();
-    const std::string copy = folder_ + "/" + MethodFileName + "-reopened" + extension.GetStdString();
+    const CString extension = m_parts.frame.Document()->GetData(0)->GetFileExtension();
+    const std::string path = m_folder + "/" + MethodFileName + extension.GetStdString();
+    const std::string copy = m_folder + "/" + MethodFileName + "-reopened" + extension.GetStdString();
     std::string chosen = path;
     const CGenericDoc::FileChooser previous = CGenericDoc::SetFileChooser(
         [&chosen](const CString&) { return std::optional<CString>(chosen.c_str()); });
-    report_.Check(menus_.Choose(kFileMenu, "Save &As..."), "\"Save &As...\" chosen in the File menu");
-    report_.Check(parts_.frame.Document()->GetPathName().GetStdString() == path &&
-                      !parts_.frame.Document()->IsModified(),
-                  "the method made on the editors is saved as " + path);
+    m_report.Check(m_menus.Choose(kFileMenu, "Save &As..."), "\"Save &As...\" chosen in the File menu");
+    m_report.Check(m_parts.frame.Document()->GetPathName().GetStdString() == path &&
+                       !m_parts.frame.Document()->IsModified(),
+                   "the method made on the editors is saved as " + path);
 
-    parts_.frame.SetOpenChooser([path] { return std::optional<CString>(path.c_str()); });
-    report_.Check(menus_.Choose(kFileMenu, "&Open..."), "\"&Open...\" chosen in the File menu");
+    m_parts.frame.SetOpenChooser([path] { return std::optional<CString>(path.c_str()); });
+    m_report.Check(m_menus.Choose(kFileMenu, "&Open..."), "\"&Open...\" chosen in the File menu");
     chosen = copy;
-    report_.Check(menus_.Choose(kFileMenu, "Save &As..."), "the reopened method saved again as " + copy);
+    m_report.Check(m_menus.Choose(kFileMenu, "Save &As..."), "the reopened method saved again as " + copy);
     CGenericDoc::SetFileChooser(previous);
 
     CorvanMirelMethod saved;
     CorvanMirelMethod reopened;
     const bool read =
         saved.GetMethodFromDiskFile(path.c_str()) && reopened.GetMethodFromDiskFile(copy.c_str());
-    report_.Check(read && *saved.pumpInitialCons == *reopened.pumpInitialCons &&
-                      *saved.pumpGradient == *reopened.pumpGradient &&
-                      *saved.auxPumpGradient == *reopened.auxPumpGradient &&
-                      *saved.mixMethod == *reopened.mixMethod && *saved.eventTable == *reopened.eventTable &&
-                      *saved.samplerInitialCons == *reopened.samplerInitialCons,
-                  "the reopened method equals the saved one part by part");
-    report_.Check(saved.pumpInitialCons->flow == 5.0f &&
-                      saved.pumpInitialCons->columnName == "C18 capillary" &&
-                      saved.pumpInitialCons->chartOutput1 == "Flow",
-                  "the saved method holds the initial conditions and the chart output typed");
-    report_.Check(saved.pumpGradient->numberOfEntries == 3, "the saved method holds the three gradient rows");
-    report_.Check(saved.eventTable->numberOfEntries == 1, "the saved method holds the timed event");
-    report_.Check(saved.samplerInitialCons->drawHeight == 5.0f &&
-                      saved.samplerInitialCons->washVolume == 60.0f &&
-                      saved.samplerInitialCons->headSpacePressure && saved.mixMethod->mixCycles == 2,
-                  "the saved method holds the sampler and mix settings");
+    m_report.Check(read && *saved.pumpInitialCons == *reopened.pumpInitialCons &&
+                       *saved.pumpGradient == *reopened.pumpGradient &&
+                       *saved.auxPumpGradient == *reopened.auxPumpGradient &&
+                       *saved.mixMethod == *reopened.mixMethod && *saved.eventTable == *reopened.eventTable &&
+                       *saved.samplerInitialCons == *reopened.samplerInitialCons,
+                   "the reopened method equals the saved one part by part");
+    m_report.Check(saved.pumpInitialCons->flow == 5.0f &&
+                       saved.pumpInitialCons->columnName == "C18 capillary" &&
+                       saved.pumpInitialCons->chartOutput1 == "Flow",
+                   "the saved method holds the initial conditions and the chart output typed");
+    m_report.Check(saved.pumpGradient->numberOfEntries == 3,
+                   "the saved method holds the three gradient rows");
+    m_report.Check(saved.eventTable->numberOfEntries == 1, "the saved method holds the timed event");
+    m_report.Check(saved.samplerInitialCons->drawHeight == 5.0f &&
+                       saved.samplerInitialCons->washVolume == 60.0f &&
+                       saved.samplerInitialCons->headSpacePressure && saved.mixMethod->mixCycles == 2,
+                   "the saved method holds the sampler and mix settings");
     return copy;
 }
 
 void DemoSession::LoadMethod() {
-    report_.Step("3 make a method on the editors' tabs, save it, reopen it and load it");
-    methodPath_ = CreateMethodOnTheEditors();
-    report_.Check(parts_.frame.Document()->GetPathName().GetStdString() == methodPath_,
-                  "the method document is the demo method");
+    m_report.Step("3 make a method on the editors' tabs, save it, reopen it and load it");
+    m_methodPath = CreateMethodOnTheEditors();
+    m_report.Check(m_parts.frame.Document()->GetPathName().GetStdString() == m_methodPath,
+                   "the method document is the demo method");
     std::error_code ignored;
-    const CString report = OrvantisFrame::PrintReportPath(methodPath_.c_str());
-    boxes_.Expect("The method was printed to " + report.GetStdString(), IDOK, "03-printed.png");
-    report_.Check(menus_.Choose(kFileMenu, "&Print..."), "\"&Print...\" chosen in the File menu");
-    report_.Check(std::filesystem::file_size(report.GetStdString(), ignored) > 0,
-                  "the printed method is in " + report.GetStdString());
-    PreviewDemoSteps::Run(report_, parts_.frame, folder_);
+    const CString report = OrvantisFrame::PrintReportPath(m_methodPath.c_str());
+    m_boxes.Expect("The method was printed to " + report.GetStdString(), IDOK, "03-printed.png");
+    m_report.Check(m_menus.Choose(kFileMenu, "&Print..."), "\"&Print...\" chosen in the File menu");
+    m_report.Check(std::filesystem::file_size(report.GetStdString(), ignored) > 0,
+                   "the printed method is in " + report.GetStdString());
+    PreviewDemoSteps::Run(m_report, m_parts.frame, m_folder);
     ChooseControlCommand("L&oad Method", WM_INLETKERNEL_METHODLOAD, true);
-    report_.Check(parts_.kernel.LastRequest() == "METHODLOAD" && parts_.kernel.LastAnswer() == 1,
-                  "the kernel loaded the method");
-    report_.Check(parts_.kernel.Lc().Method().path == methodPath_, "the kernel holds the demo method");
+    m_report.Check(m_parts.kernel.LastRequest() == "METHODLOAD" && m_parts.kernel.LastAnswer() == 1,
+                   "the kernel loaded the method");
+    m_report.Check(m_parts.kernel.Lc().Method().path == m_methodPath, "the kernel holds the demo method");
     AdvanceTo(5.0);
     Picture("03-method-loaded.png");
 }
 
 void DemoSession::FlowOn() {
-    report_.Step("4 flow on");
+    m_report.Step("4 flow on");
     CheckControlCaption("&Flow On", "while the pump is off");
     ChooseControlCommand("&Flow On", WM_INLETKERNEL_SYSTEMON, false);
-    report_.Check(parts_.kernel.LastRequest() == "SYSTEMON", "the kernel was asked to start the pump");
+    m_report.Check(m_parts.kernel.LastRequest() == "SYSTEMON", "the kernel was asked to start the pump");
     AdvanceTo(12.0);
-    const LcState state = parts_.kernel.Lc().State();
-    report_.Check(state.pumpOn && std::fabs(state.flow * 1000.0f - 5.0f) < 0.01f,
-                  "the pump delivers the method's 5 ul/min after its ramp");
+    const LcState state = m_parts.kernel.Lc().State();
+    m_report.Check(state.pumpOn && std::fabs(state.flow * 1000.0f - 5.0f) < 0.01f,
+                   "the pump delivers the method's 5 ul/min after its ramp");
     CheckShownFlow("after the ramp");
-    if (CDialogBar* bar = parts_.frame.StatusDialogBar())
-        report_.Check(
+    if (CDialogBar* bar = m_parts.frame.StatusDialogBar())
+        m_report.Check(
             Near(ScreenReader::ShownNumber(bar->GetSafeHwnd(), IDC_BAR_PRESSURE), state.pressure, 1.0),
             "the dialog bar shows the pressure " + Number(state.pressure) + " psi");
     CheckControlCaption("&Flow Off", "while the pump runs");
@@ -382,31 +387,31 @@ void DemoSession::FlowOn() {
 }
 
 void DemoSession::RunMethod() {
-    report_.Step("5 run the method with the inject dialog");
+    m_report.Step("5 run the method with the inject dialog");
     CheckControlCaption("Run &Method", "while idle");
     if (HasControlMenu())
-        modal_.Expect("inject dialog", "05-inject-dialog.png",
-                      [](CWnd& dialog) { ClickButton(dialog, IDOK); });
+        m_modal.Expect("inject dialog", "05-inject-dialog.png",
+                       [](CWnd& dialog) { ClickButton(dialog, IDOK); });
     ChooseControlCommand("Run &Method", WM_INLETKERNEL_METHODRUN, true);
-    report_.Check(parts_.kernel.LastRequest() == "METHODRUN" && parts_.kernel.LastAnswer() == 1,
-                  "the kernel started the run");
+    m_report.Check(m_parts.kernel.LastRequest() == "METHODRUN" && m_parts.kernel.LastAnswer() == 1,
+                   "the kernel started the run");
     AdvanceTo(14.0);
-    report_.Check(parts_.kernel.Lc().State().injectCycle, "the inject cycle is under way");
+    m_report.Check(m_parts.kernel.Lc().State().injectCycle, "the inject cycle is under way");
 }
 
 void DemoSession::Running() {
-    report_.Step("6 the gradient runs");
+    m_report.Step("6 the gradient runs");
     AdvanceTo(50.0);
-    const LcState state = parts_.kernel.Lc().State();
-    report_.Check(state.running && state.runMinutes > 0.4f, "the run is under way");
-    report_.Check(state.percentB > 20.0f && state.percentB < 90.0f,
-                  "the gradient is mid-way (B " + Number(state.percentB) + " %)");
-    const HWND view = parts_.frame.GetActiveView()->GetSafeHwnd();
-    report_.Check(Near(ScreenReader::ShownNumber(view, IDC_SOLVENT_PERCENT_B), state.percentB, 0.6),
-                  "the solvent page shows B " + Number(state.percentB) + " % (shows \"" +
-                      ScreenReader::ShownText(view, IDC_SOLVENT_PERCENT_B) + "\")");
-    if (CDialogBar* bar = parts_.frame.StatusDialogBar())
-        report_.Check(
+    const LcState state = m_parts.kernel.Lc().State();
+    m_report.Check(state.running && state.runMinutes > 0.4f, "the run is under way");
+    m_report.Check(state.percentB > 20.0f && state.percentB < 90.0f,
+                   "the gradient is mid-way (B " + Number(state.percentB) + " %)");
+    const HWND view = m_parts.frame.GetActiveView()->GetSafeHwnd();
+    m_report.Check(Near(ScreenReader::ShownNumber(view, IDC_SOLVENT_PERCENT_B), state.percentB, 0.6),
+                   "the solvent page shows B " + Number(state.percentB) + " % (shows \"" +
+                       ScreenReader::ShownText(view, IDC_SOLVENT_PERCENT_B) + "\")");
+    if (CDialogBar* bar = m_parts.frame.StatusDialogBar())
+        m_report.Check(
             Near(ScreenReader::ShownNumber(bar->GetSafeHwnd(), IDC_BAR_RUN_TIME), state.runMinutes, 0.05),
             "the dialog bar shows the run time " + Number(state.runMinutes) + " min");
     CheckControlCaption("Stop &Method", "while the method runs");
@@ -414,122 +419,122 @@ void DemoSession::Running() {
 }
 
 void DemoSession::Leak() {
-    report_.Step("7 a leak: the error lamp and its message");
+    m_report.Step("7 a leak: the error lamp and its message");
     AdvanceTo(LeakAt + 3.0);
-    const LcState state = parts_.kernel.Lc().State();
-    report_.Check(state.error == 2 && !state.pumpOn, "the kernel reports the leak and has stopped the pump");
+    const LcState state = m_parts.kernel.Lc().State();
+    m_report.Check(state.error == 2 && !state.pumpOn, "the kernel reports the leak and has stopped the pump");
     CheckControlCaption("&Flow On", "once the leak has stopped the pump");
     CheckFlowButton(0, "off once the leak has stopped the pump");
-    CDialogBar* bar = parts_.frame.StatusDialogBar();
+    CDialogBar* bar = m_parts.frame.StatusDialogBar();
     if (bar == nullptr)
         return;
-    report_.Check(ScreenReader::LampState(bar->GetSafeHwnd(), IDC_BAR_ERROR_LAMP) == kLampFault,
-                  "the dialog bar's error lamp is red");
+    m_report.Check(ScreenReader::LampState(bar->GetSafeHwnd(), IDC_BAR_ERROR_LAMP) == kLampFault,
+                   "the dialog bar's error lamp is red");
     Picture("07-leak.png");
-    boxes_.Expect(state.errorText, IDOK, "07-leak-message.png");
+    m_boxes.Expect(state.errorText, IDOK, "07-leak-message.png");
     if (const HWND lamp = ScreenReader::FindControl(bar->GetSafeHwnd(), IDC_BAR_ERROR_LAMP))
         ControlInput::Click(lamp);
     CWindowSession::Current().DispatchPending();
-    report_.Check(boxes_.Pending() == 0, "a click on the red lamp explains the leak");
+    m_report.Check(m_boxes.Pending() == 0, "a click on the red lamp explains the leak");
 }
 
 void DemoSession::StopMethod() {
-    report_.Step("8 stop the method during an acquisition, with its confirmation");
+    m_report.Step("8 stop the method during an acquisition, with its confirmation");
     SetAcquisitionScanStatus(AcquisitionScanning);
     CheckControlCaption("Stop &Method", "while the method still runs");
     if (HasControlMenu())
-        boxes_.Expect("An acquisition is currently in progress. Are you sure you wish to stop the method?",
-                      IDYES, "08-stop-confirmation.png");
+        m_boxes.Expect("An acquisition is currently in progress. Are you sure you wish to stop the method?",
+                       IDYES, "08-stop-confirmation.png");
     ChooseControlCommand("Stop &Method", WM_INLETKERNEL_METHODSTOP, true);
-    report_.Check(parts_.kernel.LastRequest() == "METHODSTOP" && parts_.kernel.LastAnswer() == 1,
-                  "the kernel stopped the run");
+    m_report.Check(m_parts.kernel.LastRequest() == "METHODSTOP" && m_parts.kernel.LastAnswer() == 1,
+                   "the kernel stopped the run");
     SetAcquisitionScanStatus(AcquisitionIdle);
     AdvanceTo(LeakAt + 6.0);
-    report_.Check(!parts_.kernel.Lc().IsBusy(), "nothing runs any more");
+    m_report.Check(!m_parts.kernel.Lc().IsBusy(), "nothing runs any more");
     CheckControlCaption("Run &Method", "once the stop is reported");
     Picture("08-stopped.png");
 }
 
 void DemoSession::CommunicationLoss() {
-    report_.Step("9 communication loss");
+    m_report.Step("9 communication loss");
     AdvanceTo(CommunicationLossAt + 3.0);
-    const LcState state = parts_.kernel.Lc().State();
-    report_.Check(state.error == 2 && state.errorText.rfind("Communication Error", 0) == 0,
-                  "the kernel reports a communication error");
-    if (CDialogBar* bar = parts_.frame.StatusDialogBar())
-        report_.Check(ScreenReader::LampState(bar->GetSafeHwnd(), IDC_BAR_ERROR_LAMP) == kLampFault,
-                      "the dialog bar's error lamp is red");
-    const HWND view = parts_.frame.GetActiveView()->GetSafeHwnd();
-    report_.Check(ScreenReader::LampState(view, IDC_SOLVENT_OK_LAMP) == kLampFault,
-                  "the solvent page's OK lamp is red");
+    const LcState state = m_parts.kernel.Lc().State();
+    m_report.Check(state.error == 2 && state.errorText.rfind("Communication Error", 0) == 0,
+                   "the kernel reports a communication error");
+    if (CDialogBar* bar = m_parts.frame.StatusDialogBar())
+        m_report.Check(ScreenReader::LampState(bar->GetSafeHwnd(), IDC_BAR_ERROR_LAMP) == kLampFault,
+                       "the dialog bar's error lamp is red");
+    const HWND view = m_parts.frame.GetActiveView()->GetSafeHwnd();
+    m_report.Check(ScreenReader::LampState(view, IDC_SOLVENT_OK_LAMP) == kLampFault,
+                   "the solvent page's OK lamp is red");
     Picture("09-communication-loss.png");
     if (HasControlMenu())
-        boxes_.Expect("The LC communication module is not responding.", IDOK, "09-not-responding.png");
+        m_boxes.Expect("The LC communication module is not responding.", IDOK, "09-not-responding.png");
     ChooseControlCommand("&Reset Communications", WM_INLETKERNEL_RESETCOMMS, false);
-    report_.Check(parts_.kernel.LastRequest() == "RESETCOMMS" && parts_.kernel.LastAnswer() == 0,
-                  "a reset while the LC does not answer fails");
+    m_report.Check(m_parts.kernel.LastRequest() == "RESETCOMMS" && m_parts.kernel.LastAnswer() == 0,
+                   "a reset while the LC does not answer fails");
 }
 
 void DemoSession::Recovery() {
-    report_.Step("10 recovery: the link is back and communications are reset");
+    m_report.Step("10 recovery: the link is back and communications are reset");
     AdvanceTo(CommunicationLossAt + CommunicationLossFor + 2.0);
     ChooseControlCommand("&Reset Communications", WM_INLETKERNEL_RESETCOMMS, false);
-    report_.Check(parts_.kernel.LastRequest() == "RESETCOMMS" && parts_.kernel.LastAnswer() == 1,
-                  "the reset succeeds once the LC answers");
+    m_report.Check(m_parts.kernel.LastRequest() == "RESETCOMMS" && m_parts.kernel.LastAnswer() == 1,
+                   "the reset succeeds once the LC answers");
     AdvanceTo(CommunicationLossAt + CommunicationLossFor + 5.0);
-    report_.Check(parts_.kernel.Lc().State().error == 1, "the kernel reports no error");
-    if (CDialogBar* bar = parts_.frame.StatusDialogBar())
-        report_.Check(ScreenReader::LampState(bar->GetSafeHwnd(), IDC_BAR_ERROR_LAMP) == kLampGood,
-                      "the dialog bar's error lamp is green again");
-    const HWND view = parts_.frame.GetActiveView()->GetSafeHwnd();
-    report_.Check(ScreenReader::LampState(view, IDC_SOLVENT_OK_LAMP) == kLampGood,
-                  "the solvent page's OK lamp is green again");
+    m_report.Check(m_parts.kernel.Lc().State().error == 1, "the kernel reports no error");
+    if (CDialogBar* bar = m_parts.frame.StatusDialogBar())
+        m_report.Check(ScreenReader::LampState(bar->GetSafeHwnd(), IDC_BAR_ERROR_LAMP) == kLampGood,
+                       "the dialog bar's error lamp is green again");
+    const HWND view = m_parts.frame.GetActiveView()->GetSafeHwnd();
+    m_report.Check(ScreenReader::LampState(view, IDC_SOLVENT_OK_LAMP) == kLampGood,
+                   "the solvent page's OK lamp is green again");
     CheckShownFlow("after the recovery");
     Picture("10-recovered.png");
 }
 
 void DemoSession::KernelLostAndBack() {
-    report_.Step("11 the inlet kernel dies: the host reports it and starts the kernel again");
-    const int starts = parts_.watch.Watchdog().Starts();
-    parts_.watch.Process().Kill();
+    m_report.Step("11 the inlet kernel dies: the host reports it and starts the kernel again");
+    const int starts = m_parts.watch.Watchdog().Starts();
+    m_parts.watch.Process().Kill();
     const double killedAt = Now();
     AdvanceTo(killedAt + 2.0);
-    const HWND view = parts_.frame.GetActiveView()->GetSafeHwnd();
-    report_.Check(ScreenReader::LampState(view, IDC_SOLVENT_OK_LAMP) == kLampFault,
-                  "within 2 s the solvent page's OK lamp is red");
-    report_.Check(ScreenReader::ShownText(view, IDC_SOLVENT_GENERAL_STATUS).find("Communication Error") !=
-                      std::string::npos,
-                  "the solvent page's status line tells of the communication error");
-    if (CDialogBar* bar = parts_.frame.StatusDialogBar()) {
-        report_.Check(ScreenReader::LampState(bar->GetSafeHwnd(), IDC_BAR_ERROR_LAMP) == kLampFault,
-                      "within 2 s the dialog bar's error lamp is red");
-        boxes_.Expect(KernelWatchdog::EndedText, IDOK, "11-kernel-ended-message.png");
+    const HWND view = m_parts.frame.GetActiveView()->GetSafeHwnd();
+    m_report.Check(ScreenReader::LampState(view, IDC_SOLVENT_OK_LAMP) == kLampFault,
+                   "within 2 s the solvent page's OK lamp is red");
+    m_report.Check(ScreenReader::ShownText(view, IDC_SOLVENT_GENERAL_STATUS).find("Communication Error") !=
+                       std::string::npos,
+                   "the solvent page's status line tells of the communication error");
+    if (CDialogBar* bar = m_parts.frame.StatusDialogBar()) {
+        m_report.Check(ScreenReader::LampState(bar->GetSafeHwnd(), IDC_BAR_ERROR_LAMP) == kLampFault,
+                       "within 2 s the dialog bar's error lamp is red");
+        m_boxes.Expect(KernelWatchdog::EndedText, IDOK, "11-kernel-ended-message.png");
         if (const HWND lamp = ScreenReader::FindControl(bar->GetSafeHwnd(), IDC_BAR_ERROR_LAMP))
             ControlInput::Click(lamp);
         CWindowSession::Current().DispatchPending();
-        report_.Check(boxes_.Pending() == 0, "the host still answers: a click on the red lamp explains it");
+        m_report.Check(m_boxes.Pending() == 0, "the host still answers: a click on the red lamp explains it");
     }
     Picture("11-kernel-ended.png");
     AdvanceTo(killedAt + 6.0);
-    report_.Check(parts_.watch.Watchdog().Starts() > starts &&
-                      parts_.watch.Watchdog().GetState() == KernelWatchdog::State::Answering,
-                  "the host started the kernel again and it answers");
-    report_.Check(ScreenReader::LampState(view, IDC_SOLVENT_OK_LAMP) == kLampGood,
-                  "the solvent page's OK lamp is green again");
-    if (CDialogBar* bar = parts_.frame.StatusDialogBar())
-        report_.Check(ScreenReader::LampState(bar->GetSafeHwnd(), IDC_BAR_ERROR_LAMP) == kLampGood,
-                      "the dialog bar's error lamp is green again");
+    m_report.Check(m_parts.watch.Watchdog().Starts() > starts &&
+                       m_parts.watch.Watchdog().GetState() == KernelWatchdog::State::Answering,
+                   "the host started the kernel again and it answers");
+    m_report.Check(ScreenReader::LampState(view, IDC_SOLVENT_OK_LAMP) == kLampGood,
+                   "the solvent page's OK lamp is green again");
+    if (CDialogBar* bar = m_parts.frame.StatusDialogBar())
+        m_report.Check(ScreenReader::LampState(bar->GetSafeHwnd(), IDC_BAR_ERROR_LAMP) == kLampGood,
+                       "the dialog bar's error lamp is green again");
     CheckShownFlow("with the kernel back");
     Picture("11-kernel-back.png");
 }
 
 void DemoSession::TwoProcesses() {
-    if (parts_.shortForm) {
-        report_.Note(
+    if (m_parts.shortForm) {
+        m_report.Note(
             "the brief form leaves out the step with the kernel program as a child on the real clock");
         return;
     }
     TwoProcessDemo(
-        {report_, parts_.frame, pictures_, parts_.presentation, parts_.clock, parts_.watch, folder_})
+        {m_report, m_parts.frame, m_pictures, m_parts.presentation, m_parts.clock, m_parts.watch, m_folder})
         .Run();
 }

@@ -49,7 +49,7 @@ public:
     // 0 when every check passed; false with `error` when the log cannot be written.
     bool Open(std::string& error);
     int Run();
-    const DemoReport& Report() const { return report_; }
+    const DemoReport& Report() const { return m_report; }
 
 private:
     void Start();
@@ -84,12 +84,12 @@ private:
     void EditPumpTabs();
     void EditAutosamplerTabs();
 
-    Parts parts_;
-    std::string folder_;
-    DemoReport report_;
-    DemoPictures pictures_;
-    DemoMessageBoxes boxes_;
-    DemoModalLoop modal_;
-    MenuBarPicker menus_;
-    std::string methodPath_;
+    Parts m_parts;
+    std::string m_folder;
+    DemoReport m_report;
+    DemoPictures m_pictures;
+    DemoMessageBoxes m_boxes;
+    DemoModalLoop m_modal;
+    MenuBarPicker m_menus;
+    std::string m_methodPath;
 };

@@ -6,7 +6,7 @@
 #include "platform/frames/MenuInput.h"
 
 int MenuBarPicker::PopupPosition(const std::string& popupCaption) const {
-    const CMenu* bar = CMenu::FromHandle(::GetMenu(frame_));
+    const CMenu* bar = CMenu::FromHandle(::GetMenu(m_frame));
     if (bar == nullptr)
         return -1;
     for (int position = 0; position < bar->GetMenuItemCount(); ++position) {
@@ -23,7 +23,7 @@ std::optional<MenuBarPicker::Item> MenuBarPicker::Find(const std::string& popupC
     const int position = PopupPosition(popupCaption);
     if (position < 0)
         return std::nullopt;
-    const CMenu* popup = CMenu::FromHandle(MenuInput::OpenMenuBarPopup(frame_, position));
+    const CMenu* popup = CMenu::FromHandle(MenuInput::OpenMenuBarPopup(m_frame, position));
     if (popup == nullptr)
         return std::nullopt;
     for (int index = 0; index < popup->GetMenuItemCount(); ++index) {
@@ -48,5 +48,5 @@ std::optional<MenuBarPicker::Item> MenuBarPicker::FindEither(const std::string& 
 
 bool MenuBarPicker::Choose(const std::string& popupCaption, const std::string& itemCaption) const {
     const std::optional<Item> item = Find(popupCaption, itemCaption);
-    return item && item->enabled && MenuInput::ChooseMenuItem(frame_, item->id);
+    return item && item->enabled && MenuInput::ChooseMenuItem(m_frame, item->id);
 }

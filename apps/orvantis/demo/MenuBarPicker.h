@@ -17,7 +17,7 @@ public:
     };
 
     explicit MenuBarPicker(HWND frame)
-        : frame_(frame) {}
+        : m_frame(frame) {}
 
     // The item with that caption (exactly, with its '&') in the popup of that caption; nothing when
     // either is not there.
@@ -32,5 +32,5 @@ public:
 private:
     int PopupPosition(const std::string& popupCaption) const;
 
-    HWND frame_;
+    HWND m_frame;
 };

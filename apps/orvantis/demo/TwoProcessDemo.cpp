@@ -34,47 +34,47 @@ HWND KernelWindow() {
 } // namespace
 
 TwoProcessDemo::TwoProcessDemo(Parts parts)
-    : parts_(std::move(parts)) {}
+    : m_parts(std::move(parts)) {}
 
 void TwoProcessDemo::Run() {
-    parts_.report.Step(
+    m_parts.report.Step(
         "12 two processes: the host and the inlet kernel program as its child, on the real clock");
     EndInProcessKernel();
     auto process = std::make_unique<KernelChildProcess>(
         KernelChildProcess::ProgramBesideThisOne(),
-        std::vector<std::string>{"--log", parts_.folder + "/kernel-child.log"});
+        std::vector<std::string>{"--log", m_parts.folder + "/kernel-child.log"});
     KernelChildProcess& childProcess = *process;
-    KernelWatch child(parts_.frame, std::move(process), std::make_unique<KernelWindowProbe>());
-    child.SetNotes([this](const std::string& line) { parts_.report.Note("watchdog: " + line); });
+    KernelWatch child(m_parts.frame, std::move(process), std::make_unique<KernelWindowProbe>());
+    child.SetNotes([this](const std::string& line) { m_parts.report.Note("watchdog: " + line); });
     std::string error;
     const bool open = child.Open(error);
-    if (!parts_.report.Check(open, "the watch of the kernel program is open" + (open ? "" : ": " + error)))
+    if (!m_parts.report.Check(open, "the watch of the kernel program is open" + (open ? "" : ": " + error)))
         return;
     const int starts = child.Watchdog().Starts();
     CheckChildReports(child, childProcess.ProcessId());
     Picture(RunningPicture);
 
     childProcess.Kill();
-    parts_.report.Note("the child (" + childProcess.Describe() + ") is killed with SIGKILL");
+    m_parts.report.Note("the child (" + childProcess.Describe() + ") is killed with SIGKILL");
     CheckCommunicationError("within 2 s of the kill");
     Picture(KilledPicture);
 
     const pid_t killed = childProcess.ProcessId();
     const bool back =
         WaitUntil([&] { return childProcess.ProcessId() != killed && StatusFlows(); }, RestartLimit);
-    parts_.report.Check(back && child.Watchdog().Starts() > starts,
-                        "the host started the kernel program again (" + childProcess.Describe() +
-                            ") and its status flows to the displays again");
+    m_parts.report.Check(back && child.Watchdog().Starts() > starts,
+                         "the host started the kernel program again (" + childProcess.Describe() +
+                             ") and its status flows to the displays again");
     Picture(BackPicture);
 }
 
 void TwoProcessDemo::EndInProcessKernel() {
     // Its loss is shown first, so what the displays show next can only come from the child; its
     // watchdog goes so it never starts the kernel inside the host again.
-    parts_.inProcessWatch.Process().Kill();
-    parts_.inProcessWatch.Watchdog().Check();
-    parts_.inProcessWatch.Watchdog().DestroyWindow();
-    parts_.report.Check(KernelWindow() == nullptr, "the kernel inside the host has gone with its window");
+    m_parts.inProcessWatch.Process().Kill();
+    m_parts.inProcessWatch.Watchdog().Check();
+    m_parts.inProcessWatch.Watchdog().DestroyWindow();
+    m_parts.report.Check(KernelWindow() == nullptr, "the kernel inside the host has gone with its window");
     CheckCommunicationError("once the kernel inside the host has gone,");
 }
 
@@ -82,37 +82,37 @@ void TwoProcessDemo::CheckChildReports(KernelWatch& child, int childProcess) {
     const bool flows = WaitUntil([this] { return StatusFlows(); }, StatusLimit);
     DWORD windowProcess = 0;
     GetWindowThreadProcessId(KernelWindow(), &windowProcess);
-    parts_.report.Check(childProcess > 0 && static_cast<int>(windowProcess) == childProcess &&
-                            windowProcess != static_cast<DWORD>(getpid()),
-                        "the kernel's window is in the child's process " + std::to_string(windowProcess) +
-                            ", not the host's " + std::to_string(getpid()));
-    parts_.report.Check(flows && child.Watchdog().GetState() == KernelWatchdog::State::Answering,
-                        "the child answers and its status reports reach the host");
-    const HWND view = parts_.frame.GetActiveView()->GetSafeHwnd();
+    m_parts.report.Check(childProcess > 0 && static_cast<int>(windowProcess) == childProcess &&
+                             windowProcess != static_cast<DWORD>(getpid()),
+                         "the kernel's window is in the child's process " + std::to_string(windowProcess) +
+                             ", not the host's " + std::to_string(getpid()));
+    m_parts.report.Check(flows && child.Watchdog().GetState() == KernelWatchdog::State::Answering,
+                         "the child answers and its status reports reach the host");
+    const HWND view = m_parts.frame.GetActiveView()->GetSafeHwnd();
     const std::string status = ScreenReader::ShownText(view, IDC_SOLVENT_GENERAL_STATUS);
-    parts_.report.Check(status.find("Idle") != std::string::npos,
-                        "the solvent page shows the child's status \"" + status + "\"");
+    m_parts.report.Check(status.find("Idle") != std::string::npos,
+                         "the solvent page shows the child's status \"" + status + "\"");
     // The loss cleared the measured values: a column temperature can only be the child's.
     const std::optional<double> column = ScreenReader::ShownNumber(view, IDC_SOLVENT_COLUMN_TEMPERATURE);
-    parts_.report.Check(column && *column > 0.0,
-                        "the solvent page shows the column temperature the child measures (shows \"" +
-                            ScreenReader::ShownText(view, IDC_SOLVENT_COLUMN_TEMPERATURE) + "\")");
-    if (CDialogBar* bar = parts_.frame.StatusDialogBar()) {
+    m_parts.report.Check(column && *column > 0.0,
+                         "the solvent page shows the column temperature the child measures (shows \"" +
+                             ScreenReader::ShownText(view, IDC_SOLVENT_COLUMN_TEMPERATURE) + "\")");
+    if (CDialogBar* bar = m_parts.frame.StatusDialogBar()) {
         const std::optional<double> flow = ScreenReader::ShownNumber(bar->GetSafeHwnd(), IDC_BAR_FLOW);
-        parts_.report.Check(flow && std::fabs(*flow) < 0.001,
-                            "the dialog bar shows the child's flow of its idle pump (shows \"" +
-                                ScreenReader::ShownText(bar->GetSafeHwnd(), IDC_BAR_FLOW) + "\")");
+        m_parts.report.Check(flow && std::fabs(*flow) < 0.001,
+                             "the dialog bar shows the child's flow of its idle pump (shows \"" +
+                                 ScreenReader::ShownText(bar->GetSafeHwnd(), IDC_BAR_FLOW) + "\")");
     }
 }
 
 void TwoProcessDemo::CheckCommunicationError(const std::string& when) {
     const bool shown = WaitUntil([this] { return ShowsCommunicationError(); }, LossLimit);
-    parts_.report.Check(shown, when + " the status view and the dialog bar show the communication error");
+    m_parts.report.Check(shown, when + " the status view and the dialog bar show the communication error");
 }
 
 bool TwoProcessDemo::StatusFlows() const {
-    const HWND view = parts_.frame.GetActiveView()->GetSafeHwnd();
-    const CDialogBar* bar = parts_.frame.StatusDialogBar();
+    const HWND view = m_parts.frame.GetActiveView()->GetSafeHwnd();
+    const CDialogBar* bar = m_parts.frame.StatusDialogBar();
     return KernelWindow() != nullptr && ScreenReader::LampState(view, IDC_SOLVENT_OK_LAMP) == kLampGood &&
            ScreenReader::ShownText(view, IDC_SOLVENT_GENERAL_STATUS).find("Communication Error") ==
                std::string::npos &&
@@ -120,8 +120,8 @@ bool TwoProcessDemo::StatusFlows() const {
 }
 
 bool TwoProcessDemo::ShowsCommunicationError() const {
-    const HWND view = parts_.frame.GetActiveView()->GetSafeHwnd();
-    const CDialogBar* bar = parts_.frame.StatusDialogBar();
+    const HWND view = m_parts.frame.GetActiveView()->GetSafeHwnd();
+    const CDialogBar* bar = m_parts.frame.StatusDialogBar();
     return ScreenReader::LampState(view, IDC_SOLVENT_OK_LAMP) == kLampFault &&
            ScreenReader::ShownText(view, IDC_SOLVENT_GENERAL_STATUS).find("Communication Error") !=
                std::string::npos &&
@@ -134,7 +134,7 @@ bool TwoProcessDemo::WaitUntil(const std::function<bool()>& shown, std::chrono::
     Clock::time_point kept = start;
     for (;;) {
         CWindowSession::Current().DispatchPending();
-        parts_.presentation.Synchronize();
+        m_parts.presentation.Synchronize();
         if (shown())
             return true;
         const Clock::time_point now = Clock::now();
@@ -143,7 +143,7 @@ bool TwoProcessDemo::WaitUntil(const std::function<bool()>& shown, std::chrono::
         // The host's timers (the watchdog's checks, its restart delay) run on the real time that passes.
         const auto passed = std::chrono::duration_cast<std::chrono::milliseconds>(now - kept);
         if (passed.count() > 0) {
-            parts_.clock.Advance(static_cast<DWORD>(passed.count()));
+            m_parts.clock.Advance(static_cast<DWORD>(passed.count()));
             kept += passed;
         }
         std::this_thread::sleep_for(kPollPeriod);
@@ -151,7 +151,7 @@ bool TwoProcessDemo::WaitUntil(const std::function<bool()>& shown, std::chrono::
 }
 
 void TwoProcessDemo::Picture(const char* name) {
-    parts_.presentation.Synchronize();
-    parts_.report.Check(parts_.pictures.TakeWindow(parts_.frame.GetSafeHwnd(), name),
-                        std::string("picture ") + name + " written");
+    m_parts.presentation.Synchronize();
+    m_parts.report.Check(m_parts.pictures.TakeWindow(m_parts.frame.GetSafeHwnd(), name),
+                         std::string("picture ") + name + " written");
 }

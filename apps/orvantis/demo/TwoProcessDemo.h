@@ -49,5 +49,5 @@ private:
     bool WaitUntil(const std::function<bool()>& shown, std::chrono::milliseconds limit);
     void Picture(const char* name);
 
-    Parts parts_;
+    Parts m_parts;
 };

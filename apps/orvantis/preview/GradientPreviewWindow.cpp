@@ -7,18 +7,18 @@
 #include <filesystem>
 
 GradientPreviewWindow::GradientPreviewWindow()
-    : view_(std::make_unique<GradientChartView>()) {
-    view_->setWindowTitle(Title);
+    : m_view(std::make_unique<GradientChartView>()) {
+    m_view->setWindowTitle(Title);
 }
 
 GradientPreviewWindow::~GradientPreviewWindow() = default;
 
 void GradientPreviewWindow::ShowMethod(const std::string& path, int left, int top) {
     Load(path);
-    if (!view_->isVisible())
-        view_->move(left, top);
-    view_->show();
-    view_->raise();
+    if (!m_view->isVisible())
+        m_view->move(left, top);
+    m_view->show();
+    m_view->raise();
 }
 
 void GradientPreviewWindow::MethodChanged(const std::string& path) {
@@ -27,20 +27,20 @@ void GradientPreviewWindow::MethodChanged(const std::string& path) {
 }
 
 bool GradientPreviewWindow::IsShown() const {
-    return view_->isVisible();
+    return m_view->isVisible();
 }
 
 void GradientPreviewWindow::Load(const std::string& path) {
     const QString name = QString::fromStdString(std::filesystem::path(path).filename().string());
-    view_->setWindowTitle(path.empty() ? QString(Title) : QString("%1 - %2").arg(Title, name));
+    m_view->setWindowTitle(path.empty() ? QString(Title) : QString("%1 - %2").arg(Title, name));
     if (path.empty()) {
-        view_->ShowProblem("Untitled", "the method is shown once it is saved");
+        m_view->ShowProblem("Untitled", "the method is shown once it is saved");
         return;
     }
     std::string error;
     const std::optional<CorvanMirelMethod> method = MethodFileReader::Read(path, error);
     if (method)
-        view_->ShowPreview(GradientPreview(MethodProgram(*method)), name);
+        m_view->ShowPreview(GradientPreview(MethodProgram(*method)), name);
     else
-        view_->ShowProblem(name, QString::fromStdString(error));
+        m_view->ShowProblem(name, QString::fromStdString(error));
 }

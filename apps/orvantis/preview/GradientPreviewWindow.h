@@ -22,10 +22,10 @@ public:
     void MethodChanged(const std::string& path) override;
 
     bool IsShown() const;
-    GradientChartView& View() { return *view_; }
+    GradientChartView& View() { return *m_view; }
 
 private:
     void Load(const std::string& path);
 
-    std::unique_ptr<GradientChartView> view_;
+    std::unique_ptr<GradientChartView> m_view;
 };

@@ -19,8 +19,8 @@ MethodFileWatch::Stamp MethodFileWatch::StampOf(const std::string& path) {
 
 bool MethodFileWatch::Changed(const std::string& path) {
     const Stamp now = StampOf(path);
-    if (last_ && *last_ == now)
+    if (m_last && *m_last == now)
         return false;
-    last_ = now;
+    m_last = now;
     return true;
 }

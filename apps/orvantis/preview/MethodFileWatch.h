@@ -24,5 +24,5 @@ private:
     };
     static Stamp StampOf(const std::string& path);
 
-    std::optional<Stamp> last_;
+    std::optional<Stamp> m_last;
 };

@@ -9,25 +9,25 @@ constexpr std::size_t kEarlyLimit = 64;
 } // namespace
 
 EventQueue::EventQueue(std::size_t capacity)
-    : capacity_(std::max<std::size_t>(capacity, 1)) {}
+    : m_capacity(std::max<std::size_t>(capacity, 1)) {}
 
 void EventQueue::Push(InstrumentEvent event, std::string time) {
-    if (entries_.size() >= capacity_) {
-        entries_.pop_front();
-        ++dropped_;
+    if (m_entries.size() >= m_capacity) {
+        m_entries.pop_front();
+        ++m_dropped;
     }
-    entries_.push_back({nextSequence_++, std::move(event), std::move(time)});
+    m_entries.push_back({m_nextSequence++, std::move(event), std::move(time)});
 }
 
 std::size_t EventQueue::HandedOutCount() const {
     return static_cast<std::size_t>(
-        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.handedOut; }));
+        std::count_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return e.handedOut; }));
 }
 
 std::vector<EventQueue::Entry> EventQueue::Waiting(std::size_t count) const {
     std::vector<Entry> waiting;
     std::size_t out = HandedOutCount();
-    for (const Entry& entry : entries_) {
+    for (const Entry& entry : m_entries) {
         if (out >= count)
             break;
         if (!entry.handedOut) {
@@ -39,17 +39,17 @@ std::vector<EventQueue::Entry> EventQueue::Waiting(std::size_t count) const {
 }
 
 EventQueue::Entry* EventQueue::Find(std::uint64_t sequence) {
-    const auto found = std::find_if(entries_.begin(), entries_.end(),
+    const auto found = std::find_if(m_entries.begin(), m_entries.end(),
                                     [sequence](const Entry& e) { return e.sequence == sequence; });
-    return found != entries_.end() ? &*found : nullptr;
+    return found != m_entries.end() ? &*found : nullptr;
 }
 
 void EventQueue::HandedOut(std::uint64_t sequence, int id, std::uint64_t generation) {
-    if (generation != generation_)
+    if (generation != m_generation)
         return;
-    if (early_.erase(id) != 0) {
-        std::erase_if(entries_, [sequence](const Entry& e) { return e.sequence == sequence; });
-        ++acknowledged_;
+    if (m_early.erase(id) != 0) {
+        std::erase_if(m_entries, [sequence](const Entry& e) { return e.sequence == sequence; });
+        ++m_acknowledged;
         return;
     }
     if (Entry* entry = Find(sequence)) {
@@ -66,22 +66,22 @@ void EventQueue::Refused(std::uint64_t sequence) {
 }
 
 void EventQueue::Acknowledged(int id) {
-    const auto found = std::find_if(entries_.begin(), entries_.end(),
+    const auto found = std::find_if(m_entries.begin(), m_entries.end(),
                                     [id](const Entry& e) { return e.handedOut && e.id == id; });
-    if (found == entries_.end()) {
-        if (early_.size() < kEarlyLimit)
-            early_.insert(id);
+    if (found == m_entries.end()) {
+        if (m_early.size() < kEarlyLimit)
+            m_early.insert(id);
         return;
     }
-    entries_.erase(found);
-    ++acknowledged_;
+    m_entries.erase(found);
+    ++m_acknowledged;
 }
 
 void EventQueue::ConnectionLost() {
-    for (Entry& entry : entries_) {
+    for (Entry& entry : m_entries) {
         entry.handedOut = false;
         entry.id = 0;
     }
-    early_.clear();
-    ++generation_;
+    m_early.clear();
+    ++m_generation;
 }

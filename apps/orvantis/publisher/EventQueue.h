@@ -30,7 +30,7 @@ public:
     // handed out at once.
     std::vector<Entry> Waiting(std::size_t count) const;
     // Changes whenever the connection goes.
-    std::uint64_t Generation() const { return generation_; }
+    std::uint64_t Generation() const { return m_generation; }
     // The entry went out as message `id` on the connection of `generation`; an entry that went out
     // on a connection that has gone since waits again.
     void HandedOut(std::uint64_t sequence, int id, std::uint64_t generation);
@@ -40,20 +40,20 @@ public:
     // The connection went: everything handed out waits again.
     void ConnectionLost();
 
-    std::size_t Size() const { return entries_.size(); }
-    std::uint64_t Dropped() const { return dropped_; }
-    std::uint64_t Acknowledgements() const { return acknowledged_; }
+    std::size_t Size() const { return m_entries.size(); }
+    std::uint64_t Dropped() const { return m_dropped; }
+    std::uint64_t Acknowledgements() const { return m_acknowledged; }
 
 private:
     Entry* Find(std::uint64_t sequence);
     std::size_t HandedOutCount() const;
 
-    std::size_t capacity_;
-    std::deque<Entry> entries_;
-    std::uint64_t nextSequence_ = 1;
-    std::uint64_t dropped_ = 0;
-    std::uint64_t acknowledged_ = 0;
-    std::uint64_t generation_ = 0;
+    std::size_t m_capacity;
+    std::deque<Entry> m_entries;
+    std::uint64_t m_nextSequence = 1;
+    std::uint64_t m_dropped = 0;
+    std::uint64_t m_acknowledged = 0;
+    std::uint64_t m_generation = 0;
     // Acknowledgements that came before their entry was marked handed out.
-    std::set<int> early_;
+    std::set<int> m_early;
 };

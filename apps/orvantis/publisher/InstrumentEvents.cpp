@@ -20,7 +20,7 @@ std::string_view InstrumentEvent::Name(Kind kind) {
 
 std::vector<InstrumentEvent> InstrumentEvents::Changes(const InstrumentSnapshot& now) {
     using Kind = InstrumentEvent::Kind;
-    const InstrumentSnapshot before = last_.value_or(InstrumentSnapshot{});
+    const InstrumentSnapshot before = m_last.value_or(InstrumentSnapshot{});
     std::vector<InstrumentEvent> events;
     if (now.CommunicationLost() && !before.CommunicationLost())
         events.push_back({Kind::CommunicationLost, now.error.text});
@@ -45,9 +45,9 @@ std::vector<InstrumentEvent> InstrumentEvents::Changes(const InstrumentSnapshot&
         kept.postRunning = before.postRunning;
         kept.injectCycle = before.injectCycle;
         kept.runActive = before.runActive;
-        last_ = std::move(kept);
+        m_last = std::move(kept);
     } else {
-        last_ = now;
+        m_last = now;
     }
     return events;
 }

@@ -26,5 +26,5 @@ public:
     std::vector<InstrumentEvent> Changes(const InstrumentSnapshot& now);
 
 private:
-    std::optional<InstrumentSnapshot> last_;
+    std::optional<InstrumentSnapshot> m_last;
 };

@@ -25,21 +25,22 @@ std::string SessionName() {
 } // namespace
 
 InstrumentPublisher::InstrumentPublisher(Options options)
-    : options_(std::move(options))
-    , session_(SessionName())
-    , statusTopic_(TopicNames::Topic(options_.prefix, options_.instrument, TopicNames::Kind::Status))
-    , eventTopic_(TopicNames::Topic(options_.prefix, options_.instrument, TopicNames::Kind::Event))
-    , onlineTopic_(TopicNames::Topic(options_.prefix, options_.instrument, TopicNames::Kind::Online))
-    , queue_(options_.eventCapacity) {}
+    : m_options(std::move(options))
+    , m_session(SessionName())
+    , m_statusTopic(TopicNames::Topic(m_options.prefix, m_options.instrument, TopicNames::Kind::Status))
+    , m_eventTopic(TopicNames::Topic(m_options.prefix, m_options.instrument, TopicNames::Kind::Event))
+    , m_onlineTopic(TopicNames::Topic(m_options.prefix, m_options.instrument, TopicNames::Kind::Online))
+    , m_queue(m_options.eventCapacity) {}
 
 InstrumentPublisher::~InstrumentPublisher() {
     Stop();
 }
 
 bool InstrumentPublisher::Start(std::string& error) {
-    if (client_ != nullptr)
+    if (m_client != nullptr)
         return true;
-    if (!TopicNames::IsValidPrefix(options_.prefix) || !TopicNames::IsValidInstrument(options_.instrument)) {
+    if (!TopicNames::IsValidPrefix(m_options.prefix) ||
+        !TopicNames::IsValidInstrument(m_options.instrument)) {
         error = "the topic prefix or the instrument name is not a topic level without wildcards";
         return false;
     }
@@ -47,159 +48,159 @@ bool InstrumentPublisher::Start(std::string& error) {
     callbacks.connected = [this] { Connected(); };
     callbacks.disconnected = [this] { Disconnected(); };
     callbacks.published = [this](int id) { Acknowledged(id); };
-    client_ = std::make_unique<BrokerClient>(
-        options_.broker, "corvan-" + options_.instrument + "-" + session_, std::move(callbacks),
-        BrokerClient::LastWill{onlineTopic_, StatusMessages::Online(false)});
-    if (!client_->Start(error)) {
-        client_.reset();
+    m_client = std::make_unique<BrokerClient>(
+        m_options.broker, "corvan-" + m_options.instrument + "-" + m_session, std::move(callbacks),
+        BrokerClient::LastWill{m_onlineTopic, StatusMessages::Online(false)});
+    if (!m_client->Start(error)) {
+        m_client.reset();
         return false;
     }
-    sender_ = std::thread([this] { Run(); });
+    m_sender = std::thread([this] { Run(); });
     return true;
 }
 
 void InstrumentPublisher::Stop() {
-    if (client_ == nullptr)
+    if (m_client == nullptr)
         return;
     {
-        const std::lock_guard lock(mutex_);
-        stopping_ = true;
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
     }
-    wake_.notify_all();
-    if (sender_.joinable())
-        sender_.join();
+    m_wake.notify_all();
+    if (m_sender.joinable())
+        m_sender.join();
     if (Count().connected)
-        client_->Publish(onlineTopic_, StatusMessages::Online(false), kEventQos, true);
-    client_->Stop();
-    client_.reset();
+        m_client->Publish(m_onlineTopic, StatusMessages::Online(false), kEventQos, true);
+    m_client->Stop();
+    m_client.reset();
 }
 
 void InstrumentPublisher::Offer(const InstrumentSnapshot& snapshot) {
     bool wake = false;
     {
-        const std::lock_guard lock(mutex_);
-        std::vector<InstrumentEvent> changes = events_.Changes(snapshot);
+        const std::lock_guard lock(m_mutex);
+        std::vector<InstrumentEvent> changes = m_events.Changes(snapshot);
         if (!changes.empty()) {
             const std::string time = StatusMessages::Time(std::chrono::system_clock::now());
             for (InstrumentEvent& change : changes)
-                queue_.Push(std::move(change), time);
+                m_queue.Push(std::move(change), time);
         }
-        latest_ = snapshot;
-        latestIsNew_ = true;
+        m_latest = snapshot;
+        m_latestIsNew = true;
         // The sender wakes by itself when a status falls due, and is woken on connection; only an
         // event, or a status for a sender with nothing to wait for, is worth waking it for.
-        wake = connected_ && (!changes.empty() || senderIdle_);
+        wake = m_connected && (!changes.empty() || m_senderIdle);
     }
     if (wake)
-        wake_.notify_one();
+        m_wake.notify_one();
 }
 
 InstrumentPublisher::Counters InstrumentPublisher::Count() const {
-    const std::lock_guard lock(mutex_);
-    return {connected_,    statusSent_,      queue_.Acknowledgements(),
-            queue_.Size(), queue_.Dropped(), senderRounds_};
+    const std::lock_guard lock(m_mutex);
+    return {m_connected,    m_statusSent,      m_queue.Acknowledgements(),
+            m_queue.Size(), m_queue.Dropped(), m_senderRounds};
 }
 
 bool InstrumentPublisher::StatusDue(Clock::time_point now) const {
-    return latest_ && latestIsNew_ && (!lastStatus_ || now - *lastStatus_ >= options_.statusPeriod);
+    return m_latest && m_latestIsNew && (!m_lastStatus || now - *m_lastStatus >= m_options.statusPeriod);
 }
 
 void InstrumentPublisher::Run() {
-    std::unique_lock lock(mutex_);
-    while (!stopping_) {
-        if (connected_) {
+    std::unique_lock lock(m_mutex);
+    while (!m_stopping) {
+        if (m_connected) {
             SendOnline(lock);
             SendEvents(lock);
             if (StatusDue(Clock::now()))
                 SendStatus(lock);
         }
-        if (stopping_)
+        if (m_stopping)
             break;
-        const bool work = connected_ && (onlineDue_ || !queue_.Waiting(MaxInFlight).empty());
+        const bool work = m_connected && (m_onlineDue || !m_queue.Waiting(MaxInFlight).empty());
         if (work)
             continue;
-        ++senderRounds_;
-        if (connected_ && latest_ && latestIsNew_ && lastStatus_) {
-            wake_.wait_until(lock, *lastStatus_ + options_.statusPeriod);
+        ++m_senderRounds;
+        if (m_connected && m_latest && m_latestIsNew && m_lastStatus) {
+            m_wake.wait_until(lock, *m_lastStatus + m_options.statusPeriod);
         } else {
-            senderIdle_ = true;
-            wake_.wait(lock);
-            senderIdle_ = false;
+            m_senderIdle = true;
+            m_wake.wait(lock);
+            m_senderIdle = false;
         }
     }
 }
 
 void InstrumentPublisher::SendOnline(std::unique_lock<std::mutex>& lock) {
-    if (!onlineDue_)
+    if (!m_onlineDue)
         return;
-    onlineDue_ = false;
+    m_onlineDue = false;
     lock.unlock();
-    client_->Publish(onlineTopic_, StatusMessages::Online(true), kEventQos, true);
+    m_client->Publish(m_onlineTopic, StatusMessages::Online(true), kEventQos, true);
     lock.lock();
 }
 
 void InstrumentPublisher::SendEvents(std::unique_lock<std::mutex>& lock) {
-    const std::vector<EventQueue::Entry> waiting = queue_.Waiting(MaxInFlight);
+    const std::vector<EventQueue::Entry> waiting = m_queue.Waiting(MaxInFlight);
     if (waiting.empty())
         return;
-    const std::uint64_t generation = queue_.Generation();
-    const std::uint64_t dropped = queue_.Dropped();
+    const std::uint64_t generation = m_queue.Generation();
+    const std::uint64_t dropped = m_queue.Dropped();
     lock.unlock();
     std::vector<std::pair<std::uint64_t, int>> sent;
     for (const EventQueue::Entry& entry : waiting) {
         int id = 0;
-        const std::string payload = StatusMessages::Event(entry, options_.instrument, session_, dropped);
+        const std::string payload = StatusMessages::Event(entry, m_options.instrument, m_session, dropped);
         sent.emplace_back(entry.sequence,
-                          client_->Publish(eventTopic_, payload, kEventQos, false, &id) ? id : 0);
+                          m_client->Publish(m_eventTopic, payload, kEventQos, false, &id) ? id : 0);
     }
     lock.lock();
     for (const auto& [sequence, id] : sent)
         if (id != 0)
-            queue_.HandedOut(sequence, id, generation);
+            m_queue.HandedOut(sequence, id, generation);
     // A refusal means the connection is going; the disconnection hands the rest out again.
     if (std::any_of(sent.begin(), sent.end(), [](const auto& s) { return s.second == 0; }))
-        wake_.wait_for(lock, options_.statusPeriod / 4);
+        m_wake.wait_for(lock, m_options.statusPeriod / 4);
 }
 
 void InstrumentPublisher::SendStatus(std::unique_lock<std::mutex>& lock) {
-    const InstrumentSnapshot snapshot = *latest_;
-    latestIsNew_ = false;
-    lastStatus_ = Clock::now();
-    const std::uint64_t dropped = queue_.Dropped();
+    const InstrumentSnapshot snapshot = *m_latest;
+    m_latestIsNew = false;
+    m_lastStatus = Clock::now();
+    const std::uint64_t dropped = m_queue.Dropped();
     lock.unlock();
     const std::string payload = StatusMessages::Status(
-        snapshot, options_.instrument, StatusMessages::Time(std::chrono::system_clock::now()), dropped);
-    const bool sent = client_->Publish(statusTopic_, payload, kStatusQos, true);
+        snapshot, m_options.instrument, StatusMessages::Time(std::chrono::system_clock::now()), dropped);
+    const bool sent = m_client->Publish(m_statusTopic, payload, kStatusQos, true);
     lock.lock();
     if (sent)
-        ++statusSent_;
+        ++m_statusSent;
 }
 
 void InstrumentPublisher::Connected() {
     {
-        const std::lock_guard lock(mutex_);
-        connected_ = true;
-        onlineDue_ = true;
+        const std::lock_guard lock(m_mutex);
+        m_connected = true;
+        m_onlineDue = true;
         // The newest status goes out at once to a broker that has just come (back).
-        lastStatus_.reset();
-        latestIsNew_ = latest_.has_value();
+        m_lastStatus.reset();
+        m_latestIsNew = m_latest.has_value();
     }
-    wake_.notify_all();
+    m_wake.notify_all();
 }
 
 void InstrumentPublisher::Disconnected() {
     {
-        const std::lock_guard lock(mutex_);
-        connected_ = false;
-        queue_.ConnectionLost();
+        const std::lock_guard lock(m_mutex);
+        m_connected = false;
+        m_queue.ConnectionLost();
     }
-    wake_.notify_all();
+    m_wake.notify_all();
 }
 
 void InstrumentPublisher::Acknowledged(int id) {
     {
-        const std::lock_guard lock(mutex_);
-        queue_.Acknowledged(id);
+        const std::lock_guard lock(m_mutex);
+        m_queue.Acknowledged(id);
     }
-    wake_.notify_all();
+    m_wake.notify_all();
 }

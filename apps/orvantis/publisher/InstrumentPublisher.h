@@ -54,7 +54,7 @@ public:
     // The newest snapshot of the instrument, from the host's thread.
     void Offer(const InstrumentSnapshot& snapshot);
     Counters Count() const;
-    const Options& Settings() const { return options_; }
+    const Options& Settings() const { return m_options; }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -70,26 +70,26 @@ private:
     void Disconnected();
     void Acknowledged(int id);
 
-    Options options_;
-    std::string session_;
-    std::string statusTopic_;
-    std::string eventTopic_;
-    std::string onlineTopic_;
-    std::unique_ptr<BrokerClient> client_;
+    Options m_options;
+    std::string m_session;
+    std::string m_statusTopic;
+    std::string m_eventTopic;
+    std::string m_onlineTopic;
+    std::unique_ptr<BrokerClient> m_client;
 
-    mutable std::mutex mutex_;
-    std::condition_variable wake_;
-    bool stopping_ = false;
-    bool connected_ = false;
-    bool onlineDue_ = false;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_stopping = false;
+    bool m_connected = false;
+    bool m_onlineDue = false;
     // The sender waits for no time, only to be woken.
-    bool senderIdle_ = false;
-    InstrumentEvents events_;
-    EventQueue queue_;
-    std::optional<InstrumentSnapshot> latest_;
-    bool latestIsNew_ = false;
-    std::optional<Clock::time_point> lastStatus_;
-    std::uint64_t statusSent_ = 0;
-    std::uint64_t senderRounds_ = 0;
-    std::thread sender_;
+    bool m_senderIdle = false;
+    InstrumentEvents m_events;
+    EventQueue m_queue;
+    std::optional<InstrumentSnapshot> m_latest;
+    bool m_latestIsNew = false;
+    std::optional<Clock::time_point> m_lastStatus;
+    std::uint64_t m_statusSent = 0;
+    std::uint64_t m_senderRounds = 0;
+    std::thread m_sender;
 };

@@ -63,16 +63,16 @@ PublisherSettings::Loaded PublisherSettings::Load(const std::string& path) {
 
 bool PublisherSettings::ReadPassword(const std::string& path, const IniFile& file, BrokerSettings& broker,
                                      std::string& reason) {
-    const std::optional<std::string> inline_ = file.Find(Section, "Password");
+    const std::optional<std::string> m_inline = file.Find(Section, "Password");
     const std::string passwordFile = Value(file, "PasswordFile");
-    if (inline_ && !passwordFile.empty()) {
+    if (m_inline && !passwordFile.empty()) {
         reason = "give either Password or PasswordFile, not both";
         return false;
     }
-    if (inline_) {
+    if (m_inline) {
         if (!SecretFile::IsPrivate(path, reason))
             return false;
-        broker.password = *inline_;
+        broker.password = *m_inline;
         return true;
     }
     if (passwordFile.empty())

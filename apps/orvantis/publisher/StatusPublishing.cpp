@@ -23,5 +23,5 @@ std::unique_ptr<StatusPublishing> StatusPublishing::FromSettings(const std::stri
 }
 
 StatusPublishing::StatusPublishing(InstrumentPublisher::Options options)
-    : publisher_(std::move(options))
-    , tap_([this](const InstrumentSnapshot& snapshot) { publisher_.Offer(snapshot); }) {}
+    : m_publisher(std::move(options))
+    , m_tap([this](const InstrumentSnapshot& snapshot) { m_publisher.Offer(snapshot); }) {}

@@ -16,11 +16,11 @@ public:
     static std::unique_ptr<StatusPublishing> FromSettings(const std::string& path, std::ostream& log);
 
     explicit StatusPublishing(InstrumentPublisher::Options options);
-    bool Start(std::string& error) { return publisher_.Start(error); }
-    void Listen(StatusReportRelay& relay) { tap_.Listen(&relay); }
-    InstrumentPublisher& Publisher() { return publisher_; }
+    bool Start(std::string& error) { return m_publisher.Start(error); }
+    void Listen(StatusReportRelay& relay) { m_tap.Listen(&relay); }
+    InstrumentPublisher& Publisher() { return m_publisher; }
 
 private:
-    InstrumentPublisher publisher_;
-    StatusRecordTap tap_;
+    InstrumentPublisher m_publisher;
+    StatusRecordTap m_tap;
 };

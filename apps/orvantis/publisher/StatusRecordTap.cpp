@@ -3,25 +3,25 @@
 #include "apps/orvantis/relay/StatusReportRelay.h"
 
 StatusRecordTap::StatusRecordTap(Sink sink)
-    : sink_(std::move(sink)) {}
+    : m_sink(std::move(sink)) {}
 
 StatusRecordTap::~StatusRecordTap() {
     Listen(nullptr);
 }
 
 void StatusRecordTap::Listen(StatusReportRelay* relay) {
-    if (relay_ == relay)
+    if (m_relay == relay)
         return;
-    if (relay_ != nullptr)
-        relay_->RemoveListener(this);
-    relay_ = relay;
-    if (relay_ != nullptr)
-        relay_->AddListener(this);
+    if (m_relay != nullptr)
+        m_relay->RemoveListener(this);
+    m_relay = relay;
+    if (m_relay != nullptr)
+        m_relay->AddListener(this);
 }
 
 void StatusRecordTap::InstrumentRecordArrived(std::span<const std::uint8_t> record) {
     if (std::optional<InstrumentSnapshot> snapshot = InstrumentSnapshot::FromRecord(record)) {
         snapshot->ReadSharedStates();
-        sink_(*snapshot);
+        m_sink(*snapshot);
     }
 }

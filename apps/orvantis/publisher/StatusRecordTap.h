@@ -23,9 +23,9 @@ public:
     void Listen(StatusReportRelay* relay);
 
     void InstrumentRecordArrived(std::span<const std::uint8_t> record) override;
-    void RelayGone() override { relay_ = nullptr; }
+    void RelayGone() override { m_relay = nullptr; }
 
 private:
-    Sink sink_;
-    StatusReportRelay* relay_ = nullptr;
+    Sink m_sink;
+    StatusReportRelay* m_relay = nullptr;
 };

@@ -28,10 +28,10 @@ const MessageTable& StatusReportRelay::GetThisMessageMap() {
 }
 
 StatusReportRelay::StatusReportRelay(Target target)
-    : target_(std::move(target)) {}
+    : m_target(std::move(target)) {}
 
 StatusReportRelay::~StatusReportRelay() {
-    const std::vector<StatusReportListener*> listeners = std::exchange(listeners_, {});
+    const std::vector<StatusReportListener*> listeners = std::exchange(m_listeners, {});
     for (StatusReportListener* listener : listeners)
         listener->RelayGone();
 }
@@ -43,12 +43,12 @@ bool StatusReportRelay::Open() {
 }
 
 void StatusReportRelay::AddListener(StatusReportListener* listener) {
-    if (std::ranges::find(listeners_, listener) == listeners_.end())
-        listeners_.push_back(listener);
+    if (std::ranges::find(m_listeners, listener) == m_listeners.end())
+        m_listeners.push_back(listener);
 }
 
 void StatusReportRelay::RemoveListener(StatusReportListener* listener) {
-    std::erase(listeners_, listener);
+    std::erase(m_listeners, listener);
 }
 
 bool StatusReportRelay::IsInstrumentMessage(UINT message) const {
@@ -58,14 +58,14 @@ bool StatusReportRelay::IsInstrumentMessage(UINT message) const {
 
 void StatusReportRelay::Tell(std::span<const std::uint8_t> record) {
     // A listener may leave while it is told.
-    const std::vector<StatusReportListener*> listeners = listeners_;
+    const std::vector<StatusReportListener*> listeners = m_listeners;
     for (StatusReportListener* listener : listeners)
-        if (std::ranges::find(listeners_, listener) != listeners_.end())
+        if (std::ranges::find(m_listeners, listener) != m_listeners.end())
             listener->InstrumentRecordArrived(record);
 }
 
 LRESULT StatusReportRelay::Forward(UINT message, WPARAM wParam, LPARAM lParam) {
-    const HWND target = target_ ? target_() : nullptr;
+    const HWND target = m_target ? m_target() : nullptr;
     return target != nullptr ? ::SendMessage(target, message, wParam, lParam) : 0;
 }
 

@@ -44,6 +44,6 @@ private:
     void Tell(std::span<const std::uint8_t> record);
     LRESULT Forward(UINT message, WPARAM wParam, LPARAM lParam);
 
-    Target target_;
-    std::vector<StatusReportListener*> listeners_;
+    Target m_target;
+    std::vector<StatusReportListener*> m_listeners;
 };

@@ -6,36 +6,36 @@
 #include <QApplication>
 
 LiveTrend::LiveTrend(StatusReportRelay& relay, TrendRecorder::EventPlan plan)
-    : feed_(std::make_unique<LiveTrendFeed>(relay, std::move(plan))) {
-    feed_->SetRedraw([this] { Redraw(); });
+    : m_feed(std::make_unique<LiveTrendFeed>(relay, std::move(plan))) {
+    m_feed->SetRedraw([this] { Redraw(); });
 }
 
 LiveTrend::~LiveTrend() = default;
 
 bool LiveTrend::Open() {
-    return feed_->Open();
+    return m_feed->Open();
 }
 
 void LiveTrend::Show() {
     // A host without a presentation (a test, say) has nowhere to show it.
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
         return;
-    if (window_ == nullptr)
-        window_ = std::make_unique<TrendWindow>(feed_->Recorder());
-    window_->Redraw();
-    window_->show();
-    window_->raise();
+    if (m_window == nullptr)
+        m_window = std::make_unique<TrendWindow>(m_feed->Recorder());
+    m_window->Redraw();
+    m_window->show();
+    m_window->raise();
 }
 
 bool LiveTrend::IsShown() const {
-    return window_ != nullptr && window_->isVisible();
+    return m_window != nullptr && m_window->isVisible();
 }
 
 const TrendRecorder& LiveTrend::Recorder() const {
-    return feed_->Recorder();
+    return m_feed->Recorder();
 }
 
 void LiveTrend::Redraw() {
     if (IsShown())
-        window_->Redraw();
+        m_window->Redraw();
 }

@@ -23,13 +23,13 @@ public:
     void Show();
     bool IsShown() const;
     // Null until first shown.
-    TrendWindow* Window() const { return window_.get(); }
-    const LiveTrendFeed& Feed() const { return *feed_; }
+    TrendWindow* Window() const { return m_window.get(); }
+    const LiveTrendFeed& Feed() const { return *m_feed; }
     const TrendRecorder& Recorder() const;
 
 private:
     void Redraw();
 
-    std::unique_ptr<LiveTrendFeed> feed_;
-    std::unique_ptr<TrendWindow> window_;
+    std::unique_ptr<LiveTrendFeed> m_feed;
+    std::unique_ptr<TrendWindow> m_window;
 };

@@ -4,26 +4,26 @@
 #include "apps/orvantis/trend/TrendRecordReader.h"
 
 LiveTrendFeed::LiveTrendFeed(StatusReportRelay& relay, TrendRecorder::EventPlan plan)
-    : relay_(relay)
-    , recorder_(std::move(plan))
-    , pacer_(recorder_, [this] {
-        if (redraw_)
-            redraw_();
+    : m_relay(relay)
+    , m_recorder(std::move(plan))
+    , m_pacer(m_recorder, [this] {
+        if (m_redraw)
+            m_redraw();
     }) {
-    relay_.AddListener(this);
+    m_relay.AddListener(this);
 }
 
 LiveTrendFeed::~LiveTrendFeed() {
-    relay_.RemoveListener(this);
+    m_relay.RemoveListener(this);
 }
 
 bool LiveTrendFeed::Open() {
-    return pacer_.Open();
+    return m_pacer.Open();
 }
 
 void LiveTrendFeed::InstrumentRecordArrived(std::span<const std::uint8_t> record) {
     if (const std::optional<TrendSample> sample = TrendRecordReader::Read(record))
-        recorder_.Add(*sample);
+        m_recorder.Add(*sample);
     else
-        recorder_.Refuse();
+        m_recorder.Refuse();
 }

@@ -20,16 +20,16 @@ public:
 
     // False when the pacer's window cannot be made.
     bool Open();
-    void SetRedraw(std::function<void()> redraw) { redraw_ = std::move(redraw); }
+    void SetRedraw(std::function<void()> redraw) { m_redraw = std::move(redraw); }
 
-    const TrendRecorder& Recorder() const { return recorder_; }
-    const TrendRedrawPacer& Pacer() const { return pacer_; }
+    const TrendRecorder& Recorder() const { return m_recorder; }
+    const TrendRedrawPacer& Pacer() const { return m_pacer; }
 
     void InstrumentRecordArrived(std::span<const std::uint8_t> record) override;
 
 private:
-    StatusReportRelay& relay_;
-    TrendRecorder recorder_;
-    std::function<void()> redraw_;
-    TrendRedrawPacer pacer_;
+    StatusReportRelay& m_relay;
+    TrendRecorder m_recorder;
+    std::function<void()> m_redraw;
+    TrendRedrawPacer m_pacer;
 };

@@ -3,14 +3,14 @@
 #include <algorithm>
 
 TrendDecimator::TrendDecimator(std::size_t maxPoints)
-    : maxPoints_(std::max<std::size_t>(maxPoints, 2)) {}
+    : m_maxPoints(std::max<std::size_t>(maxPoints, 2)) {}
 
 std::size_t TrendDecimator::StrideFor(std::size_t count) const {
-    if (count <= maxPoints_)
+    if (count <= m_maxPoints)
         return 1;
     std::size_t stride = 2;
     // Two points a bucket.
-    while ((count + stride - 1) / stride * 2 > maxPoints_)
+    while ((count + stride - 1) / stride * 2 > m_maxPoints)
         stride *= 2;
     return stride;
 }

@@ -32,5 +32,5 @@ public:
                        std::size_t stride, TrendTrace trace, std::vector<TrendPoint>& points);
 
 private:
-    std::size_t maxPoints_;
+    std::size_t m_maxPoints;
 };

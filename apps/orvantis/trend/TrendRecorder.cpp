@@ -4,52 +4,52 @@
 #include <utility>
 
 TrendRecorder::TrendRecorder(EventPlan plan, std::size_t maxSamples)
-    : plan_(std::move(plan))
-    , maxSamples_(maxSamples) {}
+    : m_plan(std::move(plan))
+    , m_maxSamples(maxSamples) {}
 
 void TrendRecorder::Add(const TrendSample& sample) {
-    ++received_;
-    const bool wasUnderWay = std::exchange(underWay_, sample.IsRunUnderWay());
-    if (!underWay_) {
+    ++m_received;
+    const bool wasUnderWay = std::exchange(m_underWay, sample.IsRunUnderWay());
+    if (!m_underWay) {
         if (wasUnderWay)
-            ++revision_;
+            ++m_revision;
         return;
     }
     if (!wasUnderWay)
         BeginRun(sample);
-    if (samples_.size() >= maxSamples_) {
-        ++notKept_;
+    if (m_samples.size() >= m_maxSamples) {
+        ++m_notKept;
         return;
     }
-    samples_.push_back(sample);
+    m_samples.push_back(sample);
     if (sample.running)
         MarkDueEvents(sample.minutes);
-    ++revision_;
+    ++m_revision;
 }
 
 void TrendRecorder::BeginRun(const TrendSample& first) {
-    ++runNumber_;
-    samples_.clear();
-    markers_.clear();
-    pending_.clear();
-    nextPending_ = 0;
-    notKept_ = 0;
+    ++m_runNumber;
+    m_samples.clear();
+    m_markers.clear();
+    m_pending.clear();
+    m_nextPending = 0;
+    m_notKept = 0;
     // A gradient run without injection runs no timed events.
     if (!first.running)
         return;
     // The run time counts from the injection.
-    markers_.push_back({TrendMarker::Kind::Injection, 0.0f, "Injection"});
-    if (plan_)
-        pending_ = plan_();
-    std::stable_sort(pending_.begin(), pending_.end(),
+    m_markers.push_back({TrendMarker::Kind::Injection, 0.0f, "Injection"});
+    if (m_plan)
+        m_pending = m_plan();
+    std::stable_sort(m_pending.begin(), m_pending.end(),
                      [](const TrendMarker& a, const TrendMarker& b) { return a.minutes < b.minutes; });
 }
 
 void TrendRecorder::MarkDueEvents(float minutes) {
-    for (; nextPending_ < pending_.size() && pending_[nextPending_].minutes <= minutes; ++nextPending_) {
-        TrendMarker marker = pending_[nextPending_];
+    for (; m_nextPending < m_pending.size() && m_pending[m_nextPending].minutes <= minutes; ++m_nextPending) {
+        TrendMarker marker = m_pending[m_nextPending];
         // Events of the start of the run ("Init") are marked where the run starts.
         marker.minutes = std::max(marker.minutes, 0.0f);
-        markers_.push_back(std::move(marker));
+        m_markers.push_back(std::move(marker));
     }
 }

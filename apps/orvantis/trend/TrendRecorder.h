@@ -25,34 +25,34 @@ public:
 
     void Add(const TrendSample& sample);
     // A report that could not be read.
-    void Refuse() { ++refused_; }
+    void Refuse() { ++m_refused; }
 
-    const std::vector<TrendSample>& Samples() const { return samples_; }
-    const std::vector<TrendMarker>& Markers() const { return markers_; }
+    const std::vector<TrendSample>& Samples() const { return m_samples; }
+    const std::vector<TrendMarker>& Markers() const { return m_markers; }
     // 0 before the first run.
-    int RunNumber() const { return runNumber_; }
-    bool IsRunUnderWay() const { return underWay_; }
+    int RunNumber() const { return m_runNumber; }
+    bool IsRunUnderWay() const { return m_underWay; }
     // Changes whenever what is shown changes.
-    std::uint64_t Revision() const { return revision_; }
-    std::uint64_t Received() const { return received_; }
-    std::uint64_t Refused() const { return refused_; }
+    std::uint64_t Revision() const { return m_revision; }
+    std::uint64_t Received() const { return m_received; }
+    std::uint64_t Refused() const { return m_refused; }
     // Reports of the run beyond the limit.
-    std::uint64_t NotKept() const { return notKept_; }
+    std::uint64_t NotKept() const { return m_notKept; }
 
 private:
     void BeginRun(const TrendSample& first);
     void MarkDueEvents(float minutes);
 
-    EventPlan plan_;
-    std::size_t maxSamples_;
-    std::vector<TrendSample> samples_;
-    std::vector<TrendMarker> markers_;
-    std::vector<TrendMarker> pending_;
-    std::size_t nextPending_ = 0;
-    int runNumber_ = 0;
-    bool underWay_ = false;
-    std::uint64_t revision_ = 0;
-    std::uint64_t received_ = 0;
-    std::uint64_t refused_ = 0;
-    std::uint64_t notKept_ = 0;
+    EventPlan m_plan;
+    std::size_t m_maxSamples;
+    std::vector<TrendSample> m_samples;
+    std::vector<TrendMarker> m_markers;
+    std::vector<TrendMarker> m_pending;
+    std::size_t m_nextPending = 0;
+    int m_runNumber = 0;
+    bool m_underWay = false;
+    std::uint64_t m_revision = 0;
+    std::uint64_t m_received = 0;
+    std::uint64_t m_refused = 0;
+    std::uint64_t m_notKept = 0;
 };

@@ -12,8 +12,8 @@ const MessageTable& TrendRedrawPacer::GetThisMessageMap() {
 }
 
 TrendRedrawPacer::TrendRedrawPacer(const TrendRecorder& recorder, std::function<void()> redraw)
-    : recorder_(recorder)
-    , redraw_(std::move(redraw)) {}
+    : m_recorder(recorder)
+    , m_redraw(std::move(redraw)) {}
 
 bool TrendRedrawPacer::Open() {
     if (!CreateEx(0, nullptr, "Orvantis trend redraw", WS_POPUP, CRect(0, 0, 0, 0), nullptr, 0))
@@ -22,10 +22,10 @@ bool TrendRedrawPacer::Open() {
 }
 
 void TrendRedrawPacer::OnTimer(UINT_PTR id) {
-    if (id != RedrawTimer || recorder_.Revision() == drawnRevision_)
+    if (id != RedrawTimer || m_recorder.Revision() == m_drawnRevision)
         return;
-    drawnRevision_ = recorder_.Revision();
-    ++redraws_;
-    if (redraw_)
-        redraw_();
+    m_drawnRevision = m_recorder.Revision();
+    ++m_redraws;
+    if (m_redraw)
+        m_redraw();
 }

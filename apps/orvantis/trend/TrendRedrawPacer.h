@@ -21,14 +21,14 @@ public:
 
     // The hidden window with its timer; false when it cannot be made.
     bool Open();
-    int Redraws() const { return redraws_; }
+    int Redraws() const { return m_redraws; }
 
 protected:
     void OnTimer(UINT_PTR id);
 
 private:
-    const TrendRecorder& recorder_;
-    std::function<void()> redraw_;
-    std::uint64_t drawnRevision_ = 0;
-    int redraws_ = 0;
+    const TrendRecorder& m_recorder;
+    std::function<void()> m_redraw;
+    std::uint64_t m_drawnRevision = 0;
+    int m_redraws = 0;
 };

@@ -47,36 +47,36 @@ double DisplayScale(TrendTrace trace) {
 
 TrendWindow::TrendWindow(const TrendRecorder& recorder, QWidget* parent)
     : QWidget(parent)
-    , recorder_(recorder) {
+    , m_recorder(recorder) {
     setWindowTitle("Live Trend - Orvantis");
     resize(900, 640);
     auto* layout = new QVBoxLayout(this);
-    pump_ = MakePlot("Pump");
-    solvents_ = MakePlot("Solvents");
-    pressureAxis_ = new QValueAxis;
-    pressureAxis_->setTitleText("Pressure (psi)");
-    pressureAxis_->setLabelFormat("%.0f");
-    pump_.chart->addAxis(pressureAxis_, Qt::AlignLeft);
-    flowAxis_ = new QValueAxis;
-    flowAxis_->setTitleText("Flow (\u00b5l/min)");
-    pump_.chart->addAxis(flowAxis_, Qt::AlignRight);
-    percentAxis_ = new QValueAxis;
-    percentAxis_->setTitleText("Solvent (%)");
-    percentAxis_->setRange(0.0, 100.0);
-    percentAxis_->setLabelFormat("%.0f");
-    solvents_.chart->addAxis(percentAxis_, Qt::AlignLeft);
-    traces_ = {{
-        {TrendTrace::Pressure, AddTrace(pump_, "Pressure", pressureAxis_), {}},
-        {TrendTrace::Flow, AddTrace(pump_, "Flow", flowAxis_), {}},
-        {TrendTrace::PercentA, AddTrace(solvents_, "A", percentAxis_), {}},
-        {TrendTrace::PercentB, AddTrace(solvents_, "B", percentAxis_), {}},
-        {TrendTrace::PercentC, AddTrace(solvents_, "C", percentAxis_), {}},
+    m_pump = MakePlot("Pump");
+    m_solvents = MakePlot("Solvents");
+    m_pressureAxis = new QValueAxis;
+    m_pressureAxis->setTitleText("Pressure (psi)");
+    m_pressureAxis->setLabelFormat("%.0f");
+    m_pump.chart->addAxis(m_pressureAxis, Qt::AlignLeft);
+    m_flowAxis = new QValueAxis;
+    m_flowAxis->setTitleText("Flow (\u00b5l/min)");
+    m_pump.chart->addAxis(m_flowAxis, Qt::AlignRight);
+    m_percentAxis = new QValueAxis;
+    m_percentAxis->setTitleText("Solvent (%)");
+    m_percentAxis->setRange(0.0, 100.0);
+    m_percentAxis->setLabelFormat("%.0f");
+    m_solvents.chart->addAxis(m_percentAxis, Qt::AlignLeft);
+    m_traces = {{
+        {TrendTrace::Pressure, AddTrace(m_pump, "Pressure", m_pressureAxis), {}},
+        {TrendTrace::Flow, AddTrace(m_pump, "Flow", m_flowAxis), {}},
+        {TrendTrace::PercentA, AddTrace(m_solvents, "A", m_percentAxis), {}},
+        {TrendTrace::PercentB, AddTrace(m_solvents, "B", m_percentAxis), {}},
+        {TrendTrace::PercentC, AddTrace(m_solvents, "C", m_percentAxis), {}},
     }};
-    layout->addWidget(pump_.view, 3);
-    layout->addWidget(solvents_.view, 2);
+    layout->addWidget(m_pump.view, 3);
+    layout->addWidget(m_solvents.view, 2);
     auto* bar = new QHBoxLayout;
-    status_ = new QLabel;
-    bar->addWidget(status_, 1);
+    m_status = new QLabel;
+    bar->addWidget(m_status, 1);
     for (const QString& kind : QStringList{"CSV", "PNG", "mzML"}) {
         auto* button = new QPushButton("Export " + kind + "...");
         connect(button, &QPushButton::clicked, this, [this, kind] { ExportAs(kind); });
@@ -110,75 +110,75 @@ QLineSeries* TrendWindow::AddTrace(Plot& plot, const QString& name, QValueAxis* 
 }
 
 void TrendWindow::Redraw() {
-    const std::size_t stride = decimator_.StrideFor(recorder_.Samples().size());
-    if (recorder_.RunNumber() != drawnRun_ || stride != drawnStride_ ||
-        recorder_.Samples().size() < drawnSamples_)
+    const std::size_t stride = m_decimator.StrideFor(m_recorder.Samples().size());
+    if (m_recorder.RunNumber() != m_drawnRun || stride != m_drawnStride ||
+        m_recorder.Samples().size() < m_drawnSamples)
         RestartTraces();
-    drawnRun_ = recorder_.RunNumber();
-    drawnStride_ = stride;
+    m_drawnRun = m_recorder.RunNumber();
+    m_drawnStride = stride;
     AppendNewPoints();
     FitAxes();
     RedrawMarkers();
-    status_->setText(StatusText());
+    m_status->setText(StatusText());
 }
 
 void TrendWindow::RestartTraces() {
-    for (Trace& trace : traces_) {
+    for (Trace& trace : m_traces) {
         trace.points.clear();
         trace.series->clear();
     }
-    drawnSamples_ = 0;
-    drawnMarkers_ = kNoMarkersDrawn;
-    highestPressure_ = 0.0f;
-    highestFlow_ = 0.0f;
+    m_drawnSamples = 0;
+    m_drawnMarkers = kNoMarkersDrawn;
+    m_highestPressure = 0.0f;
+    m_highestFlow = 0.0f;
 }
 
 void TrendWindow::AppendNewPoints() {
-    const std::vector<TrendSample>& samples = recorder_.Samples();
-    const std::size_t end = TrendDecimator::DrawableEnd(samples.size(), drawnStride_);
-    if (end <= drawnSamples_)
+    const std::vector<TrendSample>& samples = m_recorder.Samples();
+    const std::size_t end = TrendDecimator::DrawableEnd(samples.size(), m_drawnStride);
+    if (end <= m_drawnSamples)
         return;
     std::vector<TrendPoint> points;
-    for (Trace& trace : traces_) {
+    for (Trace& trace : m_traces) {
         points.clear();
-        TrendDecimator::Append(samples, drawnSamples_, end, drawnStride_, trace.trace, points);
+        TrendDecimator::Append(samples, m_drawnSamples, end, m_drawnStride, trace.trace, points);
         AppendToQt(points, DisplayScale(trace.trace), trace.points);
         trace.series->replace(trace.points);
     }
-    for (std::size_t at = drawnSamples_; at < end; ++at) {
-        highestPressure_ = std::max(highestPressure_, samples[at].pressure);
-        highestFlow_ = std::max(highestFlow_, samples[at].flow);
+    for (std::size_t at = m_drawnSamples; at < end; ++at) {
+        m_highestPressure = std::max(m_highestPressure, samples[at].pressure);
+        m_highestFlow = std::max(m_highestFlow, samples[at].flow);
     }
-    drawnSamples_ = end;
+    m_drawnSamples = end;
 }
 
 void TrendWindow::FitAxes() {
-    const std::vector<TrendSample>& samples = recorder_.Samples();
+    const std::vector<TrendSample>& samples = m_recorder.Samples();
     const double last = samples.empty() ? 0.0 : samples.back().minutes;
     const double timeTop = NiceTop(last, 1.0);
-    pump_.time->setRange(0.0, timeTop);
-    solvents_.time->setRange(0.0, timeTop);
-    pressureAxis_->setRange(0.0, NiceTop(highestPressure_, 10.0));
-    flowAxis_->setRange(0.0, NiceTop(highestFlow_ * 1000.0, 1.0));
+    m_pump.time->setRange(0.0, timeTop);
+    m_solvents.time->setRange(0.0, timeTop);
+    m_pressureAxis->setRange(0.0, NiceTop(m_highestPressure, 10.0));
+    m_flowAxis->setRange(0.0, NiceTop(m_highestFlow * 1000.0, 1.0));
 }
 
 void TrendWindow::RedrawMarkers() {
-    const std::vector<TrendMarker>& markers = recorder_.Markers();
-    const double top = pressureAxis_->max();
-    if (markers.size() == drawnMarkers_ && top == drawnMarkerTop_)
+    const std::vector<TrendMarker>& markers = m_recorder.Markers();
+    const double top = m_pressureAxis->max();
+    if (markers.size() == m_drawnMarkers && top == m_drawnMarkerTop)
         return;
-    for (Plot* plot : {&pump_, &solvents_})
+    for (Plot* plot : {&m_pump, &m_solvents})
         for (QAbstractSeries* series : plot->chart->series())
             if (series->objectName() == kMarkerName) {
                 plot->chart->removeSeries(series);
                 delete series;
             }
     for (const TrendMarker& marker : markers) {
-        AddMarker(pump_, pressureAxis_, marker, true);
-        AddMarker(solvents_, percentAxis_, marker, false);
+        AddMarker(m_pump, m_pressureAxis, marker, true);
+        AddMarker(m_solvents, m_percentAxis, marker, false);
     }
-    drawnMarkers_ = markers.size();
-    drawnMarkerTop_ = top;
+    m_drawnMarkers = markers.size();
+    m_drawnMarkerTop = top;
 }
 
 void TrendWindow::AddMarker(Plot& plot, QValueAxis* axis, const TrendMarker& marker, bool named) {
@@ -215,21 +215,21 @@ void TrendWindow::AddMarkerSeries(Plot& plot, QValueAxis* axis, QXYSeries* serie
 }
 
 QString TrendWindow::StatusText() const {
-    if (recorder_.RunNumber() == 0)
+    if (m_recorder.RunNumber() == 0)
         return "Waiting for a run";
     QString text = QString("Run %1: %2 reports, %3")
-                       .arg(recorder_.RunNumber())
-                       .arg(recorder_.Samples().size())
-                       .arg(recorder_.IsRunUnderWay() ? "under way" : "finished");
-    if (recorder_.NotKept() > 0)
-        text += QString(", %1 beyond the limit not kept").arg(recorder_.NotKept());
-    if (recorder_.Refused() > 0)
-        text += QString(", %1 unreadable").arg(recorder_.Refused());
+                       .arg(m_recorder.RunNumber())
+                       .arg(m_recorder.Samples().size())
+                       .arg(m_recorder.IsRunUnderWay() ? "under way" : "finished");
+    if (m_recorder.NotKept() > 0)
+        text += QString(", %1 beyond the limit not kept").arg(m_recorder.NotKept());
+    if (m_recorder.Refused() > 0)
+        text += QString(", %1 unreadable").arg(m_recorder.Refused());
     return text;
 }
 
 QList<QPointF> TrendWindow::DrawnPoints(TrendTrace trace) const {
-    for (const Trace& drawn : traces_)
+    for (const Trace& drawn : m_traces)
         if (drawn.trace == trace)
             return drawn.series->points();
     return {};
@@ -250,14 +250,14 @@ void TrendWindow::ExportAs(const QString& kind) {
     const QString suffix = kind.toLower();
     const QString path = QFileDialog::getSaveFileName(
         this, "Export the run as " + kind,
-        QString::fromStdString(TrendExport::RunId(recorder_)) + "." + suffix, kind + " (*." + suffix + ")");
+        QString::fromStdString(TrendExport::RunId(m_recorder)) + "." + suffix, kind + " (*." + suffix + ")");
     if (path.isEmpty())
         return;
     std::string error;
     const std::string file = path.toStdString();
-    const bool written = kind == "CSV"   ? TrendExport::WriteCsv(recorder_, file, error)
+    const bool written = kind == "CSV"   ? TrendExport::WriteCsv(m_recorder, file, error)
                          : kind == "PNG" ? WritePng(file, error)
-                                         : TrendExport::WriteMzml(recorder_, file, error);
+                                         : TrendExport::WriteMzml(m_recorder, file, error);
     if (!written)
         QMessageBox::warning(this, "Live Trend", QString::fromStdString(error));
 }

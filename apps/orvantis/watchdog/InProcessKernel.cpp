@@ -4,19 +4,19 @@
 #include "platform/window/WindowApi.h"
 
 InProcessKernel::InProcessKernel(InletKernelWindow& kernel)
-    : kernel_(kernel) {}
+    : m_kernel(kernel) {}
 
 bool InProcessKernel::Start(std::string& error) {
-    return kernel_.Open(error);
+    return m_kernel.Open(error);
 }
 
 bool InProcessKernel::HasEnded() {
-    return !::IsWindow(kernel_.GetSafeHwnd());
+    return !::IsWindow(m_kernel.GetSafeHwnd());
 }
 
 void InProcessKernel::Kill() {
     if (!HasEnded())
-        kernel_.DestroyWindow();
+        m_kernel.DestroyWindow();
 }
 
 std::string InProcessKernel::Describe() const {

@@ -16,5 +16,5 @@ public:
     std::string Describe() const override;
 
 private:
-    InletKernelWindow& kernel_;
+    InletKernelWindow& m_kernel;
 };

@@ -13,8 +13,8 @@
 #include <unistd.h>
 
 KernelChildProcess::KernelChildProcess(std::string program, std::vector<std::string> arguments)
-    : program_(std::move(program))
-    , arguments_(std::move(arguments)) {}
+    : m_program(std::move(program))
+    , m_arguments(std::move(arguments)) {}
 
 KernelChildProcess::~KernelChildProcess() {
     Stop();
@@ -32,19 +32,19 @@ bool KernelChildProcess::Start(std::string& error) {
         return false;
     }
     const ProgramStart started =
-        StartProgram(program_, arguments_,
+        StartProgram(m_program, m_arguments,
                      {{"ORVANTIS_SESSION", SessionScope::Name()},
                       {KernelOptions::HostProcessVariable, std::to_string(getpid())}});
     if (!started) {
         error = started.error;
         return false;
     }
-    processId_ = started.processId;
-    exitCode_.reset();
+    m_processId = started.processId;
+    m_exitCode.reset();
     // Made right after the start, before anyone else can wait for the child; a child that has
     // already ended and been collected leaves no descriptor and counts as ended.
-    process_ = FileDescriptor(pidfd_open(processId_, 0));
-    if (process_.IsOpen())
+    m_process = FileDescriptor(pidfd_open(m_processId, 0));
+    if (m_process.IsOpen())
         return true;
     const int reason = errno;
     if (reason == ESRCH) {
@@ -54,15 +54,15 @@ bool KernelChildProcess::Start(std::string& error) {
     // A kernel the host cannot watch would run on unseen: it goes at once (still our child, so
     // its number is its own until it is collected).
     error = std::string("the kernel cannot be watched: ") + std::strerror(reason);
-    kill(processId_, SIGKILL);
+    kill(m_processId, SIGKILL);
     Collect();
     return false;
 }
 
 bool KernelChildProcess::HasEnded() {
-    if (!process_.IsOpen())
+    if (!m_process.IsOpen())
         return true;
-    pollfd ended{process_.Get(), POLLIN, 0};
+    pollfd ended{m_process.Get(), POLLIN, 0};
     if (poll(&ended, 1, 0) <= 0)
         return false;
     Collect();
@@ -70,9 +70,9 @@ bool KernelChildProcess::HasEnded() {
 }
 
 bool KernelChildProcess::WaitForEnd(int milliseconds) {
-    if (!process_.IsOpen())
+    if (!m_process.IsOpen())
         return true;
-    pollfd ended{process_.Get(), POLLIN, 0};
+    pollfd ended{m_process.Get(), POLLIN, 0};
     int ready = 0;
     do {
         ready = poll(&ended, 1, milliseconds);
@@ -81,15 +81,15 @@ bool KernelChildProcess::WaitForEnd(int milliseconds) {
 }
 
 void KernelChildProcess::Collect() {
-    process_.Close();
+    m_process.Close();
     // The process has ended: the background collector has it at once.
-    if (processId_ > 0)
-        exitCode_ = WaitForProgramExit(processId_);
+    if (m_processId > 0)
+        m_exitCode = WaitForProgramExit(m_processId);
 }
 
 void KernelChildProcess::Signal(int signal) const {
-    if (process_.IsOpen())
-        pidfd_send_signal(process_.Get(), signal, nullptr, 0);
+    if (m_process.IsOpen())
+        pidfd_send_signal(m_process.Get(), signal, nullptr, 0);
 }
 
 void KernelChildProcess::Kill() {
@@ -107,5 +107,5 @@ void KernelChildProcess::Stop() {
 }
 
 std::string KernelChildProcess::Describe() const {
-    return "process " + std::to_string(processId_);
+    return "process " + std::to_string(m_processId);
 }

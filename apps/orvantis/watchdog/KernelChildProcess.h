@@ -34,17 +34,17 @@ public:
     void Stop();
     // Waits until the kernel has ended, at most `milliseconds`; true when it has.
     bool WaitForEnd(int milliseconds);
-    pid_t ProcessId() const { return processId_; }
+    pid_t ProcessId() const { return m_processId; }
     // How the last kernel ended: its exit code, or 128 + the signal; nothing while it runs.
-    std::optional<int> ExitCode() const { return exitCode_; }
+    std::optional<int> ExitCode() const { return m_exitCode; }
 
 private:
     void Signal(int signal) const;
     void Collect();
 
-    std::string program_;
-    std::vector<std::string> arguments_;
-    pid_t processId_ = -1;
-    FileDescriptor process_;
-    std::optional<int> exitCode_;
+    std::string m_program;
+    std::vector<std::string> m_arguments;
+    pid_t m_processId = -1;
+    FileDescriptor m_process;
+    std::optional<int> m_exitCode;
 };

@@ -19,9 +19,9 @@ LcState LostState(const std::string& errorText) {
 } // namespace
 
 KernelLossReport::KernelLossReport()
-    : publisher_(KernelStatusPublisher::RecordChannel::DirectMessage, log_) {}
+    : m_publisher(KernelStatusPublisher::RecordChannel::DirectMessage, m_log) {}
 
 void KernelLossReport::Report(HWND statusWindow, const std::string& errorText) {
-    publisher_.SetStatusWindow(statusWindow);
-    publisher_.Publish(LostState(errorText), 0.0, KernelStatusPublisher::SystemRecord::Now);
+    m_publisher.SetStatusWindow(statusWindow);
+    m_publisher.Publish(LostState(errorText), 0.0, KernelStatusPublisher::SystemRecord::Now);
 }

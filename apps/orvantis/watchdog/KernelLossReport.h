@@ -17,6 +17,6 @@ public:
 
 private:
     // The host writes no kernel log: it stays closed.
-    SessionLog log_;
-    KernelStatusPublisher publisher_;
+    SessionLog m_log;
+    KernelStatusPublisher m_publisher;
 };

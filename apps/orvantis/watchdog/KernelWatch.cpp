@@ -18,25 +18,25 @@ std::unique_ptr<KernelProcess> KernelWatch::MakeProcess(const OrvantisOptions& o
 
 KernelWatch::KernelWatch(OrvantisFrame& frame, std::unique_ptr<KernelProcess> process,
                          std::unique_ptr<KernelProbe> probe, KernelWatchdog::Timing timing)
-    : frameWindow_(frame.GetSafeHwnd())
-    , process_(std::move(process))
-    , probe_(std::move(probe))
-    , notes_([](const std::string& line) { std::cerr << "orvantis: " << line << "\n"; })
-    , watchdog_(*process_, *probe_,
-                {.lost = [this](const std::string& text) { ReportLoss(text); },
-                 .back = [this] { ReportReturn(); },
-                 .note = [this](const std::string& line) { notes_(line); }},
-                timing) {}
+    : m_frameWindow(frame.GetSafeHwnd())
+    , m_process(std::move(process))
+    , m_probe(std::move(probe))
+    , m_notes([](const std::string& line) { std::cerr << "orvantis: " << line << "\n"; })
+    , m_watchdog(*m_process, *m_probe,
+                 {.lost = [this](const std::string& text) { ReportLoss(text); },
+                  .back = [this] { ReportReturn(); },
+                  .note = [this](const std::string& line) { m_notes(line); }},
+                 timing) {}
 
 void KernelWatch::ReportLoss(const std::string& errorText) {
     // Through the window the kernel reports to, so whatever listens to the reports hears the loss too.
-    auto* frame = dynamic_cast<OrvantisFrame*>(CWnd::FromHandle(frameWindow_));
-    if (!report_)
-        report_.emplace();
-    report_->Report(frame != nullptr ? frame->StatusWindow() : nullptr, errorText);
+    auto* frame = dynamic_cast<OrvantisFrame*>(CWnd::FromHandle(m_frameWindow));
+    if (!m_report)
+        m_report.emplace();
+    m_report->Report(frame != nullptr ? frame->StatusWindow() : nullptr, errorText);
 }
 
 void KernelWatch::ReportReturn() {
-    if (auto* frame = dynamic_cast<OrvantisFrame*>(CWnd::FromHandle(frameWindow_)))
+    if (auto* frame = dynamic_cast<OrvantisFrame*>(CWnd::FromHandle(m_frameWindow)))
         frame->AnnounceStatusWindow();
 }

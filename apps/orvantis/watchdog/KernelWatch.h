@@ -29,20 +29,20 @@ public:
     KernelWatch& operator=(const KernelWatch&) = delete;
 
     // The lines the watchdog notes go here (the error output unless set).
-    void SetNotes(std::function<void(const std::string&)> notes) { notes_ = std::move(notes); }
-    bool Open(std::string& error) { return watchdog_.Open(error); }
-    KernelWatchdog& Watchdog() { return watchdog_; }
-    KernelProcess& Process() { return *process_; }
+    void SetNotes(std::function<void(const std::string&)> notes) { m_notes = std::move(notes); }
+    bool Open(std::string& error) { return m_watchdog.Open(error); }
+    KernelWatchdog& Watchdog() { return m_watchdog; }
+    KernelProcess& Process() { return *m_process; }
 
 private:
     void ReportLoss(const std::string& errorText);
     void ReportReturn();
 
-    HWND frameWindow_;
-    std::unique_ptr<KernelProcess> process_;
-    std::unique_ptr<KernelProbe> probe_;
+    HWND m_frameWindow;
+    std::unique_ptr<KernelProcess> m_process;
+    std::unique_ptr<KernelProbe> m_probe;
     // Made at the first loss: until then the kernel alone writes the status block.
-    std::optional<KernelLossReport> report_;
-    std::function<void(const std::string&)> notes_;
-    KernelWatchdog watchdog_;
+    std::optional<KernelLossReport> m_report;
+    std::function<void(const std::string&)> m_notes;
+    KernelWatchdog m_watchdog;
 };

@@ -13,11 +13,11 @@ const MessageTable& KernelWatchdog::GetThisMessageMap() {
 }
 
 KernelWatchdog::KernelWatchdog(KernelProcess& process, KernelProbe& probe, Reports reports, Timing timing)
-    : process_(process)
-    , probe_(probe)
-    , reports_(std::move(reports))
-    , timing_(timing)
-    , restartDelay_(timing.firstRestartDelay) {}
+    : m_process(process)
+    , m_probe(probe)
+    , m_reports(std::move(reports))
+    , m_timing(timing)
+    , m_restartDelay(timing.firstRestartDelay) {}
 
 KernelWatchdog::~KernelWatchdog() {
     if (m_hWnd != nullptr)
@@ -29,11 +29,11 @@ bool KernelWatchdog::Open(std::string& error) {
         error = "the kernel watchdog's window could not be made";
         return false;
     }
-    if (process_.HasEnded()) {
-        ended_ = true;
+    if (m_process.HasEnded()) {
+        m_ended = true;
         StartKernel();
     }
-    SetTimer(CheckTimer, timing_.checkPeriod, nullptr);
+    SetTimer(CheckTimer, m_timing.checkPeriod, nullptr);
     return true;
 }
 
@@ -44,77 +44,77 @@ void KernelWatchdog::OnTimer(UINT_PTR id) {
 
 void KernelWatchdog::Check() {
     // The end comes first: a kernel that has ended answers no probe either, and says less.
-    if (!ended_ && process_.HasEnded())
+    if (!m_ended && m_process.HasEnded())
         SeeEnd();
     Probe();
-    if (ended_ && state_ == State::Lost && ::GetTickCount() - restartDue_ < 0x80000000u)
+    if (m_ended && m_state == State::Lost && ::GetTickCount() - m_restartDue < 0x80000000u)
         StartKernel();
 }
 
 void KernelWatchdog::SeeEnd() {
-    ended_ = true;
-    Note("the inlet kernel (" + process_.Describe() + ") has ended; it is started again in " +
+    m_ended = true;
+    Note("the inlet kernel (" + m_process.Describe() + ") has ended; it is started again in " +
          std::to_string(ScheduleStart()) + " ms");
-    if (state_ != State::Lost)
+    if (m_state != State::Lost)
         Lose(EndedText);
 }
 
 DWORD KernelWatchdog::ScheduleStart() {
-    const DWORD delay = restartDelay_;
-    restartDue_ = ::GetTickCount() + delay;
-    restartDelay_ = std::min(restartDelay_ * 2, timing_.longestRestartDelay);
+    const DWORD delay = m_restartDelay;
+    m_restartDue = ::GetTickCount() + delay;
+    m_restartDelay = std::min(m_restartDelay * 2, m_timing.longestRestartDelay);
     return delay;
 }
 
 void KernelWatchdog::Probe() {
-    if (probe_.Answers()) {
-        misses_ = 0;
-        if (state_ != State::Answering)
+    if (m_probe.Answers()) {
+        m_misses = 0;
+        if (m_state != State::Answering)
             Return();
         return;
     }
-    if (++misses_ >= timing_.missesForLoss && state_ != State::Lost)
+    if (++m_misses >= m_timing.missesForLoss && m_state != State::Lost)
         Lose(SilentText);
 }
 
 void KernelWatchdog::Lose(const std::string& errorText) {
-    state_ = State::Lost;
+    m_state = State::Lost;
     Note(errorText);
-    if (reports_.lost)
-        reports_.lost(errorText);
+    if (m_reports.lost)
+        m_reports.lost(errorText);
 }
 
 void KernelWatchdog::Return() {
-    const bool wasLost = state_ == State::Lost;
-    state_ = State::Answering;
-    restartDelay_ = timing_.firstRestartDelay;
+    const bool wasLost = m_state == State::Lost;
+    m_state = State::Answering;
+    m_restartDelay = m_timing.firstRestartDelay;
     if (wasLost)
         Note("the inlet kernel answers again");
-    if (reports_.back)
-        reports_.back();
+    if (m_reports.back)
+        m_reports.back();
 }
 
 void KernelWatchdog::StartKernel() {
     // A kernel started by hand in the meantime is taken as it is: two would fight over the LC.
-    if (probe_.Answers()) {
+    if (m_probe.Answers()) {
         Note("an inlet kernel answers already: none is started");
         return;
     }
     std::string error;
-    ++starts_;
-    if (process_.Start(error)) {
-        ended_ = false;
-        misses_ = 0;
-        Note("the inlet kernel was started (" + process_.Describe() + ")");
+    ++m_starts;
+    if (m_process.Start(error)) {
+        m_ended = false;
+        m_misses = 0;
+        Note("the inlet kernel was started (" + m_process.Describe() + ")");
         return;
     }
     Note("the inlet kernel did not start: " + error + "; it is tried again in " +
          std::to_string(ScheduleStart()) + " ms");
-    if (state_ != State::Lost)
+    if (m_state != State::Lost)
         Lose(NotStartedText);
 }
 
 void KernelWatchdog::Note(const std::string& line) const {
-    if (reports_.note)
-        reports_.note(line);
+    if (m_reports.note)
+        m_reports.note(line);
 }

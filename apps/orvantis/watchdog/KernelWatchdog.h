@@ -48,11 +48,11 @@ public:
     bool Open(std::string& error);
     void Check();
 
-    State GetState() const { return state_; }
+    State GetState() const { return m_state; }
     // How many starts were tried.
-    int Starts() const { return starts_; }
+    int Starts() const { return m_starts; }
     // When the next start is due (session clock), while the kernel has ended.
-    DWORD RestartDue() const { return restartDue_; }
+    DWORD RestartDue() const { return m_restartDue; }
 
 protected:
     void OnTimer(UINT_PTR id);
@@ -67,14 +67,14 @@ private:
     DWORD ScheduleStart();
     void Note(const std::string& line) const;
 
-    KernelProcess& process_;
-    KernelProbe& probe_;
-    Reports reports_;
-    Timing timing_;
-    State state_ = State::Starting;
-    bool ended_ = false;
-    int misses_ = 0;
-    int starts_ = 0;
-    DWORD restartDelay_ = 0;
-    DWORD restartDue_ = 0;
+    KernelProcess& m_process;
+    KernelProbe& m_probe;
+    Reports m_reports;
+    Timing m_timing;
+    State m_state = State::Starting;
+    bool m_ended = false;
+    int m_misses = 0;
+    int m_starts = 0;
+    DWORD m_restartDelay = 0;
+    DWORD m_restartDue = 0;
 };

@@ -53,12 +53,12 @@ TEST(TopicNamesTest, TopicsAreBuiltAndReadBack) {
 class SecretFileTest : public ::testing::Test {
 protected:
     std::string Write(const std::string& name, const std::string& content, mode_t mode) {
-        const std::string path = folder_.File(name);
+        const std::string path = m_folder.File(name);
         std::ofstream(path) << content;
         ::chmod(path.c_str(), mode);
         return path;
     }
-    TemporaryFolder folder_;
+    TemporaryFolder m_folder;
 };
 
 TEST_F(SecretFileTest, APrivateFileGivesItsFirstLine) {
@@ -69,11 +69,11 @@ TEST_F(SecretFileTest, APrivateFileGivesItsFirstLine) {
 
 TEST_F(SecretFileTest, FilesOthersMayReadOrThatAreNoFilesAreRefusedWithoutShowingTheSecret) {
     const std::string readable = Write("open", "topsecret\n", 0644);
-    const std::string link = folder_.File("link");
+    const std::string link = m_folder.File("link");
     std::filesystem::create_symlink(Write("target", "topsecret\n", 0600), link);
-    std::filesystem::create_directory(folder_.File("dir"));
+    std::filesystem::create_directory(m_folder.File("dir"));
     const std::string huge = Write("huge", std::string(SecretFile::MaxSize + 1, 'x'), 0600);
-    for (const std::string& path : {readable, link, folder_.File("dir"), huge, folder_.File("missing")}) {
+    for (const std::string& path : {readable, link, m_folder.File("dir"), huge, m_folder.File("missing")}) {
         std::string reason;
         EXPECT_FALSE(SecretFile::ReadFirstLine(path, reason)) << path;
         EXPECT_NE(reason.find(path), std::string::npos) << reason;

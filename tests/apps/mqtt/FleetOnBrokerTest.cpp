@@ -37,14 +37,14 @@ BrokerSettings LocalSettings(int port) {
 class FleetListener {
 public:
     FleetListener(int port, std::string durableName = {})
-        : subscriber_(LocalSettings(port), kPrefix, std::move(durableName))
-        , model_(kPrefix, 5000ms) {}
-    bool Start(std::string& error) { return subscriber_.Start(error); }
-    void Stop() { subscriber_.Stop(); }
+        : m_subscriber(LocalSettings(port), kPrefix, std::move(durableName))
+        , m_model(kPrefix, 5000ms) {}
+    bool Start(std::string& error) { return m_subscriber.Start(error); }
+    void Stop() { m_subscriber.Stop(); }
     FleetModel& Model() {
-        for (const FleetSubscriber::Message& m : subscriber_.Take())
-            model_.Take(m.topic, m.payload, m.retained, SteadyClock::now());
-        return model_;
+        for (const FleetSubscriber::Message& m : m_subscriber.Take())
+            m_model.Take(m.topic, m.payload, m.retained, SteadyClock::now());
+        return m_model;
     }
     std::optional<FleetModel::Row> Row(const std::string& name) {
         for (FleetModel::Row& row : Model().Rows(SteadyClock::now()))
@@ -61,36 +61,36 @@ public:
     }
 
 private:
-    FleetSubscriber subscriber_;
-    FleetModel model_;
+    FleetSubscriber m_subscriber;
+    FleetModel m_model;
 };
 
 class FleetOnBrokerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(broker_.Start()) << broker_.Log();
+        ASSERT_TRUE(m_broker.Start()) << m_broker.Log();
         std::string error;
-        ASSERT_TRUE(lc1_.Start(error)) << error;
-        ASSERT_TRUE(lc2_.Start(error)) << error;
-        ASSERT_TRUE(WaitFor([this] { return Published(lc1_) && Published(lc2_); }, 5000ms));
+        ASSERT_TRUE(m_lc1.Start(error)) << error;
+        ASSERT_TRUE(m_lc2.Start(error)) << error;
+        ASSERT_TRUE(WaitFor([this] { return Published(m_lc1) && Published(m_lc2); }, 5000ms));
     }
     static bool Published(SimulatedInstrument& lc) {
         const InstrumentPublisher::Counters counters = lc.Publisher().Count();
         return counters.connected && counters.statusSent > 0;
     }
 
-    TemporaryFolder folder_;
-    PrivateBroker broker_{folder_.Path()};
-    SimulatedInstrument lc1_{"LC-1", broker_.Port()};
-    SimulatedInstrument lc2_{"LC-2", broker_.Port()};
+    TemporaryFolder m_folder;
+    PrivateBroker m_broker{m_folder.Path()};
+    SimulatedInstrument m_lc1{"LC-1", m_broker.Port()};
+    SimulatedInstrument m_lc2{"LC-2", m_broker.Port()};
 };
 
 TEST_F(FleetOnBrokerTest, TheTextModeShowsBothInstrumentsWithTheirValues) {
-    const std::filesystem::path root = folder_.Path();
+    const std::filesystem::path root = m_folder.Path();
     std::filesystem::create_directories(root / "home");
     const ProgramRun run = ProgramRun::Run(
         FLEET_PATH,
-        {"--once", "--wait", "1.5", "--port", std::to_string(broker_.Port()), "--prefix", kPrefix},
+        {"--once", "--wait", "1.5", "--port", std::to_string(m_broker.Port()), "--prefix", kPrefix},
         ProgramRun::IsolatedEnvironment(root / "home", {}), root / "fleet.err", root / "fleet.out");
     ASSERT_EQ(run.exitCode, 0) << run.errorOutput;
     std::ifstream output(root / "fleet.out");
@@ -112,14 +112,14 @@ TEST_F(FleetOnBrokerTest, TheTextModeShowsBothInstrumentsWithTheirValues) {
 }
 
 TEST_F(FleetOnBrokerTest, ALeakOnOneInstrumentShowsWithinTwoSeconds) {
-    FleetListener fleet(broker_.Port());
+    FleetListener fleet(m_broker.Port());
     std::string error;
     ASSERT_TRUE(fleet.Start(error)) << error;
     ASSERT_TRUE(
         WaitFor([&] { return fleet.Row("LC-1") && fleet.Row("LC-2") && !fleet.Row("LC-2")->stale; }, 5000ms));
 
     const auto raised = SteadyClock::now();
-    lc2_.SetLeak(true);
+    m_lc2.SetLeak(true);
     const bool shown = WaitFor(
         [&] {
             const auto row = fleet.Row("LC-2");
@@ -137,26 +137,26 @@ TEST_F(FleetOnBrokerTest, ALeakOnOneInstrumentShowsWithinTwoSeconds) {
 }
 
 TEST_F(FleetOnBrokerTest, EventsWhileTheBrokerIsAwayArriveWhenItIsBackNoneLostNoneTwice) {
-    FleetListener fleet(broker_.Port(), "restart-test");
+    FleetListener fleet(m_broker.Port(), "restart-test");
     std::string error;
     ASSERT_TRUE(fleet.Start(error)) << error;
     ASSERT_TRUE(WaitFor([&] { return fleet.Row("LC-1").has_value(); }, 5000ms));
 
-    broker_.Stop();
-    ASSERT_TRUE(std::filesystem::exists(folder_.Path() / "mosquitto.db"))
+    m_broker.Stop();
+    ASSERT_TRUE(std::filesystem::exists(m_folder.Path() / "mosquitto.db"))
         << "the broker kept the view's session";
-    ASSERT_TRUE(WaitFor([&] { return !lc1_.Publisher().Count().connected; }, 5000ms));
+    ASSERT_TRUE(WaitFor([&] { return !m_lc1.Publisher().Count().connected; }, 5000ms));
     const std::vector<std::function<void()>> changes = {
-        [&] { lc1_.SetRunning(true); },
-        [&] { lc1_.SetLeak(true); },
-        [&] { lc1_.SetLeak(false); },
-        [&] { lc1_.SetRunning(false); },
+        [&] { m_lc1.SetRunning(true); },
+        [&] { m_lc1.SetLeak(true); },
+        [&] { m_lc1.SetLeak(false); },
+        [&] { m_lc1.SetRunning(false); },
     };
     for (std::size_t i = 0; i < changes.size(); ++i) {
         changes[i]();
-        ASSERT_TRUE(WaitFor([&] { return lc1_.Publisher().Count().eventsWaiting == i + 1; }, 2000ms));
+        ASSERT_TRUE(WaitFor([&] { return m_lc1.Publisher().Count().eventsWaiting == i + 1; }, 2000ms));
     }
-    ASSERT_TRUE(broker_.Start()) << broker_.Log();
+    ASSERT_TRUE(m_broker.Start()) << m_broker.Log();
 
     const std::vector<std::string> expected = {"run.started", "fault.raised Leak detected",
                                                "fault.cleared Leak detected", "run.ended"};
@@ -170,14 +170,14 @@ TEST_F(FleetOnBrokerTest, EventsWhileTheBrokerIsAwayArriveWhenItIsBackNoneLostNo
     EXPECT_TRUE(WaitFor([&] { return names().size() >= expected.size(); }, 10000ms));
     std::this_thread::sleep_for(300ms); // a repeat would come at once
     EXPECT_EQ(names(), expected);
-    EXPECT_EQ(lc1_.Publisher().Count().eventsWaiting, 0u);
-    EXPECT_EQ(lc1_.Publisher().Count().eventsDropped, 0u);
+    EXPECT_EQ(m_lc1.Publisher().Count().eventsWaiting, 0u);
+    EXPECT_EQ(m_lc1.Publisher().Count().eventsDropped, 0u);
     fleet.Stop();
 }
 
 TEST_F(FleetOnBrokerTest, APublisherWithNothingNewSleepsInsteadOfSpinning) {
-    lc1_.Stop();
-    InstrumentPublisher quiet(lc1_.Publisher().Settings());
+    m_lc1.Stop();
+    InstrumentPublisher quiet(m_lc1.Publisher().Settings());
     std::string error;
     ASSERT_TRUE(quiet.Start(error)) << error;
     quiet.Offer(InstrumentSnapshot{});

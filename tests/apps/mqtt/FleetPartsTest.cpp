@@ -76,20 +76,20 @@ TEST(FleetMessageTest, AStatusGivesItsValuesAndLongTextsAreCut) {
 
 class FleetModelTest : public ::testing::Test {
 protected:
-    FleetModel::Clock::time_point At(std::chrono::milliseconds offset) const { return start_ + offset; }
-    std::vector<FleetModel::Row> Rows(std::chrono::milliseconds at) const { return model_.Rows(At(at)); }
+    FleetModel::Clock::time_point At(std::chrono::milliseconds offset) const { return m_start + offset; }
+    std::vector<FleetModel::Row> Rows(std::chrono::milliseconds at) const { return m_model.Rows(At(at)); }
     static std::string Event(std::uint64_t sequence, const char* name, const char* text,
                              const char* session = "s") {
         return std::string(R"({"format":1,"session":")") + session + R"(","sequence":)" +
                std::to_string(sequence) + R"(,"event":")" + name + R"(","text":")" + text + "\"}";
     }
 
-    FleetModel model_{"corvan/lab", 5000ms};
-    FleetModel::Clock::time_point start_ = FleetModel::Clock::now();
+    FleetModel m_model{"corvan/lab", 5000ms};
+    FleetModel::Clock::time_point m_start = FleetModel::Clock::now();
 };
 
 TEST_F(FleetModelTest, ALiveStatusIsFreshUntilTheInstrumentIsSilentForTheStaleTime) {
-    ASSERT_TRUE(model_.Take("corvan/lab/LC-1/status", kStatusMessage, false, At(0ms)));
+    ASSERT_TRUE(m_model.Take("corvan/lab/LC-1/status", kStatusMessage, false, At(0ms)));
     ASSERT_EQ(Rows(0ms).size(), 1u);
     const FleetModel::Row row = Rows(4999ms).front();
     EXPECT_EQ(row.instrument, "LC-1");
@@ -100,21 +100,21 @@ TEST_F(FleetModelTest, ALiveStatusIsFreshUntilTheInstrumentIsSilentForTheStaleTi
 }
 
 TEST_F(FleetModelTest, ARetainedCopyIsNoSignOfLifeAndALeavingInstrumentIsStaleAtOnce) {
-    model_.Take("corvan/lab/LC-1/status", kStatusMessage, true, At(0ms));
+    m_model.Take("corvan/lab/LC-1/status", kStatusMessage, true, At(0ms));
     EXPECT_TRUE(Rows(0ms).front().stale);
-    model_.Take("corvan/lab/LC-1/status", kStatusMessage, false, At(100ms));
+    m_model.Take("corvan/lab/LC-1/status", kStatusMessage, false, At(100ms));
     EXPECT_FALSE(Rows(200ms).front().stale);
-    model_.Take("corvan/lab/LC-1/online", R"({"format":1,"online":false})", true, At(300ms));
+    m_model.Take("corvan/lab/LC-1/online", R"({"format":1,"online":false})", true, At(300ms));
     EXPECT_TRUE(Rows(400ms).front().stale);
 }
 
 TEST_F(FleetModelTest, AnEventToldTwiceCountsOnceAndTheLastFaultStays) {
     for (int i = 0; i < 2; ++i) {
-        model_.Take("corvan/lab/LC-2/event", Event(1, "fault.raised", "Leak detected"), false, At(0ms));
-        model_.Take("corvan/lab/LC-2/event", Event(2, "fault.cleared", "Leak detected"), false, At(0ms));
+        m_model.Take("corvan/lab/LC-2/event", Event(1, "fault.raised", "Leak detected"), false, At(0ms));
+        m_model.Take("corvan/lab/LC-2/event", Event(2, "fault.cleared", "Leak detected"), false, At(0ms));
     }
-    model_.Take("corvan/lab/LC-2/event", Event(1, "run.started", "", "another-session"), false, At(0ms));
-    EXPECT_EQ(model_.EventLog(),
+    m_model.Take("corvan/lab/LC-2/event", Event(1, "run.started", "", "another-session"), false, At(0ms));
+    EXPECT_EQ(m_model.EventLog(),
               (std::vector<std::string>{"LC-2 fault.raised Leak detected", "LC-2 fault.cleared Leak detected",
                                         "LC-2 run.started"}));
     EXPECT_EQ(Rows(0ms).front().lastFault, "Leak detected");
@@ -122,13 +122,13 @@ TEST_F(FleetModelTest, AnEventToldTwiceCountsOnceAndTheLastFaultStays) {
 
 TEST_F(FleetModelTest, AFaultAlreadyThereIsKnownFromTheStatus) {
     const std::string faulted = R"({"format":1,"error":{"state":2,"text":"Leak detected"}})";
-    model_.Take("corvan/lab/LC-3/status", faulted, false, At(0ms));
+    m_model.Take("corvan/lab/LC-3/status", faulted, false, At(0ms));
     EXPECT_EQ(Rows(0ms).front().lamp, FleetModel::Lamp::Fault);
     EXPECT_EQ(Rows(0ms).front().lastFault, "Leak detected");
 }
 
 TEST_F(FleetModelTest, BadMessagesAndForeignTopicsAreCountedAndChangeNothing) {
-    model_.Take("corvan/lab/LC-1/status", kStatusMessage, false, At(0ms));
+    m_model.Take("corvan/lab/LC-1/status", kStatusMessage, false, At(0ms));
     for (const auto& [topic, payload] : std::vector<std::pair<std::string, std::string>>{
              {"corvan/lab/LC-1/status", "not json"},
              {"corvan/lab/LC-1/status", R"({"format":1,"run":{"minutes":"long"}})"},
@@ -136,17 +136,17 @@ TEST_F(FleetModelTest, BadMessagesAndForeignTopicsAreCountedAndChangeNothing) {
              {"corvan/lab/LC+1/status", kStatusMessage},
              {"elsewhere/LC-1/status", kStatusMessage},
              {"corvan/lab/LC-1/debug", kStatusMessage}})
-        EXPECT_FALSE(model_.Take(topic, payload, false, At(0ms))) << topic;
-    EXPECT_EQ(model_.Refused(), 6u);
+        EXPECT_FALSE(m_model.Take(topic, payload, false, At(0ms))) << topic;
+    EXPECT_EQ(m_model.Refused(), 6u);
     ASSERT_EQ(Rows(0ms).size(), 1u);
     EXPECT_DOUBLE_EQ(*Rows(0ms).front().runMinutes, 3.25);
 }
 
 TEST_F(FleetModelTest, AFloodOfNamesStopsAtTheInstrumentLimit) {
     for (std::size_t i = 0; i < FleetModel::MaxInstruments + 20; ++i)
-        model_.Take("corvan/lab/LC-" + std::to_string(i) + "/status", kStatusMessage, false, At(0ms));
+        m_model.Take("corvan/lab/LC-" + std::to_string(i) + "/status", kStatusMessage, false, At(0ms));
     EXPECT_EQ(Rows(0ms).size(), FleetModel::MaxInstruments);
-    EXPECT_EQ(model_.Refused(), 20u);
+    EXPECT_EQ(m_model.Refused(), 20u);
 }
 
 TEST(FleetTableTest, RowsAreAlignedAndControlCharactersCannotReachTheTerminal) {

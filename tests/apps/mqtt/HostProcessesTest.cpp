@@ -25,18 +25,18 @@ constexpr const char* kPrefix = "corvan/hosts";
 class HostProcessesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::create_directories(folder_.Path() / "broker");
-        broker_ = std::make_unique<PrivateBroker>(folder_.Path() / "broker");
-        ASSERT_TRUE(broker_->Start()) << broker_->Log();
+        std::filesystem::create_directories(m_folder.Path() / "broker");
+        m_broker = std::make_unique<PrivateBroker>(m_folder.Path() / "broker");
+        ASSERT_TRUE(m_broker->Start()) << m_broker->Log();
     }
     // A host in a home, runtime folder and session of its own, publishing as `name`.
     void StartHost(ChildProcess& host, const std::string& name, std::vector<std::string> kernelOptions) {
-        const std::filesystem::path root = folder_.Path() / name;
+        const std::filesystem::path root = m_folder.Path() / name;
         std::filesystem::create_directories(root / "home");
         std::filesystem::create_directories(root / "runtime");
         ::chmod((root / "runtime").c_str(), 0700);
         const std::string settings = (root / "orvantis.ini").string();
-        std::ofstream(settings) << "[Broker]\nAddress = 127.0.0.1\nPort = " << broker_->Port()
+        std::ofstream(settings) << "[Broker]\nAddress = 127.0.0.1\nPort = " << m_broker->Port()
                                 << "\nTopicPrefix = " << kPrefix << "\nInstrument = " << name << "\n";
         std::vector<std::string> environment =
             ProgramRun::IsolatedEnvironment(root / "home", root / "runtime");
@@ -46,10 +46,10 @@ protected:
         ASSERT_TRUE(host.Start(ORVANTIS_PATH, std::move(kernelOptions), std::move(environment)));
     }
     std::map<std::string, std::vector<std::string>> FleetRows() {
-        const std::filesystem::path root = folder_.Path();
+        const std::filesystem::path root = m_folder.Path();
         const ProgramRun run = ProgramRun::Run(
             FLEET_PATH,
-            {"--once", "--wait", "2", "--port", std::to_string(broker_->Port()), "--prefix", kPrefix},
+            {"--once", "--wait", "2", "--port", std::to_string(m_broker->Port()), "--prefix", kPrefix},
             ProgramRun::IsolatedEnvironment(root, {}), root / "fleet.err", root / "fleet.out");
         EXPECT_EQ(run.exitCode, 0) << run.errorOutput;
         std::ifstream output(root / "fleet.out");
@@ -60,8 +60,8 @@ protected:
         return rows;
     }
 
-    TemporaryFolder folder_;
-    std::unique_ptr<PrivateBroker> broker_;
+    TemporaryFolder m_folder;
+    std::unique_ptr<PrivateBroker> m_broker;
 };
 
 TEST_F(HostProcessesTest, TwoHostsAppearInTheFleetWithTheirValues) {

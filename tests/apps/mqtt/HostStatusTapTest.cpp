@@ -23,62 +23,62 @@ class HostStatusTapTest : public ::testing::Test {
 protected:
     HostStatusTapTest() {
         std::string error;
-        EXPECT_TRUE(module_.Load(MODULE_PATH, error)) << error;
+        EXPECT_TRUE(m_module.Load(MODULE_PATH, error)) << error;
         KernelOptions options;
         EXPECT_TRUE(options.faults.AddLine("1 leak for 1", error)) << error;
-        kernel_ = std::make_unique<InletKernelWindow>(options);
-        EXPECT_TRUE(kernel_->Open(error)) << error;
+        m_kernel = std::make_unique<InletKernelWindow>(options);
+        EXPECT_TRUE(m_kernel->Open(error)) << error;
     }
     ~HostStatusTapTest() override {
-        if (IsWindow(frameWindow_))
-            ::DestroyWindow(frameWindow_);
-        application_.m_pMainWnd = nullptr;
-        session_.DispatchPending();
+        if (IsWindow(m_frameWindow))
+            ::DestroyWindow(m_frameWindow);
+        m_application.m_pMainWnd = nullptr;
+        m_session.DispatchPending();
     }
     OrvantisFrame& Build() {
-        frame_ = new OrvantisFrame;
+        m_frame = new OrvantisFrame;
         // Before the frame names its relay to the kernel, so the first report is heard too.
-        tap_.Listen(&frame_->StatusRelay());
+        m_tap.Listen(&m_frame->StatusRelay());
         std::string error;
-        EXPECT_TRUE(frame_->Build(error)) << error;
-        frameWindow_ = frame_->GetSafeHwnd();
-        application_.m_pMainWnd = frame_;
-        session_.DispatchPending();
-        return *frame_;
+        EXPECT_TRUE(m_frame->Build(error)) << error;
+        m_frameWindow = m_frame->GetSafeHwnd();
+        m_application.m_pMainWnd = m_frame;
+        m_session.DispatchPending();
+        return *m_frame;
     }
     void Tick(int count) {
         for (int i = 0; i < count; ++i) {
-            kernel_->Tick();
-            session_.DispatchPending();
+            m_kernel->Tick();
+            m_session.DispatchPending();
         }
     }
 
-    TestSession session_;
-    ModuleLibrary module_;
-    std::unique_ptr<InletKernelWindow> kernel_;
-    CWinApp application_{"Orvantis"};
-    OrvantisFrame* frame_ = nullptr;
-    HWND frameWindow_ = nullptr;
-    std::vector<InstrumentSnapshot> taken_;
-    StatusRecordTap tap_{[this](const InstrumentSnapshot& s) { taken_.push_back(s); }};
+    TestSession m_session;
+    ModuleLibrary m_module;
+    std::unique_ptr<InletKernelWindow> m_kernel;
+    CWinApp m_application{"Orvantis"};
+    OrvantisFrame* m_frame = nullptr;
+    HWND m_frameWindow = nullptr;
+    std::vector<InstrumentSnapshot> m_taken;
+    StatusRecordTap m_tap{[this](const InstrumentSnapshot& s) { m_taken.push_back(s); }};
 };
 
 TEST_F(HostStatusTapTest, EveryReportTheStatusViewTakesReachesTheTapWithTheKernelsValues) {
     OrvantisFrame& frame = Build();
-    ASSERT_EQ(kernel_->Publisher().StatusWindow(), frame.StatusWindow());
+    ASSERT_EQ(m_kernel->Publisher().StatusWindow(), frame.StatusWindow());
     // The kernel reports at once to a status window it is told of; the relay there passes it on.
-    ASSERT_EQ(taken_.size(), 1u);
+    ASSERT_EQ(m_taken.size(), 1u);
     Tick(3);
-    ASSERT_EQ(taken_.size(), 4u);
-    const LcState state = kernel_->Lc().State();
-    EXPECT_FLOAT_EQ(taken_.back().pressure, state.pressure);
-    EXPECT_EQ(taken_.back().statusText, state.statusText);
-    EXPECT_EQ(taken_.back().solventSelectValve, state.solventSelectValve);
+    ASSERT_EQ(m_taken.size(), 4u);
+    const LcState state = m_kernel->Lc().State();
+    EXPECT_FLOAT_EQ(m_taken.back().pressure, state.pressure);
+    EXPECT_EQ(m_taken.back().statusText, state.statusText);
+    EXPECT_EQ(m_taken.back().solventSelectValve, state.solventSelectValve);
 
     Tick(5); // the leak is raised at one second, five reports of 200 ms in
     InstrumentEvents events;
     std::vector<InstrumentEvent> seen;
-    for (const InstrumentSnapshot& snapshot : taken_)
+    for (const InstrumentSnapshot& snapshot : m_taken)
         for (InstrumentEvent& event : events.Changes(snapshot))
             seen.push_back(event);
     ASSERT_FALSE(seen.empty());
@@ -90,14 +90,14 @@ TEST_F(HostStatusTapTest, ANewDocumentsStatusViewGetsTheReportsAndTheTapStillHea
     OrvantisFrame& frame = Build();
     const HWND first = frame.GetActiveView()->GetSafeHwnd();
     frame.SendMessage(WM_COMMAND, OrvantisCommands::FileNew, 0);
-    session_.DispatchPending();
+    m_session.DispatchPending();
     const HWND replaced = frame.GetActiveView()->GetSafeHwnd();
     ASSERT_NE(replaced, first);
-    const std::size_t before = taken_.size();
+    const std::size_t before = m_taken.size();
     Tick(2);
-    ASSERT_EQ(taken_.size(), before + 2);
-    const float temperature = kernel_->Lc().State().columnTemperature;
-    EXPECT_FLOAT_EQ(taken_.back().columnTemperature, temperature);
+    ASSERT_EQ(m_taken.size(), before + 2);
+    const float temperature = m_kernel->Lc().State().columnTemperature;
+    EXPECT_FLOAT_EQ(m_taken.back().columnTemperature, temperature);
     const std::optional<double> shown = ScreenReader::ShownNumber(replaced, IDC_SOLVENT_COLUMN_TEMPERATURE);
     ASSERT_TRUE(shown.has_value()) << "the new view shows the reports";
     EXPECT_NEAR(*shown, temperature, 0.06) << "shown to a tenth";

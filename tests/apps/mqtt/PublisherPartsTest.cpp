@@ -21,16 +21,16 @@ using EventKind = InstrumentEvent::Kind;
 class PublisherSettingsTest : public ::testing::Test {
 protected:
     std::string Settings(const std::string& broker, mode_t mode = 0600) {
-        const std::string path = folder_.File("orvantis.ini");
+        const std::string path = m_folder.File("orvantis.ini");
         std::ofstream(path) << "[Host]\nVialRange = 1-96\n[Broker]\n" << broker;
         ::chmod(path.c_str(), mode);
         return path;
     }
-    TemporaryFolder folder_;
+    TemporaryFolder m_folder;
 };
 
 TEST_F(PublisherSettingsTest, WithoutABrokerAddressThereIsNoPublisher) {
-    EXPECT_EQ(PublisherSettings::Load(folder_.File("missing.ini")).outcome, PublisherSettings::Outcome::Off);
+    EXPECT_EQ(PublisherSettings::Load(m_folder.File("missing.ini")).outcome, PublisherSettings::Outcome::Off);
     EXPECT_EQ(PublisherSettings::Load(Settings("Port = 1883\n")).outcome, PublisherSettings::Outcome::Off);
     EXPECT_EQ(PublisherSettings::Load("").outcome, PublisherSettings::Outcome::Off);
 }
@@ -57,7 +57,7 @@ TEST_F(PublisherSettingsTest, DefaultsAreThePrefixAndTheMachineName) {
 }
 
 TEST_F(PublisherSettingsTest, APasswordFileIsReadWhenOnlyItsOwnerMayReadIt) {
-    const std::string secret = folder_.File("broker.pw");
+    const std::string secret = m_folder.File("broker.pw");
     std::ofstream(secret) << "fromfile\n";
     ::chmod(secret.c_str(), 0600);
     const PublisherSettings::Loaded loaded =
@@ -67,7 +67,7 @@ TEST_F(PublisherSettingsTest, APasswordFileIsReadWhenOnlyItsOwnerMayReadIt) {
 }
 
 TEST_F(PublisherSettingsTest, RefusalsSayWhyAndNeverShowThePassword) {
-    const std::string openSecret = folder_.File("open.pw");
+    const std::string openSecret = m_folder.File("open.pw");
     std::ofstream(openSecret) << "hunter2\n";
     ::chmod(openSecret.c_str(), 0644);
     struct Case {

@@ -41,33 +41,33 @@ protected:
                                      "-CAkey", File("ca.key"), "-CAcreateserial", "-out", File("server.pem"),
                                      "-days", "2", "-extfile", File("server.ext")}));
         ASSERT_TRUE(Run("/usr/bin/mosquitto_passwd", {"-b", "-c", File("passwd"), kUser, kPassword}));
-        std::filesystem::create_directories(folder_.Path() / "broker");
-        broker_ = std::make_unique<PrivateBroker>(
-            folder_.Path() / "broker", "allow_anonymous false\npassword_file " + File("passwd") +
-                                           "\ncafile " + File("ca.pem") + "\ncertfile " + File("server.pem") +
-                                           "\nkeyfile " + File("server.key") + "\n");
-        ASSERT_TRUE(broker_->Start()) << broker_->Log();
+        std::filesystem::create_directories(m_folder.Path() / "broker");
+        m_broker = std::make_unique<PrivateBroker>(
+            m_folder.Path() / "broker", "allow_anonymous false\npassword_file " + File("passwd") +
+                                            "\ncafile " + File("ca.pem") + "\ncertfile " +
+                                            File("server.pem") + "\nkeyfile " + File("server.key") + "\n");
+        ASSERT_TRUE(m_broker->Start()) << m_broker->Log();
     }
-    std::string File(const std::string& name) const { return folder_.File(name); }
+    std::string File(const std::string& name) const { return m_folder.File(name); }
     bool Run(const std::string& program, std::vector<std::string> arguments) {
         const ProgramRun run = ProgramRun::Run(program, std::move(arguments),
-                                               ProgramRun::IsolatedEnvironment(folder_.Path(), {}),
-                                               folder_.Path() / "tool.err", folder_.Path() / "tool.out");
+                                               ProgramRun::IsolatedEnvironment(m_folder.Path(), {}),
+                                               m_folder.Path() / "tool.err", m_folder.Path() / "tool.out");
         EXPECT_EQ(run.exitCode, 0) << program << ": " << run.errorOutput;
         return run.exitCode == 0;
     }
     BrokerSettings Settings(const std::string& password, const std::string& caFile) const {
         BrokerSettings settings;
         settings.address = "127.0.0.1";
-        settings.port = broker_->Port();
+        settings.port = m_broker->Port();
         settings.user = kUser;
         settings.password = password;
         settings.caFile = caFile;
         return settings;
     }
 
-    TemporaryFolder folder_;
-    std::unique_ptr<PrivateBroker> broker_;
+    TemporaryFolder m_folder;
+    std::unique_ptr<PrivateBroker> m_broker;
 };
 
 TEST_F(SecuredBrokerTest, WithTheLabsCaAndTheRightPasswordBothComeIn) {

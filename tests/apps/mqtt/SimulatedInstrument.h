@@ -18,39 +18,39 @@ public:
     static constexpr const char* LeakText = "Leak detected";
 
     SimulatedInstrument(std::string name, int port, std::size_t eventCapacity = 1000)
-        : publisher_(Options(std::move(name), port, eventCapacity)) {
-        lc_.PumpOn(false);
+        : m_publisher(Options(std::move(name), port, eventCapacity)) {
+        m_lc.PumpOn(false);
     }
     ~SimulatedInstrument() { Stop(); }
 
     bool Start(std::string& error) {
-        if (!publisher_.Start(error))
+        if (!m_publisher.Start(error))
             return false;
-        thread_ = std::thread([this] { Run(); });
+        m_thread = std::thread([this] { Run(); });
         return true;
     }
     void Stop() {
-        stopping_ = true;
-        if (thread_.joinable())
-            thread_.join();
-        publisher_.Stop();
+        m_stopping = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        m_publisher.Stop();
     }
-    void SetLeak(bool leak) { leak_ = leak; }
-    void SetRunning(bool running) { running_ = running; }
-    InstrumentPublisher& Publisher() { return publisher_; }
+    void SetLeak(bool leak) { m_leak = leak; }
+    void SetRunning(bool running) { m_running = running; }
+    InstrumentPublisher& Publisher() { return m_publisher; }
     // Offers one record now, from the caller's thread.
     void OfferOnce() {
-        std::lock_guard lock(mutex_);
-        lc_.Step(0.05);
-        LcState state = lc_.State();
-        state.running = running_;
-        if (leak_) {
+        std::lock_guard lock(m_mutex);
+        m_lc.Step(0.05);
+        LcState state = m_lc.State();
+        state.running = m_running;
+        if (m_leak) {
             state.error = 2;
             state.errorText = LeakText;
         }
         const KernelStatusRecords::InstrumentRecord record = KernelStatusRecords::Instrument(state);
         if (const auto snapshot = InstrumentSnapshot::FromRecord(record))
-            publisher_.Offer(*snapshot);
+            m_publisher.Offer(*snapshot);
     }
 
 private:
@@ -64,17 +64,17 @@ private:
         return options;
     }
     void Run() {
-        while (!stopping_) {
+        while (!m_stopping) {
             OfferOnce();
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
     }
 
-    std::mutex mutex_;
-    SimulatedLc lc_;
-    InstrumentPublisher publisher_;
-    std::atomic<bool> leak_{false};
-    std::atomic<bool> running_{false};
-    std::atomic<bool> stopping_{false};
-    std::thread thread_;
+    std::mutex m_mutex;
+    SimulatedLc m_lc;
+    InstrumentPublisher m_publisher;
+    std::atomic<bool> m_leak{false};
+    std::atomic<bool> m_running{false};
+    std::atomic<bool> m_stopping{false};
+    std::thread m_thread;
 };

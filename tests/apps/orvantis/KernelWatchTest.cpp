@@ -41,21 +41,21 @@ constexpr DWORD kWithinTwoSeconds = 2000;
 class StoppableProbe final : public KernelProbe {
 public:
     explicit StoppableProbe(InletKernelWindow& kernel)
-        : kernel_(kernel) {}
-    bool Answers() override { return !stopped_ && real_.Answers(); }
+        : m_kernel(kernel) {}
+    bool Answers() override { return !m_stopped && m_real.Answers(); }
     void Stop() {
-        stopped_ = true;
-        kernel_.KillTimer(InletKernelWindow::TickTimer);
+        m_stopped = true;
+        m_kernel.KillTimer(InletKernelWindow::TickTimer);
     }
     void Continue() {
-        stopped_ = false;
-        kernel_.SetTimer(InletKernelWindow::TickTimer, KernelOptions{}.tickMilliseconds, nullptr);
+        m_stopped = false;
+        m_kernel.SetTimer(InletKernelWindow::TickTimer, KernelOptions{}.tickMilliseconds, nullptr);
     }
 
 private:
-    InletKernelWindow& kernel_;
-    bool stopped_ = false;
-    KernelWindowProbe real_;
+    InletKernelWindow& m_kernel;
+    bool m_stopped = false;
+    KernelWindowProbe m_real;
 };
 
 // Stands for the kernel's window across processes, which this build cannot reach yet: a child
@@ -63,11 +63,11 @@ private:
 class ProcessAliveProbe final : public KernelProbe {
 public:
     explicit ProcessAliveProbe(KernelChildProcess& process)
-        : process_(process) {}
-    bool Answers() override { return !process_.HasEnded(); }
+        : m_process(process) {}
+    bool Answers() override { return !m_process.HasEnded(); }
 
 private:
-    KernelChildProcess& process_;
+    KernelChildProcess& m_process;
 };
 
 // For what another process writes in its own time: waits for it, at most 10 s.

@@ -16,18 +16,18 @@ struct Shown {
 class FlashStatusTextTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        previous_ =
+        m_previous =
             FlashStatusTextHook::Install([this](const CString& text, const CString& caption, BOOL flash) {
-                shown_.push_back({text.GetStdString(), caption.GetStdString(), flash});
+                m_shown.push_back({text.GetStdString(), caption.GetStdString(), flash});
             });
     }
     void TearDown() override {
         FlashStatusText(nullptr, nullptr, FALSE);
-        FlashStatusTextHook::Install(std::move(previous_));
+        FlashStatusTextHook::Install(std::move(m_previous));
     }
 
-    std::vector<Shown> shown_;
-    FlashStatusTextHook::Hook previous_;
+    std::vector<Shown> m_shown;
+    FlashStatusTextHook::Hook m_previous;
 };
 
 TEST_F(FlashStatusTextTest, TheFrameSeesEveryTextAndEveryClear) {
@@ -41,14 +41,14 @@ TEST_F(FlashStatusTextTest, TheFrameSeesEveryTextAndEveryClear) {
         {"", "", FALSE},
         {"", "", FALSE},
     };
-    EXPECT_EQ(shown_, expected);
+    EXPECT_EQ(m_shown, expected);
 }
 
 TEST_F(FlashStatusTextTest, WithoutAHookTheTextIsStillKept) {
     auto mine = FlashStatusTextHook::Install({});
     EXPECT_TRUE(FlashStatusText("Waiting", nullptr, FALSE));
     EXPECT_EQ(GetFlashStatusText(), "Waiting");
-    EXPECT_TRUE(shown_.empty());
+    EXPECT_TRUE(m_shown.empty());
     FlashStatusTextHook::Install(std::move(mine));
 }
 

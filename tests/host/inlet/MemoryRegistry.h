@@ -9,9 +9,9 @@
 
 class MemoryRegistry : public ::testing::Test {
 protected:
-    void SetUp() override { previous_ = Registry::Install(std::make_unique<MemoryRegistryBackend>()); }
-    void TearDown() override { Registry::Install(std::move(previous_)); }
+    void SetUp() override { m_previous = Registry::Install(std::make_unique<MemoryRegistryBackend>()); }
+    void TearDown() override { Registry::Install(std::move(m_previous)); }
 
 private:
-    std::unique_ptr<RegistryBackend> previous_;
+    std::unique_ptr<RegistryBackend> m_previous;
 };

@@ -15,23 +15,23 @@ protected:
     void SetUp() override {
         SharedStatusSession::SetUp();
         Block(Layout::BlockName);
-        reader_ = std::make_unique<CShareMem>(Layout::BlockName, Layout::DataSize, Layout::MaxItems);
-        ASSERT_TRUE(Layout::Declare(*reader_));
+        m_reader = std::make_unique<CShareMem>(Layout::BlockName, Layout::DataSize, Layout::MaxItems);
+        ASSERT_TRUE(Layout::Declare(*m_reader));
     }
 
-    std::unique_ptr<CShareMem> reader_;
+    std::unique_ptr<CShareMem> m_reader;
 };
 
 TEST_F(GlobalStatusInletWriterTest, PublishesEveryItemAsZero) {
     GlobalStatusInletWriter writer;
     ASSERT_TRUE(writer.IsPublished()) << writer.LastError();
-    EXPECT_TRUE(reader_->CheckLayout()) << reader_->LastError();
+    EXPECT_TRUE(m_reader->CheckLayout()) << m_reader->LastError();
     int state = 9;
     float pressure = 9.0f;
     char text[Layout::TextSize] = "x";
-    EXPECT_TRUE(reader_->GetValue(Layout::ErrorState, state));
-    EXPECT_TRUE(reader_->GetValue(Layout::PumpPressure, pressure));
-    EXPECT_TRUE(reader_->GetValue(Layout::GeneralStatusText, text, sizeof text));
+    EXPECT_TRUE(m_reader->GetValue(Layout::ErrorState, state));
+    EXPECT_TRUE(m_reader->GetValue(Layout::PumpPressure, pressure));
+    EXPECT_TRUE(m_reader->GetValue(Layout::GeneralStatusText, text, sizeof text));
     EXPECT_EQ(state, 0);
     EXPECT_EQ(pressure, 0.0f);
     EXPECT_STREQ(text, "");
@@ -42,7 +42,7 @@ TEST_F(GlobalStatusInletWriterTest, ReadersMustDeclareItem11BeforeItem10) {
     ASSERT_TRUE(writer.SetFloat(10, 10.0f));
     ASSERT_TRUE(writer.SetFloat(11, 11.0f));
     float value = 0.0f;
-    EXPECT_TRUE(reader_->GetValue(11, value));
+    EXPECT_TRUE(m_reader->GetValue(11, value));
     EXPECT_EQ(value, 11.0f);
 
     CShareMem numericalOrder(Layout::BlockName, Layout::DataSize, Layout::MaxItems);
@@ -73,10 +73,10 @@ TEST_F(GlobalStatusInletWriterTest, TheBlockGoesWithItsWriter) {
     auto writer = std::make_unique<GlobalStatusInletWriter>();
     ASSERT_TRUE(writer->SetInteger(Layout::NotReadyState, 2));
     int state = 0;
-    EXPECT_TRUE(reader_->GetValue(Layout::NotReadyState, state));
+    EXPECT_TRUE(m_reader->GetValue(Layout::NotReadyState, state));
     EXPECT_EQ(state, 2);
     writer.reset();
-    EXPECT_FALSE(reader_->GetValue(Layout::NotReadyState, state));
+    EXPECT_FALSE(m_reader->GetValue(Layout::NotReadyState, state));
     EXPECT_EQ(state, 0);
 }
 

@@ -13,7 +13,7 @@
 class SharedStatusSession : public ::testing::Test {
 protected:
     void SetUp() override {
-        previousSession_ = SessionScope::Name();
+        m_previousSession = SessionScope::Name();
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string("hs-") + std::to_string(getpid()) + "-" + test->name();
         for (char& c : name)
@@ -23,18 +23,18 @@ protected:
     }
 
     void TearDown() override {
-        for (const std::string& block : blocks_)
+        for (const std::string& block : m_blocks)
             SharedMemory::Create(block, 1).Unlink();
-        SessionScope::SetName(previousSession_);
+        SessionScope::SetName(m_previousSession);
     }
 
     // Removed when the test ends.
     const char* Block(std::string name) {
-        blocks_.push_back(std::move(name));
-        return blocks_.back().c_str();
+        m_blocks.push_back(std::move(name));
+        return m_blocks.back().c_str();
     }
 
 private:
-    std::string previousSession_;
-    std::vector<std::string> blocks_;
+    std::string m_previousSession;
+    std::vector<std::string> m_blocks;
 };

@@ -21,24 +21,24 @@ namespace fs = std::filesystem;
 class ScopedEnvironment {
 public:
     ScopedEnvironment(const char* name, const std::optional<std::string>& value)
-        : name_(name) {
+        : m_name(name) {
         if (const char* previous = std::getenv(name))
-            previous_ = previous;
+            m_previous = previous;
         if (value)
             setenv(name, value->c_str(), 1);
         else
             unsetenv(name);
     }
     ~ScopedEnvironment() {
-        if (previous_)
-            setenv(name_, previous_->c_str(), 1);
+        if (m_previous)
+            setenv(m_name, m_previous->c_str(), 1);
         else
-            unsetenv(name_);
+            unsetenv(m_name);
     }
 
 private:
-    const char* name_;
-    std::optional<std::string> previous_;
+    const char* m_name;
+    std::optional<std::string> m_previous;
 };
 
 class GetIniStringTest : public ::testing::Test {
@@ -46,12 +46,12 @@ protected:
     void SetUp() override {
         char pattern[] = "/tmp/host-utility-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
-        directory_ = pattern;
+        m_directory = pattern;
     }
-    void TearDown() override { fs::remove_all(directory_); }
+    void TearDown() override { fs::remove_all(m_directory); }
 
     std::string WriteSettings(const std::string& contents, const std::string& name = "orvantis.ini") {
-        const std::string path = (directory_ / name).string();
+        const std::string path = (m_directory / name).string();
         std::ofstream(path, std::ios::binary) << contents;
         return path;
     }
@@ -65,7 +65,7 @@ protected:
         return buffer.substr(0, copied);
     }
 
-    fs::path directory_;
+    fs::path m_directory;
 };
 
 const char* const Settings = "\xEF\xBB\xBF"
@@ -127,12 +127,12 @@ TEST_F(GetIniStringTest, SmallBuffersGetACutTerminatedValue) {
 
 TEST_F(GetIniStringTest, MissingFileOrArgumentsGiveTheDefault) {
     {
-        ScopedEnvironment ini("ORVANTIS_INI", (directory_ / "absent.ini").string());
+        ScopedEnvironment ini("ORVANTIS_INI", (m_directory / "absent.ini").string());
         EXPECT_EQ(Read("Acquisition", "ExternalProgram"), "Empty");
         EXPECT_EQ(Read("Acquisition", "ExternalProgram", nullptr), "");
     }
     {
-        ScopedEnvironment ini("ORVANTIS_INI", directory_.string());
+        ScopedEnvironment ini("ORVANTIS_INI", m_directory.string());
         EXPECT_EQ(Read("Acquisition", "ExternalProgram"), "Empty") << "a folder is no settings file";
     }
     ScopedEnvironment ini("ORVANTIS_INI", WriteSettings("[Acquisition]\nExternalProgram=DummyMS\n"));
@@ -141,14 +141,14 @@ TEST_F(GetIniStringTest, MissingFileOrArgumentsGiveTheDefault) {
 }
 
 TEST_F(GetIniStringTest, ASettingsPathThatNamesNoRegularFileGivesTheDefaultAtOnce) {
-    const std::string fifo = (directory_ / "fifo.ini").string();
+    const std::string fifo = (m_directory / "fifo.ini").string();
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const std::string huge = WriteSettings("[Acquisition]\nExternalProgram=Huge\n", "huge.ini");
     fs::resize_file(huge, IniFile::maxFileSize + 1);
     const std::pair<std::string, const char*> cases[] = {
         {fifo, "is not a regular file"},        // without a writer, a plain open waits for one for ever
         {"/dev/zero", "is not a regular file"}, // never ends
-        {directory_.string(), "is not a regular file"},
+        {m_directory.string(), "is not a regular file"},
         {huge, "is larger than 1048576 bytes"},
     };
     for (const auto& [path, reason] : cases) {
@@ -186,10 +186,10 @@ TEST_F(GetIniStringTest, SettingsFileFollowsTheEnvironment) {
 }
 
 TEST_F(GetIniStringTest, XdgConfigHomeLocatesTheDefaultFile) {
-    fs::create_directories(directory_ / "orvantis");
+    fs::create_directories(m_directory / "orvantis");
     WriteSettings("[Acquisition]\nExternalProgram=FromConfigHome\n", "orvantis/orvantis.ini");
     ScopedEnvironment ini("ORVANTIS_INI", std::nullopt);
-    ScopedEnvironment config("XDG_CONFIG_HOME", directory_.string());
+    ScopedEnvironment config("XDG_CONFIG_HOME", m_directory.string());
     EXPECT_EQ(Read("Acquisition", "ExternalProgram"), "FromConfigHome");
 }
 

@@ -14,30 +14,30 @@ class CutShortMapping {
 public:
     CutShortMapping() {
         const long page = sysconf(_SC_PAGESIZE);
-        pageSize_ = static_cast<std::size_t>(page);
+        m_pageSize = static_cast<std::size_t>(page);
         FILE* file = tmpfile();
         if (file == nullptr)
             return;
         const int fd = fileno(file);
         if (ftruncate(fd, 2 * page) == 0) {
-            void* mapping = mmap(nullptr, 2 * pageSize_, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+            void* mapping = mmap(nullptr, 2 * m_pageSize, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
             if (mapping != MAP_FAILED && ftruncate(fd, page) == 0)
-                bytes_ = static_cast<volatile unsigned char*>(mapping);
+                m_bytes = static_cast<volatile unsigned char*>(mapping);
         }
         fclose(file);
     }
     ~CutShortMapping() {
-        if (bytes_ != nullptr)
-            munmap(const_cast<unsigned char*>(bytes_), 2 * pageSize_);
+        if (m_bytes != nullptr)
+            munmap(const_cast<unsigned char*>(m_bytes), 2 * m_pageSize);
     }
 
-    bool IsMade() const { return bytes_ != nullptr; }
-    volatile unsigned char& Kept() { return bytes_[0]; }
-    volatile unsigned char& Lost() { return bytes_[pageSize_]; }
+    bool IsMade() const { return m_bytes != nullptr; }
+    volatile unsigned char& Kept() { return m_bytes[0]; }
+    volatile unsigned char& Lost() { return m_bytes[m_pageSize]; }
 
 private:
-    std::size_t pageSize_ = 0;
-    volatile unsigned char* bytes_ = nullptr;
+    std::size_t m_pageSize = 0;
+    volatile unsigned char* m_bytes = nullptr;
 };
 
 TEST(BusErrorGuard, AnAccessThatMeetsALostPageFailsAndTheProcessGoesOn) {

@@ -9,11 +9,11 @@
 class InstalledMemoryRegistry {
 public:
     InstalledMemoryRegistry()
-        : previous_(Registry::Install(std::make_unique<MemoryRegistryBackend>())) {}
-    ~InstalledMemoryRegistry() { Registry::Install(std::move(previous_)); }
+        : m_previous(Registry::Install(std::make_unique<MemoryRegistryBackend>())) {}
+    ~InstalledMemoryRegistry() { Registry::Install(std::move(m_previous)); }
     InstalledMemoryRegistry(const InstalledMemoryRegistry&) = delete;
     InstalledMemoryRegistry& operator=(const InstalledMemoryRegistry&) = delete;
 
 private:
-    std::unique_ptr<RegistryBackend> previous_;
+    std::unique_ptr<RegistryBackend> m_previous;
 };

@@ -26,7 +26,7 @@ protected:
                   ERROR_SUCCESS);
     }
 
-    InstalledMemoryRegistry registry_;
+    InstalledMemoryRegistry m_registry;
 };
 
 TEST_F(RegistryApiTest, AnIntegerWrittenIsReadBackWithItsType) {

@@ -19,20 +19,20 @@ template <class Backend> class RegistryBackendTest : public testing::Test {
 protected:
     std::unique_ptr<RegistryBackend> Make() {
         if constexpr (std::is_same_v<Backend, SqliteRegistryBackend>)
-            return std::make_unique<SqliteRegistryBackend>(folder_.File("registry.sqlite3"));
+            return std::make_unique<SqliteRegistryBackend>(m_folder.File("registry.sqlite3"));
         else
             return std::make_unique<Backend>();
     }
 
-    TemporaryFolder folder_;
-    std::unique_ptr<RegistryBackend> registry_ = Make();
+    TemporaryFolder m_folder;
+    std::unique_ptr<RegistryBackend> m_registry = Make();
 };
 
 using Backends = testing::Types<MemoryRegistryBackend, SqliteRegistryBackend>;
 TYPED_TEST_SUITE(RegistryBackendTest, Backends);
 
 TYPED_TEST(RegistryBackendTest, MissingValueIsAbsentAndAStoredZeroIsNot) {
-    RegistryBackend& registry = *this->registry_;
+    RegistryBackend& registry = *this->m_registry;
     EXPECT_FALSE(registry.ReadValue(Machine, Key("Inlets\\Missing"), "Gradient"));
     registry.WriteValue(Machine, Key("Inlets"), "Gradient", RegistryValue(DWORD{0}));
     EXPECT_FALSE(registry.ReadValue(Machine, Key("Inlets"), "Other"));
@@ -40,7 +40,7 @@ TYPED_TEST(RegistryBackendTest, MissingValueIsAbsentAndAStoredZeroIsNot) {
 }
 
 TYPED_TEST(RegistryBackendTest, ValuesComeBackWithTheirTypeAndEveryByte) {
-    RegistryBackend& registry = *this->registry_;
+    RegistryBackend& registry = *this->m_registry;
     const std::vector<RegistryValue> values = {
         RegistryValue(DWORD{0}),
         RegistryValue(DWORD{0xFFFFFFFF}),
@@ -58,7 +58,7 @@ TYPED_TEST(RegistryBackendTest, ValuesComeBackWithTheirTypeAndEveryByte) {
 }
 
 TYPED_TEST(RegistryBackendTest, OverwritingReplacesValueAndType) {
-    RegistryBackend& registry = *this->registry_;
+    RegistryBackend& registry = *this->m_registry;
     registry.WriteValue(Machine, Key("K"), "Value", RegistryValue(DWORD{7}));
     registry.WriteValue(Machine, Key("K"), "Value", RegistryValue(std::string("seven")));
     EXPECT_EQ(registry.ReadValue(Machine, Key("K"), "Value"), RegistryValue(std::string("seven")));
@@ -66,7 +66,7 @@ TYPED_TEST(RegistryBackendTest, OverwritingReplacesValueAndType) {
 }
 
 TYPED_TEST(RegistryBackendTest, NamesIgnoreCaseAndKeepTheCaseFirstWritten) {
-    RegistryBackend& registry = *this->registry_;
+    RegistryBackend& registry = *this->m_registry;
     registry.WriteValue(Machine, Key("Inlets\\InletKernel"), "Comm Port", RegistryValue(DWORD{2}));
     registry.WriteValue(Machine, Key("INLETS\\INLETKERNEL"), "COMM PORT", RegistryValue(DWORD{3}));
     registry.CreateKey(Machine, Key("inlets\\inletkernel\\GPIBComms"));
@@ -81,7 +81,7 @@ TYPED_TEST(RegistryBackendTest, NamesIgnoreCaseAndKeepTheCaseFirstWritten) {
 }
 
 TYPED_TEST(RegistryBackendTest, HivesAreSeparateTrees) {
-    RegistryBackend& registry = *this->registry_;
+    RegistryBackend& registry = *this->m_registry;
     registry.WriteValue(Machine, Key("Shared"), "Name", RegistryValue(DWORD{1}));
     EXPECT_FALSE(registry.KeyExists(RegistryHive::CurrentUser, Key("Shared")));
     EXPECT_FALSE(registry.ReadValue(RegistryHive::CurrentUser, Key("Shared"), "Name"));
@@ -90,7 +90,7 @@ TYPED_TEST(RegistryBackendTest, HivesAreSeparateTrees) {
 }
 
 TYPED_TEST(RegistryBackendTest, CreateKeyMakesParentsAndTellsWhetherItWasNew) {
-    RegistryBackend& registry = *this->registry_;
+    RegistryBackend& registry = *this->m_registry;
     EXPECT_TRUE(registry.KeyExists(Machine, Key("")));
     EXPECT_TRUE(registry.CreateKey(Machine, Key("A\\B\\C")));
     EXPECT_TRUE(registry.KeyExists(Machine, Key("A")));
@@ -101,7 +101,7 @@ TYPED_TEST(RegistryBackendTest, CreateKeyMakesParentsAndTellsWhetherItWasNew) {
 }
 
 TYPED_TEST(RegistryBackendTest, EnumerationListsDirectChildrenInNameOrder) {
-    RegistryBackend& registry = *this->registry_;
+    RegistryBackend& registry = *this->m_registry;
     for (const char* key : {"Root\\beta", "Root\\Alpha\\Deep", "Root\\gamma", "Root2"})
         registry.CreateKey(Machine, Key(key));
     for (const char* name : {"zeta", "Eta", "theta"})
@@ -114,7 +114,7 @@ TYPED_TEST(RegistryBackendTest, EnumerationListsDirectChildrenInNameOrder) {
 }
 
 TYPED_TEST(RegistryBackendTest, DeleteKeyTakesItsSubtreeAndNothingBeside) {
-    RegistryBackend& registry = *this->registry_;
+    RegistryBackend& registry = *this->m_registry;
     registry.WriteValue(Machine, Key("A\\B"), "v", RegistryValue(DWORD{1}));
     registry.WriteValue(Machine, Key("A\\B\\C"), "v", RegistryValue(DWORD{2}));
     // Keys whose names begin like the deleted one, or sort right after it.
@@ -132,7 +132,7 @@ TYPED_TEST(RegistryBackendTest, DeleteKeyTakesItsSubtreeAndNothingBeside) {
 
 TYPED_TEST(RegistryBackendTest, AHiveRootCannotBeDeleted) {
     try {
-        this->registry_->DeleteKey(Machine, RegistryPath());
+        this->m_registry->DeleteKey(Machine, RegistryPath());
         FAIL() << "deleting a hive's root was allowed";
     } catch (const RegistryError& error) {
         EXPECT_EQ(error.GetKind(), RegistryError::Kind::InvalidArgument);
@@ -140,7 +140,7 @@ TYPED_TEST(RegistryBackendTest, AHiveRootCannotBeDeleted) {
 }
 
 TYPED_TEST(RegistryBackendTest, DeleteValueRemovesOnlyThatValue) {
-    RegistryBackend& registry = *this->registry_;
+    RegistryBackend& registry = *this->m_registry;
     registry.WriteValue(Machine, Key("K"), "Keep", RegistryValue(DWORD{1}));
     registry.WriteValue(Machine, Key("K"), "Drop", RegistryValue(DWORD{2}));
     EXPECT_TRUE(registry.DeleteValue(Machine, Key("K"), "DROP"));
@@ -151,7 +151,7 @@ TYPED_TEST(RegistryBackendTest, DeleteValueRemovesOnlyThatValue) {
 }
 
 TYPED_TEST(RegistryBackendTest, ValuesMayLiveAtTheRootAndUnderDeletedKeys) {
-    RegistryBackend& registry = *this->registry_;
+    RegistryBackend& registry = *this->m_registry;
     registry.WriteValue(Machine, RegistryPath(), "Top", RegistryValue(DWORD{1}));
     EXPECT_EQ(registry.ReadValue(Machine, RegistryPath(), "top"), RegistryValue(DWORD{1}));
     registry.CreateKey(Machine, Key("Gone\\Child"));

@@ -11,7 +11,7 @@ namespace {
 
 class RegistryKeyTest : public testing::Test {
 protected:
-    InstalledMemoryRegistry registry_;
+    InstalledMemoryRegistry m_registry;
 };
 
 TEST_F(RegistryKeyTest, OpenFindsOnlyExistingKeys) {

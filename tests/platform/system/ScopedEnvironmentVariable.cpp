@@ -4,14 +4,14 @@
 
 ScopedEnvironmentVariable::ScopedEnvironmentVariable(std::string name,
                                                      const std::optional<std::string>& value)
-    : name_(std::move(name)) {
-    if (const char* previous = std::getenv(name_.c_str()))
-        previous_ = previous;
-    Apply(name_, value);
+    : m_name(std::move(name)) {
+    if (const char* previous = std::getenv(m_name.c_str()))
+        m_previous = previous;
+    Apply(m_name, value);
 }
 
 ScopedEnvironmentVariable::~ScopedEnvironmentVariable() {
-    Apply(name_, previous_);
+    Apply(m_name, m_previous);
 }
 
 void ScopedEnvironmentVariable::Apply(const std::string& name, const std::optional<std::string>& value) {

@@ -14,6 +14,6 @@ public:
 private:
     static void Apply(const std::string& name, const std::optional<std::string>& value);
 
-    std::string name_;
-    std::optional<std::string> previous_;
+    std::string m_name;
+    std::optional<std::string> m_previous;
 };

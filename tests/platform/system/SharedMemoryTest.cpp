@@ -34,18 +34,18 @@ protected:
     // Each test process has a session of its own, so parallel runs never share a block.
     void SetUp() override { ASSERT_TRUE(SessionScope::SetName("shm-test-" + std::to_string(getpid()))); }
     void TearDown() override {
-        for (const std::string& name : names_) {
+        for (const std::string& name : m_names) {
             SharedMemory cleaner = SharedMemory::Create(name, 1);
             cleaner.Unlink();
         }
     }
 
     SharedMemory Create(const std::string& name, std::size_t size) {
-        names_.push_back(name);
+        m_names.push_back(name);
         return SharedMemory::Create(name, size);
     }
 
-    std::vector<std::string> names_;
+    std::vector<std::string> m_names;
 };
 
 TEST(SharedMemoryNames, OnlyLettersDigitsAndFewMarksAreAccepted) {
@@ -149,7 +149,7 @@ TEST_F(SharedMemoryTest, TwoProcessesAgreeOnWrittenValues) {
               0);
 
     // A block made in another process, kept by a writer that restarts with the same size.
-    names_.push_back("from-child");
+    m_names.push_back("from-child");
     EXPECT_EQ(InChild([] {
                   SharedMemory childWriter = SharedMemory::Create("from-child", 32);
                   return childWriter.WriteValue(16, 99) ? 0 : 1;

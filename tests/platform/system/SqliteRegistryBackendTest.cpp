@@ -65,50 +65,50 @@ class SqliteRegistryBackendTest : public testing::Test {
 protected:
     // Expects opening the file to fail with `kind`, naming the file, and the file to be unchanged.
     void ExpectRefused(RegistryError::Kind kind, const std::string& expectedText) {
-        const std::string before = std::filesystem::is_regular_file(path_) ? ReadFile(path_) : "";
+        const std::string before = std::filesystem::is_regular_file(m_path) ? ReadFile(m_path) : "";
         try {
-            SqliteRegistryBackend registry(path_);
+            SqliteRegistryBackend registry(m_path);
             ADD_FAILURE() << "the file was accepted";
         } catch (const RegistryError& error) {
             EXPECT_EQ(error.GetKind(), kind) << error.what();
-            EXPECT_NE(std::string(error.what()).find(path_), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find(m_path), std::string::npos) << error.what();
             EXPECT_NE(std::string(error.what()).find(expectedText), std::string::npos) << error.what();
         }
-        if (std::filesystem::is_regular_file(path_)) {
-            EXPECT_TRUE(ReadFile(path_) == before) << "the file was changed";
+        if (std::filesystem::is_regular_file(m_path)) {
+            EXPECT_TRUE(ReadFile(m_path) == before) << "the file was changed";
         }
     }
 
-    TemporaryFolder folder_;
-    std::string path_ = folder_.File("registry.sqlite3");
+    TemporaryFolder m_folder;
+    std::string m_path = m_folder.File("registry.sqlite3");
 };
 
 TEST_F(SqliteRegistryBackendTest, CreatesItsFilesAndFoldersForTheOwnerOnly) {
     const mode_t previousMask = umask(0);
-    const std::string nested = folder_.File("config/orvantis/registry.sqlite3");
+    const std::string nested = m_folder.File("config/orvantis/registry.sqlite3");
     {
         SqliteRegistryBackend registry(nested);
         registry.WriteValue(Machine, Key("K"), "V", RegistryValue(DWORD{1}));
         EXPECT_EQ(ModeOf(nested), 0600);
-        EXPECT_EQ(ModeOf(folder_.File("config")), 0700);
-        EXPECT_EQ(ModeOf(folder_.File("config/orvantis")), 0700);
+        EXPECT_EQ(ModeOf(m_folder.File("config")), 0700);
+        EXPECT_EQ(ModeOf(m_folder.File("config/orvantis")), 0700);
         // The journal files SQLite adds beside it must be as private.
-        for (const auto& entry : std::filesystem::directory_iterator(folder_.File("config/orvantis")))
+        for (const auto& entry : std::filesystem::directory_iterator(m_folder.File("config/orvantis")))
             EXPECT_EQ(ModeOf(entry.path().string()) & 077, 0u) << entry.path();
     }
     umask(previousMask);
 }
 
 TEST_F(SqliteRegistryBackendTest, AFileOpenToOthersIsTightenedToItsOwner) {
-    WriteFile(path_, "");
-    chmod(path_.c_str(), 0664);
-    SqliteRegistryBackend registry(path_);
-    EXPECT_EQ(ModeOf(path_), 0600);
+    WriteFile(m_path, "");
+    chmod(m_path.c_str(), 0664);
+    SqliteRegistryBackend registry(m_path);
+    EXPECT_EQ(ModeOf(m_path), 0600);
 }
 
 TEST_F(SqliteRegistryBackendTest, TwoObjectsOnOneFileSeeEachOthersWrites) {
-    SqliteRegistryBackend first(path_);
-    SqliteRegistryBackend second(path_);
+    SqliteRegistryBackend first(m_path);
+    SqliteRegistryBackend second(m_path);
     first.WriteValue(Machine, Key("Inlets"), "Gradient", RegistryValue(DWORD{2}));
     EXPECT_EQ(second.ReadValue(Machine, Key("INLETS"), "gradient"), RegistryValue(DWORD{2}));
     second.WriteValue(Machine, Key("Inlets"), "Gradient", RegistryValue(DWORD{4}));
@@ -118,12 +118,12 @@ TEST_F(SqliteRegistryBackendTest, TwoObjectsOnOneFileSeeEachOthersWrites) {
 }
 
 TEST_F(SqliteRegistryBackendTest, AnotherProcessReadsAndWritesTheSameFile) {
-    SqliteRegistryBackend registry(path_);
+    SqliteRegistryBackend registry(m_path);
     registry.WriteValue(Machine, Key("Inlets"), "Gradient", RegistryValue(DWORD{3}));
-    EXPECT_EQ(RunChild({"expect-registry", path_, "Inlets", "Gradient", "3"}), 0);
-    EXPECT_EQ(RunChild({"expect-registry", path_, "Inlets", "Missing", "0"}), 2);
+    EXPECT_EQ(RunChild({"expect-registry", m_path, "Inlets", "Gradient", "3"}), 0);
+    EXPECT_EQ(RunChild({"expect-registry", m_path, "Inlets", "Missing", "0"}), 2);
 
-    EXPECT_EQ(RunChild({"write-registry", path_, "Inlets\\FromChild", "c", "3"}), 0);
+    EXPECT_EQ(RunChild({"write-registry", m_path, "Inlets\\FromChild", "c", "3"}), 0);
     for (DWORD i = 0; i < 3; ++i)
         EXPECT_EQ(registry.ReadValue(Machine, Key("Inlets\\FromChild"), "c" + std::to_string(i)),
                   RegistryValue(i));
@@ -132,11 +132,11 @@ TEST_F(SqliteRegistryBackendTest, AnotherProcessReadsAndWritesTheSameFile) {
 TEST_F(SqliteRegistryBackendTest, WritersInSeveralProcessesAtOnceLoseNothing) {
     constexpr int Children = 4;
     constexpr int WritesEach = 150;
-    SqliteRegistryBackend registry(path_);
+    SqliteRegistryBackend registry(m_path);
     std::vector<pid_t> children;
     for (int child = 0; child < Children; ++child) {
         const ProgramStart started =
-            StartProgram(ChildProgramPath(), {"write-registry", path_, "Concurrent",
+            StartProgram(ChildProgramPath(), {"write-registry", m_path, "Concurrent",
                                               "p" + std::to_string(child) + "-", std::to_string(WritesEach)});
         ASSERT_TRUE(started.started) << started.error;
         children.push_back(started.processId);
@@ -170,7 +170,7 @@ TEST_F(SqliteRegistryBackendTest, ProcessesOpeningANewFileAtOnceAllSucceed) {
             char ignored = 0;
             (void)!read(gate[0], &ignored, 1); // returns when the parent closes the gate
             try {
-                SqliteRegistryBackend registry(path_);
+                SqliteRegistryBackend registry(m_path);
                 const std::string name = "child-" + std::to_string(child);
                 registry.WriteValue(Machine, Key("Opened"), name, RegistryValue(static_cast<DWORD>(child)));
                 _exit(registry.ReadValue(Machine, Key("Opened"), name) ==
@@ -194,7 +194,7 @@ TEST_F(SqliteRegistryBackendTest, ProcessesOpeningANewFileAtOnceAllSucceed) {
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
     }
     ASSERT_EQ(children.size(), std::size_t{Children}) << "fork failed";
-    SqliteRegistryBackend registry(path_);
+    SqliteRegistryBackend registry(m_path);
     EXPECT_EQ(registry.ValueNames(Machine, Key("Opened")).size(), std::size_t{Children});
 }
 
@@ -207,7 +207,7 @@ class SqliteRegistryGarbage : public SqliteRegistryBackendTest,
                               public testing::WithParamInterface<DamagedFile> {};
 
 TEST_P(SqliteRegistryGarbage, IsRefusedAndLeftAsItWas) {
-    WriteFile(path_, GetParam().bytes);
+    WriteFile(m_path, GetParam().bytes);
     ExpectRefused(RegistryError::Kind::Corrupt, "not a database");
 }
 
@@ -222,19 +222,19 @@ INSTANTIATE_TEST_SUITE_P(Files, SqliteRegistryGarbage,
 
 TEST_F(SqliteRegistryBackendTest, DamagedPagesAreRefusedAndLeftAsTheyWere) {
     {
-        SqliteRegistryBackend registry(path_);
+        SqliteRegistryBackend registry(m_path);
         for (DWORD i = 0; i < 400; ++i)
             registry.WriteValue(Machine, Key("Many"), "value number " + std::to_string(i), RegistryValue(i));
     }
-    const auto size = std::filesystem::file_size(path_);
+    const auto size = std::filesystem::file_size(m_path);
     ASSERT_GT(size, 3 * 4096u);
-    WriteFile(path_, Garbage(size - 4096), 4096);
+    WriteFile(m_path, Garbage(size - 4096), 4096);
     ExpectRefused(RegistryError::Kind::Corrupt, "is damaged");
 }
 
 TEST_F(SqliteRegistryBackendTest, AnotherProgramsDatabaseIsRefusedAndLeftAsItWas) {
     sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open(m_path.c_str(), &db), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE photos(id INTEGER); INSERT INTO photos VALUES(1);", nullptr,
                            nullptr, nullptr),
               SQLITE_OK);
@@ -243,7 +243,7 @@ TEST_F(SqliteRegistryBackendTest, AnotherProgramsDatabaseIsRefusedAndLeftAsItWas
 }
 
 TEST_F(SqliteRegistryBackendTest, AFolderWhereTheFileShouldBeIsRefused) {
-    std::filesystem::create_directory(path_);
+    std::filesystem::create_directory(m_path);
     ExpectRefused(RegistryError::Kind::Unavailable, "not a regular file");
 }
 
@@ -277,36 +277,36 @@ INSTANTIATE_TEST_SUITE_P(
 // The process-wide registry when nothing is installed: the default file.
 class DefaultRegistryTest : public SqliteRegistryBackendTest {
 protected:
-    void SetUp() override { previous_ = Registry::Install(nullptr); }
-    void TearDown() override { Registry::Install(std::move(previous_)); }
+    void SetUp() override { m_previous = Registry::Install(nullptr); }
+    void TearDown() override { Registry::Install(std::move(m_previous)); }
 
-    ScopedEnvironmentVariable registryFile_{"ORVANTIS_REGISTRY", path_};
-    std::unique_ptr<RegistryBackend> previous_;
+    ScopedEnvironmentVariable m_registryFile{"ORVANTIS_REGISTRY", m_path};
+    std::unique_ptr<RegistryBackend> m_previous;
 };
 
 TEST_F(DefaultRegistryTest, IsOpenedOnFirstUse) {
-    EXPECT_FALSE(std::filesystem::exists(path_));
+    EXPECT_FALSE(std::filesystem::exists(m_path));
     RegistryKey::Create(Machine, "Inlets").WriteInteger("Gradient", 3);
     const auto* current = dynamic_cast<SqliteRegistryBackend*>(&Registry::Current());
     ASSERT_NE(current, nullptr);
-    EXPECT_EQ(current->FilePath(), path_);
-    EXPECT_EQ(SqliteRegistryBackend(path_).ReadValue(Machine, Key("Inlets"), "Gradient"),
+    EXPECT_EQ(current->FilePath(), m_path);
+    EXPECT_EQ(SqliteRegistryBackend(m_path).ReadValue(Machine, Key("Inlets"), "Gradient"),
               RegistryValue(DWORD{3}));
 }
 
 TEST_F(DefaultRegistryTest, ADamagedFileFailsEveryCallClearlyUntilItIsReplaced) {
     const std::string garbage = Garbage(4096);
-    WriteFile(path_, garbage);
+    WriteFile(m_path, garbage);
     EXPECT_THROW(RegistryKey::Open(Machine, "Inlets"), RegistryError);
 
     HKEY key = nullptr;
     EXPECT_EQ(
         RegCreateKeyEx(HKEY_LOCAL_MACHINE, "Inlets", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
         ERROR_REGISTRY_CORRUPT);
-    EXPECT_NE(RegistryLastErrorText().find(path_), std::string::npos) << RegistryLastErrorText();
-    EXPECT_TRUE(ReadFile(path_) == garbage) << "the file was changed";
+    EXPECT_NE(RegistryLastErrorText().find(m_path), std::string::npos) << RegistryLastErrorText();
+    EXPECT_TRUE(ReadFile(m_path) == garbage) << "the file was changed";
 
-    std::filesystem::remove(path_);
+    std::filesystem::remove(m_path);
     EXPECT_EQ(
         RegCreateKeyEx(HKEY_LOCAL_MACHINE, "Inlets", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
         ERROR_SUCCESS);

@@ -27,26 +27,26 @@ class StartProgramTest : public testing::Test {
 protected:
     std::vector<std::string> RunReport(const std::vector<std::string>& arguments,
                                        const std::vector<ProgramVariable>& variables = {}) {
-        std::vector<std::string> all = {"report", report_};
+        std::vector<std::string> all = {"report", m_report};
         all.insert(all.end(), arguments.begin(), arguments.end());
         const ProgramStart child = StartProgram(ChildProgramPath(), all, variables);
         EXPECT_TRUE(child.started) << child.error;
         EXPECT_EQ(WaitForProgramExit(child.processId), 0);
-        return ReadReport(report_);
+        return ReadReport(m_report);
     }
 
-    TemporaryFolder folder_;
-    std::string report_ = folder_.File("report");
+    TemporaryFolder m_folder;
+    std::string m_report = m_folder.File("report");
 };
 
 TEST_F(StartProgramTest, ArgumentsArriveExactlyAsGivenWithoutAShell) {
     const std::vector<std::string> arguments = {
-        "plain", "two words", "$HOME", "; touch " + folder_.File("hacked"), "*", "'quoted'", "a\"b\\c",
+        "plain", "two words", "$HOME", "; touch " + m_folder.File("hacked"), "*", "'quoted'", "a\"b\\c",
         "",      "|| false",  "`id`"};
     const std::vector<std::string> report = RunReport(arguments);
     ASSERT_EQ(report.size(), 3 + arguments.size());
     EXPECT_EQ(std::vector<std::string>(report.begin() + 3, report.end()), arguments);
-    EXPECT_FALSE(std::ifstream(folder_.File("hacked")).good());
+    EXPECT_FALSE(std::ifstream(m_folder.File("hacked")).good());
 }
 
 TEST_F(StartProgramTest, TheProgramSharesEnvironmentAndFolderButNoOpenFiles) {
@@ -93,7 +93,7 @@ TEST_F(StartProgramTest, BareNamesAreFoundOnThePath) {
 }
 
 TEST_F(StartProgramTest, AProgramThatCannotStartIsAFailureWithItsReason) {
-    const std::string notExecutable = folder_.File("plain-file");
+    const std::string notExecutable = m_folder.File("plain-file");
     std::ofstream(notExecutable) << "data";
     for (const std::string& program :
          {std::string("no-such-program-anywhere"), std::string("/nonexistent/program"), notExecutable,
