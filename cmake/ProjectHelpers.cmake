@@ -38,6 +38,8 @@ function(add_project_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} benchmark::benchmark benchmark::benchmark_main)
+  # Helpers shared by benchmarks of several folders are spelled "bench/<folder>/X.h".
+  project_include_folders(${name} PRIVATE bench)
 endfunction()
 
 # project_include_folders(<target> <PUBLIC|PRIVATE|INTERFACE> <folder>...)

@@ -6,10 +6,11 @@
 // Next to it a bare Unix-socket ping-pong of the record's bytes with the pages' formatting at the far
 // end. "peer_cpu_us" is the far process's processor time per report; "load" the machine's load.
 
-#include "../status/PageValueTexts.h"
 #include "HostUnderBench.h"
 #include "apps/orvantis/OrvantisFrame.h"
 #include "apps/orvantis/relay/StatusReportListener.h"
+#include "bench/status/PageValueTexts.h"
+#include "bench/support/WholeTransfer.h"
 #include "host/inlet/InletKernelMessages.h"
 #include "platform/system/TemporarySession.h"
 #include "platform/window/CWindowSession.h"
@@ -52,30 +53,6 @@ std::int64_t OwnProcessorNanoseconds() {
 double Load() {
     double load = 0.0;
     return getloadavg(&load, 1) == 1 ? load : -1.0;
-}
-
-bool ReadAll(int fd, void* data, std::size_t size) {
-    auto* bytes = static_cast<char*>(data);
-    while (size > 0) {
-        const ssize_t count = read(fd, bytes, size);
-        if (count <= 0)
-            return false;
-        bytes += count;
-        size -= static_cast<std::size_t>(count);
-    }
-    return true;
-}
-
-bool WriteAll(int fd, const void* data, std::size_t size) {
-    const auto* bytes = static_cast<const char*>(data);
-    while (size > 0) {
-        const ssize_t count = write(fd, bytes, size);
-        if (count <= 0)
-            return false;
-        bytes += count;
-        size -= static_cast<std::size_t>(count);
-    }
-    return true;
 }
 
 // What the solvent and valve pages print, for the echo process that has not the module's record.

@@ -1,6 +1,7 @@
 // One status report across processes (a 3200-byte copy-data record, sent synchronously and answered)
 // next to a bare Unix-socket ping-pong of the same bytes, and the sustained rate of such reports.
 // The peer is forked before this process makes its window session, and makes a fresh one of its own.
+#include "bench/support/WholeTransfer.h"
 #include "platform/base/SessionScope.h"
 #include "platform/window/CWindowSession.h"
 #include "platform/window/CWnd.h"
@@ -37,30 +38,6 @@ public:
     std::array<BYTE, recordSize> current{};
     LRESULT received = 0;
 };
-
-bool ReadAll(int fd, void* data, std::size_t size) {
-    auto* bytes = static_cast<char*>(data);
-    while (size > 0) {
-        const ssize_t count = read(fd, bytes, size);
-        if (count <= 0)
-            return false;
-        bytes += count;
-        size -= static_cast<std::size_t>(count);
-    }
-    return true;
-}
-
-bool WriteAll(int fd, const void* data, std::size_t size) {
-    const auto* bytes = static_cast<const char*>(data);
-    while (size > 0) {
-        const ssize_t count = write(fd, bytes, size);
-        if (count <= 0)
-            return false;
-        bytes += count;
-        size -= static_cast<std::size_t>(count);
-    }
-    return true;
-}
 
 class Peers {
 public:
