@@ -4,15 +4,16 @@
 // (the sender's class pointer) zero.
 
 #include "apps/inletkernel/LcState.h"
+#include "host/inlet/InstrumentRecordLayout.h"
 
 #include <array>
 #include <cstdint>
 
 class KernelStatusRecords {
 public:
-    static constexpr std::size_t InstrumentRecordSize = 3200;
+    static constexpr std::size_t InstrumentRecordSize = InstrumentRecordLayout::Size;
     static constexpr std::size_t SystemRecordSize = 2136;
-    static constexpr std::size_t TextFieldSize = 512;
+    static constexpr std::size_t TextFieldSize = InstrumentRecordLayout::TextFieldSize;
 
     using InstrumentRecord = std::array<std::uint8_t, InstrumentRecordSize>;
     using SystemRecord = std::array<std::uint8_t, SystemRecordSize>;

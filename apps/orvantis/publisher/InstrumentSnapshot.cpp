@@ -1,5 +1,6 @@
 #include "apps/orvantis/publisher/InstrumentSnapshot.h"
 
+#include "host/inlet/InstrumentRecordLayout.h"
 #include "host/sharedstatus/OrvStatus.h"
 #include "host/sharedstatus/OrvStatusItems.h"
 #include "platform/base/LittleEndian.h"
@@ -8,10 +9,10 @@
 
 namespace {
 
-constexpr std::size_t kTextField = 512;
+namespace Field = InstrumentRecordLayout;
 
 std::string Text(std::span<const std::uint8_t> record, std::size_t offset) {
-    const auto field = record.subspan(offset, kTextField - 1);
+    const auto field = record.subspan(offset, Field::TextFieldSize - 1);
     const auto end = std::find(field.begin(), field.end(), std::uint8_t{0});
     return std::string(field.begin(), end);
 }
@@ -40,35 +41,35 @@ std::optional<InstrumentSnapshot> InstrumentSnapshot::FromRecord(std::span<const
         return std::nullopt;
     using LE = LittleEndian;
     InstrumentSnapshot s;
-    s.running = Flag(record, 4);
-    s.postRunning = Flag(record, 8);
-    s.notReady.word = LE::ReadInt32(record, 12);
-    s.error.word = LE::ReadInt32(record, 16);
-    s.notReady.text = Text(record, 20);
-    s.error.text = Text(record, 532);
-    s.statusText = Text(record, 1044);
-    s.runMinutes = LE::ReadFloat32(record, 3092);
-    s.purgePrime = Flag(record, 3096);
-    s.injectCycle = Flag(record, 3100);
-    s.sampleTemperature = LE::ReadFloat32(record, 3104);
-    s.flow = LE::ReadFloat32(record, 3108);
-    s.auxFlow = LE::ReadFloat32(record, 3112);
-    s.percentA = LE::ReadFloat32(record, 3116);
-    s.percentB = LE::ReadFloat32(record, 3120);
-    s.percentC = LE::ReadFloat32(record, 3124);
-    s.percentD = LE::ReadFloat32(record, 3128);
-    s.pressure = LE::ReadFloat32(record, 3132);
-    s.auxPressure = LE::ReadFloat32(record, 3140);
-    s.pumpOn = Flag(record, 3148);
-    s.ventValve = LE::ReadInt32(record, 3160);
-    s.solventSelectValve = LE::ReadInt32(record, 3164);
-    s.injectorValve = LE::ReadInt32(record, 3168);
-    s.streamSelectValve = LE::ReadInt32(record, 3172);
-    s.divertValve = LE::ReadInt32(record, 3176);
-    s.lamp = Flag(record, 3180);
-    s.dadScan = LE::ReadInt32(record, 3184);
-    s.runActive = Flag(record, 3188);
-    s.columnTemperature = LE::ReadFloat32(record, 3192);
+    s.running = Flag(record, Field::Running);
+    s.postRunning = Flag(record, Field::PostRunning);
+    s.notReady.word = LE::ReadInt32(record, Field::NotReady);
+    s.error.word = LE::ReadInt32(record, Field::Error);
+    s.notReady.text = Text(record, Field::NotReadyText);
+    s.error.text = Text(record, Field::ErrorText);
+    s.statusText = Text(record, Field::StatusText);
+    s.runMinutes = LE::ReadFloat32(record, Field::RunMinutes);
+    s.purgePrime = Flag(record, Field::PurgePrime);
+    s.injectCycle = Flag(record, Field::InjectCycle);
+    s.sampleTemperature = LE::ReadFloat32(record, Field::SampleTemperature);
+    s.flow = LE::ReadFloat32(record, Field::Flow);
+    s.auxFlow = LE::ReadFloat32(record, Field::AuxFlow);
+    s.percentA = LE::ReadFloat32(record, Field::PercentA);
+    s.percentB = LE::ReadFloat32(record, Field::PercentB);
+    s.percentC = LE::ReadFloat32(record, Field::PercentC);
+    s.percentD = LE::ReadFloat32(record, Field::PercentD);
+    s.pressure = LE::ReadFloat32(record, Field::Pressure);
+    s.auxPressure = LE::ReadFloat32(record, Field::AuxPressure);
+    s.pumpOn = Flag(record, Field::PumpOn);
+    s.ventValve = LE::ReadInt32(record, Field::VentValve);
+    s.solventSelectValve = LE::ReadInt32(record, Field::SolventSelectValve);
+    s.injectorValve = LE::ReadInt32(record, Field::InjectorValve);
+    s.streamSelectValve = LE::ReadInt32(record, Field::StreamSelectValve);
+    s.divertValve = LE::ReadInt32(record, Field::DivertValve);
+    s.lamp = Flag(record, Field::Lamp);
+    s.dadScan = LE::ReadInt32(record, Field::DadScan);
+    s.runActive = Flag(record, Field::RunActive);
+    s.columnTemperature = LE::ReadFloat32(record, Field::ColumnTemperature);
     return s;
 }
 

@@ -6,6 +6,7 @@
 // kernel's reports follow the status view when the view is replaced.
 
 #include "apps/orvantis/relay/StatusReportListener.h"
+#include "host/inlet/InstrumentRecordLayout.h"
 #include "platform/window/CWnd.h"
 
 #include <cstddef>
@@ -21,7 +22,7 @@ public:
     using Target = std::function<HWND()>;
 
     // An instrument record sent directly is a whole one by the protocol.
-    static constexpr std::size_t InstrumentRecordSize = 3200;
+    static constexpr std::size_t InstrumentRecordSize = InstrumentRecordLayout::Size;
 
     explicit StatusReportRelay(Target target);
     ~StatusReportRelay() override;

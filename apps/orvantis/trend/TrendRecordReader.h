@@ -4,6 +4,7 @@
 // that is not a finite number, gives nothing.
 
 #include "apps/orvantis/trend/TrendSample.h"
+#include "host/inlet/InstrumentRecordLayout.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,7 +13,7 @@
 
 class TrendRecordReader {
 public:
-    static constexpr std::size_t RecordSize = 3200;
+    static constexpr std::size_t RecordSize = InstrumentRecordLayout::Size;
 
     static std::optional<TrendSample> Read(std::span<const std::uint8_t> record);
 };
