@@ -1,6 +1,6 @@
 #pragma once
-// The simulated kernel inside the host's process, until sessions span processes: it has ended when
-// its window is gone, and starts again by opening its window anew (the LC keeps its state).
+// The simulated kernel inside the host's process (the scripted session's, on its virtual clock): it has ended
+// when its window is gone, and starts again by opening its window anew (the LC keeps its state).
 
 #include "apps/orvantis/watchdog/KernelProcess.h"
 
