@@ -2,6 +2,7 @@
 
 #include "platform/base/SessionScope.h"
 #include "platform/system/BusErrorGuard.h"
+#include "platform/system/CurrentProcess.h"
 
 #include <atomic>
 #include <cerrno>
@@ -10,7 +11,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits>
-#include <pthread.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/mman.h>
@@ -49,25 +49,6 @@ bool IsRunning(std::uint64_t processId) {
     if (processId == 0 || processId > static_cast<std::uint64_t>(std::numeric_limits<pid_t>::max()))
         return false;
     return kill(static_cast<pid_t>(processId), 0) == 0;
-}
-
-// Every write names its writer; asking the system each time would cost a call per write. A forked
-// child is a process of its own and asks again.
-std::atomic<std::uint64_t> knownProcess{0};
-
-void ForgetProcess() {
-    knownProcess.store(0, std::memory_order_relaxed);
-}
-
-std::uint64_t ThisProcess() {
-    std::uint64_t known = knownProcess.load(std::memory_order_relaxed);
-    if (known == 0) {
-        static const bool watchingForks = pthread_atfork(nullptr, nullptr, &ForgetProcess) == 0;
-        (void)watchingForks;
-        known = static_cast<std::uint64_t>(getpid());
-        knownProcess.store(known, std::memory_order_relaxed);
-    }
-    return known;
 }
 
 enum class Outcome { Done, Again, GiveUp };
@@ -365,7 +346,7 @@ bool SharedMemory::IsAbandoned(std::uint64_t odd) const {
 bool SharedMemory::BeginWrite(std::uint64_t& odd) {
     Header* header = GetHeader();
     auto writer = Field(header->writer);
-    const std::uint64_t self = ThisProcess();
+    const auto self = static_cast<std::uint64_t>(CurrentProcessId());
     const bool taken = Retry([&](bool waitedLong) {
         std::uint64_t holder = writer.load(std::memory_order_relaxed);
         if (holder != 0 && !(waitedLong && !IsRunning(holder)))

@@ -52,9 +52,7 @@ public:
 protected:
     // The first entry of `table`'s chain that takes the message, or nullptr.
     static const MessageEntry* FindMessageEntryIn(const MessageTable& table, const Message& message) {
-        if (MessageTableCache::Takes(message.message))
-            return table.cache.Find(table, message);
-        return MessageTableCache::Search(table, message);
+        return table.cache.Find(table, message);
     }
     // Calls `entry` (FALSE when there is none).
     BOOL InvokeEntry(const MessageEntry* entry, const Message& message, LRESULT* result) {

@@ -3,6 +3,7 @@
 #include "platform/base/AsciiText.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/SystemColours.h"
+#include "platform/system/CurrentProcess.h"
 #include "platform/window/CPaintDC.h"
 #include "platform/window/CWnd.h"
 #include "platform/window/MessageBox.h"
@@ -41,12 +42,12 @@ static_assert(sizeof(std::uintptr_t) == 8, "a handle holds its process id above 
 // process id above them makes them unique in the session.
 std::uintptr_t NextHandleValue() {
     static std::atomic<std::uint32_t> next{0x10000};
-    return (static_cast<std::uintptr_t>(getpid()) << 32) | next.fetch_add(4);
+    return (static_cast<std::uintptr_t>(CurrentProcessId()) << 32) | next.fetch_add(4);
 }
 
 bool IsOfAnotherProcess(HWND window) {
     const pid_t process = SessionLink::ProcessOf(window);
-    return process != 0 && process != getpid();
+    return process != 0 && process != CurrentProcessId();
 }
 
 bool IsInputMessage(UINT message) {
@@ -224,6 +225,10 @@ void CWindowSession::Deliver(MSG& message) {
 int CWindowSession::DispatchPending() {
     if (m_link != nullptr)
         m_link->Pump(0);
+    return DispatchQueued();
+}
+
+int CWindowSession::DispatchQueued() {
     int dispatched = 0;
     for (int round = 0; round < maxMessagesPerDispatch && !m_queue.QuitPosted(); ++round) {
         if (std::optional<MSG> message = m_queue.Take()) {
@@ -261,8 +266,11 @@ void CWindowSession::WaitForWork() {
 }
 
 int CWindowSession::RunMessageLoop(const std::function<bool()>& done) {
+    if (m_link != nullptr)
+        m_link->Pump(0);
     for (;;) {
-        DispatchPending();
+        // The link was read just now, by the pump above or the wait below.
+        DispatchQueued();
         if (m_queue.QuitPosted())
             return m_queue.TakeQuit();
         if (done && done())
@@ -436,8 +444,6 @@ void CWindowSession::RemoveObserver(WindowObserver* observer) {
 }
 
 void CWindowSession::Notify(const std::function<void(WindowObserver&)>& notify) {
-    // Whatever an observer hears of may change which windows are painted next.
-    TreeChanged();
     const std::vector<WindowObserver*> observers = m_observers;
     for (WindowObserver* observer : observers) {
         if (std::find(m_observers.begin(), m_observers.end(), observer) != m_observers.end())
@@ -507,6 +513,19 @@ void CWindowSession::EraseWindowRecord(HWND window) {
 
 bool CWindowSession::IsWindow(HWND window) const {
     return window != nullptr && FindWindowRecord(window) != nullptr;
+}
+
+void CWindowSession::MoveToParent(HWND window, HWND parent) {
+    WindowRecord* record = FindWindowRecord(window);
+    if (record == nullptr)
+        return;
+    if (WindowRecord* old = FindWindowRecord(record->parent))
+        Remove(old->children, window);
+    if (WindowRecord* target = FindWindowRecord(parent))
+        target->children.push_back(window);
+    record->parent = parent;
+    TreeChanged();
+    Notify([window](WindowObserver& o) { o.WindowMoved(window); });
 }
 
 void CWindowSession::BringToTop(HWND window) {
@@ -619,6 +638,7 @@ HWND CWindowSession::CreateWindowRecord(std::shared_ptr<const WNDCLASS> windowCl
     record->erasePending = true;
     record->updateRect = CRect(0, 0, create.cx, create.cy);
     m_windows.emplace(ValueOfHandle(window), std::move(record));
+    TreeChanged();
     return window;
 }
 
@@ -692,6 +712,8 @@ void CWindowSession::SetStyle(HWND window, DWORD style) {
         return;
     const DWORD changed = record->style ^ style;
     record->style = style;
+    if ((changed & (WS_VISIBLE | WS_CHILD)) != 0)
+        TreeChanged();
     if ((changed & WS_VISIBLE) != 0)
         Notify([window, style](WindowObserver& o) { o.WindowShown(window, (style & WS_VISIBLE) != 0); });
     if ((changed & WS_DISABLED) != 0)
@@ -793,7 +815,7 @@ void CWindowSession::MarkUpdatePending(WindowRecord& record, bool pending) {
     if (record.updatePending != pending) {
         m_updatesPending += pending ? 1 : -1;
         if (pending)
-            TreeChanged();
+            m_paintScanFrom = 0;
     }
     record.updatePending = pending;
 }
@@ -809,34 +831,31 @@ bool CWindowSession::PaintOneWindow() {
     return true;
 }
 
-// One walk over the tree finds every window waiting, in the order the walk would find them one at a
-// time; as long as no window is marked, shown, hidden, made, moved or destroyed, painting one leaves
-// the next where it was, so the rest are taken from that list.
+// The visible windows in the order a walk over the tree meets them (a window before its children) are
+// listed once for each state of the tree; the next window to paint is the first one waiting from where
+// the last look stopped, and a window newly marked sends the look back to the start.
 HWND CWindowSession::NextWindowToPaint() {
-    if (m_paintOrderTree != m_treeGeneration) {
-        m_paintOrder.clear();
-        CollectWindowsToPaint(m_topLevel);
-        m_paintNext = 0;
-        m_paintOrderTree = m_treeGeneration;
+    if (m_visibleOrderTree != m_treeGeneration) {
+        m_visibleOrder.clear();
+        ListVisibleWindows(m_topLevel);
+        m_paintScanFrom = 0;
+        m_visibleOrderTree = m_treeGeneration;
     }
-    while (m_paintNext < m_paintOrder.size()) {
-        const HWND candidate = m_paintOrder[m_paintNext++];
-        const WindowRecord* record = FindWindowRecord(candidate);
-        if (record != nullptr && record->updatePending)
-            return candidate;
+    for (; m_paintScanFrom < m_visibleOrder.size(); ++m_paintScanFrom) {
+        const WindowRecord* record = m_visibleOrder[m_paintScanFrom];
+        if (record->updatePending)
+            return record->handle;
     }
     return nullptr;
 }
 
-// A window waiting comes before its children, which are painted once it has been.
-void CWindowSession::CollectWindowsToPaint(const std::vector<HWND>& windows) {
+void CWindowSession::ListVisibleWindows(const std::vector<HWND>& windows) {
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
         const WindowRecord* record = FindWindowRecord(*it);
         if (record == nullptr || (record->style & WS_VISIBLE) == 0)
             continue;
-        if (record->updatePending)
-            m_paintOrder.push_back(*it);
-        CollectWindowsToPaint(record->children);
+        m_visibleOrder.push_back(record);
+        ListVisibleWindows(record->children);
     }
 }
 

@@ -161,6 +161,8 @@ public:
     // Top-level windows, the topmost first.
     const std::vector<HWND>& TopLevelWindows() const { return m_topLevel; }
     void BringToTop(HWND window);
+    // A child window taken to another parent, last among its new siblings.
+    void MoveToParent(HWND window, HWND parent);
     // First top-level window by class and title (either may be null), matched without regard to case.
     HWND FindTopLevelWindow(LPCTSTR className, LPCTSTR title) const;
     // The same, this process's windows first, then those of the session's other processes.
@@ -217,7 +219,7 @@ private:
     bool PaintOneWindow();
     void MarkUpdatePending(WindowRecord& record, bool pending);
     HWND NextWindowToPaint();
-    void CollectWindowsToPaint(const std::vector<HWND>& windows);
+    void ListVisibleWindows(const std::vector<HWND>& windows);
     void TreeChanged();
     void DestroySubtree(HWND window);
     HWND ChildFromPoint(HWND parent, CPoint screenPoint);
@@ -231,6 +233,8 @@ private:
             m_graveyard.clear();
     }
     void WaitForWork();
+    // DispatchPending without reading the link first.
+    int DispatchQueued();
 
     // The installed session, asked for by every message: read without a call.
     static CWindowSession* s_current;
@@ -241,12 +245,12 @@ private:
     mutable const WindowRecord* m_lastFound = nullptr;
     // Windows marked for painting, shown or not.
     long m_updatesPending = 0;
-    // The windows waiting for paint as the last walk found them, the next one to look at, and the
-    // state of the tree they were found in.
-    std::vector<HWND> m_paintOrder;
-    std::size_t m_paintNext = 0;
+    // The visible windows in paint order, the state of the tree (windows made, destroyed, moved in
+    // it, shown or hidden) they were listed in, and where the next look for a window waiting starts.
+    std::vector<const WindowRecord*> m_visibleOrder;
     std::uint64_t m_treeGeneration = 0;
-    std::uint64_t m_paintOrderTree = ~std::uint64_t{0};
+    std::uint64_t m_visibleOrderTree = ~std::uint64_t{0};
+    std::size_t m_paintScanFrom = 0;
     std::vector<HWND> m_topLevel;
     std::map<std::string, std::shared_ptr<const WNDCLASS>> m_classes;
     MessageQueue m_queue;

@@ -567,13 +567,7 @@ CWnd* CWnd::SetParent(CWnd* newParent) {
     if (record == nullptr || (record->style & WS_CHILD) == 0 || target == nullptr)
         return nullptr;
     CWnd* previous = FromHandle(record->parent);
-    if (WindowRecord* old = RecordOf(record->parent))
-        old->children.erase(std::remove(old->children.begin(), old->children.end(), m_hWnd),
-                            old->children.end());
-    target->children.push_back(m_hWnd);
-    record->parent = target->handle;
-    const HWND hwnd = m_hWnd;
-    Session().Notify([hwnd](WindowObserver& o) { o.WindowMoved(hwnd); });
+    Session().MoveToParent(m_hWnd, target->handle);
     return previous;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/window/SessionLink.h"
 
 #include "platform/base/SessionScope.h"
+#include "platform/system/CurrentProcess.h"
 #include "platform/system/UnixSocket.h"
 #include "platform/window/CWindowSession.h"
 #include "platform/window/WindowApi.h"
@@ -163,11 +164,11 @@ struct SessionLink::Connection {
 
 SessionLink::SessionLink(CWindowSession& session)
     : m_session(session)
-    , m_process(getpid()) {}
+    , m_process(CurrentProcessId()) {}
 
 SessionLink::~SessionLink() {
     // A child that was forked keeps its parent's socket: only the process that made it removes it.
-    if (!m_listener.IsOpen() || getpid() != m_process)
+    if (!m_listener.IsOpen() || CurrentProcessId() != m_process)
         return;
     m_directory->RemoveProcess(m_process);
     unlink(m_socketPath.c_str());
@@ -430,6 +431,9 @@ void SessionLink::Read(const ConnectionPtr& connection) {
             if (!connection->reader.Feed(
                     std::span<const std::uint8_t>(buffer, static_cast<std::size_t>(count))))
                 Close(*connection);
+            // A short read took all there was; asking again would only hear EAGAIN.
+            if (static_cast<std::size_t>(count) < sizeof buffer)
+                return;
             continue;
         }
         if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))

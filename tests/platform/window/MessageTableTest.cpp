@@ -14,6 +14,7 @@ constexpr UINT WM_BASE_ONLY = WM_USER + 2;
 constexpr UINT IDC_FIRST = 100;
 constexpr UINT IDC_LAST = 104;
 constexpr UINT CODE_CHANGED = 7;
+constexpr UINT IDC_BASE_COMMAND = 300;
 
 // Three classes deep: each table chains to its base's.
 class CBaseProbe : public CWnd {
@@ -23,6 +24,7 @@ public:
                                         {
                                             OnMessage(WM_PROBE, &CBaseProbe::OnProbe),
                                             OnMessage(WM_BASE_ONLY, &CBaseProbe::OnBaseOnly),
+                                            OnCommand(IDC_BASE_COMMAND, &CBaseProbe::OnBaseCommand),
                                         }};
         return table;
     }
@@ -32,6 +34,7 @@ public:
         calls.push_back("base probe");
         return 1;
     }
+    void OnBaseCommand() { calls.push_back("base command"); }
     LRESULT OnBaseOnly(WPARAM wParam, LPARAM lParam) {
         calls.push_back("base only");
         return static_cast<LRESULT>(wParam) + lParam;
@@ -203,6 +206,28 @@ TEST_F(MessageTables, CommandsControlNotificationsAndRangesFindTheirHandlers) {
     header.idFrom = IDC_FIRST;
     EXPECT_EQ(probe.SendMessage(WM_NOTIFY, IDC_FIRST, reinterpret_cast<LPARAM>(&header)), 0);
     EXPECT_EQ(probe.calls, (std::vector<std::string>{"ok", "range 104", "first changed", "notified 104"}));
+}
+
+// Commands are remembered per table by id and code; many of them share a slot, and the answer
+// (an entry two tables down, a range, a notification code, nothing) must stay the one a search gives.
+TEST_F(MessageTables, RepeatedCommandsKeepTheirAnswers) {
+    std::vector<WPARAM> commands;
+    for (UINT id = 1; id < 400; ++id) {
+        commands.push_back(MAKEWPARAM(id, 0));
+        commands.push_back(MAKEWPARAM(id, CODE_CHANGED));
+    }
+    for (const WPARAM command : commands)
+        probe.SendMessage(WM_COMMAND, command);
+    const std::vector<std::string> firstRound = probe.calls;
+    probe.calls.clear();
+    for (int round = 0; round < 2; ++round) {
+        for (const WPARAM command : commands)
+            probe.SendMessage(WM_COMMAND, command);
+        EXPECT_EQ(probe.calls, firstRound);
+        probe.calls.clear();
+    }
+    EXPECT_EQ(firstRound, (std::vector<std::string>{"ok", "range 100", "first changed", "range 101",
+                                                    "range 102", "range 103", "range 104", "base command"}));
 }
 
 TEST_F(MessageTables, TypedEntriesUnpackTheirParameters) {

@@ -157,6 +157,38 @@ TEST_F(Painting, WaitingWindowsArePaintedParentFirstAndMarkedOnesAreNotMissed) {
     EXPECT_EQ(log, (std::vector<std::string>{"hidden"}));
 }
 
+// The paint order follows a window taken to another parent: after its new parent, and not at all
+// under a hidden one.
+TEST_F(Painting, AWindowTakenToAnotherParentIsPaintedWhereItIsNow) {
+    std::vector<std::string> log;
+    CLoggingPainter left;
+    CLoggingPainter right;
+    CLoggingPainter hiddenParent;
+    CLoggingPainter child;
+    for (CLoggingPainter* window : {&left, &right, &hiddenParent, &child})
+        window->log = &log;
+    ASSERT_TRUE(left.CreateEx(0, nullptr, "left", WS_POPUP | WS_VISIBLE, CRect(0, 0, 50, 50), nullptr, 0));
+    ASSERT_TRUE(right.CreateEx(0, nullptr, "right", WS_POPUP | WS_VISIBLE, CRect(60, 0, 90, 50), nullptr, 0));
+    ASSERT_TRUE(
+        hiddenParent.CreateEx(0, nullptr, "hidden parent", WS_POPUP, CRect(0, 60, 9, 69), nullptr, 0));
+    ASSERT_TRUE(child.CreateEx(0, nullptr, "child", WS_CHILD | WS_VISIBLE, CRect(0, 0, 5, 5), &left, 1));
+    session.DispatchPending();
+    EXPECT_EQ(log, (std::vector<std::string>{"left", "child", "right"}));
+
+    log.clear();
+    child.SetParent(&right);
+    for (CLoggingPainter* window : {&left, &right, &child})
+        window->Invalidate();
+    session.DispatchPending();
+    EXPECT_EQ(log, (std::vector<std::string>{"left", "right", "child"}));
+
+    log.clear();
+    child.SetParent(&hiddenParent);
+    child.Invalidate();
+    session.DispatchPending();
+    EXPECT_TRUE(log.empty());
+}
+
 TEST_F(Painting, ThePaintingIsReadBackFromTheDisplayList) {
     painter.SetWindowText("Not Ready");
     painter.Invalidate(FALSE);
