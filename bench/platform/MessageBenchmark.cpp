@@ -1,4 +1,5 @@
 // What a message through the window system costs next to the plain C++ it stands for.
+#include "bench/support/Fastest.h"
 #include "platform/window/CWindowSession.h"
 #include "platform/window/CWnd.h"
 #include "platform/window/VirtualClock.h"
@@ -89,7 +90,7 @@ void SendMessageThroughThreeTables(benchmark::State& state) {
         benchmark::DoNotOptimize(argument = static_cast<WPARAM>(SendMessage(hwnd, WM_MEASURED, argument, 0)));
     }
 }
-BENCHMARK(SendMessageThroughThreeTables);
+BENCHMARK(SendMessageThroughThreeTables)->Apply(RepeatedForFastest);
 
 void DirectVirtualCall(benchmark::State& state) {
     Fixture fixture;
@@ -100,7 +101,7 @@ void DirectVirtualCall(benchmark::State& state) {
         benchmark::DoNotOptimize(argument = static_cast<WPARAM>(view->Measured(argument)));
     }
 }
-BENCHMARK(DirectVirtualCall);
+BENCHMARK(DirectVirtualCall)->Apply(RepeatedForFastest);
 
 void CopyDataRoundTrip(benchmark::State& state) {
     Fixture fixture;

@@ -3,6 +3,7 @@
 // snprintf alone.
 
 #include "PageValueTexts.h"
+#include "bench/support/Fastest.h"
 #include "config/ConfigurationStore.h"
 #include "host/controls/HostEmbeddedControls.h"
 #include "host/controls/IndicatorLampControl.h"
@@ -79,7 +80,7 @@ void SolventPageRefresh(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(SolventPageRefresh);
+BENCHMARK(SolventPageRefresh)->Apply(RepeatedForFastest);
 
 void SnprintfOfTheTenValues(benchmark::State& state) {
     const CCorvanMirelStatus record = SampleRecord();
@@ -91,6 +92,6 @@ void SnprintfOfTheTenValues(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(SnprintfOfTheTenValues);
+BENCHMARK(SnprintfOfTheTenValues)->Apply(RepeatedForFastest);
 
 } // namespace

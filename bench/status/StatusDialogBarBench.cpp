@@ -2,6 +2,7 @@
 // items read, every value formatted, the lamps exchanged, the value fields invalidated) against
 // reading the same values from a plain struct and formatting them.
 
+#include "bench/support/Fastest.h"
 #include "config/ConfigurationStore.h"
 #include "host/controls/HostEmbeddedControls.h"
 #include "host/sharedstatus/GlobalStatusInletWriter.h"
@@ -75,7 +76,7 @@ void DialogBarPoll(benchmark::State& state) {
     frame->DestroyWindow();
     CorvanMirelModule::Shutdown();
 }
-BENCHMARK(DialogBarPoll);
+BENCHMARK(DialogBarPoll)->Apply(RepeatedForFastest);
 
 void PlainReadAndFormat(benchmark::State& state) {
     const PlainStatus status;
@@ -101,6 +102,6 @@ void PlainReadAndFormat(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(PlainReadAndFormat);
+BENCHMARK(PlainReadAndFormat)->Apply(RepeatedForFastest);
 
 } // namespace

@@ -5,6 +5,7 @@
 // show.
 
 #include "PageValueTexts.h"
+#include "bench/support/Fastest.h"
 #include "config/ConfigurationStore.h"
 #include "host/controls/HostEmbeddedControls.h"
 #include "host/framework/CGenericFrame.h"
@@ -98,7 +99,7 @@ void CopyDataIntoCurrentRecord(benchmark::State& state) {
     if (CCorvanMirelStatusView::CurrentStatus().pressure != 2500.0f)
         state.SkipWithError("the record did not arrive");
 }
-BENCHMARK(CopyDataIntoCurrentRecord);
+BENCHMARK(CopyDataIntoCurrentRecord)->Apply(RepeatedForFastest);
 
 // A run in progress: time, flow, pressure and the percentages change from one report to the next,
 // the lamps, valves and temperatures stay.
@@ -129,7 +130,7 @@ void CopyDataToPaintedPages(benchmark::State& state) {
     if (pressure != 2500.0f && pressure != 2510.0f)
         state.SkipWithError("the records did not arrive");
 }
-BENCHMARK(CopyDataToPaintedPages);
+BENCHMARK(CopyDataToPaintedPages)->Apply(RepeatedForFastest);
 
 void MemcpyOfTheRecord(benchmark::State& state) {
     const auto record = SampleRecord().ToWire();
@@ -141,7 +142,7 @@ void MemcpyOfTheRecord(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(MemcpyOfTheRecord);
+BENCHMARK(MemcpyOfTheRecord)->Apply(RepeatedForFastest);
 
 // What the solvent and valve pages show: ten numbers and four valve words.
 void MemcpyAndSnprintfOfThePagesValues(benchmark::State& state) {
@@ -160,6 +161,6 @@ void MemcpyAndSnprintfOfThePagesValues(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(MemcpyAndSnprintfOfThePagesValues);
+BENCHMARK(MemcpyAndSnprintfOfThePagesValues)->Apply(RepeatedForFastest);
 
 } // namespace

@@ -163,6 +163,13 @@ void CWindowSession::PostDueTimers() {
 
 // Messages -----------------------------------------------------------------------------------
 
+LRESULT CWindowSession::SendLookingUp(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const WindowRecord* record = LookUpWindowRecord(window);
+    if (record == nullptr)
+        return SendToUnknown(window, message, wParam, lParam);
+    return SendToRecord(*record, message, wParam, lParam);
+}
+
 LRESULT CWindowSession::SendToUnknown(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (IsOfAnotherProcess(window))
         return Link().Send(window, message, wParam, lParam, SMTO_NORMAL, m_sendLimit).value_or(0);
@@ -303,6 +310,10 @@ const Message* CWindowSession::CurrentMessageOf(const CWnd* object) const {
             return &frame->message;
     }
     return nullptr;
+}
+
+void CWindowSession::ClearGraveyard() {
+    m_graveyard.clear();
 }
 
 void CWindowSession::Bury(std::unique_ptr<CWnd> object) {

@@ -66,14 +66,9 @@ public:
     // of another process gets them through the link; a send to one ends with 0 after the send limit.
     // The send to a window of this process is inline: most messages go to one.
     LRESULT Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-        WindowRecord* record = FindWindowRecord(window);
-        if (record == nullptr)
-            return SendToUnknown(window, message, wParam, lParam);
-        if (record->objects.empty())
-            return 0;
-        const LRESULT result = record->objects.back()->WindowProc(message, wParam, lParam);
-        FlushGraveyard();
-        return result;
+        if (m_lastFound == nullptr || m_lastFoundHandle != ValueOfHandle(window))
+            return SendLookingUp(window, message, wParam, lParam);
+        return SendToRecord(*m_lastFound, message, wParam, lParam);
     }
     BOOL Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     // Like Send, with SMTO_ flags and a time limit for a window of another process; nothing when the
@@ -227,11 +222,22 @@ private:
     void EraseWindowRecord(HWND window);
     static CWindowSession& MakeCurrent();
     const WindowRecord* LookUpWindowRecord(HWND window) const;
+    // Send to a window other than the one found last (out of line, so the common send stays short).
+    LRESULT SendLookingUp(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT SendToRecord(const WindowRecord& record, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (record.objects.empty())
+            return 0;
+        const LRESULT result = record.objects.back()->WindowProc(message, wParam, lParam);
+        FlushGraveyard();
+        return result;
+    }
     LRESULT SendToUnknown(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void FlushGraveyard() {
         if (m_dispatching == nullptr && !m_graveyard.empty())
-            m_graveyard.clear();
+            ClearGraveyard();
     }
+    // Out of line: a send that buries nothing keeps to a few instructions.
+    void ClearGraveyard();
     void WaitForWork();
     // DispatchPending without reading the link first.
     int DispatchQueued();

@@ -33,6 +33,12 @@ public:
     DispatchScope(const DispatchScope&) = delete;
     DispatchScope& operator=(const DispatchScope&) = delete;
 
+    // The message read back from the frame: the dispatch need not keep it in registers meanwhile.
+    LRESULT DefaultHandling() const {
+        const Message& message = m_frame.message;
+        return m_frame.object->DefWindowProc(message.message, message.wParam, message.lParam);
+    }
+
 private:
     CWindowSession& m_session;
     CWindowSession::DispatchFrame m_frame;
@@ -252,7 +258,7 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     const DispatchScope scope(this, Message{message, wParam, lParam});
     LRESULT result = 0;
     if (!OnWndMsg(message, wParam, lParam, &result))
-        result = DefWindowProc(message, wParam, lParam);
+        result = scope.DefaultHandling();
     return result;
 }
 

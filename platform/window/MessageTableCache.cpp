@@ -2,6 +2,15 @@
 
 #include "platform/window/MessageTable.h"
 
+const MessageEntry* MessageTableCache::FindUnremembered(const MessageTable& table,
+                                                        const Message& message) const {
+    if (message.message == WM_COMMAND)
+        return FindCommand(table, message);
+    if (!TakesByNumber(message.message))
+        return Search(table, message);
+    return Remember(table, message);
+}
+
 const MessageEntry* MessageTableCache::Remember(const MessageTable& table, const Message& message) const {
     const MessageEntry* entry = Search(table, message);
     const auto address = reinterpret_cast<std::uintptr_t>(entry);

@@ -20,14 +20,11 @@ class MessageTableCache {
 public:
     // The first entry of `table`'s chain that takes `message`, or nullptr.
     const MessageEntry* Find(const MessageTable& table, const Message& message) const {
-        if (message.message == WM_COMMAND)
-            return FindCommand(table, message);
-        if (!TakesByNumber(message.message))
-            return Search(table, message);
+        // Only messages taken by number are ever in these slots: a match needs no other test.
         const std::uint64_t known = m_slots[SlotOf(message.message)].load(std::memory_order_relaxed);
         if ((known >> EntryBits) == TagOf(message.message))
             return reinterpret_cast<const MessageEntry*>(known & EntryMask);
-        return Remember(table, message);
+        return FindUnremembered(table, message);
     }
 
     // The first entry of the chain that takes `message`, searched entry by entry.
@@ -48,6 +45,7 @@ private:
 
     static std::size_t SlotOf(UINT message) { return (message * 0x9E3779B1u) >> 27 & (SlotCount - 1); }
     static std::uint64_t TagOf(UINT message) { return std::uint64_t{message} + 1; }
+    const MessageEntry* FindUnremembered(const MessageTable& table, const Message& message) const;
     const MessageEntry* Remember(const MessageTable& table, const Message& message) const;
 
     // A command's slot holds, above its id and code, where its entry is in the chain (an
