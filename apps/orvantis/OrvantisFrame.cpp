@@ -226,8 +226,7 @@ void OrvantisFrame::OpenEditors() {
             return;
         }
         auto* frame = new CFrameWnd;
-        const CString title = view->m_strTitle + " - " + m_document->GetTitle();
-        frame->Create(nullptr, title.GetString(), WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+        frame->Create(nullptr, EditorTitle(*view).GetString(), WS_OVERLAPPEDWINDOW | WS_VISIBLE,
                       CRect(left, top, left + kEditorWidth, top + kEditorHeight));
         view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, kEditorWidth, kEditorHeight), frame,
                      AFX_IDW_PANE_FIRST);
@@ -236,6 +235,17 @@ void OrvantisFrame::OpenEditors() {
         frame->InitialUpdateFrame(m_document.get(), TRUE);
         m_editors.push_back({kind, frame->GetSafeHwnd(), view});
         top += kEditorHeight + kEditorGap;
+    }
+}
+
+CString OrvantisFrame::EditorTitle(const CGenericPropertyView& view) const {
+    return view.m_strTitle + " - " + m_document->GetTitle();
+}
+
+void OrvantisFrame::TitleEditors() {
+    for (const EditorFrame& editor : m_editors) {
+        if (::IsWindow(editor.frame))
+            ::SetWindowText(editor.frame, EditorTitle(*editor.view).GetString());
     }
 }
 
@@ -305,7 +315,11 @@ void OrvantisFrame::SetMethodFollower(MethodFollower* follower) {
 }
 
 void OrvantisFrame::FollowMethodFile() {
-    if (m_follower == nullptr || m_document == nullptr)
+    if (m_document == nullptr)
+        return;
+    // A save under another name (here or through the control menu) renames the document.
+    TitleEditors();
+    if (m_follower == nullptr)
         return;
     const std::string path = m_document->GetPathName().GetStdString();
     if (m_methodWatch.Changed(path))

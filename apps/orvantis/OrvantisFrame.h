@@ -95,6 +95,9 @@ private:
     // The editors' frames over the open document; closed before the document goes.
     void OpenEditors();
     void CloseEditors();
+    // "<editor> - <document title>", kept when the document is saved under another name.
+    CString EditorTitle(const CGenericPropertyView& view) const;
+    void TitleEditors();
     // Tells the follower when the document's file is another one or has changed on disk.
     void FollowMethodFile();
 

@@ -194,6 +194,13 @@ TEST_F(OrvantisFrameTest, FileCommandsMakeSaveAndPrintTheMethodDocument) {
     EXPECT_EQ(built.Document()->GetPathName().GetStdString(), path);
     CorvanMirelMethod saved;
     EXPECT_TRUE(saved.GetMethodFromDiskFile(path.c_str())) << "a method file the module reads";
+    for (const char* kind : {OrvantisFrame::PumpEditor, OrvantisFrame::AutosamplerEditor}) {
+        CGenericPropertyView* editor = built.EditorView(kind);
+        ASSERT_NE(editor, nullptr);
+        CString title;
+        editor->GetParent()->GetWindowText(title);
+        EXPECT_EQ(title, editor->m_strTitle + " - Saved.corvanmirel") << "the editors follow the new name";
+    }
 
     session.ExpectMessageBox("The method was printed to " + path + ".pdf.", IDOK);
     ::SendMessage(built.GetSafeHwnd(), WM_COMMAND, OrvantisCommands::FilePrint, 0);
