@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <poll.h>
 #include <sys/socket.h>
@@ -219,6 +220,8 @@ bool SessionLink::Listen() {
         m_listener = UnixSocket::Listen(m_socketPath, error);
         m_directory.emplace(m_folder + "/" + WindowDirectory::fileName,
                             [this](pid_t process) { return IsAlive(process); });
+        if (m_listener.IsOpen())
+            RemoveSocketsOfEndedProcesses();
     } catch (const std::exception& failure) {
         error = failure.what();
     }
@@ -231,6 +234,34 @@ bool SessionLink::Listen() {
 
 std::string SessionLink::SocketPathOf(pid_t process) const {
     return m_folder + "/" + socketPrefix + std::to_string(process);
+}
+
+// A process killed outright leaves its socket behind; the next process to listen takes it away.
+void SessionLink::RemoveSocketsOfEndedProcesses() const {
+    std::error_code failure;
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder, failure)) {
+        const std::string name = entry.path().filename().string();
+        const std::optional<pid_t> process = ProcessOfSocketName(name);
+        if (!process || *process == m_process || !entry.is_socket(failure))
+            continue;
+        if (kill(*process, 0) != 0 && errno == ESRCH)
+            unlink(entry.path().c_str());
+    }
+}
+
+std::optional<pid_t> SessionLink::ProcessOfSocketName(const std::string& name) {
+    const std::string_view prefix = socketPrefix;
+    if (!name.starts_with(prefix) || name.size() == prefix.size() || name.size() > prefix.size() + 9)
+        return std::nullopt;
+    pid_t process = 0;
+    for (const char digit : std::string_view(name).substr(prefix.size())) {
+        if (digit < '0' || digit > '9')
+            return std::nullopt;
+        process = process * 10 + (digit - '0');
+    }
+    if (process <= 0)
+        return std::nullopt;
+    return process;
 }
 
 // Its socket is there and the process runs (another user's process would answer EPERM, and has no

@@ -101,6 +101,9 @@ private:
     std::uint32_t NextRequestId();
     std::string SocketPathOf(pid_t process) const;
     bool IsAlive(pid_t process) const;
+    void RemoveSocketsOfEndedProcesses() const;
+    // The process a "peer-<pid>" name in the session folder is of; nothing for any other name.
+    static std::optional<pid_t> ProcessOfSocketName(const std::string& name);
 
     CWindowSession& m_session;
     pid_t m_process;

@@ -8,10 +8,12 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <string>
 #include <sys/socket.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -136,6 +138,23 @@ TEST_F(CrossProcess, ASendToAPeerKilledDuringTheRequestEndsAtOnceWithZero) {
     EXPECT_EQ(SendMessageTimeout(window, Add, 1, 1, SMTO_NORMAL, limit, &result), 0);
     EXPECT_EQ(result, 99u) << "nothing answered, nothing written";
     EXPECT_FALSE(IsWindow(window));
+}
+
+TEST_F(CrossProcess, TheSocketOfAKilledProcessIsRemovedByTheNextProcessToListen) {
+    const auto socketOf = [](pid_t process) {
+        return std::filesystem::path(SessionScope::RuntimeDirectory()) / ("peer-" + std::to_string(process));
+    };
+    PeerProcess killed(session, TEST_PEER_PROGRAM, {"serve", "killed"});
+    ASSERT_NE(killed.WaitForWindow(peerClass, "killed"), nullptr);
+    const pid_t killedId = killed.Id();
+    killed.Kill();
+    ASSERT_TRUE(std::filesystem::is_socket(socketOf(killedId))) << "left behind by SIGKILL";
+
+    PeerProcess next(session, TEST_PEER_PROGRAM, {"serve", "next"});
+    ASSERT_NE(next.WaitForWindow(peerClass, "next"), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(socketOf(killedId)));
+    EXPECT_TRUE(std::filesystem::is_socket(socketOf(next.Id())));
+    EXPECT_TRUE(std::filesystem::is_socket(socketOf(getpid()))) << "a live process keeps its socket";
 }
 
 TEST_F(CrossProcess, ASendToAHangingPeerEndsAtItsLimitWhileTheCallerKeepsDispatching) {
