@@ -4,6 +4,7 @@
 #include "platform/window/CWnd.h"
 #include "platform/window/WindowApi.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -124,16 +125,22 @@ public:
     CWnd* markWhilePainting = nullptr;
 };
 
+// Four painters writing to one log.
+struct LoggingPainters {
+    LoggingPainters() {
+        for (CLoggingPainter& window : windows)
+            window.log = &log;
+    }
+    std::vector<std::string> log;
+    std::array<CLoggingPainter, 4> windows;
+};
+
 // A window before its children, the children last made first; a window marked while others paint
 // is painted in the same dispatch, and hidden ones wait.
 TEST_F(Painting, WaitingWindowsArePaintedParentFirstAndMarkedOnesAreNotMissed) {
-    std::vector<std::string> log;
-    CLoggingPainter top;
-    CLoggingPainter first;
-    CLoggingPainter second;
-    CLoggingPainter hidden;
-    for (CLoggingPainter* window : {&top, &first, &second, &hidden})
-        window->log = &log;
+    LoggingPainters painters;
+    std::vector<std::string>& log = painters.log;
+    auto& [top, first, second, hidden] = painters.windows;
     ASSERT_TRUE(top.CreateEx(0, nullptr, "top", WS_POPUP | WS_VISIBLE, CRect(0, 0, 50, 50), nullptr, 0));
     ASSERT_TRUE(first.CreateEx(0, nullptr, "first", WS_CHILD | WS_VISIBLE, CRect(0, 0, 5, 5), &top, 1));
     ASSERT_TRUE(second.CreateEx(0, nullptr, "second", WS_CHILD | WS_VISIBLE, CRect(5, 0, 9, 5), &top, 2));
@@ -160,13 +167,9 @@ TEST_F(Painting, WaitingWindowsArePaintedParentFirstAndMarkedOnesAreNotMissed) {
 // The paint order follows a window taken to another parent: after its new parent, and not at all
 // under a hidden one.
 TEST_F(Painting, AWindowTakenToAnotherParentIsPaintedWhereItIsNow) {
-    std::vector<std::string> log;
-    CLoggingPainter left;
-    CLoggingPainter right;
-    CLoggingPainter hiddenParent;
-    CLoggingPainter child;
-    for (CLoggingPainter* window : {&left, &right, &hiddenParent, &child})
-        window->log = &log;
+    LoggingPainters painters;
+    std::vector<std::string>& log = painters.log;
+    auto& [left, right, hiddenParent, child] = painters.windows;
     ASSERT_TRUE(left.CreateEx(0, nullptr, "left", WS_POPUP | WS_VISIBLE, CRect(0, 0, 50, 50), nullptr, 0));
     ASSERT_TRUE(right.CreateEx(0, nullptr, "right", WS_POPUP | WS_VISIBLE, CRect(60, 0, 90, 50), nullptr, 0));
     ASSERT_TRUE(
