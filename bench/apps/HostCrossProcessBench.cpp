@@ -10,6 +10,7 @@
 #include "apps/orvantis/OrvantisFrame.h"
 #include "apps/orvantis/relay/StatusReportListener.h"
 #include "bench/status/PageValueTexts.h"
+#include "bench/support/Fastest.h"
 #include "bench/support/WholeTransfer.h"
 #include "host/inlet/InletKernelMessages.h"
 #include "platform/system/TemporarySession.h"
@@ -316,10 +317,12 @@ void BM_BareSocketPingPongAndPageFormatting(benchmark::State& state, Placement w
 }
 BENCHMARK_CAPTURE(BM_BareSocketPingPongAndPageFormatting, AnyProcessor, Placement::AnyProcessor)
     ->Unit(benchmark::kMicrosecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->Apply(RepeatedForFastest);
 BENCHMARK_CAPTURE(BM_BareSocketPingPongAndPageFormatting, OneProcessor, Placement::OneProcessor)
     ->Unit(benchmark::kMicrosecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->Apply(RepeatedForFastest);
 
 void BM_KernelReportToPaintedPages(benchmark::State& state, Placement where) {
     InletKernelWindow* kernel = KernelOrSkip(state);
@@ -342,10 +345,12 @@ void BM_KernelReportToPaintedPages(benchmark::State& state, Placement where) {
 }
 BENCHMARK_CAPTURE(BM_KernelReportToPaintedPages, AnyProcessor, Placement::AnyProcessor)
     ->Unit(benchmark::kMicrosecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->Apply(RepeatedForFastest);
 BENCHMARK_CAPTURE(BM_KernelReportToPaintedPages, OneProcessor, Placement::OneProcessor)
     ->Unit(benchmark::kMicrosecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->Apply(RepeatedForFastest);
 
 // Batches of 1000 reports. "backlog" is the most reports sent and not yet taken by the host, and
 // "awaiting_paint" the most windows left unpainted, when the host answers after a batch: both stay 0
