@@ -1,7 +1,8 @@
 #pragma once
 // One entry of a message table: what it takes (a matcher over a key) and what it calls (a thunk
 // that unpacks the message for a handler member). New kinds of entry are written outside this file
-// by giving a matcher and a thunk of their own.
+// by giving a matcher and a thunk of their own. What a table answers is remembered (MessageTableCache):
+// a matcher decides by the message number alone, or for WM_COMMAND by the low 32 bits of wParam alone.
 
 #include "platform/base/Types.h"
 
