@@ -1,8 +1,9 @@
 #pragma once
 // One entry of a message table: what it takes (a matcher over a key) and what it calls (a thunk
 // that unpacks the message for a handler member). New kinds of entry are written outside this file
-// by giving a matcher and a thunk of their own. What a table answers is remembered (MessageTableCache):
-// a matcher decides by the message number alone, or for WM_COMMAND by the low 32 bits of wParam alone.
+// by giving a matcher and a thunk of their own. What a table answers is remembered (MessageTableCache),
+// so a matcher of an ordinary message decides by its number alone, one of WM_COMMAND by the low 32 bits
+// of wParam alone (notifications, reflected and registered messages are searched every time).
 
 #include "platform/base/Types.h"
 
