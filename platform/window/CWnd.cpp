@@ -13,19 +13,15 @@ const CRuntimeClass CWnd::runtimeClass = RuntimeClassFor<CWnd, CCmdTarget>("CWnd
 
 namespace {
 
-CWindowSession& Session() {
-    return CWindowSession::Current();
-}
-
 WindowRecord* RecordOf(HWND hwnd) {
-    return hwnd != nullptr ? Session().FindWindowRecord(hwnd) : nullptr;
+    return hwnd != nullptr ? CWindowSession::Current().FindWindowRecord(hwnd) : nullptr;
 }
 
 // Dispatches a message through `object` with its current message known to Default().
 class DispatchScope {
 public:
     DispatchScope(CWnd* object, const Message& message)
-        : m_session(Session())
+        : m_session(CWindowSession::Current())
         , m_frame{object, message, nullptr} {
         m_session.BeginDispatch(m_frame);
     }
@@ -68,7 +64,7 @@ CWnd* WindowObjectFromHandle(HWND hwnd) {
 }
 
 HWND CWnd::CreateWindowFor(CWnd* creator, CREATESTRUCT& create) {
-    CWindowSession& session = Session();
+    CWindowSession& session = CWindowSession::Current();
     const std::string className =
         create.lpszClass != nullptr ? create.lpszClass : CWindowSession::defaultClassName;
     std::shared_ptr<const WNDCLASS> windowClass = session.FindClass(className);
@@ -181,11 +177,11 @@ BOOL CWnd::PreCreateWindow(CREATESTRUCT&) {
 }
 
 BOOL CWnd::DestroyWindow() {
-    return m_hWnd != nullptr ? Session().DestroyWindow(m_hWnd) : FALSE;
+    return m_hWnd != nullptr ? CWindowSession::Current().DestroyWindow(m_hWnd) : FALSE;
 }
 
 BOOL CWnd::Attach(HWND hwnd) {
-    if (m_hWnd != nullptr || !Session().IsWindow(hwnd))
+    if (m_hWnd != nullptr || !CWindowSession::Current().IsWindow(hwnd))
         return FALSE;
     m_hWnd = hwnd;
     return TRUE;
@@ -287,11 +283,11 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         if (self != record->objects.end() && self != record->objects.begin())
             return (*(self - 1))->WindowProc(message, wParam, lParam);
     }
-    return Session().DefaultWindowProc(hwnd, message, wParam, lParam);
+    return CWindowSession::Current().DefaultWindowProc(hwnd, message, wParam, lParam);
 }
 
 const Message* CWnd::GetCurrentMessage() const {
-    return Session().CurrentMessageOf(this);
+    return CWindowSession::Current().CurrentMessageOf(this);
 }
 
 LRESULT CWnd::Default() {
@@ -333,7 +329,7 @@ BOOL CWnd::ReflectToChild(HWND child, UINT message, WPARAM wParam, LPARAM lParam
         return FALSE;
     const std::vector<CWnd*> objects(record->objects.rbegin(), record->objects.rend());
     for (CWnd* object : objects) {
-        if (!Session().IsWindow(child))
+        if (!CWindowSession::Current().IsWindow(child))
             return FALSE;
         if (object->OnChildNotify(message, wParam, lParam, result))
             return TRUE;
@@ -383,7 +379,8 @@ BOOL CWnd::EnableWindow(BOOL enable) {
     const bool wasDisabled = (record->style & WS_DISABLED) != 0;
     if (wasDisabled == !enable)
         return wasDisabled ? TRUE : FALSE;
-    Session().SetStyle(m_hWnd, enable ? (record->style & ~WS_DISABLED) : (record->style | WS_DISABLED));
+    CWindowSession::Current().SetStyle(m_hWnd, enable ? (record->style & ~WS_DISABLED)
+                                                      : (record->style | WS_DISABLED));
     SendMessage(WM_ENABLE, enable ? TRUE : FALSE);
     return wasDisabled ? TRUE : FALSE;
 }
@@ -400,10 +397,11 @@ BOOL CWnd::ShowWindow(int command) {
     const bool wasVisible = (record->style & WS_VISIBLE) != 0;
     const bool show = command != SW_HIDE;
     if (show && (record->style & WS_CHILD) == 0)
-        Session().BringToTop(m_hWnd);
+        CWindowSession::Current().BringToTop(m_hWnd);
     if (show == wasVisible)
         return wasVisible ? TRUE : FALSE;
-    Session().SetStyle(m_hWnd, show ? (record->style | WS_VISIBLE) : (record->style & ~WS_VISIBLE));
+    CWindowSession::Current().SetStyle(m_hWnd,
+                                       show ? (record->style | WS_VISIBLE) : (record->style & ~WS_VISIBLE));
     SendMessage(WM_SHOWWINDOW, show ? TRUE : FALSE);
     if (show)
         Invalidate();
@@ -477,13 +475,13 @@ BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, U
     const bool sized = rect.Size() != record->rect.Size();
     record->rect = rect;
     if ((flags & SWP_NOZORDER) == 0 && (insertAfter == nullptr || insertAfter->m_hWnd == HWND_TOP))
-        Session().BringToTop(m_hWnd);
+        CWindowSession::Current().BringToTop(m_hWnd);
     const HWND hwnd = m_hWnd;
     SendSizeAndMove(hwnd, rect, moved, sized);
     if (moved || sized) {
-        Session().Notify([hwnd](WindowObserver& o) { o.WindowMoved(hwnd); });
+        CWindowSession::Current().Notify([hwnd](WindowObserver& o) { o.WindowMoved(hwnd); });
         if ((flags & SWP_NOREDRAW) == 0)
-            Session().Invalidate(hwnd, nullptr, true);
+            CWindowSession::Current().Invalidate(hwnd, nullptr, true);
     }
     if ((flags & SWP_SHOWWINDOW) != 0)
         ShowWindow(SW_SHOW);
@@ -494,7 +492,7 @@ BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, U
 
 void CWnd::GetWindowRect(LPRECT rect) const {
     if (rect != nullptr)
-        *rect = Session().ScreenRect(m_hWnd);
+        *rect = CWindowSession::Current().ScreenRect(m_hWnd);
 }
 
 void CWnd::GetClientRect(LPRECT rect) const {
@@ -507,7 +505,7 @@ void CWnd::GetClientRect(LPRECT rect) const {
 void CWnd::ScreenToClient(LPPOINT point) const {
     if (point == nullptr)
         return;
-    const CPoint origin = Session().ScreenRect(m_hWnd).TopLeft();
+    const CPoint origin = CWindowSession::Current().ScreenRect(m_hWnd).TopLeft();
     point->x -= origin.x;
     point->y -= origin.y;
 }
@@ -515,14 +513,14 @@ void CWnd::ScreenToClient(LPPOINT point) const {
 void CWnd::ScreenToClient(LPRECT rect) const {
     if (rect == nullptr)
         return;
-    const CPoint origin = Session().ScreenRect(m_hWnd).TopLeft();
+    const CPoint origin = CWindowSession::Current().ScreenRect(m_hWnd).TopLeft();
     static_cast<CRect*>(rect)->OffsetRect(-origin.x, -origin.y);
 }
 
 void CWnd::ClientToScreen(LPPOINT point) const {
     if (point == nullptr)
         return;
-    const CPoint origin = Session().ScreenRect(m_hWnd).TopLeft();
+    const CPoint origin = CWindowSession::Current().ScreenRect(m_hWnd).TopLeft();
     point->x += origin.x;
     point->y += origin.y;
 }
@@ -530,7 +528,7 @@ void CWnd::ClientToScreen(LPPOINT point) const {
 void CWnd::ClientToScreen(LPRECT rect) const {
     if (rect == nullptr)
         return;
-    const CPoint origin = Session().ScreenRect(m_hWnd).TopLeft();
+    const CPoint origin = CWindowSession::Current().ScreenRect(m_hWnd).TopLeft();
     static_cast<CRect*>(rect)->OffsetRect(origin.x, origin.y);
 }
 
@@ -573,7 +571,7 @@ CWnd* CWnd::SetParent(CWnd* newParent) {
     target->children.push_back(m_hWnd);
     record->parent = target->handle;
     const HWND hwnd = m_hWnd;
-    Session().Notify([hwnd](WindowObserver& o) { o.WindowMoved(hwnd); });
+    CWindowSession::Current().Notify([hwnd](WindowObserver& o) { o.WindowMoved(hwnd); });
     return previous;
 }
 
@@ -613,7 +611,8 @@ CWnd* CWnd::GetWindow(UINT relation) const {
     if (relation == GW_OWNER)
         return FromHandle(record->owner);
     const WindowRecord* parent = (record->style & WS_CHILD) != 0 ? RecordOf(record->parent) : nullptr;
-    const std::vector<HWND>& siblings = parent != nullptr ? parent->children : Session().TopLevelWindows();
+    const std::vector<HWND>& siblings =
+        parent != nullptr ? parent->children : CWindowSession::Current().TopLevelWindows();
     const auto self = std::find(siblings.begin(), siblings.end(), m_hWnd);
     if (self == siblings.end() || siblings.empty())
         return nullptr;
@@ -632,7 +631,8 @@ CWnd* CWnd::GetWindow(UINT relation) const {
 }
 
 BOOL CWnd::IsChild(const CWnd* window) const {
-    return window != nullptr && window->m_hWnd != m_hWnd && Session().IsDescendant(window->m_hWnd, m_hWnd)
+    return window != nullptr && window->m_hWnd != m_hWnd &&
+                   CWindowSession::Current().IsDescendant(window->m_hWnd, m_hWnd)
                ? TRUE
                : FALSE;
 }
@@ -650,29 +650,29 @@ CWnd* CWnd::ChildWindowFromPoint(POINT clientPoint) const {
 }
 
 CWnd* CWnd::WindowFromPoint(POINT screenPoint) {
-    return FromHandle(Session().WindowFromPoint(screenPoint));
+    return FromHandle(CWindowSession::Current().WindowFromPoint(screenPoint));
 }
 
 CWnd* CWnd::FindWindow(LPCTSTR className, LPCTSTR title) {
-    return FromHandle(Session().FindTopLevelWindow(className, title));
+    return FromHandle(CWindowSession::Current().FindTopLevelWindow(className, title));
 }
 
 // Painting -----------------------------------------------------------------------------------
 
 void CWnd::Invalidate(BOOL erase) {
-    Session().Invalidate(m_hWnd, nullptr, erase != FALSE);
+    CWindowSession::Current().Invalidate(m_hWnd, nullptr, erase != FALSE);
 }
 
 void CWnd::InvalidateRect(LPCRECT rect, BOOL erase) {
-    Session().Invalidate(m_hWnd, rect, erase != FALSE);
+    CWindowSession::Current().Invalidate(m_hWnd, rect, erase != FALSE);
 }
 
 void CWnd::ValidateRect(LPCRECT) {
-    Session().Validate(m_hWnd);
+    CWindowSession::Current().Validate(m_hWnd);
 }
 
 void CWnd::UpdateWindow() {
-    Session().Update(m_hWnd);
+    CWindowSession::Current().Update(m_hWnd);
 }
 
 BOOL CWnd::GetUpdateRect(LPRECT rect, BOOL) {
@@ -708,31 +708,31 @@ const DisplayList& CWnd::GetDisplayList() const {
 // Focus, capture, timers, boxes, modal loop --------------------------------------------------
 
 CWnd* CWnd::SetFocus() {
-    return FromHandle(Session().SetFocus(m_hWnd));
+    return FromHandle(CWindowSession::Current().SetFocus(m_hWnd));
 }
 
 CWnd* CWnd::GetFocus() {
-    return FromHandle(Session().GetFocus());
+    return FromHandle(CWindowSession::Current().GetFocus());
 }
 
 CWnd* CWnd::SetCapture() {
-    return FromHandle(Session().SetCapture(m_hWnd));
+    return FromHandle(CWindowSession::Current().SetCapture(m_hWnd));
 }
 
 CWnd* CWnd::GetCapture() {
-    return FromHandle(Session().GetCapture());
+    return FromHandle(CWindowSession::Current().GetCapture());
 }
 
 UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse, TIMERPROC proc) {
-    return Session().SetTimer(m_hWnd, id, elapse, proc);
+    return CWindowSession::Current().SetTimer(m_hWnd, id, elapse, proc);
 }
 
 BOOL CWnd::KillTimer(UINT_PTR id) {
-    return Session().KillTimer(m_hWnd, id);
+    return CWindowSession::Current().KillTimer(m_hWnd, id);
 }
 
 int CWnd::MessageBox(LPCTSTR text, LPCTSTR caption, UINT flags) {
-    CWindowSession& session = Session();
+    CWindowSession& session = CWindowSession::Current();
     const std::string title = caption != nullptr                   ? caption
                               : session.ApplicationTitle().empty() ? "Error"
                                                                    : session.ApplicationTitle();
@@ -742,7 +742,7 @@ int CWnd::MessageBox(LPCTSTR text, LPCTSTR caption, UINT flags) {
 int CWnd::RunModalLoop(DWORD) {
     m_continueModal = true;
     m_modalResult = -1;
-    return Session().RunModalLoop(*this);
+    return CWindowSession::Current().RunModalLoop(*this);
 }
 
 void CWnd::EndModalLoop(int result) {
