@@ -44,8 +44,6 @@ constexpr const char* kConfigureMenu = "C&onfigure";
 constexpr const char* kHelpMenu = "&Help";
 constexpr const char* kModuleButtonSet = "TavrinToolBar";
 constexpr UINT kFlowCommand = 49411;
-constexpr int kLampGood = 1;
-constexpr int kLampFault = 2;
 
 std::string Number(double value) {
     char text[32];
@@ -428,7 +426,8 @@ void DemoSession::Leak() {
     CDialogBar* bar = m_parts.frame.StatusDialogBar();
     if (bar == nullptr)
         return;
-    m_report.Check(ScreenReader::LampState(bar->GetSafeHwnd(), IDC_BAR_ERROR_LAMP) == kLampFault,
+    m_report.Check(ScreenReader::LampState(bar->GetSafeHwnd(), IDC_BAR_ERROR_LAMP) ==
+                       ScreenReader::kLampFault,
                    "the dialog bar's error lamp is red");
     Picture("07-leak.png");
     m_boxes.Expect(state.errorText, IDOK, "07-leak-message.png");
@@ -462,10 +461,11 @@ void DemoSession::CommunicationLoss() {
     m_report.Check(state.error == 2 && state.errorText.rfind("Communication Error", 0) == 0,
                    "the kernel reports a communication error");
     if (CDialogBar* bar = m_parts.frame.StatusDialogBar())
-        m_report.Check(ScreenReader::LampState(bar->GetSafeHwnd(), IDC_BAR_ERROR_LAMP) == kLampFault,
+        m_report.Check(ScreenReader::LampState(bar->GetSafeHwnd(), IDC_BAR_ERROR_LAMP) ==
+                           ScreenReader::kLampFault,
                        "the dialog bar's error lamp is red");
     const HWND view = m_parts.frame.GetActiveView()->GetSafeHwnd();
-    m_report.Check(ScreenReader::LampState(view, IDC_SOLVENT_OK_LAMP) == kLampFault,
+    m_report.Check(ScreenReader::LampState(view, IDC_SOLVENT_OK_LAMP) == ScreenReader::kLampFault,
                    "the solvent page's OK lamp is red");
     Picture("09-communication-loss.png");
     if (HasControlMenu())
@@ -484,10 +484,11 @@ void DemoSession::Recovery() {
     AdvanceTo(CommunicationLossAt + CommunicationLossFor + 5.0);
     m_report.Check(m_parts.kernel.Lc().State().error == 1, "the kernel reports no error");
     if (CDialogBar* bar = m_parts.frame.StatusDialogBar())
-        m_report.Check(ScreenReader::LampState(bar->GetSafeHwnd(), IDC_BAR_ERROR_LAMP) == kLampGood,
+        m_report.Check(ScreenReader::LampState(bar->GetSafeHwnd(), IDC_BAR_ERROR_LAMP) ==
+                           ScreenReader::kLampGood,
                        "the dialog bar's error lamp is green again");
     const HWND view = m_parts.frame.GetActiveView()->GetSafeHwnd();
-    m_report.Check(ScreenReader::LampState(view, IDC_SOLVENT_OK_LAMP) == kLampGood,
+    m_report.Check(ScreenReader::LampState(view, IDC_SOLVENT_OK_LAMP) == ScreenReader::kLampGood,
                    "the solvent page's OK lamp is green again");
     CheckShownFlow("after the recovery");
     Picture("10-recovered.png");
@@ -500,13 +501,14 @@ void DemoSession::KernelLostAndBack() {
     const double killedAt = Now();
     AdvanceTo(killedAt + 2.0);
     const HWND view = m_parts.frame.GetActiveView()->GetSafeHwnd();
-    m_report.Check(ScreenReader::LampState(view, IDC_SOLVENT_OK_LAMP) == kLampFault,
+    m_report.Check(ScreenReader::LampState(view, IDC_SOLVENT_OK_LAMP) == ScreenReader::kLampFault,
                    "within 2 s the solvent page's OK lamp is red");
     m_report.Check(ScreenReader::ShownText(view, IDC_SOLVENT_GENERAL_STATUS).find("Communication Error") !=
                        std::string::npos,
                    "the solvent page's status line tells of the communication error");
     if (CDialogBar* bar = m_parts.frame.StatusDialogBar()) {
-        m_report.Check(ScreenReader::LampState(bar->GetSafeHwnd(), IDC_BAR_ERROR_LAMP) == kLampFault,
+        m_report.Check(ScreenReader::LampState(bar->GetSafeHwnd(), IDC_BAR_ERROR_LAMP) ==
+                           ScreenReader::kLampFault,
                        "within 2 s the dialog bar's error lamp is red");
         m_boxes.Expect(KernelWatchdog::EndedText, IDOK, "11-kernel-ended-message.png");
         if (const HWND lamp = ScreenReader::FindControl(bar->GetSafeHwnd(), IDC_BAR_ERROR_LAMP))
@@ -519,10 +521,11 @@ void DemoSession::KernelLostAndBack() {
     m_report.Check(m_parts.watch.Watchdog().Starts() > starts &&
                        m_parts.watch.Watchdog().GetState() == KernelWatchdog::State::Answering,
                    "the host started the kernel again and it answers");
-    m_report.Check(ScreenReader::LampState(view, IDC_SOLVENT_OK_LAMP) == kLampGood,
+    m_report.Check(ScreenReader::LampState(view, IDC_SOLVENT_OK_LAMP) == ScreenReader::kLampGood,
                    "the solvent page's OK lamp is green again");
     if (CDialogBar* bar = m_parts.frame.StatusDialogBar())
-        m_report.Check(ScreenReader::LampState(bar->GetSafeHwnd(), IDC_BAR_ERROR_LAMP) == kLampGood,
+        m_report.Check(ScreenReader::LampState(bar->GetSafeHwnd(), IDC_BAR_ERROR_LAMP) ==
+                           ScreenReader::kLampGood,
                        "the dialog bar's error lamp is green again");
     CheckShownFlow("with the kernel back");
     Picture("11-kernel-back.png");
