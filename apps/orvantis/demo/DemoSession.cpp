@@ -39,10 +39,8 @@
 namespace {
 
 constexpr const char* kControlMenu = "Mirel &Control";
-constexpr const char* kFileMenu = "&File";
 constexpr const char* kConfigureMenu = "C&onfigure";
 constexpr const char* kHelpMenu = "&Help";
-constexpr const char* kModuleButtonSet = "TavrinToolBar";
 constexpr UINT kFlowCommand = 49411;
 
 std::string Number(double value) {
@@ -174,11 +172,11 @@ void DemoSession::CheckShownFlow(const std::string& where) {
 
 void DemoSession::CheckFlowButton(int state, const std::string& why) {
     const CExtendedToolBar* bar = m_parts.frame.GetToolBar("DefToolBar3");
-    if (!HasControlMenu() || bar == nullptr || !bar->HasButtonSet(kModuleButtonSet)) {
+    if (!HasControlMenu() || bar == nullptr || !bar->HasButtonSet(OrvantisFrame::ModuleButtonSet)) {
         m_report.Note("no control menu or no module buttons: the flow button is not checked");
         return;
     }
-    m_report.Check(bar->GetButtonInfoState(kModuleButtonSet, kFlowCommand) == state,
+    m_report.Check(bar->GetButtonInfoState(OrvantisFrame::ModuleButtonSet, kFlowCommand) == state,
                    "the flow button is " + why);
 }
 
@@ -301,7 +299,7 @@ void DemoSession::EditAutosamplerTabs() {
 }
 
 std::string DemoSession::CreateMethodOnTheEditors() {
-    m_report.Check(m_menus.Choose(kFileMenu, "&New"), "\"&New\" chosen in the File menu");
+    m_report.Check(m_menus.Choose(OrvantisFrame::FileMenu, "&New"), "\"&New\" chosen in the File menu");
     EditPumpTabs();
     EditAutosamplerTabs();
     const CString extension = m_parts.frame.Document()->GetData(0)->GetFileExtension();
@@ -310,15 +308,18 @@ std::string DemoSession::CreateMethodOnTheEditors() {
     std::string chosen = path;
     const CGenericDoc::FileChooser previous = CGenericDoc::SetFileChooser(
         [&chosen](const CString&) { return std::optional<CString>(chosen.c_str()); });
-    m_report.Check(m_menus.Choose(kFileMenu, "Save &As..."), "\"Save &As...\" chosen in the File menu");
+    m_report.Check(m_menus.Choose(OrvantisFrame::FileMenu, "Save &As..."),
+                   "\"Save &As...\" chosen in the File menu");
     m_report.Check(m_parts.frame.Document()->GetPathName().GetStdString() == path &&
                        !m_parts.frame.Document()->IsModified(),
                    "the method made on the editors is saved as " + path);
 
     m_parts.frame.SetOpenChooser([path] { return std::optional<CString>(path.c_str()); });
-    m_report.Check(m_menus.Choose(kFileMenu, "&Open..."), "\"&Open...\" chosen in the File menu");
+    m_report.Check(m_menus.Choose(OrvantisFrame::FileMenu, "&Open..."),
+                   "\"&Open...\" chosen in the File menu");
     chosen = copy;
-    m_report.Check(m_menus.Choose(kFileMenu, "Save &As..."), "the reopened method saved again as " + copy);
+    m_report.Check(m_menus.Choose(OrvantisFrame::FileMenu, "Save &As..."),
+                   "the reopened method saved again as " + copy);
     CGenericDoc::SetFileChooser(previous);
 
     CorvanMirelMethod saved;
@@ -353,7 +354,8 @@ void DemoSession::LoadMethod() {
     std::error_code ignored;
     const CString report = OrvantisFrame::PrintReportPath(m_methodPath.c_str());
     m_boxes.Expect("The method was printed to " + report.GetStdString(), IDOK, "03-printed.png");
-    m_report.Check(m_menus.Choose(kFileMenu, "&Print..."), "\"&Print...\" chosen in the File menu");
+    m_report.Check(m_menus.Choose(OrvantisFrame::FileMenu, "&Print..."),
+                   "\"&Print...\" chosen in the File menu");
     m_report.Check(std::filesystem::file_size(report.GetStdString(), ignored) > 0,
                    "the printed method is in " + report.GetStdString());
     PreviewDemoSteps::Run(m_report, m_parts.frame, m_folder);
