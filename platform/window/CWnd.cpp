@@ -13,10 +13,6 @@ const CRuntimeClass CWnd::runtimeClass = RuntimeClassFor<CWnd, CCmdTarget>("CWnd
 
 namespace {
 
-WindowRecord* RecordOf(HWND hwnd) {
-    return hwnd != nullptr ? CWindowSession::Current().FindWindowRecord(hwnd) : nullptr;
-}
-
 // Dispatches a message through `object` with its current message known to Default().
 class DispatchScope {
 public:
@@ -125,7 +121,7 @@ const MessageTable& CWnd::GetThisMessageMap() {
 void CWnd::AttachToNewWindow(HWND hwnd) {
     m_hWnd = hwnd;
     m_createdWindow = true;
-    RecordOf(hwnd)->objects.push_back(this);
+    CWindowSession::RecordOf(hwnd)->objects.push_back(this);
 }
 
 // Creation and destruction -------------------------------------------------------------------
@@ -190,7 +186,7 @@ BOOL CWnd::Attach(HWND hwnd) {
 HWND CWnd::Detach() {
     const HWND hwnd = std::exchange(m_hWnd, nullptr);
     m_createdWindow = false;
-    if (WindowRecord* record = RecordOf(hwnd)) {
+    if (WindowRecord* record = CWindowSession::RecordOf(hwnd)) {
         RemoveObject(*record, this);
         EnsureObject(*record);
     }
@@ -198,7 +194,7 @@ HWND CWnd::Detach() {
 }
 
 BOOL CWnd::SubclassWindow(HWND hwnd) {
-    WindowRecord* record = RecordOf(hwnd);
+    WindowRecord* record = CWindowSession::RecordOf(hwnd);
     if (m_hWnd != nullptr || record == nullptr)
         return FALSE;
     m_hWnd = hwnd;
@@ -217,7 +213,7 @@ HWND CWnd::UnsubclassWindow() {
 }
 
 CWnd* CWnd::FromHandle(HWND hwnd) {
-    const WindowRecord* record = RecordOf(hwnd);
+    const WindowRecord* record = CWindowSession::RecordOf(hwnd);
     return record != nullptr && !record->objects.empty() ? record->objects.back() : nullptr;
 }
 
@@ -232,7 +228,7 @@ BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) const {
 }
 
 void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, BOOL deep) const {
-    const WindowRecord* record = RecordOf(m_hWnd);
+    const WindowRecord* record = CWindowSession::RecordOf(m_hWnd);
     if (record == nullptr)
         return;
     const std::vector<HWND> children = record->children;
@@ -278,7 +274,7 @@ const MessageTable& CWnd::MessageMapOfClass() const {
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     const HWND hwnd = m_hWnd;
-    if (const WindowRecord* record = RecordOf(hwnd)) {
+    if (const WindowRecord* record = CWindowSession::RecordOf(hwnd)) {
         const auto self = std::find(record->objects.begin(), record->objects.end(), this);
         if (self != record->objects.end() && self != record->objects.begin())
             return (*(self - 1))->WindowProc(message, wParam, lParam);
@@ -324,7 +320,7 @@ BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* re
 }
 
 BOOL CWnd::ReflectToChild(HWND child, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    const WindowRecord* record = RecordOf(child);
+    const WindowRecord* record = CWindowSession::RecordOf(child);
     if (record == nullptr)
         return FALSE;
     const std::vector<CWnd*> objects(record->objects.rbegin(), record->objects.rend());
@@ -373,7 +369,7 @@ HFONT CWnd::GetFontHandle() const {
 // State --------------------------------------------------------------------------------------
 
 BOOL CWnd::EnableWindow(BOOL enable) {
-    const WindowRecord* record = RecordOf(m_hWnd);
+    const WindowRecord* record = CWindowSession::RecordOf(m_hWnd);
     if (record == nullptr)
         return FALSE;
     const bool wasDisabled = (record->style & WS_DISABLED) != 0;
@@ -386,12 +382,12 @@ BOOL CWnd::EnableWindow(BOOL enable) {
 }
 
 BOOL CWnd::IsWindowEnabled() const {
-    const WindowRecord* record = RecordOf(m_hWnd);
+    const WindowRecord* record = CWindowSession::RecordOf(m_hWnd);
     return record != nullptr && (record->style & WS_DISABLED) == 0 ? TRUE : FALSE;
 }
 
 BOOL CWnd::ShowWindow(int command) {
-    const WindowRecord* record = RecordOf(m_hWnd);
+    const WindowRecord* record = CWindowSession::RecordOf(m_hWnd);
     if (record == nullptr)
         return FALSE;
     const bool wasVisible = (record->style & WS_VISIBLE) != 0;
@@ -409,8 +405,8 @@ BOOL CWnd::ShowWindow(int command) {
 }
 
 BOOL CWnd::IsWindowVisible() const {
-    for (const WindowRecord* record = RecordOf(m_hWnd); record != nullptr;
-         record = RecordOf(record->parent)) {
+    for (const WindowRecord* record = CWindowSession::RecordOf(m_hWnd); record != nullptr;
+         record = CWindowSession::RecordOf(record->parent)) {
         if ((record->style & WS_VISIBLE) == 0)
             return FALSE;
         if ((record->style & WS_CHILD) == 0)
@@ -420,12 +416,12 @@ BOOL CWnd::IsWindowVisible() const {
 }
 
 DWORD CWnd::GetStyle() const {
-    const WindowRecord* record = RecordOf(m_hWnd);
+    const WindowRecord* record = CWindowSession::RecordOf(m_hWnd);
     return record != nullptr ? record->style : 0;
 }
 
 DWORD CWnd::GetExStyle() const {
-    const WindowRecord* record = RecordOf(m_hWnd);
+    const WindowRecord* record = CWindowSession::RecordOf(m_hWnd);
     return record != nullptr ? record->exStyle : 0;
 }
 
@@ -463,7 +459,7 @@ void CWnd::MoveWindow(LPCRECT rect, BOOL repaint) {
 }
 
 BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags) {
-    WindowRecord* record = RecordOf(m_hWnd);
+    WindowRecord* record = CWindowSession::RecordOf(m_hWnd);
     if (record == nullptr)
         return FALSE;
     CRect rect = record->rect;
@@ -498,7 +494,7 @@ void CWnd::GetWindowRect(LPRECT rect) const {
 void CWnd::GetClientRect(LPRECT rect) const {
     if (rect == nullptr)
         return;
-    const WindowRecord* record = RecordOf(m_hWnd);
+    const WindowRecord* record = CWindowSession::RecordOf(m_hWnd);
     *rect = record != nullptr ? CRect(0, 0, record->rect.Width(), record->rect.Height()) : CRect();
 }
 
@@ -553,19 +549,19 @@ void CWnd::BringWindowToTop() {
 // Family -------------------------------------------------------------------------------------
 
 CWnd* CWnd::GetParent() const {
-    const WindowRecord* record = RecordOf(m_hWnd);
+    const WindowRecord* record = CWindowSession::RecordOf(m_hWnd);
     if (record == nullptr)
         return nullptr;
     return FromHandle((record->style & WS_CHILD) != 0 ? record->parent : record->owner);
 }
 
 CWnd* CWnd::SetParent(CWnd* newParent) {
-    WindowRecord* record = RecordOf(m_hWnd);
-    WindowRecord* target = newParent != nullptr ? RecordOf(newParent->m_hWnd) : nullptr;
+    WindowRecord* record = CWindowSession::RecordOf(m_hWnd);
+    WindowRecord* target = newParent != nullptr ? CWindowSession::RecordOf(newParent->m_hWnd) : nullptr;
     if (record == nullptr || (record->style & WS_CHILD) == 0 || target == nullptr)
         return nullptr;
     CWnd* previous = FromHandle(record->parent);
-    if (WindowRecord* old = RecordOf(record->parent))
+    if (WindowRecord* old = CWindowSession::RecordOf(record->parent))
         old->children.erase(std::remove(old->children.begin(), old->children.end(), m_hWnd),
                             old->children.end());
     target->children.push_back(m_hWnd);
@@ -576,7 +572,7 @@ CWnd* CWnd::SetParent(CWnd* newParent) {
 }
 
 CWnd* CWnd::GetOwner() const {
-    const WindowRecord* record = RecordOf(m_hWnd);
+    const WindowRecord* record = CWindowSession::RecordOf(m_hWnd);
     if (record == nullptr)
         return nullptr;
     return FromHandle(record->owner != nullptr ? record->owner : record->parent);
@@ -584,8 +580,8 @@ CWnd* CWnd::GetOwner() const {
 
 CWnd* CWnd::GetTopLevelParent() const {
     HWND hwnd = m_hWnd;
-    for (const WindowRecord* record = RecordOf(hwnd); record != nullptr && (record->style & WS_CHILD) != 0;
-         record = RecordOf(hwnd))
+    for (const WindowRecord* record = CWindowSession::RecordOf(hwnd);
+         record != nullptr && (record->style & WS_CHILD) != 0; record = CWindowSession::RecordOf(hwnd))
         hwnd = record->parent;
     return FromHandle(hwnd);
 }
@@ -603,14 +599,15 @@ int CWnd::SetDlgCtrlID(int id) {
 }
 
 CWnd* CWnd::GetWindow(UINT relation) const {
-    const WindowRecord* record = RecordOf(m_hWnd);
+    const WindowRecord* record = CWindowSession::RecordOf(m_hWnd);
     if (record == nullptr)
         return nullptr;
     if (relation == GW_CHILD)
         return record->children.empty() ? nullptr : FromHandle(record->children.front());
     if (relation == GW_OWNER)
         return FromHandle(record->owner);
-    const WindowRecord* parent = (record->style & WS_CHILD) != 0 ? RecordOf(record->parent) : nullptr;
+    const WindowRecord* parent =
+        (record->style & WS_CHILD) != 0 ? CWindowSession::RecordOf(record->parent) : nullptr;
     const std::vector<HWND>& siblings =
         parent != nullptr ? parent->children : CWindowSession::Current().TopLevelWindows();
     const auto self = std::find(siblings.begin(), siblings.end(), m_hWnd);
@@ -638,11 +635,11 @@ BOOL CWnd::IsChild(const CWnd* window) const {
 }
 
 CWnd* CWnd::ChildWindowFromPoint(POINT clientPoint) const {
-    const WindowRecord* record = RecordOf(m_hWnd);
+    const WindowRecord* record = CWindowSession::RecordOf(m_hWnd);
     if (record == nullptr || !CRect(0, 0, record->rect.Width(), record->rect.Height()).PtInRect(clientPoint))
         return nullptr;
     for (HWND child : record->children) {
-        const WindowRecord* childRecord = RecordOf(child);
+        const WindowRecord* childRecord = CWindowSession::RecordOf(child);
         if (childRecord != nullptr && childRecord->rect.PtInRect(clientPoint))
             return FromHandle(child);
     }
@@ -676,7 +673,7 @@ void CWnd::UpdateWindow() {
 }
 
 BOOL CWnd::GetUpdateRect(LPRECT rect, BOOL) {
-    const WindowRecord* record = RecordOf(m_hWnd);
+    const WindowRecord* record = CWindowSession::RecordOf(m_hWnd);
     if (record == nullptr || !record->updatePending) {
         if (rect != nullptr)
             *rect = CRect();
@@ -701,7 +698,7 @@ void CWnd::EndPaint(const PAINTSTRUCT* paint) {
 
 const DisplayList& CWnd::GetDisplayList() const {
     static const DisplayList empty;
-    const WindowRecord* record = RecordOf(m_hWnd);
+    const WindowRecord* record = CWindowSession::RecordOf(m_hWnd);
     return record != nullptr ? *record->displayList : empty;
 }
 

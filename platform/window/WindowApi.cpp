@@ -9,10 +9,6 @@
 
 namespace {
 
-WindowRecord* RecordOf(HWND hwnd) {
-    return hwnd != nullptr ? CWindowSession::Current().FindWindowRecord(hwnd) : nullptr;
-}
-
 int CopyOut(const std::string& text, LPTSTR buffer, int size) {
     if (buffer == nullptr || size <= 0)
         return 0;
@@ -119,11 +115,11 @@ HWND GetParent(HWND hwnd) {
 }
 
 HWND GetDlgItem(HWND parent, int id) {
-    const WindowRecord* record = RecordOf(parent);
+    const WindowRecord* record = CWindowSession::RecordOf(parent);
     if (record == nullptr)
         return nullptr;
     for (HWND child : record->children) {
-        const WindowRecord* childRecord = RecordOf(child);
+        const WindowRecord* childRecord = CWindowSession::RecordOf(child);
         if (childRecord != nullptr && static_cast<int>(childRecord->id) == id)
             return child;
     }
@@ -131,7 +127,7 @@ HWND GetDlgItem(HWND parent, int id) {
 }
 
 int GetDlgCtrlID(HWND hwnd) {
-    const WindowRecord* record = RecordOf(hwnd);
+    const WindowRecord* record = CWindowSession::RecordOf(hwnd);
     return record != nullptr ? static_cast<int>(record->id) : 0;
 }
 
@@ -156,7 +152,7 @@ int GetWindowTextLength(HWND hwnd) {
 }
 
 LONG_PTR SetWindowLong(HWND hwnd, int index, LONG_PTR value) {
-    WindowRecord* record = RecordOf(hwnd);
+    WindowRecord* record = CWindowSession::RecordOf(hwnd);
     if (record == nullptr)
         return 0;
     switch (index) {
@@ -181,7 +177,7 @@ LONG_PTR SetWindowLong(HWND hwnd, int index, LONG_PTR value) {
 }
 
 LONG_PTR GetWindowLong(HWND hwnd, int index) {
-    const WindowRecord* record = RecordOf(hwnd);
+    const WindowRecord* record = CWindowSession::RecordOf(hwnd);
     if (record == nullptr)
         return 0;
     switch (index) {
@@ -210,7 +206,7 @@ LONG_PTR GetWindowLongPtr(HWND hwnd, int index) {
 }
 
 int GetClassName(HWND hwnd, LPTSTR buffer, int maxCount) {
-    const WindowRecord* record = RecordOf(hwnd);
+    const WindowRecord* record = CWindowSession::RecordOf(hwnd);
     return CopyOut(record != nullptr ? record->windowClass->className : std::string(), buffer, maxCount);
 }
 
