@@ -2,6 +2,13 @@
 # of it is position-independent code as the Qt programs must be, so one precompiled header fits all.
 set(project_test_options -O0 -fPIC)
 
+# Every target of the project compiles its sources in batches of eight, one compiler run each: most
+# of a clean build is parsing the same headers again. A source that cannot join a batch says why
+# beside its SKIP_UNITY_BUILD_INCLUSION.
+function(project_build_in_batches target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+endfunction()
+
 # The test framework's headers, parsed once for every test program instead of once per source file
 # (they are most of what a test file costs to compile).
 function(add_project_test_headers)
@@ -26,7 +33,7 @@ function(add_project_test name)
   project_include_folders(${name} PRIVATE tests)
   target_compile_options(${name} PRIVATE ${project_test_options})
   target_precompile_headers(${name} REUSE_FROM project_test_headers)
-  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  project_build_in_batches(${name})
   file(RELATIVE_PATH label ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
   gtest_discover_tests(${name}
     PROPERTIES LABELS ${label}
@@ -40,6 +47,16 @@ function(add_project_benchmark name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} benchmark::benchmark benchmark::benchmark_main)
   # Helpers shared by benchmarks of several folders are spelled "bench/<folder>/X.h".
   project_include_folders(${name} PRIVATE bench)
+  project_build_in_batches(${name})
+endfunction()
+
+# add_project_program(<name> SOURCES <files...> [LIBRARIES <targets...>])
+# One of the project's programs (or build-time tools), linking LIBRARIES.
+function(add_project_program name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES})
+  project_build_in_batches(${name})
 endfunction()
 
 # project_include_folders(<target> <PUBLIC|PRIVATE|INTERFACE> <folder>...)
@@ -92,6 +109,7 @@ function(add_project_library name)
   else()
     project_include_folders(${name} PUBLIC ${ARG_FOLDERS})
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE_DEPENDS})
+    project_build_in_batches(${name})
   endif()
 endfunction()
 

@@ -16,8 +16,6 @@
 namespace {
 
 constexpr std::array<const char*, 3> syringeSizes{"25", "100", "250"};
-constexpr int ternaryMode = 3;
-constexpr int auxiliaryPumpMode = 4;
 
 } // namespace
 
@@ -32,9 +30,9 @@ CUserConfigDialog::CUserConfigDialog(CWnd* parent)
     , m_fNeedleTubingVolume(UserConfigurationDefaults::needleTubingVolume) {}
 
 int CUserConfigDialog::SolventCChoiceFor(int gradientMode) {
-    if (gradientMode == ternaryMode)
+    if (gradientMode == GradientModes::ternary)
         return ternaryGradient;
-    if (gradientMode == auxiliaryPumpMode)
+    if (gradientMode == GradientModes::auxiliaryPump)
         return auxiliaryPump;
     return notApplicable;
 }
@@ -87,12 +85,12 @@ void CUserConfigDialog::OnOK() {
 // written.
 void CUserConfigDialog::StoreGradientMode() const {
     const int mode = GetGradientMode();
-    if (mode != ternaryMode && mode != auxiliaryPumpMode)
+    if (mode != GradientModes::ternary && mode != GradientModes::auxiliaryPump)
         return;
     if (m_nSolventCChoice == ternaryGradient)
-        SetGradientMode(ternaryMode);
+        SetGradientMode(GradientModes::ternary);
     else if (m_nSolventCChoice == auxiliaryPump)
-        SetGradientMode(auxiliaryPumpMode);
+        SetGradientMode(GradientModes::auxiliaryPump);
 }
 
 // The views' page sets are chosen when a view is built, so the host replaces them. Only a host frame

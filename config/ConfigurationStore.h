@@ -17,6 +17,10 @@ struct UserConfigurationDefaults {
 
 // 1 isocratic, 2 binary, 3 ternary, 4 binary with auxiliary pump C. When no mode is stored, 3 is
 // stored and returned.
+struct GradientModes {
+    static constexpr int ternary = 3;
+    static constexpr int auxiliaryPump = 4;
+};
 int GetGradientMode();
 void SetGradientMode(int mode);
 

@@ -16,7 +16,7 @@ QLineEdit* MakeEdit(HWND window, QWidget* parent) {
     return edit;
 }
 
-Qt::Alignment AlignmentOf(DWORD style) {
+Qt::Alignment EditAlignmentOf(DWORD style) {
     if ((style & ES_CENTER) != 0)
         return Qt::AlignHCenter | Qt::AlignVCenter;
     if ((style & ES_RIGHT) != 0)
@@ -66,7 +66,7 @@ void EditView::RefreshState(int) {
         return;
     const DWORD style = Style();
     edit->setReadOnly(control->IsReadOnly());
-    edit->setAlignment(AlignmentOf(style));
+    edit->setAlignment(EditAlignmentOf(style));
     edit->setEchoMode((style & ES_PASSWORD) != 0 ? QLineEdit::Password : QLineEdit::Normal);
     edit->setFrame((style & WS_BORDER) != 0);
     ShowBuffer(*edit, control->Buffer());

@@ -21,7 +21,7 @@ QLabel* MakeLabel(HWND window, QWidget* parent) {
     return label;
 }
 
-Qt::Alignment AlignmentOf(DWORD style) {
+Qt::Alignment StaticAlignmentOf(DWORD style) {
     const DWORD type = style & SS_TYPEMASK;
     const Qt::Alignment vertical = (style & SS_CENTERIMAGE) != 0 ? Qt::AlignVCenter : Qt::AlignTop;
     if (type == SS_CENTER)
@@ -76,7 +76,7 @@ void StaticView::RefreshFit() {
     const QFontMetrics metrics = label->fontMetrics();
     const QRect room = label->contentsRect();
     const QString shown = wraps ? TextFit::WrappedAtBlanks(metrics, room.width(), text) : text;
-    const int flags = AlignmentOf(style).toInt();
+    const int flags = StaticAlignmentOf(style).toInt();
     const int aligned = TextFit::KeepingBeginning(metrics, room, flags, shown);
     label->setWordWrap(false);
     label->setText(shown);

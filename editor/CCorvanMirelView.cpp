@@ -16,13 +16,10 @@
 
 namespace {
 
-constexpr int ternaryMode = 3;
-constexpr int auxiliaryPumpMode = 4;
-
 const char* InitialConditionsTemplate(int gradientMode) {
-    if (gradientMode == ternaryMode)
+    if (gradientMode == GradientModes::ternary)
         return CPumpInitialConsPage::ternaryTemplate;
-    if (gradientMode == auxiliaryPumpMode)
+    if (gradientMode == GradientModes::auxiliaryPump)
         return CPumpInitialConsPage::auxiliaryPumpTemplate;
     return CPumpInitialConsPage::binaryTemplate;
 }
@@ -79,7 +76,7 @@ int CCorvanMirelView::CreatePumpPages() {
     AddPage(new CPumpInitialConsPage(InitialConditionsTemplate(gradientMode)), -1);
     AddPage(new CPumpGradientPage(CPumpGradientPage::templateName), -1);
     int added = 2;
-    if (gradientMode == auxiliaryPumpMode) {
+    if (gradientMode == GradientModes::auxiliaryPump) {
         AddPage(new CPumpGradientPageAuxC(CPumpGradientPageAuxC::templateName), -1);
         ++added;
     }

@@ -8,13 +8,6 @@
 
 #include <array>
 
-namespace {
-
-constexpr int ternaryMode = 3;
-constexpr int auxiliaryPumpMode = 4;
-
-} // namespace
-
 const CRuntimeClass CPumpInitialConsPage::runtimeClass =
     RuntimeClassFor<CPumpInitialConsPage, CGenericPropertyPage>("CPumpInitialConsPage");
 
@@ -53,9 +46,9 @@ void CPumpInitialConsPage::DoDataExchange(CDataExchange* exchange) {
         CGenericPropertyPage::DoDataExchange(exchange);
     ExchangeSolvents(exchange);
     ExchangeMainPump(exchange);
-    if (m_nGradientMode == auxiliaryPumpMode)
+    if (m_nGradientMode == GradientModes::auxiliaryPump)
         ExchangeAuxiliaryPump(exchange);
-    else if (m_nGradientMode == ternaryMode)
+    else if (m_nGradientMode == GradientModes::ternary)
         ExchangeSolventC(exchange);
     ExchangeColumn(exchange);
     if (exchange->m_bSaveAndValidate)

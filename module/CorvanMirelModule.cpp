@@ -20,7 +20,7 @@ struct ModuleState {
     std::string statusBlockSession;
 };
 
-ModuleState& State() {
+ModuleState& ThisModule() {
     static ModuleState state;
     return state;
 }
@@ -57,7 +57,7 @@ BOOL OpenStatusBlock(ModuleState& state) {
 } // namespace
 
 BOOL CorvanMirelModule::Startup() {
-    ModuleState& state = State();
+    ModuleState& state = ThisModule();
     const BOOL joined = JoinResourceChain(state);
     // The inlet kernel's numbers too: message tables read them in place, so they must be this
     // session's before the first message arrives, not only after someone has asked for them.
@@ -68,7 +68,7 @@ BOOL CorvanMirelModule::Startup() {
 }
 
 void CorvanMirelModule::Shutdown() {
-    ModuleState& state = State();
+    ModuleState& state = ThisModule();
     state.statusBlock.reset();
     state.statusBlockSession.clear();
     LeaveResourceChain(state);
@@ -80,7 +80,7 @@ HINSTANCE CorvanMirelModule::Instance() {
 }
 
 BOOL CorvanMirelModule::IsStarted() {
-    return State().started ? TRUE : FALSE;
+    return ThisModule().started ? TRUE : FALSE;
 }
 
 std::shared_ptr<const ResourceModule> CorvanMirelModule::Resources() {
@@ -88,5 +88,5 @@ std::shared_ptr<const ResourceModule> CorvanMirelModule::Resources() {
 }
 
 CShareMem* CorvanMirelModule::StatusBlock() {
-    return State().statusBlock.get();
+    return ThisModule().statusBlock.get();
 }

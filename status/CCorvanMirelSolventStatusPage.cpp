@@ -7,6 +7,7 @@
 #include "resources/dialogs/SolventStatusPageIds.h"
 #include "status/CGlobalInletStatus.h"
 #include "status/IndicatorColours.h"
+#include "status/LampStateWord.h"
 #include "status/StatusValueField.h"
 #include "status/StatusValueFormat.h"
 
@@ -18,14 +19,7 @@ constexpr UINT_PTR kGeneralStatusTimer = 1;
 constexpr UINT kGeneralStatusPeriod = 1000;
 // Method 1 of the text controls: right-aligned, as number columns are shown.
 constexpr std::int16_t kTextControlSetting = 2;
-constexpr int kStateFault = 2;
 constexpr const char* kStatusUnknown = "Status Unknown";
-constexpr const char* kNoInformation = "No information currently available";
-
-// The lamps take the low 16 bits of a state value.
-std::int16_t LowWord(int value) {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(value & 0xFFFF));
-}
 
 } // namespace
 
@@ -231,12 +225,12 @@ void CCorvanMirelSolventStatusPage::ShowLamps() {
     for (const auto& flag : flags) {
         if (flag.value != 0)
             flag.lamp.SetColour(IndicatorColours::At(flag.colourWhenOn));
-        flag.lamp.SetState(LowWord(flag.value));
+        flag.lamp.SetState(LampStateWord::LowWord(flag.value));
     }
     m_readyLamp.SetColour(IndicatorColours::At(m_nNotReady));
-    m_readyLamp.SetState(LowWord(m_nNotReady));
+    m_readyLamp.SetState(LampStateWord::LowWord(m_nNotReady));
     m_okLamp.SetColour(IndicatorColours::At(m_nError));
-    m_okLamp.SetState(LowWord(m_nError));
+    m_okLamp.SetState(LampStateWord::LowWord(m_nError));
 }
 
 void CCorvanMirelSolventStatusPage::ShowValueTexts() {
@@ -261,10 +255,10 @@ void CCorvanMirelSolventStatusPage::OnDrawItem(int controlId, LPDRAWITEMSTRUCT d
 }
 
 void CCorvanMirelSolventStatusPage::ShowOnRequest(int stateWord, const CString& text, UINT iconWhenGiven) {
-    if (stateWord != kStateFault)
+    if (stateWord != LampStateWord::fault)
         return;
     if (text.IsEmpty())
-        AfxMessageBox(kNoInformation, MB_OK | MB_ICONINFORMATION);
+        AfxMessageBox(LampStateWord::noInformation, MB_OK | MB_ICONINFORMATION);
     else
         AfxMessageBox(text, MB_OK | iconWhenGiven);
 }

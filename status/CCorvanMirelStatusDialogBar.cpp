@@ -17,6 +17,7 @@
 #include "resources/dialogs/StatusDialogBarIds.h"
 #include "status/CGlobalInletStatus.h"
 #include "status/IndicatorColours.h"
+#include "status/LampStateWord.h"
 #include "status/StatusValueField.h"
 #include "status/StatusValueFormat.h"
 
@@ -26,13 +27,11 @@
 
 namespace {
 
-constexpr int kStateFault = 2;
 constexpr UINT kPictureId = 0xFFFF;
 constexpr UINT kPictureCursor = 126;
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr DWORD kExternalProgramSize = 80;
-constexpr const char* kNoInformation = "No information currently available";
 
 enum class Templates { Full, Ternary, Auxiliary, Any };
 
@@ -68,14 +67,9 @@ constexpr std::array<std::pair<UINT, Templates>, 8> kLabels{{
     {IDC_BAR_AUX_PRESSURE_LABEL, Templates::Auxiliary},
 }};
 
-// The lamps take the low 16 bits of a state value.
-std::int16_t LowWord(int value) {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(value & 0xFFFF));
-}
-
 void ShowState(CIndicator& lamp, int state) {
     lamp.SetColour(IndicatorColours::At(state));
-    lamp.SetState(LowWord(state));
+    lamp.SetState(LampStateWord::LowWord(state));
 }
 
 bool Uses(Templates templates, int gradientMode, BOOL lcOnly) {
@@ -325,9 +319,9 @@ BOOL CCorvanMirelStatusDialogBar::OnEraseBkgnd(CDC*) {
 }
 
 void CCorvanMirelStatusDialogBar::ExplainOnRequest(int stateWord, const CString& text) {
-    if (stateWord != kStateFault)
+    if (stateWord != LampStateWord::fault)
         return;
-    ::MessageBox(nullptr, text.IsEmpty() ? kNoInformation : text.GetString(), "Orvantis",
+    ::MessageBox(nullptr, text.IsEmpty() ? LampStateWord::noInformation : text.GetString(), "Orvantis",
                  MB_OK | MB_ICONEXCLAMATION);
 }
 

@@ -14,6 +14,7 @@
 #include "status/CCorvanMirelValveStatusPage.h"
 #include "status/CInletSystemStatus.h"
 #include "status/CStatusCommandMenu.h"
+#include "status/LampStateWord.h"
 #include "status/StatusDelivery.h"
 #include "status/StatusTrace.h"
 
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr int kStateFault = 2;
 constexpr std::string_view kCommunicationError = "Communication Error";
 constexpr std::size_t kStatusTextBuffer = 256;
 
@@ -225,7 +225,7 @@ void CCorvanMirelStatusView::FetchErrorState(CCorvanMirelStatus& record) {
     const int state = StatusItemInteger(OrvStatusItems::ErrorState);
     record.SetErrorInfo(StatusItemText(OrvStatusItems::ErrorText));
     record.error = state;
-    if (record.error != kStateFault ||
+    if (record.error != LampStateWord::fault ||
         record.errorInfo.View().find(kCommunicationError) == std::string_view::npos)
         return;
     CCorvanMirelStatus cleared;

@@ -6,9 +6,9 @@
 #include "apps/audit/Sha256.h"
 #include "platform/system/FileDescriptor.h"
 #include "platform/system/RegularFileReader.h"
+#include "platform/system/SystemError.h"
 
 #include <cerrno>
-#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
@@ -19,10 +19,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string SystemReason(const std::string& what, const std::string& path) {
-    return what + " '" + path + "': " + std::strerror(errno);
-}
 
 bool WriteAllAt(int fd, const std::string& text, off_t offset) {
     std::size_t done = 0;
@@ -60,7 +56,7 @@ FileDescriptor OpenTrail(const std::string& path, bool& created, std::string& re
         return fd;
     if (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) {
         reason = errno == EWOULDBLOCK ? "'" + path + "' is in use by another save"
-                                      : SystemReason("cannot lock", path);
+                                      : SystemError("cannot lock", path);
         return FileDescriptor();
     }
     return fd;
@@ -134,7 +130,7 @@ bool AuditTrailWriter::Record(const std::string& methodPath, const std::string& 
     }
 
     if (!WriteAllAt(trail.Get(), line + "\n", end) || ::fsync(trail.Get()) != 0) {
-        reason = SystemReason("cannot write the audit trail", trailPath);
+        reason = SystemError("cannot write the audit trail", trailPath);
         Withdraw(trail.Get(), end, created, trailPath);
         return false;
     }

@@ -9,7 +9,7 @@ extern char** environ;
 
 namespace {
 
-constexpr auto kPoll = std::chrono::milliseconds(20);
+constexpr auto kExitPoll = std::chrono::milliseconds(20);
 
 std::vector<char*> Pointers(std::vector<std::string>& texts) {
     std::vector<char*> pointers;
@@ -54,7 +54,7 @@ void ChildProcess::Stop() {
     while (std::chrono::steady_clock::now() < end) {
         if (!Running())
             return;
-        std::this_thread::sleep_for(kPoll);
+        std::this_thread::sleep_for(kExitPoll);
     }
     ::kill(m_pid, SIGKILL);
     ::waitpid(m_pid, nullptr, 0);

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr auto kStartLimit = std::chrono::seconds(5);
-constexpr auto kPoll = std::chrono::milliseconds(20);
+constexpr auto kListenPoll = std::chrono::milliseconds(20);
 
 sockaddr_in Loopback(int port) {
     sockaddr_in address{};
@@ -82,7 +82,7 @@ bool PrivateBroker::Start() {
     while (std::chrono::steady_clock::now() < end && m_process.Running()) {
         if (Listening(m_port))
             return true;
-        std::this_thread::sleep_for(kPoll);
+        std::this_thread::sleep_for(kListenPoll);
     }
     std::ifstream logFile(m_folder / "mosquitto.log");
     m_log.assign(std::istreambuf_iterator<char>(logFile), {});

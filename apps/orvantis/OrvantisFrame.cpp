@@ -21,12 +21,9 @@
 
 #include <string_view>
 
-using namespace OrvantisCommands;
-
 namespace {
 
 constexpr const char* kToolBarName = "DefToolBar3";
-constexpr const char* kModuleButtonSet = "TavrinToolBar";
 constexpr const char* kHelpFile = "Inlets.HLP";
 constexpr int kEditorWidth = 660;
 constexpr int kEditorHeight = 420;
@@ -46,21 +43,22 @@ void AppendPopup(CMenu& bar, const char* caption, const std::vector<std::pair<UI
 } // namespace
 
 const MessageTable& OrvantisFrame::GetThisMessageMap() {
-    static const MessageTable table{&CGenericFrame::GetThisMessageMap(),
-                                    {
-                                        OnCommand(FileNew, &OrvantisFrame::OnFileNew),
-                                        OnCommand(FileOpen, &OrvantisFrame::OnFileOpen),
-                                        OnCommand(FileSave, &OrvantisFrame::OnFileSave),
-                                        OnCommand(FileSaveAs, &OrvantisFrame::OnFileSaveAs),
-                                        OnCommand(FilePrint, &OrvantisFrame::OnFilePrint),
-                                        OnCommand(GradientPreview, &OrvantisFrame::OnGradientPreview),
-                                        OnCommand(ShowAuditTrail, &OrvantisFrame::OnShowAuditTrail),
-                                        OnCommand(AppExit, &OrvantisFrame::OnAppExit),
-                                        OnCommand(HelpContents, &OrvantisFrame::OnHelpContents),
-                                        OnCommand(ViewLiveTrend, &OrvantisFrame::OnViewLiveTrend),
-                                        On<WM_TIMER>(&OrvantisFrame::OnTimer),
-                                        On<WM_DESTROY>(&OrvantisFrame::OnDestroy),
-                                    }};
+    static const MessageTable table{
+        &CGenericFrame::GetThisMessageMap(),
+        {
+            OnCommand(OrvantisCommands::FileNew, &OrvantisFrame::OnFileNew),
+            OnCommand(OrvantisCommands::FileOpen, &OrvantisFrame::OnFileOpen),
+            OnCommand(OrvantisCommands::FileSave, &OrvantisFrame::OnFileSave),
+            OnCommand(OrvantisCommands::FileSaveAs, &OrvantisFrame::OnFileSaveAs),
+            OnCommand(OrvantisCommands::FilePrint, &OrvantisFrame::OnFilePrint),
+            OnCommand(OrvantisCommands::GradientPreview, &OrvantisFrame::OnGradientPreview),
+            OnCommand(OrvantisCommands::ShowAuditTrail, &OrvantisFrame::OnShowAuditTrail),
+            OnCommand(OrvantisCommands::AppExit, &OrvantisFrame::OnAppExit),
+            OnCommand(OrvantisCommands::HelpContents, &OrvantisFrame::OnHelpContents),
+            OnCommand(OrvantisCommands::ViewLiveTrend, &OrvantisFrame::OnViewLiveTrend),
+            On<WM_TIMER>(&OrvantisFrame::OnTimer),
+            On<WM_DESTROY>(&OrvantisFrame::OnDestroy),
+        }};
     return table;
 }
 
@@ -111,7 +109,7 @@ bool OrvantisFrame::Build(std::string& error) {
     AppendHelpMenu();
     OpenLiveTrend();
     if (!AnnounceStatusWindow())
-        SetTimer(KernelSearchTimer, KernelSearchPeriod, nullptr);
+        SetTimer(OrvantisCommands::KernelSearchTimer, OrvantisCommands::KernelSearchPeriod, nullptr);
     SetMessageText("Ready");
     return true;
 }
@@ -119,40 +117,42 @@ bool OrvantisFrame::Build(std::string& error) {
 void OrvantisFrame::BuildMenuBar() {
     CMenu bar;
     bar.CreateMenu();
-    AppendPopup(bar, "&File",
-                {{FileNew, "&New"},
-                 {FileOpen, "&Open..."},
-                 {FileSave, "&Save"},
-                 {FileSaveAs, "Save &As..."},
-                 {ShowAuditTrail, "Au&dit Trail..."},
+    AppendPopup(bar, FileMenu,
+                {{OrvantisCommands::FileNew, "&New"},
+                 {OrvantisCommands::FileOpen, "&Open..."},
+                 {OrvantisCommands::FileSave, "&Save"},
+                 {OrvantisCommands::FileSaveAs, "Save &As..."},
+                 {OrvantisCommands::ShowAuditTrail, "Au&dit Trail..."},
                  {0, nullptr},
-                 {FilePrint, "&Print..."},
+                 {OrvantisCommands::FilePrint, "&Print..."},
                  {0, nullptr},
-                 {AppExit, "E&xit"}});
-    AppendPopup(bar, "&View", {{ViewLiveTrend, "&Live Trend"}, {GradientPreview, "&Gradient Preview"}});
-    AppendPopup(bar, "C&onfigure", {{UserConfiguration, "&User Configuration..."}});
+                 {OrvantisCommands::AppExit, "E&xit"}});
+    AppendPopup(bar, "&View",
+                {{OrvantisCommands::ViewLiveTrend, "&Live Trend"},
+                 {OrvantisCommands::GradientPreview, "&Gradient Preview"}});
+    AppendPopup(bar, "C&onfigure", {{OrvantisCommands::UserConfiguration, "&User Configuration..."}});
     SetMenu(&bar);
     bar.Detach();
 }
 
 void OrvantisFrame::AppendHelpMenu() {
-    AppendPopup(*GetMenu(), "&Help", {{HelpContents, "&Contents"}});
+    AppendPopup(*GetMenu(), "&Help", {{OrvantisCommands::HelpContents, "&Contents"}});
     DrawMenuBar();
 }
 
 void OrvantisFrame::BuildToolBar() {
-    CExtendedToolBar* bar = CreateToolBar(kToolBarName, ToolBarId);
+    CExtendedToolBar* bar = CreateToolBar(kToolBarName, OrvantisCommands::ToolBarId);
     if (bar == nullptr) {
         m_notes.push_back(std::string("no toolbar \"") + kToolBarName + "\"");
         return;
     }
-    if (!bar->AddButtonSet(kModuleButtonSet))
-        m_notes.push_back(std::string("the module has no button set \"") + kModuleButtonSet + "\"");
+    if (!bar->AddButtonSet(ModuleButtonSet))
+        m_notes.push_back(std::string("the module has no button set \"") + ModuleButtonSet + "\"");
     RecalcLayout();
 }
 
 void OrvantisFrame::BuildStatusDialogBar() {
-    m_statusBar.reset(ModuleObjects::MakeStatusDialogBar(*this, StatusDialogBarId));
+    m_statusBar.reset(ModuleObjects::MakeStatusDialogBar(*this, OrvantisCommands::StatusDialogBarId));
     if (m_statusBar == nullptr) {
         m_notes.push_back(std::string("no status dialog bar (") + ModuleObjects::DialogBarClass + ")");
         return;
@@ -299,9 +299,9 @@ HWND OrvantisFrame::StatusWindow() const {
 }
 
 void OrvantisFrame::OnTimer(UINT_PTR id) {
-    if (id == KernelSearchTimer && AnnounceStatusWindow())
-        KillTimer(KernelSearchTimer);
-    if (id == MethodWatchTimer)
+    if (id == OrvantisCommands::KernelSearchTimer && AnnounceStatusWindow())
+        KillTimer(OrvantisCommands::KernelSearchTimer);
+    if (id == OrvantisCommands::MethodWatchTimer)
         FollowMethodFile();
 }
 
@@ -310,7 +310,7 @@ void OrvantisFrame::SetMethodFollower(MethodFollower* follower) {
     // Saves and replacements the frame does not see itself (a save the control menu offers, another
     // program) are noticed on the disk.
     if (m_follower != nullptr && m_hWnd != nullptr)
-        SetTimer(MethodWatchTimer, MethodWatchPeriod, nullptr);
+        SetTimer(OrvantisCommands::MethodWatchTimer, OrvantisCommands::MethodWatchPeriod, nullptr);
     FollowMethodFile();
 }
 

@@ -47,6 +47,9 @@ public:
     void SetAuditWriter(AuditTrailWriter writer) { m_auditWriter = std::move(writer); }
     // The window on the open method's audit trail, or null when none is shown.
     HWND AuditWindow() const;
+    // The caption of the frame's File menu and the module's button set on its toolbar.
+    static constexpr const char* FileMenu = "&File";
+    static constexpr const char* ModuleButtonSet = "TavrinToolBar";
     // Opens the method file as the frame's document; false (the old document kept) when it cannot.
     BOOL OpenMethod(const CString& path);
     CGenericDoc* Document() const { return m_document.get(); }

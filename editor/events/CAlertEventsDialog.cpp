@@ -2,9 +2,9 @@
 
 namespace {
 
-const RadioActionTable actions{{ActionOn, ActionOff, ActionPulse}, ActionOn, 0};
+const RadioActionTable alertActions{{ActionOn, ActionOff, ActionPulse}, ActionOn, 0};
 
 } // namespace
 
 CAlertEventsDialog::CAlertEventsDialog(UINT templateId, CWnd* parent, CCorvanMirelExternalEvent* event)
-    : CRadioEventsDialog(templateId, parent, event, actions, PulseWidth::Shown) {}
+    : CRadioEventsDialog(templateId, parent, event, alertActions, PulseWidth::Shown) {}

@@ -2,10 +2,11 @@
 
 namespace {
 
-const RadioActionTable actions{{ActionSolventA1, ActionSolventA2, ActionSolventA3}, ActionSolventA1, 0};
+const RadioActionTable solventSelectActions{
+    {ActionSolventA1, ActionSolventA2, ActionSolventA3}, ActionSolventA1, 0};
 
 } // namespace
 
 CSolventSelectEventsDialog::CSolventSelectEventsDialog(UINT templateId, CWnd* parent,
                                                        CCorvanMirelExternalEvent* event)
-    : CRadioEventsDialog(templateId, parent, event, actions, PulseWidth::None) {}
+    : CRadioEventsDialog(templateId, parent, event, solventSelectActions, PulseWidth::None) {}

@@ -2,10 +2,11 @@
 
 namespace {
 
-const RadioActionTable actions{{ActionStreamPosition1, ActionStreamPosition2}, ActionStreamPosition1, 0};
+const RadioActionTable streamSelectActions{
+    {ActionStreamPosition1, ActionStreamPosition2}, ActionStreamPosition1, 0};
 
 } // namespace
 
 CStreamSelectEventsDialog::CStreamSelectEventsDialog(UINT templateId, CWnd* parent,
                                                      CCorvanMirelExternalEvent* event)
-    : CRadioEventsDialog(templateId, parent, event, actions, PulseWidth::None) {}
+    : CRadioEventsDialog(templateId, parent, event, streamSelectActions, PulseWidth::None) {}

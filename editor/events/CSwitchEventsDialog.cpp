@@ -2,9 +2,9 @@
 
 namespace {
 
-const RadioActionTable actions{{ActionOn, ActionOff, ActionToggle, ActionPulse}, ActionNoChange, -1};
+const RadioActionTable switchActions{{ActionOn, ActionOff, ActionToggle, ActionPulse}, ActionNoChange, -1};
 
 } // namespace
 
 CSwitchEventsDialog::CSwitchEventsDialog(UINT templateId, CWnd* parent, CCorvanMirelExternalEvent* event)
-    : CRadioEventsDialog(templateId, parent, event, actions, PulseWidth::Shown) {}
+    : CRadioEventsDialog(templateId, parent, event, switchActions, PulseWidth::Shown) {}

@@ -2,10 +2,10 @@
 
 namespace {
 
-const RadioActionTable actions{{ActionVentToSystem, ActionVentToVent}, ActionVentToSystem, 0};
+const RadioActionTable ventValveActions{{ActionVentToSystem, ActionVentToVent}, ActionVentToSystem, 0};
 
 } // namespace
 
 CVentValveEventsDialog::CVentValveEventsDialog(UINT templateId, CWnd* parent,
                                                CCorvanMirelExternalEvent* event)
-    : CRadioEventsDialog(templateId, parent, event, actions, PulseWidth::None) {}
+    : CRadioEventsDialog(templateId, parent, event, ventValveActions, PulseWidth::None) {}

@@ -2,7 +2,7 @@
 
 namespace {
 
-float TimeOf(const CCorvanMirelExternalEvent& event) {
+float EventTime(const CCorvanMirelExternalEvent& event) {
     return event.Time();
 }
 
@@ -11,7 +11,7 @@ float TimeOf(const CCorvanMirelExternalEvent& event) {
 int CCorvanMirelExternalEventTable::AddTableEntry(const CCorvanMirelExternalEvent& event) {
     const int replaced = FindReplacedRow(event);
     if (replaced < 0)
-        return InsertInTimeOrder(event, TimeOf);
+        return InsertInTimeOrder(event, EventTime);
     *RowAt(replaced) = event;
     return replaced;
 }

@@ -2,7 +2,7 @@
 
 namespace {
 
-float TimeOf(const GradTimeTableEntry& row) {
+float GradientRowTime(const GradTimeTableEntry& row) {
     return row.time;
 }
 
@@ -11,13 +11,13 @@ float TimeOf(const GradTimeTableEntry& row) {
 int PumpGradient::AddEntry(const GradTimeTableEntry& row) {
     const int existing = FindEntry(row.time);
     if (existing < 0)
-        return InsertInTimeOrder(row, TimeOf);
+        return InsertInTimeOrder(row, GradientRowTime);
     *RowAt(existing) = row;
     return existing;
 }
 
 void PumpGradient::Sort() {
-    SortByTime(TimeOf);
+    SortByTime(GradientRowTime);
 }
 
 int PumpGradient::FindEntry(float time) const {

@@ -12,7 +12,7 @@ struct BitmapHandles {
     std::uintptr_t nextValue = 0x1000;
 };
 
-BitmapHandles& Handles() {
+BitmapHandles& BitmapsByHandle() {
     static BitmapHandles handles;
     return handles;
 }
@@ -30,7 +30,7 @@ BOOL CBitmap::LoadBitmap(const ResourceId& id) {
 BOOL CBitmap::CreateFromPicture(std::shared_ptr<const Bitmap> picture) {
     if (m_hObject != nullptr || picture == nullptr)
         return FALSE;
-    BitmapHandles& handles = Handles();
+    BitmapHandles& handles = BitmapsByHandle();
     const std::uintptr_t value = handles.nextValue;
     handles.nextValue += 4;
     handles.pictures.emplace(value, std::move(picture));
@@ -41,7 +41,7 @@ BOOL CBitmap::CreateFromPicture(std::shared_ptr<const Bitmap> picture) {
 BOOL CBitmap::DeleteObject() {
     if (m_hObject == nullptr)
         return FALSE;
-    Handles().pictures.erase(GdiValueOfHandle(std::exchange(m_hObject, nullptr)));
+    BitmapsByHandle().pictures.erase(GdiValueOfHandle(std::exchange(m_hObject, nullptr)));
     return TRUE;
 }
 
@@ -68,7 +68,7 @@ HBITMAP CBitmap::Detach() {
 }
 
 std::shared_ptr<const Bitmap> CBitmap::PictureOf(HBITMAP handle) {
-    const BitmapHandles& handles = Handles();
+    const BitmapHandles& handles = BitmapsByHandle();
     const auto found = handles.pictures.find(GdiValueOfHandle(handle));
     return found != handles.pictures.end() ? found->second : nullptr;
 }

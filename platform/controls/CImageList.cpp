@@ -13,7 +13,7 @@ struct ImageListHandles {
     std::uintptr_t nextValue = 0x1000;
 };
 
-ImageListHandles& Handles() {
+ImageListHandles& ImageListsByHandle() {
     static ImageListHandles handles;
     return handles;
 }
@@ -34,7 +34,7 @@ BOOL CImageList::Create(int cx, int cy, UINT flags, int initial, int grow) {
     m_size = CSize(cx, cy);
     m_flags = flags;
     m_images.reserve(static_cast<std::size_t>(std::max(0, initial) + std::max(0, grow)));
-    ImageListHandles& handles = Handles();
+    ImageListHandles& handles = ImageListsByHandle();
     const std::uintptr_t value = handles.nextValue;
     handles.nextValue += 4;
     handles.lists.emplace(value, this);
@@ -53,7 +53,7 @@ BOOL CImageList::Create(const ResourceId& bitmapId, int cx, int grow, COLORREF m
 BOOL CImageList::DeleteImageList() {
     if (m_hImageList == nullptr)
         return FALSE;
-    Handles().lists.erase(ValueOf(std::exchange(m_hImageList, nullptr)));
+    ImageListsByHandle().lists.erase(ValueOf(std::exchange(m_hImageList, nullptr)));
     m_images.clear();
     m_size = CSize();
     m_flags = 0;
@@ -95,7 +95,7 @@ BOOL CImageList::Draw(CDC* dc, int index, POINT point, UINT /*style*/) const {
 }
 
 CImageList* CImageList::FromHandle(HIMAGELIST handle) {
-    const ImageListHandles& handles = Handles();
+    const ImageListHandles& handles = ImageListsByHandle();
     const auto found = handles.lists.find(ValueOf(handle));
     return found != handles.lists.end() ? found->second : nullptr;
 }

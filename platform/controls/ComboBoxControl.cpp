@@ -1,13 +1,10 @@
 #include "platform/controls/ComboBoxControl.h"
 
+#include "platform/gdi/DialogUnits.h"
 #include "platform/window/VirtualKeys.h"
 #include "platform/window/WindowApi.h"
 
 #include <algorithm>
-
-namespace {
-constexpr int kCharacterWidth = 6;
-}
 
 const MessageTable& ComboBoxControl::GetThisMessageMap() {
     static const MessageTable table{
@@ -182,7 +179,7 @@ void ComboBoxControl::OnLButtonDown(UINT, CPoint point) {
     CRect client;
     GetClientRect(&client);
     if (HasEditField() && point.x < client.right - kButtonWidth) {
-        if (m_field.PlaceCaret((point.x + kCharacterWidth / 2) / kCharacterWidth))
+        if (m_field.PlaceCaret((point.x + DialogUnits::baseUnitX / 2) / DialogUnits::baseUnitX))
             NotifyObservers(ControlAspect::EditSelection);
         return;
     }

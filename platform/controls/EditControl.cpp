@@ -1,6 +1,7 @@
 #include "platform/controls/EditControl.h"
 
 #include "platform/controls/ControlMessages.h"
+#include "platform/gdi/DialogUnits.h"
 #include "platform/window/VirtualKeys.h"
 #include "platform/window/WindowApi.h"
 
@@ -8,7 +9,6 @@
 #include <cctype>
 
 namespace {
-constexpr int kCharacterWidth = 6;
 constexpr int kMargin = 2;
 } // namespace
 
@@ -38,13 +38,13 @@ const MessageTable& EditControl::GetThisMessageMap() {
 int EditControl::PositionAt(int x) const {
     CRect client;
     GetClientRect(&client);
-    const int textWidth = m_buffer.Length() * kCharacterWidth;
+    const int textWidth = m_buffer.Length() * DialogUnits::baseUnitX;
     int left = kMargin;
     if (HasStyle(ES_RIGHT))
         left = client.Width() - kMargin - textWidth;
     else if (HasStyle(ES_CENTER))
         left = (client.Width() - textWidth) / 2;
-    const int position = (x - left + kCharacterWidth / 2) / kCharacterWidth;
+    const int position = (x - left + DialogUnits::baseUnitX / 2) / DialogUnits::baseUnitX;
     return std::clamp(position, 0, m_buffer.Length());
 }
 

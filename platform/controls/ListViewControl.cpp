@@ -3,6 +3,7 @@
 #include "platform/base/AsciiText.h"
 #include "platform/controls/ControlClasses.h"
 #include "platform/controls/ControlMessages.h"
+#include "platform/gdi/DialogUnits.h"
 #include "platform/gdi/SystemColours.h"
 #include "platform/window/VirtualKeys.h"
 
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr UINT kRowStates = LVIS_FOCUSED | LVIS_SELECTED | LVIS_CUT | LVIS_DROPHILITED;
-constexpr int kCharacterWidth = 6;
 constexpr int kHeadingMargin = 12;
 const std::string kNoText;
 
@@ -160,7 +160,7 @@ LRESULT ListViewControl::OnInsertColumn(WPARAM column, LPARAM definition) {
     item.pszText = const_cast<LPTSTR>(text.c_str());
     item.cxy = (wanted->mask & LVCF_WIDTH) != 0
                    ? wanted->cx
-                   : static_cast<int>(text.size()) * kCharacterWidth + kHeadingMargin;
+                   : static_cast<int>(text.size()) * DialogUnits::baseUnitX + kHeadingMargin;
     item.fmt = (wanted->mask & LVCF_FMT) != 0 ? (wanted->fmt & LVCFMT_JUSTIFYMASK) : LVCFMT_LEFT;
     const int inserted = static_cast<int>(
         ::SendMessage(m_header, HDM_INSERTITEM, static_cast<WPARAM>(at), reinterpret_cast<LPARAM>(&item)));

@@ -1,12 +1,12 @@
 #include "platform/controls/TabControl.h"
 
 #include "platform/controls/ControlMessages.h"
+#include "platform/gdi/DialogUnits.h"
 #include "platform/window/VirtualKeys.h"
 
 #include <algorithm>
 
 namespace {
-constexpr int kCharacterWidth = 6;
 constexpr int kTabPadding = 12;
 constexpr int kFirstTabLeft = 2;
 } // namespace
@@ -39,10 +39,11 @@ const MessageTable& TabControl::GetThisMessageMap() {
 CRect TabControl::TabRect(int index) const {
     int left = kFirstTabLeft;
     for (int i = 0; i < index; ++i)
-        left +=
-            static_cast<int>(m_tabs[static_cast<std::size_t>(i)].text.size()) * kCharacterWidth + kTabPadding;
+        left += static_cast<int>(m_tabs[static_cast<std::size_t>(i)].text.size()) * DialogUnits::baseUnitX +
+                kTabPadding;
     const int width =
-        static_cast<int>(m_tabs[static_cast<std::size_t>(index)].text.size()) * kCharacterWidth + kTabPadding;
+        static_cast<int>(m_tabs[static_cast<std::size_t>(index)].text.size()) * DialogUnits::baseUnitX +
+        kTabPadding;
     return CRect(left, 0, left + width, kTabHeight);
 }
 

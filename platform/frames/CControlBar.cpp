@@ -34,11 +34,10 @@ CSize CControlBar::CalcFixedLayout(BOOL stretch, BOOL horizontal) {
     CRect rect;
     GetWindowRect(&rect);
     CSize size(rect.Width(), rect.Height());
-    constexpr int kWholeLength = 32767;
     if (stretch && horizontal)
-        size.cx = kWholeLength;
+        size.cx = wholeLength;
     else if (stretch)
-        size.cy = kWholeLength;
+        size.cy = wholeLength;
     return size;
 }
 

@@ -25,8 +25,9 @@ public:
     // The side the frame lays it out on: where it is docked, else where its alignment says; 0 for none.
     UINT GetLayoutSide() const;
 
-    // The size the bar wants; a stretched bar takes the whole length of its side.
+    // The size the bar wants; a stretched bar takes the whole length of its side (wholeLength).
     virtual CSize CalcFixedLayout(BOOL stretch, BOOL horizontal);
+    static constexpr int wholeLength = 32767;
     // Runs the update rules of the bar's commands through the target's route.
     virtual void OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler);
 

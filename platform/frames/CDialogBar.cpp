@@ -9,7 +9,6 @@ namespace {
 
 // Controls without an id of their own (IDC_STATIC).
 constexpr UINT kStaticId = 0xFFFF;
-constexpr int kWholeLength = 32767;
 
 } // namespace
 
@@ -43,7 +42,7 @@ BOOL CDialogBar::Create(CWnd* parent, const ResourceId& templateId, UINT style, 
 CSize CDialogBar::CalcFixedLayout(BOOL stretch, BOOL horizontal) {
     if (!stretch)
         return m_sizeDefault;
-    return horizontal ? CSize(kWholeLength, m_sizeDefault.cy) : CSize(m_sizeDefault.cx, kWholeLength);
+    return horizontal ? CSize(wholeLength, m_sizeDefault.cy) : CSize(m_sizeDefault.cx, wholeLength);
 }
 
 void CDialogBar::OnUpdateCmdUI(CFrameWnd* target, BOOL) {

@@ -19,9 +19,7 @@ BOOL CStatusBar::Create(CWnd* parent, DWORD style, UINT id) {
 }
 
 CSize CStatusBar::CalcFixedLayout(BOOL stretch, BOOL horizontal) {
-    constexpr int kWholeLength = 32767;
-    return horizontal ? CSize(stretch ? kWholeLength : 0, kHeight)
-                      : CSize(kHeight, stretch ? kWholeLength : 0);
+    return horizontal ? CSize(stretch ? wholeLength : 0, kHeight) : CSize(kHeight, stretch ? wholeLength : 0);
 }
 
 void CStatusBar::OnPaint() {

@@ -11,12 +11,6 @@
 #include "platform/window/CWindowSession.h"
 #include "platform/window/WindowApi.h"
 
-namespace {
-
-constexpr int kWholeLength = 32767;
-
-} // namespace
-
 const CRuntimeClass CToolBar::runtimeClass = RuntimeClassFor<CToolBar, CControlBar>("CToolBar");
 
 const MessageTable& CToolBar::GetThisMessageMap() {
@@ -192,7 +186,7 @@ CSize CToolBar::CalcFixedLayout(BOOL stretch, BOOL horizontal) {
             length += button.style == TBBS_SEPARATOR ? kSeparatorWidth
                                                      : (horizontal ? m_buttonSize.cx : m_buttonSize.cy);
     }
-    const int along = stretch ? kWholeLength : length;
+    const int along = stretch ? wholeLength : length;
     if (horizontal)
         return CSize(along, m_buttonSize.cy + 2 * kBorder);
     return CSize(m_buttonSize.cx + 2 * kBorder, along);

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr std::size_t kFileHeaderSize = 14;
-constexpr std::size_t kInfoHeaderSize = 40;
 
 } // namespace
 
@@ -22,7 +21,7 @@ Bitmap::Bitmap(int width, int height, COLORREF fill)
 }
 
 Bitmap Bitmap::FromBmp(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() < kFileHeaderSize + kInfoHeaderSize)
+    if (bytes.size() < kFileHeaderSize + DibReader::kInfoHeaderSize)
         throw BitmapFormatError("bitmap file too short (" + std::to_string(bytes.size()) + " bytes)");
     if (bytes[0] != 'B' || bytes[1] != 'M')
         throw BitmapFormatError("not a bitmap file (no 'BM' signature)");
@@ -37,7 +36,7 @@ Bitmap Bitmap::FromBmp(std::span<const std::uint8_t> bytes) {
 std::vector<std::uint8_t> Bitmap::ToBmp() const {
     const std::size_t stride = (static_cast<std::size_t>(m_width) * 3 + 3) / 4 * 4;
     const std::size_t imageSize = stride * static_cast<std::size_t>(m_height);
-    const std::size_t headersSize = kFileHeaderSize + kInfoHeaderSize;
+    const std::size_t headersSize = kFileHeaderSize + DibReader::kInfoHeaderSize;
     std::vector<std::uint8_t> file;
     file.reserve(headersSize + imageSize);
     file.push_back('B');
@@ -45,7 +44,7 @@ std::vector<std::uint8_t> Bitmap::ToBmp() const {
     LittleEndian::Append32(file, static_cast<std::uint32_t>(headersSize + imageSize));
     LittleEndian::Append32(file, 0);
     LittleEndian::Append32(file, static_cast<std::uint32_t>(headersSize));
-    LittleEndian::Append32(file, kInfoHeaderSize);
+    LittleEndian::Append32(file, DibReader::kInfoHeaderSize);
     LittleEndian::Append32(file, static_cast<std::uint32_t>(m_width));
     LittleEndian::Append32(file, static_cast<std::uint32_t>(m_height));
     LittleEndian::Append16(file, 1);

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr std::uint32_t kInfoHeaderSize = 40;
 constexpr std::uint32_t kUncompressed = 0;
 constexpr std::uint32_t kBitFields = 3;
 constexpr std::size_t kBitFieldsSize = 12;
@@ -18,8 +17,9 @@ std::size_t StrideOf(int width, int bitCount) {
 }
 
 void CheckStandardMasks(std::span<const std::uint8_t> dib) {
-    if (dib.size() < kInfoHeaderSize + kBitFieldsSize || LittleEndian::Read32(dib, 40) != 0x00FF0000 ||
-        LittleEndian::Read32(dib, 44) != 0x0000FF00 || LittleEndian::Read32(dib, 48) != 0x000000FF)
+    if (dib.size() < DibReader::kInfoHeaderSize + kBitFieldsSize ||
+        LittleEndian::Read32(dib, 40) != 0x00FF0000 || LittleEndian::Read32(dib, 44) != 0x0000FF00 ||
+        LittleEndian::Read32(dib, 48) != 0x000000FF)
         throw BitmapFormatError("only the standard 8-8-8 colour masks are supported");
 }
 

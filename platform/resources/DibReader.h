@@ -5,12 +5,15 @@
 
 #include "platform/resources/Bitmap.h"
 
+#include <cstdint>
 #include <optional>
 
 class DibReader {
 public:
     static constexpr int kMaximumSide = 16384;
     static constexpr int kMaximumPixels = 1 << 24;
+    // The size of the info header a bitmap is written with, and the least one read.
+    static constexpr std::uint32_t kInfoHeaderSize = 40;
 
     // `dib` begins with the info header. The pixel rows start at `pixelOffset` within it, or right
     // after the palette when none is given. A cursor image (`maskFollows`) stores a doubled height:

@@ -1,10 +1,10 @@
 #include "platform/system/AtomicFileWriter.h"
 
 #include "platform/system/FileDescriptor.h"
+#include "platform/system/SystemError.h"
 
 #include <atomic>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
@@ -18,10 +18,6 @@ namespace fs = std::filesystem;
 
 // As many links as the kernel follows in one path.
 constexpr int maxLinks = 40;
-
-std::string SystemReason(const std::string& what, const fs::path& path) {
-    return what + " '" + path.string() + "': " + std::strerror(errno);
-}
 
 fs::path FolderOf(const fs::path& path) {
     const fs::path folder = path.parent_path();
@@ -53,7 +49,7 @@ bool CheckOldFile(const fs::path& target, std::optional<struct stat>& old, std::
     if (::stat(target.c_str(), &info) != 0) {
         if (errno == ENOENT)
             return true;
-        error = SystemReason("cannot replace", target);
+        error = SystemError("cannot replace", target);
         return false;
     }
     if (!S_ISREG(info.st_mode)) {
@@ -85,53 +81,6 @@ std::string NameFreshly(const fs::path& target, const std::function<bool(const s
     }
     return {};
 }
-
-// The new contents before they replace the target; whatever is left of it goes when it does.
-class TemporaryFile {
-public:
-    TemporaryFile() = default;
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-    ~TemporaryFile() {
-        if (!m_name.empty())
-            ::unlink(m_name.c_str());
-    }
-
-    bool Create(const fs::path& target) {
-        m_fd = FileDescriptor(::open(FolderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC,
-                                     AtomicFileWriter::newFileMode));
-        if (m_fd.IsOpen() || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))
-            return m_fd.IsOpen();
-        // This file system has no unnamed files.
-        m_name = NameFreshly(target, [this](const std::string& name) {
-            m_fd = FileDescriptor(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                                         AtomicFileWriter::newFileMode));
-            return m_fd.IsOpen();
-        });
-        return !m_name.empty();
-    }
-
-    int Get() const { return m_fd.Get(); }
-
-    // Names the written file, closes it and renames it over the target.
-    bool Replace(const fs::path& target) {
-        if (m_name.empty())
-            m_name = NameFreshly(target, [this](const std::string& name) { return Link(name); });
-        if (m_name.empty() || !m_fd.Close() || ::rename(m_name.c_str(), target.c_str()) != 0)
-            return false;
-        m_name.clear();
-        return true;
-    }
-
-private:
-    bool Link(const std::string& name) const {
-        const std::string self = "/proc/self/fd/" + std::to_string(m_fd.Get());
-        return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
-    }
-
-    FileDescriptor m_fd;
-    std::string m_name; // a named temporary that must not outlive a failure
-};
 
 // The old file's owner, group and permission bits for the new one. Only root may give a file away, and
 // a user may give it only a group of their own.
@@ -170,6 +119,54 @@ void SyncFolder(const fs::path& folder) {
 } // namespace
 
 struct AtomicFileWriter::Prepared::State {
+    // The new contents before they replace the target; whatever is left of it goes when it does.
+    class TemporaryFile {
+    public:
+        TemporaryFile() = default;
+        TemporaryFile(const TemporaryFile&) = delete;
+        TemporaryFile& operator=(const TemporaryFile&) = delete;
+        ~TemporaryFile() {
+            if (!m_name.empty())
+                ::unlink(m_name.c_str());
+        }
+
+        bool Create(const fs::path& target) {
+            m_fd = FileDescriptor(::open(FolderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC,
+                                         AtomicFileWriter::newFileMode));
+            if (m_fd.IsOpen() || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))
+                return m_fd.IsOpen();
+            // This file system has no unnamed files.
+            m_name = NameFreshly(target, [this](const std::string& name) {
+                m_fd =
+                    FileDescriptor(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                          AtomicFileWriter::newFileMode));
+                return m_fd.IsOpen();
+            });
+            return !m_name.empty();
+        }
+
+        int Get() const { return m_fd.Get(); }
+
+        // Names the written file, closes it and renames it over the target.
+        bool Replace(const fs::path& target) {
+            if (m_name.empty())
+                m_name = NameFreshly(target, [this](const std::string& name) { return Link(name); });
+            if (m_name.empty() || !m_fd.Close() || ::rename(m_name.c_str(), target.c_str()) != 0)
+                return false;
+            m_name.clear();
+            return true;
+        }
+
+    private:
+        bool Link(const std::string& name) const {
+            const std::string self = "/proc/self/fd/" + std::to_string(m_fd.Get());
+            return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+        }
+
+        FileDescriptor m_fd;
+        std::string m_name; // a named temporary that must not outlive a failure
+    };
+
     fs::path target;
     TemporaryFile temporary;
 };
@@ -181,7 +178,7 @@ AtomicFileWriter::Prepared::~Prepared() = default;
 
 bool AtomicFileWriter::Prepared::Commit(std::string& error) {
     if (!m_state->temporary.Replace(m_state->target)) {
-        error = SystemReason("cannot replace", m_state->target);
+        error = SystemError("cannot replace", m_state->target);
         return false;
     }
     SyncFolder(FolderOf(m_state->target));
@@ -200,14 +197,14 @@ AtomicFileWriter::Prepare(const std::string& path, const std::string& text, std:
     std::optional<struct stat> old;
     if (!FollowLinks(target, error) || !CheckOldFile(target, old, error))
         return nullptr;
-    TemporaryFile& temporary = state->temporary;
+    Prepared::State::TemporaryFile& temporary = state->temporary;
     if (!temporary.Create(target)) {
-        error = SystemReason("cannot create a file in", FolderOf(target));
+        error = SystemError("cannot create a file in", FolderOf(target));
         return nullptr;
     }
     if ((old && !KeepProtection(temporary.Get(), *old)) || !WriteAll(temporary.Get(), text) ||
         ::fsync(temporary.Get()) != 0) {
-        error = SystemReason("cannot write", target);
+        error = SystemError("cannot write", target);
         return nullptr;
     }
     return std::unique_ptr<Prepared>(new Prepared(std::move(state)));

@@ -1,16 +1,13 @@
 #include "platform/system/RegularFileReader.h"
 
+#include "platform/system/SystemError.h"
+
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-std::string SystemReason(const std::string& what, const std::string& path) {
-    return what + " '" + path + "': " + std::strerror(errno);
-}
 
 std::string TooLarge(const std::string& path, std::size_t maxSize) {
     return "'" + path + "' is larger than " + std::to_string(maxSize) + " bytes";
@@ -33,7 +30,7 @@ FileDescriptor RegularFileReader::Open(const std::string& path, int flags, mode_
     FileDescriptor fd(::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, createMode));
     struct stat info {};
     if (!fd.IsOpen() || ::fstat(fd.Get(), &info) != 0) {
-        reason = SystemReason("cannot open", path);
+        reason = SystemError("cannot open", path);
         return FileDescriptor();
     }
     if (!S_ISREG(info.st_mode)) {
@@ -47,7 +44,7 @@ bool RegularFileReader::ReadOpen(int fd, const std::string& path, std::size_t ma
                                  std::string& reason) {
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
-        reason = SystemReason("cannot read", path);
+        reason = SystemError("cannot read", path);
         return false;
     }
     if (static_cast<unsigned long long>(info.st_size) > maxSize) {
@@ -62,7 +59,7 @@ bool RegularFileReader::ReadOpen(int fd, const std::string& path, std::size_t ma
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
-            reason = SystemReason("cannot read", path);
+            reason = SystemError("cannot read", path);
             return false;
         }
         if (got == 0)

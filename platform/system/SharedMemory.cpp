@@ -3,6 +3,7 @@
 #include "platform/base/SessionScope.h"
 #include "platform/system/BusErrorGuard.h"
 #include "platform/system/CurrentProcess.h"
+#include "platform/system/SystemError.h"
 
 #include <atomic>
 #include <cerrno>
@@ -38,10 +39,6 @@ static_assert(std::atomic_ref<std::uint64_t>::is_always_lock_free, "the header i
 
 std::atomic_ref<std::uint64_t> Field(std::uint64_t& field) {
     return std::atomic_ref<std::uint64_t>(field);
-}
-
-std::string SystemError(const std::string& what) {
-    return what + ": " + std::strerror(errno);
 }
 
 bool IsRunning(std::uint64_t processId) {

@@ -3,6 +3,7 @@
 #include "platform/base/AsciiText.h"
 #include "platform/system/RegistryError.h"
 #include "platform/system/SqliteStatement.h"
+#include "platform/system/SystemError.h"
 
 #include <cerrno>
 #include <chrono>
@@ -46,10 +47,6 @@ CREATE TABLE registry_values(
 
 [[noreturn]] void Unavailable(const std::string& message) {
     throw RegistryError(RegistryError::Kind::Unavailable, message);
-}
-
-std::string SystemError(const std::string& what) {
-    return what + ": " + std::strerror(errno);
 }
 
 std::string HomeDirectory() {

@@ -1,5 +1,7 @@
 #include "platform/system/UnixSocket.h"
 
+#include "platform/system/SystemError.h"
+
 #include <cerrno>
 #include <cstring>
 #include <sys/socket.h>
@@ -50,7 +52,7 @@ FileDescriptor UnixSocket::Listen(const std::string& path, std::string& error) {
     }
     FileDescriptor fd = NewSocket();
     if (!fd.IsOpen()) {
-        error = std::string("cannot make a socket: ") + std::strerror(errno);
+        error = SystemError("cannot make a socket");
         return {};
     }
     // Only a socket is replaced: the name holds this process's id, so no live listener can own it.
@@ -59,7 +61,7 @@ FileDescriptor UnixSocket::Listen(const std::string& path, std::string& error) {
         unlink(path.c_str());
     if (bind(fd.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
         chmod(path.c_str(), 0600) != 0 || listen(fd.Get(), 64) != 0) {
-        error = "cannot listen at " + path + ": " + std::strerror(errno);
+        error = SystemError("cannot listen at " + path);
         return {};
     }
     return fd;

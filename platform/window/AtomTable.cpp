@@ -13,7 +13,7 @@ constexpr ATOM firstStringAtom = 0xC000;
 constexpr ATOM lastIntegerAtom = 0xBFFF;
 constexpr std::size_t slotCount = 0x10000 - firstStringAtom;
 constexpr std::size_t maxLineLength = 10 + 1 + AtomTable::maxNameLength + 1;
-constexpr std::size_t maxFileSize = slotCount * maxLineLength;
+constexpr std::size_t maxAtomFileSize = slotCount * maxLineLength;
 constexpr unsigned long maxReferences = 0xFFFFFFFF;
 
 bool IsValidName(std::string_view name) {
@@ -85,7 +85,7 @@ template <class Change> bool AtomTable::Update(Change&& change) {
     try {
         const LockedFile file(Path());
         std::string content;
-        if (!file.IsOpen() || !file.Read(maxFileSize, content))
+        if (!file.IsOpen() || !file.Read(maxAtomFileSize, content))
             return false;
         Entries entries = ParseEntries(content);
         if (!change(entries))

@@ -48,6 +48,10 @@ public:
 
     // The current session; a default one (real clock) is made on first use.
     static CWindowSession& Current() { return s_current != nullptr ? *s_current : MakeCurrent(); }
+    // The current session's record of a window; nullptr for none.
+    static WindowRecord* RecordOf(HWND window) {
+        return window != nullptr ? Current().FindWindowRecord(window) : nullptr;
+    }
     // The current session, or nullptr when none was made yet.
     static CWindowSession* CurrentIfAny();
     // Makes `session` current and gives back the one that was (null when there was none).

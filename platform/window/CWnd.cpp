@@ -13,19 +13,11 @@ const CRuntimeClass CWnd::runtimeClass = RuntimeClassFor<CWnd, CCmdTarget>("CWnd
 
 namespace {
 
-CWindowSession& Session() {
-    return CWindowSession::Current();
-}
-
-WindowRecord* RecordOf(HWND hwnd) {
-    return hwnd != nullptr ? Session().FindWindowRecord(hwnd) : nullptr;
-}
-
 // Dispatches a message through `object` with its current message known to Default().
 class DispatchScope {
 public:
     DispatchScope(CWnd* object, const Message& message)
-        : m_session(Session())
+        : m_session(CWindowSession::Current())
         , m_frame{object, message, nullptr} {
         m_session.BeginDispatch(m_frame);
     }
@@ -74,7 +66,7 @@ CWnd* WindowObjectFromHandle(HWND hwnd) {
 }
 
 HWND CWnd::CreateWindowFor(CWnd* creator, CREATESTRUCT& create) {
-    CWindowSession& session = Session();
+    CWindowSession& session = CWindowSession::Current();
     const std::string className =
         create.lpszClass != nullptr ? create.lpszClass : CWindowSession::defaultClassName;
     std::shared_ptr<const WNDCLASS> windowClass = session.FindClass(className);
@@ -135,7 +127,7 @@ const MessageTable& CWnd::GetThisMessageMap() {
 void CWnd::AttachToNewWindow(HWND hwnd) {
     m_hWnd = hwnd;
     m_createdWindow = true;
-    RecordOf(hwnd)->objects.push_back(this);
+    CWindowSession::RecordOf(hwnd)->objects.push_back(this);
 }
 
 // Creation and destruction -------------------------------------------------------------------
@@ -187,11 +179,11 @@ BOOL CWnd::PreCreateWindow(CREATESTRUCT&) {
 }
 
 BOOL CWnd::DestroyWindow() {
-    return m_hWnd != nullptr ? Session().DestroyWindow(m_hWnd) : FALSE;
+    return m_hWnd != nullptr ? CWindowSession::Current().DestroyWindow(m_hWnd) : FALSE;
 }
 
 BOOL CWnd::Attach(HWND hwnd) {
-    if (m_hWnd != nullptr || !Session().IsWindow(hwnd))
+    if (m_hWnd != nullptr || !CWindowSession::Current().IsWindow(hwnd))
         return FALSE;
     m_hWnd = hwnd;
     return TRUE;
@@ -200,7 +192,7 @@ BOOL CWnd::Attach(HWND hwnd) {
 HWND CWnd::Detach() {
     const HWND hwnd = std::exchange(m_hWnd, nullptr);
     m_createdWindow = false;
-    if (WindowRecord* record = RecordOf(hwnd)) {
+    if (WindowRecord* record = CWindowSession::RecordOf(hwnd)) {
         RemoveObject(*record, this);
         EnsureObject(*record);
     }
@@ -208,7 +200,7 @@ HWND CWnd::Detach() {
 }
 
 BOOL CWnd::SubclassWindow(HWND hwnd) {
-    WindowRecord* record = RecordOf(hwnd);
+    WindowRecord* record = CWindowSession::RecordOf(hwnd);
     if (m_hWnd != nullptr || record == nullptr)
         return FALSE;
     m_hWnd = hwnd;
@@ -227,7 +219,7 @@ HWND CWnd::UnsubclassWindow() {
 }
 
 CWnd* CWnd::FromHandle(HWND hwnd) {
-    const WindowRecord* record = RecordOf(hwnd);
+    const WindowRecord* record = CWindowSession::RecordOf(hwnd);
     return record != nullptr && !record->objects.empty() ? record->objects.back() : nullptr;
 }
 
@@ -242,7 +234,7 @@ BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) const {
 }
 
 void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, BOOL deep) const {
-    const WindowRecord* record = RecordOf(m_hWnd);
+    const WindowRecord* record = CWindowSession::RecordOf(m_hWnd);
     if (record == nullptr)
         return;
     const std::vector<HWND> children = record->children;
@@ -288,16 +280,16 @@ const MessageTable& CWnd::MessageMapOfClass() const {
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     const HWND hwnd = m_hWnd;
-    if (const WindowRecord* record = RecordOf(hwnd)) {
+    if (const WindowRecord* record = CWindowSession::RecordOf(hwnd)) {
         const auto self = std::find(record->objects.begin(), record->objects.end(), this);
         if (self != record->objects.end() && self != record->objects.begin())
             return (*(self - 1))->WindowProc(message, wParam, lParam);
     }
-    return Session().DefaultWindowProc(hwnd, message, wParam, lParam);
+    return CWindowSession::Current().DefaultWindowProc(hwnd, message, wParam, lParam);
 }
 
 const Message* CWnd::GetCurrentMessage() const {
-    return Session().CurrentMessageOf(this);
+    return CWindowSession::Current().CurrentMessageOf(this);
 }
 
 LRESULT CWnd::Default() {
@@ -334,12 +326,12 @@ BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* re
 }
 
 BOOL CWnd::ReflectToChild(HWND child, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    const WindowRecord* record = RecordOf(child);
+    const WindowRecord* record = CWindowSession::RecordOf(child);
     if (record == nullptr)
         return FALSE;
     const std::vector<CWnd*> objects(record->objects.rbegin(), record->objects.rend());
     for (CWnd* object : objects) {
-        if (!Session().IsWindow(child))
+        if (!CWindowSession::Current().IsWindow(child))
             return FALSE;
         if (object->OnChildNotify(message, wParam, lParam, result))
             return TRUE;
@@ -383,33 +375,35 @@ HFONT CWnd::GetFontHandle() const {
 // State --------------------------------------------------------------------------------------
 
 BOOL CWnd::EnableWindow(BOOL enable) {
-    const WindowRecord* record = RecordOf(m_hWnd);
+    const WindowRecord* record = CWindowSession::RecordOf(m_hWnd);
     if (record == nullptr)
         return FALSE;
     const bool wasDisabled = (record->style & WS_DISABLED) != 0;
     if (wasDisabled == !enable)
         return wasDisabled ? TRUE : FALSE;
-    Session().SetStyle(m_hWnd, enable ? (record->style & ~WS_DISABLED) : (record->style | WS_DISABLED));
+    CWindowSession::Current().SetStyle(m_hWnd, enable ? (record->style & ~WS_DISABLED)
+                                                      : (record->style | WS_DISABLED));
     SendMessage(WM_ENABLE, enable ? TRUE : FALSE);
     return wasDisabled ? TRUE : FALSE;
 }
 
 BOOL CWnd::IsWindowEnabled() const {
-    const WindowRecord* record = RecordOf(m_hWnd);
+    const WindowRecord* record = CWindowSession::RecordOf(m_hWnd);
     return record != nullptr && (record->style & WS_DISABLED) == 0 ? TRUE : FALSE;
 }
 
 BOOL CWnd::ShowWindow(int command) {
-    const WindowRecord* record = RecordOf(m_hWnd);
+    const WindowRecord* record = CWindowSession::RecordOf(m_hWnd);
     if (record == nullptr)
         return FALSE;
     const bool wasVisible = (record->style & WS_VISIBLE) != 0;
     const bool show = command != SW_HIDE;
     if (show && (record->style & WS_CHILD) == 0)
-        Session().BringToTop(m_hWnd);
+        CWindowSession::Current().BringToTop(m_hWnd);
     if (show == wasVisible)
         return wasVisible ? TRUE : FALSE;
-    Session().SetStyle(m_hWnd, show ? (record->style | WS_VISIBLE) : (record->style & ~WS_VISIBLE));
+    CWindowSession::Current().SetStyle(m_hWnd,
+                                       show ? (record->style | WS_VISIBLE) : (record->style & ~WS_VISIBLE));
     SendMessage(WM_SHOWWINDOW, show ? TRUE : FALSE);
     if (show)
         Invalidate();
@@ -417,8 +411,8 @@ BOOL CWnd::ShowWindow(int command) {
 }
 
 BOOL CWnd::IsWindowVisible() const {
-    for (const WindowRecord* record = RecordOf(m_hWnd); record != nullptr;
-         record = RecordOf(record->parent)) {
+    for (const WindowRecord* record = CWindowSession::RecordOf(m_hWnd); record != nullptr;
+         record = CWindowSession::RecordOf(record->parent)) {
         if ((record->style & WS_VISIBLE) == 0)
             return FALSE;
         if ((record->style & WS_CHILD) == 0)
@@ -428,12 +422,12 @@ BOOL CWnd::IsWindowVisible() const {
 }
 
 DWORD CWnd::GetStyle() const {
-    const WindowRecord* record = RecordOf(m_hWnd);
+    const WindowRecord* record = CWindowSession::RecordOf(m_hWnd);
     return record != nullptr ? record->style : 0;
 }
 
 DWORD CWnd::GetExStyle() const {
-    const WindowRecord* record = RecordOf(m_hWnd);
+    const WindowRecord* record = CWindowSession::RecordOf(m_hWnd);
     return record != nullptr ? record->exStyle : 0;
 }
 
@@ -471,7 +465,7 @@ void CWnd::MoveWindow(LPCRECT rect, BOOL repaint) {
 }
 
 BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags) {
-    WindowRecord* record = RecordOf(m_hWnd);
+    WindowRecord* record = CWindowSession::RecordOf(m_hWnd);
     if (record == nullptr)
         return FALSE;
     CRect rect = record->rect;
@@ -483,13 +477,13 @@ BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, U
     const bool sized = rect.Size() != record->rect.Size();
     record->rect = rect;
     if ((flags & SWP_NOZORDER) == 0 && (insertAfter == nullptr || insertAfter->m_hWnd == HWND_TOP))
-        Session().BringToTop(m_hWnd);
+        CWindowSession::Current().BringToTop(m_hWnd);
     const HWND hwnd = m_hWnd;
     SendSizeAndMove(hwnd, rect, moved, sized);
     if (moved || sized) {
-        Session().Notify([hwnd](WindowObserver& o) { o.WindowMoved(hwnd); });
+        CWindowSession::Current().Notify([hwnd](WindowObserver& o) { o.WindowMoved(hwnd); });
         if ((flags & SWP_NOREDRAW) == 0)
-            Session().Invalidate(hwnd, nullptr, true);
+            CWindowSession::Current().Invalidate(hwnd, nullptr, true);
     }
     if ((flags & SWP_SHOWWINDOW) != 0)
         ShowWindow(SW_SHOW);
@@ -500,20 +494,20 @@ BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, U
 
 void CWnd::GetWindowRect(LPRECT rect) const {
     if (rect != nullptr)
-        *rect = Session().ScreenRect(m_hWnd);
+        *rect = CWindowSession::Current().ScreenRect(m_hWnd);
 }
 
 void CWnd::GetClientRect(LPRECT rect) const {
     if (rect == nullptr)
         return;
-    const WindowRecord* record = RecordOf(m_hWnd);
+    const WindowRecord* record = CWindowSession::RecordOf(m_hWnd);
     *rect = record != nullptr ? CRect(0, 0, record->rect.Width(), record->rect.Height()) : CRect();
 }
 
 void CWnd::ScreenToClient(LPPOINT point) const {
     if (point == nullptr)
         return;
-    const CPoint origin = Session().ScreenRect(m_hWnd).TopLeft();
+    const CPoint origin = CWindowSession::Current().ScreenRect(m_hWnd).TopLeft();
     point->x -= origin.x;
     point->y -= origin.y;
 }
@@ -521,14 +515,14 @@ void CWnd::ScreenToClient(LPPOINT point) const {
 void CWnd::ScreenToClient(LPRECT rect) const {
     if (rect == nullptr)
         return;
-    const CPoint origin = Session().ScreenRect(m_hWnd).TopLeft();
+    const CPoint origin = CWindowSession::Current().ScreenRect(m_hWnd).TopLeft();
     static_cast<CRect*>(rect)->OffsetRect(-origin.x, -origin.y);
 }
 
 void CWnd::ClientToScreen(LPPOINT point) const {
     if (point == nullptr)
         return;
-    const CPoint origin = Session().ScreenRect(m_hWnd).TopLeft();
+    const CPoint origin = CWindowSession::Current().ScreenRect(m_hWnd).TopLeft();
     point->x += origin.x;
     point->y += origin.y;
 }
@@ -536,7 +530,7 @@ void CWnd::ClientToScreen(LPPOINT point) const {
 void CWnd::ClientToScreen(LPRECT rect) const {
     if (rect == nullptr)
         return;
-    const CPoint origin = Session().ScreenRect(m_hWnd).TopLeft();
+    const CPoint origin = CWindowSession::Current().ScreenRect(m_hWnd).TopLeft();
     static_cast<CRect*>(rect)->OffsetRect(origin.x, origin.y);
 }
 
@@ -561,24 +555,24 @@ void CWnd::BringWindowToTop() {
 // Family -------------------------------------------------------------------------------------
 
 CWnd* CWnd::GetParent() const {
-    const WindowRecord* record = RecordOf(m_hWnd);
+    const WindowRecord* record = CWindowSession::RecordOf(m_hWnd);
     if (record == nullptr)
         return nullptr;
     return FromHandle((record->style & WS_CHILD) != 0 ? record->parent : record->owner);
 }
 
 CWnd* CWnd::SetParent(CWnd* newParent) {
-    WindowRecord* record = RecordOf(m_hWnd);
-    WindowRecord* target = newParent != nullptr ? RecordOf(newParent->m_hWnd) : nullptr;
+    WindowRecord* record = CWindowSession::RecordOf(m_hWnd);
+    WindowRecord* target = newParent != nullptr ? CWindowSession::RecordOf(newParent->m_hWnd) : nullptr;
     if (record == nullptr || (record->style & WS_CHILD) == 0 || target == nullptr)
         return nullptr;
     CWnd* previous = FromHandle(record->parent);
-    Session().MoveToParent(m_hWnd, target->handle);
+    CWindowSession::Current().MoveToParent(m_hWnd, target->handle);
     return previous;
 }
 
 CWnd* CWnd::GetOwner() const {
-    const WindowRecord* record = RecordOf(m_hWnd);
+    const WindowRecord* record = CWindowSession::RecordOf(m_hWnd);
     if (record == nullptr)
         return nullptr;
     return FromHandle(record->owner != nullptr ? record->owner : record->parent);
@@ -586,8 +580,8 @@ CWnd* CWnd::GetOwner() const {
 
 CWnd* CWnd::GetTopLevelParent() const {
     HWND hwnd = m_hWnd;
-    for (const WindowRecord* record = RecordOf(hwnd); record != nullptr && (record->style & WS_CHILD) != 0;
-         record = RecordOf(hwnd))
+    for (const WindowRecord* record = CWindowSession::RecordOf(hwnd);
+         record != nullptr && (record->style & WS_CHILD) != 0; record = CWindowSession::RecordOf(hwnd))
         hwnd = record->parent;
     return FromHandle(hwnd);
 }
@@ -605,15 +599,17 @@ int CWnd::SetDlgCtrlID(int id) {
 }
 
 CWnd* CWnd::GetWindow(UINT relation) const {
-    const WindowRecord* record = RecordOf(m_hWnd);
+    const WindowRecord* record = CWindowSession::RecordOf(m_hWnd);
     if (record == nullptr)
         return nullptr;
     if (relation == GW_CHILD)
         return record->children.empty() ? nullptr : FromHandle(record->children.front());
     if (relation == GW_OWNER)
         return FromHandle(record->owner);
-    const WindowRecord* parent = (record->style & WS_CHILD) != 0 ? RecordOf(record->parent) : nullptr;
-    const std::vector<HWND>& siblings = parent != nullptr ? parent->children : Session().TopLevelWindows();
+    const WindowRecord* parent =
+        (record->style & WS_CHILD) != 0 ? CWindowSession::RecordOf(record->parent) : nullptr;
+    const std::vector<HWND>& siblings =
+        parent != nullptr ? parent->children : CWindowSession::Current().TopLevelWindows();
     const auto self = std::find(siblings.begin(), siblings.end(), m_hWnd);
     if (self == siblings.end() || siblings.empty())
         return nullptr;
@@ -632,17 +628,18 @@ CWnd* CWnd::GetWindow(UINT relation) const {
 }
 
 BOOL CWnd::IsChild(const CWnd* window) const {
-    return window != nullptr && window->m_hWnd != m_hWnd && Session().IsDescendant(window->m_hWnd, m_hWnd)
+    return window != nullptr && window->m_hWnd != m_hWnd &&
+                   CWindowSession::Current().IsDescendant(window->m_hWnd, m_hWnd)
                ? TRUE
                : FALSE;
 }
 
 CWnd* CWnd::ChildWindowFromPoint(POINT clientPoint) const {
-    const WindowRecord* record = RecordOf(m_hWnd);
+    const WindowRecord* record = CWindowSession::RecordOf(m_hWnd);
     if (record == nullptr || !CRect(0, 0, record->rect.Width(), record->rect.Height()).PtInRect(clientPoint))
         return nullptr;
     for (HWND child : record->children) {
-        const WindowRecord* childRecord = RecordOf(child);
+        const WindowRecord* childRecord = CWindowSession::RecordOf(child);
         if (childRecord != nullptr && childRecord->rect.PtInRect(clientPoint))
             return FromHandle(child);
     }
@@ -650,33 +647,33 @@ CWnd* CWnd::ChildWindowFromPoint(POINT clientPoint) const {
 }
 
 CWnd* CWnd::WindowFromPoint(POINT screenPoint) {
-    return FromHandle(Session().WindowFromPoint(screenPoint));
+    return FromHandle(CWindowSession::Current().WindowFromPoint(screenPoint));
 }
 
 CWnd* CWnd::FindWindow(LPCTSTR className, LPCTSTR title) {
-    return FromHandle(Session().FindTopLevelWindow(className, title));
+    return FromHandle(CWindowSession::Current().FindTopLevelWindow(className, title));
 }
 
 // Painting -----------------------------------------------------------------------------------
 
 void CWnd::Invalidate(BOOL erase) {
-    Session().Invalidate(m_hWnd, nullptr, erase != FALSE);
+    CWindowSession::Current().Invalidate(m_hWnd, nullptr, erase != FALSE);
 }
 
 void CWnd::InvalidateRect(LPCRECT rect, BOOL erase) {
-    Session().Invalidate(m_hWnd, rect, erase != FALSE);
+    CWindowSession::Current().Invalidate(m_hWnd, rect, erase != FALSE);
 }
 
 void CWnd::ValidateRect(LPCRECT) {
-    Session().Validate(m_hWnd);
+    CWindowSession::Current().Validate(m_hWnd);
 }
 
 void CWnd::UpdateWindow() {
-    Session().Update(m_hWnd);
+    CWindowSession::Current().Update(m_hWnd);
 }
 
 BOOL CWnd::GetUpdateRect(LPRECT rect, BOOL) {
-    const WindowRecord* record = RecordOf(m_hWnd);
+    const WindowRecord* record = CWindowSession::RecordOf(m_hWnd);
     if (record == nullptr || !record->updatePending) {
         if (rect != nullptr)
             *rect = CRect();
@@ -701,38 +698,38 @@ void CWnd::EndPaint(const PAINTSTRUCT* paint) {
 
 const DisplayList& CWnd::GetDisplayList() const {
     static const DisplayList empty;
-    const WindowRecord* record = RecordOf(m_hWnd);
+    const WindowRecord* record = CWindowSession::RecordOf(m_hWnd);
     return record != nullptr ? *record->displayList : empty;
 }
 
 // Focus, capture, timers, boxes, modal loop --------------------------------------------------
 
 CWnd* CWnd::SetFocus() {
-    return FromHandle(Session().SetFocus(m_hWnd));
+    return FromHandle(CWindowSession::Current().SetFocus(m_hWnd));
 }
 
 CWnd* CWnd::GetFocus() {
-    return FromHandle(Session().GetFocus());
+    return FromHandle(CWindowSession::Current().GetFocus());
 }
 
 CWnd* CWnd::SetCapture() {
-    return FromHandle(Session().SetCapture(m_hWnd));
+    return FromHandle(CWindowSession::Current().SetCapture(m_hWnd));
 }
 
 CWnd* CWnd::GetCapture() {
-    return FromHandle(Session().GetCapture());
+    return FromHandle(CWindowSession::Current().GetCapture());
 }
 
 UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse, TIMERPROC proc) {
-    return Session().SetTimer(m_hWnd, id, elapse, proc);
+    return CWindowSession::Current().SetTimer(m_hWnd, id, elapse, proc);
 }
 
 BOOL CWnd::KillTimer(UINT_PTR id) {
-    return Session().KillTimer(m_hWnd, id);
+    return CWindowSession::Current().KillTimer(m_hWnd, id);
 }
 
 int CWnd::MessageBox(LPCTSTR text, LPCTSTR caption, UINT flags) {
-    CWindowSession& session = Session();
+    CWindowSession& session = CWindowSession::Current();
     const std::string title = caption != nullptr                   ? caption
                               : session.ApplicationTitle().empty() ? "Error"
                                                                    : session.ApplicationTitle();
@@ -742,7 +739,7 @@ int CWnd::MessageBox(LPCTSTR text, LPCTSTR caption, UINT flags) {
 int CWnd::RunModalLoop(DWORD) {
     m_continueModal = true;
     m_modalResult = -1;
-    return Session().RunModalLoop(*this);
+    return CWindowSession::Current().RunModalLoop(*this);
 }
 
 void CWnd::EndModalLoop(int result) {

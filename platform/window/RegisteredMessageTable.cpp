@@ -19,7 +19,7 @@ bool IsValidName(const std::string& name) {
 }
 
 // Every name of the range, at its longest, with its line feed; a larger file is not a table.
-constexpr std::size_t maxFileSize =
+constexpr std::size_t maxMessageFileSize =
     (MAX_REGISTERED_MESSAGE - MIN_REGISTERED_MESSAGE + 1) * (maxNameLength + 1);
 
 // Only terminated lines count: a last line that was cut short (a writer died or the disk filled) is no
@@ -33,7 +33,7 @@ public:
     // The terminated lines; false when the file cannot be read or is too large to be a table.
     bool ReadLines(std::vector<std::string>& lines) {
         std::string content;
-        if (!m_file.IsOpen() || !m_file.Read(maxFileSize, content))
+        if (!m_file.IsOpen() || !m_file.Read(maxMessageFileSize, content))
             return false;
         m_cutShort = !content.empty() && content.back() != '\n';
         lines.clear();

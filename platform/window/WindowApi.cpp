@@ -9,14 +9,6 @@
 
 namespace {
 
-CWindowSession& Session() {
-    return CWindowSession::Current();
-}
-
-WindowRecord* RecordOf(HWND hwnd) {
-    return hwnd != nullptr ? Session().FindWindowRecord(hwnd) : nullptr;
-}
-
 int CopyOut(const std::string& text, LPTSTR buffer, int size) {
     if (buffer == nullptr || size <= 0)
         return 0;
@@ -29,7 +21,7 @@ int CopyOut(const std::string& text, LPTSTR buffer, int size) {
 } // namespace
 
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    return Session().Send(hwnd, message, wParam, lParam);
+    return CWindowSession::Current().Send(hwnd, message, wParam, lParam);
 }
 
 // SMTO_BLOCK: nothing else is handled while it waits; SMTO_ABORTIFHUNG: a peer that let an earlier
@@ -37,7 +29,7 @@ LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT SendMessageTimeout(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT flags, UINT timeoutMs,
                            DWORD_PTR* result) {
     const std::optional<LRESULT> answer =
-        Session().SendWithTimeout(hwnd, message, wParam, lParam, flags, timeoutMs);
+        CWindowSession::Current().SendWithTimeout(hwnd, message, wParam, lParam, flags, timeoutMs);
     if (!answer)
         return 0;
     if (result != nullptr)
@@ -46,23 +38,23 @@ LRESULT SendMessageTimeout(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
 }
 
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    return Session().Post(hwnd, message, wParam, lParam);
+    return CWindowSession::Current().Post(hwnd, message, wParam, lParam);
 }
 
 void PostQuitMessage(int exitCode) {
-    Session().PostQuit(exitCode);
+    CWindowSession::Current().PostQuit(exitCode);
 }
 
 int DispatchPending() {
-    return Session().DispatchPending();
+    return CWindowSession::Current().DispatchPending();
 }
 
 BOOL IsWindow(HWND hwnd) {
-    return Session().IsWindowOfSession(hwnd) ? TRUE : FALSE;
+    return CWindowSession::Current().IsWindowOfSession(hwnd) ? TRUE : FALSE;
 }
 
 DWORD GetWindowThreadProcessId(HWND hwnd, DWORD* processId) {
-    const DWORD process = Session().ProcessOfWindow(hwnd);
+    const DWORD process = CWindowSession::Current().ProcessOfWindow(hwnd);
     if (processId != nullptr)
         *processId = process;
     return process;
@@ -89,7 +81,7 @@ BOOL ShowWindow(HWND hwnd, int command) {
 }
 
 BOOL DestroyWindow(HWND hwnd) {
-    return Session().DestroyWindow(hwnd);
+    return CWindowSession::Current().DestroyWindow(hwnd);
 }
 
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
@@ -123,11 +115,11 @@ HWND GetParent(HWND hwnd) {
 }
 
 HWND GetDlgItem(HWND parent, int id) {
-    const WindowRecord* record = RecordOf(parent);
+    const WindowRecord* record = CWindowSession::RecordOf(parent);
     if (record == nullptr)
         return nullptr;
     for (HWND child : record->children) {
-        const WindowRecord* childRecord = RecordOf(child);
+        const WindowRecord* childRecord = CWindowSession::RecordOf(child);
         if (childRecord != nullptr && static_cast<int>(childRecord->id) == id)
             return child;
     }
@@ -135,7 +127,7 @@ HWND GetDlgItem(HWND parent, int id) {
 }
 
 int GetDlgCtrlID(HWND hwnd) {
-    const WindowRecord* record = RecordOf(hwnd);
+    const WindowRecord* record = CWindowSession::RecordOf(hwnd);
     return record != nullptr ? static_cast<int>(record->id) : 0;
 }
 
@@ -160,7 +152,7 @@ int GetWindowTextLength(HWND hwnd) {
 }
 
 LONG_PTR SetWindowLong(HWND hwnd, int index, LONG_PTR value) {
-    WindowRecord* record = RecordOf(hwnd);
+    WindowRecord* record = CWindowSession::RecordOf(hwnd);
     if (record == nullptr)
         return 0;
     switch (index) {
@@ -170,13 +162,13 @@ LONG_PTR SetWindowLong(HWND hwnd, int index, LONG_PTR value) {
         return static_cast<LONG_PTR>(std::exchange(record->id, static_cast<UINT>(value)));
     case GWL_STYLE: {
         const DWORD previous = record->style;
-        Session().SetStyle(hwnd, static_cast<DWORD>(value));
+        CWindowSession::Current().SetStyle(hwnd, static_cast<DWORD>(value));
         return static_cast<LONG_PTR>(previous);
     }
     case GWL_EXSTYLE: {
         const DWORD previous = std::exchange(record->exStyle, static_cast<DWORD>(value));
         if (previous != record->exStyle)
-            Session().NotifyStateChanged(hwnd);
+            CWindowSession::Current().NotifyStateChanged(hwnd);
         return static_cast<LONG_PTR>(previous);
     }
     default:
@@ -185,7 +177,7 @@ LONG_PTR SetWindowLong(HWND hwnd, int index, LONG_PTR value) {
 }
 
 LONG_PTR GetWindowLong(HWND hwnd, int index) {
-    const WindowRecord* record = RecordOf(hwnd);
+    const WindowRecord* record = CWindowSession::RecordOf(hwnd);
     if (record == nullptr)
         return 0;
     switch (index) {
@@ -214,21 +206,21 @@ LONG_PTR GetWindowLongPtr(HWND hwnd, int index) {
 }
 
 int GetClassName(HWND hwnd, LPTSTR buffer, int maxCount) {
-    const WindowRecord* record = RecordOf(hwnd);
+    const WindowRecord* record = CWindowSession::RecordOf(hwnd);
     return CopyOut(record != nullptr ? record->windowClass->className : std::string(), buffer, maxCount);
 }
 
 BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
     if (!IsWindow(hwnd))
         return FALSE;
-    Session().Invalidate(hwnd, rect, erase != FALSE);
+    CWindowSession::Current().Invalidate(hwnd, rect, erase != FALSE);
     return TRUE;
 }
 
 BOOL UpdateWindow(HWND hwnd) {
     if (!IsWindow(hwnd))
         return FALSE;
-    Session().Update(hwnd);
+    CWindowSession::Current().Update(hwnd);
     return TRUE;
 }
 
@@ -240,7 +232,7 @@ HWND CreateWindowEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
 
 ATOM RegisterClass(const WNDCLASS* windowClass) {
     static ATOM nextClassAtom = 0xC000;
-    if (windowClass == nullptr || !Session().RegisterClass(*windowClass))
+    if (windowClass == nullptr || !CWindowSession::Current().RegisterClass(*windowClass))
         return 0;
     if (nextClassAtom == 0)
         nextClassAtom = 0xC000;
@@ -248,12 +240,12 @@ ATOM RegisterClass(const WNDCLASS* windowClass) {
 }
 
 BOOL UnregisterClass(LPCTSTR className) {
-    return className != nullptr ? Session().UnregisterClass(className) : FALSE;
+    return className != nullptr ? CWindowSession::Current().UnregisterClass(className) : FALSE;
 }
 
 BOOL GetClassInfo(LPCTSTR className, WNDCLASS* windowClass) {
     const std::shared_ptr<const WNDCLASS> found =
-        className != nullptr ? Session().FindClass(className) : nullptr;
+        className != nullptr ? CWindowSession::Current().FindClass(className) : nullptr;
     if (found == nullptr)
         return FALSE;
     if (windowClass != nullptr)
@@ -262,87 +254,87 @@ BOOL GetClassInfo(LPCTSTR className, WNDCLASS* windowClass) {
 }
 
 HWND FindWindow(LPCTSTR className, LPCTSTR title) {
-    return Session().FindWindowInSession(className, title);
+    return CWindowSession::Current().FindWindowInSession(className, title);
 }
 
 HWND WindowFromPoint(POINT screenPoint) {
-    return Session().WindowFromPoint(screenPoint);
+    return CWindowSession::Current().WindowFromPoint(screenPoint);
 }
 
 HWND SetFocus(HWND hwnd) {
-    return Session().SetFocus(hwnd);
+    return CWindowSession::Current().SetFocus(hwnd);
 }
 
 HWND GetFocus() {
-    return Session().GetFocus();
+    return CWindowSession::Current().GetFocus();
 }
 
 HWND SetCapture(HWND hwnd) {
-    return Session().SetCapture(hwnd);
+    return CWindowSession::Current().SetCapture(hwnd);
 }
 
 BOOL ReleaseCapture() {
-    return Session().ReleaseCapture();
+    return CWindowSession::Current().ReleaseCapture();
 }
 
 HWND GetCapture() {
-    return Session().GetCapture();
+    return CWindowSession::Current().GetCapture();
 }
 
 HCURSOR SetCursor(HCURSOR cursor) {
-    return Session().SetCursor(cursor);
+    return CWindowSession::Current().SetCursor(cursor);
 }
 
 HCURSOR GetCursor() {
-    return Session().GetCursor();
+    return CWindowSession::Current().GetCursor();
 }
 
 HCURSOR LoadCursor(HINSTANCE module, UINT id) {
-    return Session().LoadCursor(module, id);
+    return CWindowSession::Current().LoadCursor(module, id);
 }
 
 BOOL GetCursorPos(LPPOINT point) {
     if (point == nullptr)
         return FALSE;
-    *point = Session().GetCursorPos();
+    *point = CWindowSession::Current().GetCursorPos();
     return TRUE;
 }
 
 SHORT GetKeyState(int virtualKey) {
-    return Session().GetKeyState(static_cast<UINT>(virtualKey));
+    return CWindowSession::Current().GetKeyState(static_cast<UINT>(virtualKey));
 }
 
 UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc) {
-    return Session().SetTimer(hwnd, id, elapse, proc);
+    return CWindowSession::Current().SetTimer(hwnd, id, elapse, proc);
 }
 
 BOOL KillTimer(HWND hwnd, UINT_PTR id) {
-    return Session().KillTimer(hwnd, id);
+    return CWindowSession::Current().KillTimer(hwnd, id);
 }
 
 DWORD GetTickCount() {
-    return Session().GetTickCount();
+    return CWindowSession::Current().GetTickCount();
 }
 
 UINT RegisterWindowMessage(LPCTSTR name) {
-    return name != nullptr ? Session().RegisteredMessages().Register(name) : 0;
+    return name != nullptr ? CWindowSession::Current().RegisteredMessages().Register(name) : 0;
 }
 
 ATOM GlobalAddAtom(LPCTSTR name) {
-    return name != nullptr ? Session().Atoms().Add(name) : 0;
+    return name != nullptr ? CWindowSession::Current().Atoms().Add(name) : 0;
 }
 
 ATOM GlobalFindAtom(LPCTSTR name) {
-    return name != nullptr ? Session().Atoms().Find(name) : 0;
+    return name != nullptr ? CWindowSession::Current().Atoms().Find(name) : 0;
 }
 
 ATOM GlobalDeleteAtom(ATOM atom) {
-    return Session().Atoms().Delete(atom);
+    return CWindowSession::Current().Atoms().Delete(atom);
 }
 
 UINT GlobalGetAtomName(ATOM atom, LPTSTR buffer, int size) {
     std::string name;
-    if (!Session().Atoms().GetName(atom, name)) {
+    if (!CWindowSession::Current().Atoms().GetName(atom, name)) {
         CopyOut({}, buffer, size);
         return 0;
     }

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::size_t maxFileSize = std::size_t{8} << 20;
+constexpr std::size_t maxDirectoryFileSize = std::size_t{8} << 20;
 constexpr std::size_t maxTextLength = 4096;
 
 pid_t ProcessOf(HWND window) {
@@ -106,7 +106,7 @@ bool WindowDirectory::Update(const std::function<bool(std::vector<Entry>&)>& cha
     try {
         const LockedFile file(m_path);
         std::string content;
-        if (!file.IsOpen() || !file.Read(maxFileSize, content))
+        if (!file.IsOpen() || !file.Read(maxDirectoryFileSize, content))
             return false;
         std::vector<Entry> entries;
         bool dropped = false;

@@ -11,12 +11,8 @@ namespace {
 constexpr LPARAM keyDownBits = 1;
 constexpr LPARAM keyUpBits = static_cast<LPARAM>(0xC0000001u);
 
-CWindowSession& Session() {
-    return CWindowSession::Current();
-}
-
 UINT HeldKeyFlags() {
-    const CWindowSession& session = Session();
+    const CWindowSession& session = CWindowSession::Current();
     UINT flags = 0;
     if (session.GetKeyState(VK_LBUTTON) != 0)
         flags |= MK_LBUTTON;
@@ -31,7 +27,7 @@ UINT HeldKeyFlags() {
 
 // FALSE when a PreTranslateMessage took the message.
 bool Deliver(HWND target, UINT message, WPARAM wParam, LPARAM lParam) {
-    CWindowSession& session = Session();
+    CWindowSession& session = CWindowSession::Current();
     MSG msg;
     msg.hwnd = target;
     msg.message = message;
@@ -46,7 +42,7 @@ bool Deliver(HWND target, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void SendMouse(UINT message, CPoint screenPoint) {
-    CWindowSession& session = Session();
+    CWindowSession& session = CWindowSession::Current();
     session.SetCursorPos(screenPoint);
     const bool captured = session.GetCapture() != nullptr;
     const HWND target = captured ? session.GetCapture() : session.WindowFromPoint(screenPoint);
@@ -74,22 +70,22 @@ UINT KeyOf(MouseButton button) {
 }
 
 bool SendKey(UINT message, WPARAM wParam, LPARAM lParam) {
-    const HWND focus = Session().GetFocus();
+    const HWND focus = CWindowSession::Current().GetFocus();
     return focus != nullptr && Deliver(focus, message, wParam, lParam);
 }
 
 // The key goes down; FALSE when something took it before the focus window saw it.
 bool PressDown(UINT virtualKey) {
-    Session().SetKeyDown(virtualKey, true);
+    CWindowSession::Current().SetKeyDown(virtualKey, true);
     const bool delivered = SendKey(WM_KEYDOWN, virtualKey, keyDownBits);
-    Session().DispatchPending();
+    CWindowSession::Current().DispatchPending();
     return delivered;
 }
 
 // The character of a key press; none is sent for a key something took first, as in the classic loop.
 void SendCharacter(char ch) {
     SendKey(WM_CHAR, static_cast<unsigned char>(ch), keyDownBits);
-    Session().DispatchPending();
+    CWindowSession::Current().DispatchPending();
 }
 
 // The character a key makes on its own, 0 for none.
@@ -123,7 +119,7 @@ char CharacterOf(UINT virtualKey, bool shift) {
 } // namespace
 
 void WindowInput::MouseDown(CPoint screenPoint, MouseButton button) {
-    Session().SetKeyDown(KeyOf(button), true);
+    CWindowSession::Current().SetKeyDown(KeyOf(button), true);
     SendMouse(DownMessage(button), screenPoint);
 }
 
@@ -132,7 +128,7 @@ void WindowInput::MouseMove(CPoint screenPoint) {
 }
 
 void WindowInput::MouseUp(CPoint screenPoint, MouseButton button) {
-    Session().SetKeyDown(KeyOf(button), false);
+    CWindowSession::Current().SetKeyDown(KeyOf(button), false);
     SendMouse(UpMessage(button), screenPoint);
 }
 
@@ -143,10 +139,10 @@ void WindowInput::Click(CPoint screenPoint, MouseButton button) {
 
 void WindowInput::DoubleClick(CPoint screenPoint) {
     Click(screenPoint);
-    const HWND target = Session().WindowFromPoint(screenPoint);
-    const WindowRecord* record = Session().FindWindowRecord(target);
+    const HWND target = CWindowSession::Current().WindowFromPoint(screenPoint);
+    const WindowRecord* record = CWindowSession::Current().FindWindowRecord(target);
     const bool wantsDoubleClicks = record != nullptr && (record->windowClass->style & CS_DBLCLKS) != 0;
-    Session().SetKeyDown(VK_LBUTTON, true);
+    CWindowSession::Current().SetKeyDown(VK_LBUTTON, true);
     SendMouse(wantsDoubleClicks ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN, screenPoint);
     MouseUp(screenPoint);
 }
@@ -163,7 +159,7 @@ void WindowInput::Click(HWND window, CPoint clientPoint) {
 }
 
 CPoint WindowInput::CenterOf(HWND window) {
-    return Session().ScreenRect(window).CenterPoint();
+    return CWindowSession::Current().ScreenRect(window).CenterPoint();
 }
 
 void WindowInput::KeyDown(UINT virtualKey) {
@@ -171,9 +167,9 @@ void WindowInput::KeyDown(UINT virtualKey) {
 }
 
 void WindowInput::KeyUp(UINT virtualKey) {
-    Session().SetKeyDown(virtualKey, false);
+    CWindowSession::Current().SetKeyDown(virtualKey, false);
     SendKey(WM_KEYUP, virtualKey, keyUpBits);
-    Session().DispatchPending();
+    CWindowSession::Current().DispatchPending();
 }
 
 void WindowInput::PressKey(UINT virtualKey) {
@@ -181,7 +177,7 @@ void WindowInput::PressKey(UINT virtualKey) {
 }
 
 void WindowInput::PressKey(UINT virtualKey, bool shift, bool control) {
-    CWindowSession& session = Session();
+    CWindowSession& session = CWindowSession::Current();
     if (shift)
         session.SetKeyDown(VK_SHIFT, true);
     if (control)
@@ -204,7 +200,7 @@ void WindowInput::TypeText(std::string_view text) {
 }
 
 void WindowInput::TypeText(HWND window, std::string_view text) {
-    Session().SetFocus(window);
+    CWindowSession::Current().SetFocus(window);
     TypeText(text);
 }
 

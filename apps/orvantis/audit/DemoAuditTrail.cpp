@@ -14,17 +14,14 @@
 #include "platform/window/WindowApi.h"
 #include "resources/dialogs/PumpMethodPageIds.h"
 
-namespace {
-
-constexpr const char* kFileMenu = "&File";
-
-} // namespace
+namespace {} // namespace
 
 void DemoAuditTrail::Run(const Parts& parts, const std::string& methodPath) {
     parts.report.Step("11 the method's audit trail: an edit saved, the trail read back and shown");
     if (!EditColumnName(parts))
         return;
-    parts.report.Check(parts.menus.Choose(kFileMenu, "&Save"), "\"&Save\" chosen in the File menu");
+    parts.report.Check(parts.menus.Choose(OrvantisFrame::FileMenu, "&Save"),
+                       "\"&Save\" chosen in the File menu");
     CheckTrail(parts, methodPath);
     ShowWindow(parts);
 }
@@ -57,7 +54,7 @@ void DemoAuditTrail::CheckTrail(const Parts& parts, const std::string& methodPat
 }
 
 void DemoAuditTrail::ShowWindow(const Parts& parts) {
-    parts.report.Check(parts.menus.Choose(kFileMenu, "Au&dit Trail..."),
+    parts.report.Check(parts.menus.Choose(OrvantisFrame::FileMenu, "Au&dit Trail..."),
                        "\"Au&dit Trail...\" chosen in the File menu");
     auto* window = dynamic_cast<AuditTrailWindow*>(CWnd::FromHandle(parts.frame.AuditWindow()));
     if (!parts.report.Check(window != nullptr, "the Audit Trail window is open"))

@@ -39,13 +39,9 @@
 namespace {
 
 constexpr const char* kControlMenu = "Mirel &Control";
-constexpr const char* kFileMenu = "&File";
 constexpr const char* kConfigureMenu = "C&onfigure";
 constexpr const char* kHelpMenu = "&Help";
-constexpr const char* kModuleButtonSet = "TavrinToolBar";
 constexpr UINT kFlowCommand = 49411;
-constexpr int kLampGood = 1;
-constexpr int kLampFault = 2;
 
 std::string Number(double value) {
     char text[32];
@@ -176,11 +172,11 @@ void DemoSession::CheckShownFlow(const std::string& where) {
 
 void DemoSession::CheckFlowButton(int state, const std::string& why) {
     const CExtendedToolBar* bar = m_parts.frame.GetToolBar("DefToolBar3");
-    if (!HasControlMenu() || bar == nullptr || !bar->HasButtonSet(kModuleButtonSet)) {
+    if (!HasControlMenu() || bar == nullptr || !bar->HasButtonSet(OrvantisFrame::ModuleButtonSet)) {
         m_report.Note("no control menu or no module buttons: the flow button is not checked");
         return;
     }
-    m_report.Check(bar->GetButtonInfoState(kModuleButtonSet, kFlowCommand) == state,
+    m_report.Check(bar->GetButtonInfoState(OrvantisFrame::ModuleButtonSet, kFlowCommand) == state,
                    "the flow button is " + why);
 }
 
@@ -303,7 +299,7 @@ void DemoSession::EditAutosamplerTabs() {
 }
 
 std::string DemoSession::CreateMethodOnTheEditors() {
-    m_report.Check(m_menus.Choose(kFileMenu, "&New"), "\"&New\" chosen in the File menu");
+    m_report.Check(m_menus.Choose(OrvantisFrame::FileMenu, "&New"), "\"&New\" chosen in the File menu");
     EditPumpTabs();
     EditAutosamplerTabs();
     const CString extension = m_parts.frame.Document()->GetData(0)->GetFileExtension();
@@ -312,15 +308,18 @@ std::string DemoSession::CreateMethodOnTheEditors() {
     std::string chosen = path;
     const CGenericDoc::FileChooser previous = CGenericDoc::SetFileChooser(
         [&chosen](const CString&) { return std::optional<CString>(chosen.c_str()); });
-    m_report.Check(m_menus.Choose(kFileMenu, "Save &As..."), "\"Save &As...\" chosen in the File menu");
+    m_report.Check(m_menus.Choose(OrvantisFrame::FileMenu, "Save &As..."),
+                   "\"Save &As...\" chosen in the File menu");
     m_report.Check(m_parts.frame.Document()->GetPathName().GetStdString() == path &&
                        !m_parts.frame.Document()->IsModified(),
                    "the method made on the editors is saved as " + path);
 
     m_parts.frame.SetOpenChooser([path] { return std::optional<CString>(path.c_str()); });
-    m_report.Check(m_menus.Choose(kFileMenu, "&Open..."), "\"&Open...\" chosen in the File menu");
+    m_report.Check(m_menus.Choose(OrvantisFrame::FileMenu, "&Open..."),
+                   "\"&Open...\" chosen in the File menu");
     chosen = copy;
-    m_report.Check(m_menus.Choose(kFileMenu, "Save &As..."), "the reopened method saved again as " + copy);
+    m_report.Check(m_menus.Choose(OrvantisFrame::FileMenu, "Save &As..."),
+                   "the reopened method saved again as " + copy);
     CGenericDoc::SetFileChooser(previous);
 
     CorvanMirelMethod saved;
@@ -355,7 +354,8 @@ void DemoSession::LoadMethod() {
     std::error_code ignored;
     const CString report = OrvantisFrame::PrintReportPath(m_methodPath.c_str());
     m_boxes.Expect("The method was printed to " + report.GetStdString(), IDOK, "03-printed.png");
-    m_report.Check(m_menus.Choose(kFileMenu, "&Print..."), "\"&Print...\" chosen in the File menu");
+    m_report.Check(m_menus.Choose(OrvantisFrame::FileMenu, "&Print..."),
+                   "\"&Print...\" chosen in the File menu");
     m_report.Check(std::filesystem::file_size(report.GetStdString(), ignored) > 0,
                    "the printed method is in " + report.GetStdString());
     PreviewDemoSteps::Run(m_report, m_parts.frame, m_folder);
@@ -428,7 +428,8 @@ void DemoSession::Leak() {
     CDialogBar* bar = m_parts.frame.StatusDialogBar();
     if (bar == nullptr)
         return;
-    m_report.Check(ScreenReader::LampState(bar->GetSafeHwnd(), IDC_BAR_ERROR_LAMP) == kLampFault,
+    m_report.Check(ScreenReader::LampState(bar->GetSafeHwnd(), IDC_BAR_ERROR_LAMP) ==
+                       ScreenReader::kLampFault,
                    "the dialog bar's error lamp is red");
     Picture("07-leak.png");
     m_boxes.Expect(state.errorText, IDOK, "07-leak-message.png");
@@ -462,10 +463,11 @@ void DemoSession::CommunicationLoss() {
     m_report.Check(state.error == 2 && state.errorText.rfind("Communication Error", 0) == 0,
                    "the kernel reports a communication error");
     if (CDialogBar* bar = m_parts.frame.StatusDialogBar())
-        m_report.Check(ScreenReader::LampState(bar->GetSafeHwnd(), IDC_BAR_ERROR_LAMP) == kLampFault,
+        m_report.Check(ScreenReader::LampState(bar->GetSafeHwnd(), IDC_BAR_ERROR_LAMP) ==
+                           ScreenReader::kLampFault,
                        "the dialog bar's error lamp is red");
     const HWND view = m_parts.frame.GetActiveView()->GetSafeHwnd();
-    m_report.Check(ScreenReader::LampState(view, IDC_SOLVENT_OK_LAMP) == kLampFault,
+    m_report.Check(ScreenReader::LampState(view, IDC_SOLVENT_OK_LAMP) == ScreenReader::kLampFault,
                    "the solvent page's OK lamp is red");
     Picture("09-communication-loss.png");
     if (HasControlMenu())
@@ -484,10 +486,11 @@ void DemoSession::Recovery() {
     AdvanceTo(CommunicationLossAt + CommunicationLossFor + 5.0);
     m_report.Check(m_parts.kernel.Lc().State().error == 1, "the kernel reports no error");
     if (CDialogBar* bar = m_parts.frame.StatusDialogBar())
-        m_report.Check(ScreenReader::LampState(bar->GetSafeHwnd(), IDC_BAR_ERROR_LAMP) == kLampGood,
+        m_report.Check(ScreenReader::LampState(bar->GetSafeHwnd(), IDC_BAR_ERROR_LAMP) ==
+                           ScreenReader::kLampGood,
                        "the dialog bar's error lamp is green again");
     const HWND view = m_parts.frame.GetActiveView()->GetSafeHwnd();
-    m_report.Check(ScreenReader::LampState(view, IDC_SOLVENT_OK_LAMP) == kLampGood,
+    m_report.Check(ScreenReader::LampState(view, IDC_SOLVENT_OK_LAMP) == ScreenReader::kLampGood,
                    "the solvent page's OK lamp is green again");
     CheckShownFlow("after the recovery");
     Picture("10-recovered.png");
@@ -500,13 +503,14 @@ void DemoSession::KernelLostAndBack() {
     const double killedAt = Now();
     AdvanceTo(killedAt + 2.0);
     const HWND view = m_parts.frame.GetActiveView()->GetSafeHwnd();
-    m_report.Check(ScreenReader::LampState(view, IDC_SOLVENT_OK_LAMP) == kLampFault,
+    m_report.Check(ScreenReader::LampState(view, IDC_SOLVENT_OK_LAMP) == ScreenReader::kLampFault,
                    "within 2 s the solvent page's OK lamp is red");
     m_report.Check(ScreenReader::ShownText(view, IDC_SOLVENT_GENERAL_STATUS).find("Communication Error") !=
                        std::string::npos,
                    "the solvent page's status line tells of the communication error");
     if (CDialogBar* bar = m_parts.frame.StatusDialogBar()) {
-        m_report.Check(ScreenReader::LampState(bar->GetSafeHwnd(), IDC_BAR_ERROR_LAMP) == kLampFault,
+        m_report.Check(ScreenReader::LampState(bar->GetSafeHwnd(), IDC_BAR_ERROR_LAMP) ==
+                           ScreenReader::kLampFault,
                        "within 2 s the dialog bar's error lamp is red");
         m_boxes.Expect(KernelWatchdog::EndedText, IDOK, "11-kernel-ended-message.png");
         if (const HWND lamp = ScreenReader::FindControl(bar->GetSafeHwnd(), IDC_BAR_ERROR_LAMP))
@@ -519,10 +523,11 @@ void DemoSession::KernelLostAndBack() {
     m_report.Check(m_parts.watch.Watchdog().Starts() > starts &&
                        m_parts.watch.Watchdog().GetState() == KernelWatchdog::State::Answering,
                    "the host started the kernel again and it answers");
-    m_report.Check(ScreenReader::LampState(view, IDC_SOLVENT_OK_LAMP) == kLampGood,
+    m_report.Check(ScreenReader::LampState(view, IDC_SOLVENT_OK_LAMP) == ScreenReader::kLampGood,
                    "the solvent page's OK lamp is green again");
     if (CDialogBar* bar = m_parts.frame.StatusDialogBar())
-        m_report.Check(ScreenReader::LampState(bar->GetSafeHwnd(), IDC_BAR_ERROR_LAMP) == kLampGood,
+        m_report.Check(ScreenReader::LampState(bar->GetSafeHwnd(), IDC_BAR_ERROR_LAMP) ==
+                           ScreenReader::kLampGood,
                        "the dialog bar's error lamp is green again");
     CheckShownFlow("with the kernel back");
     Picture("11-kernel-back.png");

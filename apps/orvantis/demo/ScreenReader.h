@@ -15,6 +15,8 @@ public:
     static std::string ShownText(HWND root, UINT id);
     // The first number in the shown text, or nothing.
     static std::optional<double> ShownNumber(HWND root, UINT id);
-    // -1 when there is no such lamp.
+    // A lamp's state: kLampGood (green), kLampFault (red); -1 when there is no such lamp.
     static int LampState(HWND root, UINT id);
+    static constexpr int kLampGood = 1;
+    static constexpr int kLampFault = 2;
 };

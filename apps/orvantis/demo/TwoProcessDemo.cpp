@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr int kLampGood = 1;
-constexpr int kLampFault = 2;
 constexpr std::chrono::milliseconds kPollPeriod{10};
 
 HWND KernelWindow() {
@@ -113,19 +111,22 @@ void TwoProcessDemo::CheckCommunicationError(const std::string& when) {
 bool TwoProcessDemo::StatusFlows() const {
     const HWND view = m_parts.frame.GetActiveView()->GetSafeHwnd();
     const CDialogBar* bar = m_parts.frame.StatusDialogBar();
-    return KernelWindow() != nullptr && ScreenReader::LampState(view, IDC_SOLVENT_OK_LAMP) == kLampGood &&
+    return KernelWindow() != nullptr &&
+           ScreenReader::LampState(view, IDC_SOLVENT_OK_LAMP) == ScreenReader::kLampGood &&
            ScreenReader::ShownText(view, IDC_SOLVENT_GENERAL_STATUS).find("Communication Error") ==
                std::string::npos &&
-           (bar == nullptr || ScreenReader::LampState(bar->GetSafeHwnd(), IDC_BAR_ERROR_LAMP) == kLampGood);
+           (bar == nullptr ||
+            ScreenReader::LampState(bar->GetSafeHwnd(), IDC_BAR_ERROR_LAMP) == ScreenReader::kLampGood);
 }
 
 bool TwoProcessDemo::ShowsCommunicationError() const {
     const HWND view = m_parts.frame.GetActiveView()->GetSafeHwnd();
     const CDialogBar* bar = m_parts.frame.StatusDialogBar();
-    return ScreenReader::LampState(view, IDC_SOLVENT_OK_LAMP) == kLampFault &&
+    return ScreenReader::LampState(view, IDC_SOLVENT_OK_LAMP) == ScreenReader::kLampFault &&
            ScreenReader::ShownText(view, IDC_SOLVENT_GENERAL_STATUS).find("Communication Error") !=
                std::string::npos &&
-           (bar == nullptr || ScreenReader::LampState(bar->GetSafeHwnd(), IDC_BAR_ERROR_LAMP) == kLampFault);
+           (bar == nullptr ||
+            ScreenReader::LampState(bar->GetSafeHwnd(), IDC_BAR_ERROR_LAMP) == ScreenReader::kLampFault);
 }
 
 bool TwoProcessDemo::WaitUntil(const std::function<bool()>& shown, std::chrono::milliseconds limit) {

@@ -11,10 +11,6 @@
 
 namespace {
 
-RegistryPath Key(const char* text) {
-    return RegistryPath::Parse(text).value();
-}
-
 template <class Backend> class RegistryBackendTest : public testing::Test {
 protected:
     std::unique_ptr<RegistryBackend> Make() {

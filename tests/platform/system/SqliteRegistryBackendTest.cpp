@@ -24,10 +24,6 @@
 
 namespace {
 
-RegistryPath Key(const char* text) {
-    return RegistryPath::Parse(text).value();
-}
-
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
