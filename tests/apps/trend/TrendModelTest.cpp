@@ -8,6 +8,7 @@
 #include "apps/orvantis/trend/TrendRecordReader.h"
 #include "apps/orvantis/trend/TrendRecorder.h"
 #include "platform/base/LittleEndian.h"
+#include "tests/apps/trend/RunningSample.h"
 #include "tests/support/DecimalCommaLocale.h"
 
 #include <charconv>
@@ -22,19 +23,8 @@ TrendSample Idle() {
     return {};
 }
 
-TrendSample Running(float minutes, float pressure = 1000.0f) {
-    TrendSample sample;
-    sample.minutes = minutes;
-    sample.pressure = pressure;
-    sample.flow = 0.005f;
-    sample.percentA = 60.0f;
-    sample.percentB = 40.0f;
-    sample.running = true;
-    return sample;
-}
-
 TrendSample GradientOnly(float minutes) {
-    TrendSample sample = Running(minutes);
+    TrendSample sample = RunningSample(minutes);
     sample.running = false;
     sample.runActive = true;
     return sample;
@@ -102,15 +92,15 @@ TEST(TrendRecorderTest, ARunLastsWhileOneIsUnderWayAndStaysUntilTheNext) {
     };
     const std::vector<Step> steps = {
         {Idle(), 0, 0, false},
-        {Running(0.0f), 1, 1, true},
-        {Running(0.1f), 1, 2, true},
+        {RunningSample(0.0f), 1, 1, true},
+        {RunningSample(0.1f), 1, 2, true},
         {Idle(), 1, 2, false},
         {Idle(), 1, 2, false},
         {GradientOnly(0.0f), 2, 1, true},
         {GradientOnly(0.05f), 2, 2, true},
-        {Running(0.0f), 2, 3, true},
+        {RunningSample(0.0f), 2, 3, true},
         {Idle(), 2, 3, false},
-        {Running(0.0f), 3, 1, true},
+        {RunningSample(0.0f), 3, 1, true},
     };
     TrendRecorder recorder;
     int index = 0;
@@ -135,12 +125,12 @@ TEST(TrendRecorderTest, MarksTheInjectionAndEachTimedEventOnceTheRunReachesIt) {
     });
     recorder.Add(Idle());
     EXPECT_EQ(asked, 0);
-    recorder.Add(Running(0.0f));
+    recorder.Add(RunningSample(0.0f));
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(Labels(recorder), (std::vector<std::string>{"Injection@0.00", "Vent Valve Vent@0.00"}));
-    recorder.Add(Running(0.19f));
+    recorder.Add(RunningSample(0.19f));
     EXPECT_EQ(recorder.Markers().size(), 2u) << "not before its time";
-    recorder.Add(Running(0.6f));
+    recorder.Add(RunningSample(0.6f));
     EXPECT_EQ(Labels(recorder), (std::vector<std::string>{"Injection@0.00", "Vent Valve Vent@0.00",
                                                           "Stream Position 2@0.20", "Switch 1 On@0.50"}));
     recorder.Add(Idle());
@@ -163,14 +153,14 @@ TEST(TrendRecorderTest, AGradientRunWithoutInjectionMarksNothing) {
 TEST(TrendRecorderTest, CountsWhatItCannotKeepAndWhatItCannotRead) {
     TrendRecorder recorder({}, 3);
     for (int report = 0; report < 5; ++report)
-        recorder.Add(Running(static_cast<float>(report) / 10.0f));
+        recorder.Add(RunningSample(static_cast<float>(report) / 10.0f));
     recorder.Refuse();
     EXPECT_EQ(recorder.Samples().size(), 3u);
     EXPECT_EQ(recorder.Samples().back().minutes, 0.2f) << "the first ones are kept";
     EXPECT_EQ(recorder.NotKept(), 2u);
     EXPECT_EQ(recorder.Refused(), 1u);
     recorder.Add(Idle());
-    recorder.Add(Running(0.0f));
+    recorder.Add(RunningSample(0.0f));
     EXPECT_EQ(recorder.NotKept(), 0u) << "a new run starts afresh";
 }
 
@@ -179,10 +169,10 @@ TEST(TrendRecorderTest, ItsRevisionChangesWithWhatIsShownOnly) {
     const std::uint64_t start = recorder.Revision();
     recorder.Add(Idle());
     EXPECT_EQ(recorder.Revision(), start);
-    recorder.Add(Running(0.0f));
+    recorder.Add(RunningSample(0.0f));
     const std::uint64_t running = recorder.Revision();
     EXPECT_NE(running, start);
-    recorder.Add(Running(0.1f));
+    recorder.Add(RunningSample(0.1f));
     EXPECT_NE(recorder.Revision(), running);
     const std::uint64_t last = recorder.Revision();
     recorder.Add(Idle());
@@ -208,7 +198,7 @@ TEST(TrendDecimatorTest, KeepsEveryReportWhileTheyFitThenBucketsOfDoublingSize) 
 TEST(TrendDecimatorTest, ABucketShowsItsLowestAndHighestInTheOrderTheyCame) {
     std::vector<TrendSample> samples;
     for (const float pressure : {100.0f, 100.0f, 900.0f, 100.0f, 50.0f, 120.0f, 100.0f, 100.0f})
-        samples.push_back(Running(static_cast<float>(samples.size()), pressure));
+        samples.push_back(RunningSample(static_cast<float>(samples.size()), pressure));
     std::vector<TrendPoint> points;
     TrendDecimator::Append(samples, 0, 8, 4, TrendTrace::Pressure, points);
     EXPECT_EQ(points,
@@ -237,14 +227,14 @@ std::vector<float> Fields(const std::string& line) {
 TEST(TrendCsvFormatTest, EveryReportReadsBackAsItCameWhateverTheLocale) {
     const DecimalCommaLocale comma;
     ASSERT_TRUE(comma.IsActive());
-    TrendSample odd = Running(1.0f / 3.0f, 1234.5678f);
+    TrendSample odd = RunningSample(1.0f / 3.0f, 1234.5678f);
     odd.flow = 0.0049999999f;
     odd.auxFlow = 1e-7f;
     odd.percentC = 100.0f / 7.0f;
     odd.injectCycle = true;
     TrendSample gradient = GradientOnly(12.75f);
     gradient.pressure = 0.0f;
-    const std::vector<TrendSample> samples = {odd, gradient, Running(0.0f)};
+    const std::vector<TrendSample> samples = {odd, gradient, RunningSample(0.0f)};
     std::istringstream text(TrendCsvFormat::Text(samples));
     std::string line;
     ASSERT_TRUE(std::getline(text, line));

@@ -4,6 +4,7 @@
 #include "apps/orvantis/trend/TrendWindow.h"
 
 #include "apps/orvantis/trend/TrendRecorder.h"
+#include "tests/apps/trend/RunningSample.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <algorithm>
@@ -13,20 +14,9 @@
 
 namespace {
 
-TrendSample Running(float minutes, float pressure = 1000.0f) {
-    TrendSample sample;
-    sample.minutes = minutes;
-    sample.pressure = pressure;
-    sample.flow = 0.005f;
-    sample.percentB = 30.0f;
-    sample.percentA = 70.0f;
-    sample.running = true;
-    return sample;
-}
-
 void AddRun(TrendRecorder& recorder, int reports, float first = 0.0f) {
     for (int report = 0; report < reports; ++report)
-        recorder.Add(Running(first + static_cast<float>(report) / 600.0f));
+        recorder.Add(RunningSample(first + static_cast<float>(report) / 600.0f));
 }
 
 TEST(TrendWindowTest, DrawsWhatCameSinceItLastDrewAndStartsAgainWithANewRun) {
@@ -53,7 +43,8 @@ TEST(TrendWindowTest, ALongRunStaysWithinThePointLimitAndKeepsItsSpike) {
     TrendWindow window(recorder);
     constexpr int kReports = 50000;
     for (int report = 0; report < kReports; ++report) {
-        recorder.Add(Running(static_cast<float>(report) / 60000.0f, report == 31234 ? 4800.0f : 1000.0f));
+        recorder.Add(
+            RunningSample(static_cast<float>(report) / 60000.0f, report == 31234 ? 4800.0f : 1000.0f));
         if (report % 5000 == 0)
             window.Redraw();
     }
