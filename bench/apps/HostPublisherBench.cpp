@@ -7,8 +7,6 @@
 #include "apps/broker/SilentBroker.h"
 #include "apps/orvantis/OrvantisFrame.h"
 #include "apps/orvantis/publisher/StatusPublishing.h"
-#include "platform/window/CWindowSession.h"
-#include "platform/window/VirtualClock.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,14 +36,10 @@ void ReportStatus(benchmark::State& state, Publishing publishing) {
         }
         publisher->Listen(host.Frame().StatusRelay());
     }
-    CWindowSession& session = CWindowSession::Current();
     host.Kernel().Tick();
     long leftOver = 0;
     for (auto _ : state) {
-        host.Kernel().Tick();
-        host.Virtual()->Advance(1);
-        session.DispatchPending();
-        leftOver += session.DispatchPending();
+        leftOver += host.ReportOnce();
         if (publishing == Publishing::SilentBrokerWithEvents) {
             // A fault raised and cleared: two events each report, for a queue that stays full.
             InstrumentSnapshot faulted;

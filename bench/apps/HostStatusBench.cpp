@@ -6,8 +6,6 @@
 // zero means no backlog builds up.
 
 #include "HostUnderBench.h"
-#include "platform/window/CWindowSession.h"
-#include "platform/window/VirtualClock.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,16 +17,10 @@ void ReportStatus(benchmark::State& state, bool withPresentation) {
         state.SkipWithError(host.Error().c_str());
         return;
     }
-    CWindowSession& session = CWindowSession::Current();
     host.Kernel().Tick();
     long leftOver = 0;
-    for (auto _ : state) {
-        host.Kernel().Tick();
-        host.Virtual()->Advance(1);
-        session.DispatchPending();
-        host.Present();
-        leftOver += session.DispatchPending();
-    }
+    for (auto _ : state)
+        leftOver += host.ReportOnce();
     state.SetItemsProcessed(state.iterations());
     state.counters["left_over"] = benchmark::Counter(static_cast<double>(leftOver));
 }

@@ -71,6 +71,15 @@ HostUnderBench::~HostUnderBench() {
     m_module.Unload();
 }
 
+int HostUnderBench::ReportOnce() {
+    CWindowSession& session = CWindowSession::Current();
+    m_kernel->Tick();
+    m_clock->Advance(1);
+    session.DispatchPending();
+    Present();
+    return session.DispatchPending();
+}
+
 void HostUnderBench::Present() {
     if (m_presentation == nullptr)
         return;

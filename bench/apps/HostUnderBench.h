@@ -34,6 +34,9 @@ public:
     OrvantisFrame& Frame() { return *m_frame; }
     // Brings the presentation up to date, when there is one.
     void Present();
+    // One report of the kernel (in process, virtual clock) taken and painted by the host and drawn by
+    // the presentation; gives how many messages were still waiting after that, a backlog when above 0.
+    int ReportOnce();
 
 private:
     bool OpenKernel(int tickMilliseconds);
