@@ -133,12 +133,17 @@ COPYDATASTRUCT ReportOf(std::vector<BYTE>& record) {
     return copyData;
 }
 
-void BM_CrossProcessStatusReport(benchmark::State& state) {
+HWND StatusViewOrSkip(benchmark::State& state) {
     const HWND statusView = Peers::Instance().StatusView();
-    if (statusView == nullptr) {
+    if (statusView == nullptr)
         state.SkipWithError("the status view's process did not come up");
+    return statusView;
+}
+
+void BM_CrossProcessStatusReport(benchmark::State& state) {
+    const HWND statusView = StatusViewOrSkip(state);
+    if (statusView == nullptr)
         return;
-    }
     std::vector<BYTE> record = Record();
     COPYDATASTRUCT copyData = ReportOf(record);
     for (auto _ : state)
@@ -151,11 +156,9 @@ BENCHMARK(BM_CrossProcessStatusReport)->UseRealTime();
 // Batches of 1000 reports, each answered with the view's running count: a count behind the reports
 // sent would be a backlog, and time per batch that grows with the run would show one building.
 void BM_CrossProcessSustainedReports(benchmark::State& state) {
-    const HWND statusView = Peers::Instance().StatusView();
-    if (statusView == nullptr) {
-        state.SkipWithError("the status view's process did not come up");
+    const HWND statusView = StatusViewOrSkip(state);
+    if (statusView == nullptr)
         return;
-    }
     std::vector<BYTE> record = Record();
     COPYDATASTRUCT copyData = ReportOf(record);
     const LRESULT before = SendMessage(statusView, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copyData));
