@@ -9,8 +9,22 @@
 #include <cstring>
 #include <filesystem>
 #include <poll.h>
-#include <sys/pidfd.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+
+namespace {
+
+// Through the system calls themselves: some C library headers of the same release declare the
+// wrappers without C linkage, so a program calling them links on one machine and not on another.
+int OpenProcessDescriptor(pid_t processId) {
+    return static_cast<int>(syscall(SYS_pidfd_open, processId, 0U));
+}
+
+void SendSignalThrough(int processDescriptor, int signal) {
+    syscall(SYS_pidfd_send_signal, processDescriptor, signal, nullptr, 0U);
+}
+
+} // namespace
 
 KernelChildProcess::KernelChildProcess(std::string program, std::vector<std::string> arguments)
     : m_program(std::move(program))
@@ -43,7 +57,7 @@ bool KernelChildProcess::Start(std::string& error) {
     m_exitCode.reset();
     // Made right after the start, before anyone else can wait for the child; a child that has
     // already ended and been collected leaves no descriptor and counts as ended.
-    m_process = FileDescriptor(pidfd_open(m_processId, 0));
+    m_process = FileDescriptor(OpenProcessDescriptor(m_processId));
     if (m_process.IsOpen())
         return true;
     const int reason = errno;
@@ -89,7 +103,7 @@ void KernelChildProcess::Collect() {
 
 void KernelChildProcess::Signal(int signal) const {
     if (m_process.IsOpen())
-        pidfd_send_signal(m_process.Get(), signal, nullptr, 0);
+        SendSignalThrough(m_process.Get(), signal);
 }
 
 void KernelChildProcess::Kill() {
