@@ -43,9 +43,14 @@ double RoundedTo(double value, int decimals) {
 } // namespace
 
 RealFieldRange InletRealRange(float minimum, float maximum, int decimals) {
+    return InletRealRange(minimum, maximum, decimals, decimals, decimals);
+}
+
+RealFieldRange InletRealRange(float minimum, float maximum, int decimals, int minimumPrecision,
+                              int maximumPrecision) {
     return {minimum, maximum, decimals,
-            DataExchangeMessages::NumberBetween(FixedDecimals(minimum, decimals),
-                                                FixedDecimals(maximum, decimals))};
+            DataExchangeMessages::NumberBetween(FixedDecimals(minimum, minimumPrecision),
+                                                FixedDecimals(maximum, maximumPrecision))};
 }
 
 RealFieldRange StandardRealRange(float minimum, float maximum, int decimals) {

@@ -22,6 +22,9 @@ struct RealFieldRange {
 
 // The range with the inlet utilities' message: bounds shown with the field's decimals.
 RealFieldRange InletRealRange(float minimum, float maximum, int decimals);
+// The same with each bound named with a precision of its own (DDV_MinMaxFloat's two precisions).
+RealFieldRange InletRealRange(float minimum, float maximum, int decimals, int minimumPrecision,
+                              int maximumPrecision);
 // The range with the platform's standard message: bounds in the general form.
 RealFieldRange StandardRealRange(float minimum, float maximum, int decimals);
 // The platform's standard message for a real range: "Please enter a number between 0 and 655.55.".

@@ -113,9 +113,12 @@ INSTANTIATE_TEST_SUITE_P(
                     DataExchangeMessages::IntegerBetween(0, 4)},
         RefusalCase{"MixCyclesNotANumber", false, IDC_MIX_CYCLES, "two", DataExchangeMessages::enterInteger},
         RefusalCase{"MixDelay99.9", false, IDC_MIX_DELAY, "99.9", ""},
-        RefusalCase{"MixDelay100", false, IDC_MIX_DELAY, "100", Between("0.00", "99.90")},
+        // The mix page's reals show two decimals, but their maximum is named with one.
+        RefusalCase{"MixDelay100", false, IDC_MIX_DELAY, "100", Between("0.00", "99.9")},
         RefusalCase{"ReagentAVolume99.9", false, IDC_MIX_REAGENT_A_VOLUME, "99.9", ""},
-        RefusalCase{"ReagentBVolume100", false, IDC_MIX_REAGENT_B_VOLUME, "100", Between("0.00", "99.90")}),
+        RefusalCase{"ReagentAVolumeNegative", false, IDC_MIX_REAGENT_A_VOLUME, "-0.01",
+                    Between("0.00", "99.9")},
+        RefusalCase{"ReagentBVolume100", false, IDC_MIX_REAGENT_B_VOLUME, "100", Between("0.00", "99.9")}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) {
         std::string name = info.param.name;
         for (char& c : name) {
