@@ -148,12 +148,38 @@ TEST_F(SamplerPagesFixture, AFractionalDrawHeightShowsWholeAndIsStoredWholeOnThe
     EXPECT_TRUE(views.document->IsModified());
 }
 
-TEST_F(SamplerPagesFixture, AStoredDrawHeightOutsideItsRangeIsLimitedBeforeItBecomesWhole) {
+struct StoredDrawHeight {
+    float stored;
+    const char* shown;
+};
+
+class StoredDrawHeightTest : public SamplerPagesTest, public ::testing::TestWithParam<StoredDrawHeight> {};
+
+TEST_P(StoredDrawHeightTest, AStoredDrawHeightOutOfItsRangeShowsAsStoredAndIsRefused) {
+    Sampler().drawHeight = GetParam().stored;
+    Open();
+    EXPECT_EQ(TextOf(*sampler, IDC_SAMPLER_DRAW_HEIGHT), GetParam().shown);
+    session.ExpectMessageBox(DataExchangeMessages::IntegerBetween(0, 40), MB_OK | MB_ICONEXCLAMATION, IDOK);
+    EXPECT_FALSE(Leave());
+    EXPECT_EQ(Focused(), Item(*sampler, IDC_SAMPLER_DRAW_HEIGHT));
+    EXPECT_EQ(Sampler().drawHeight, GetParam().stored);
+    EXPECT_FALSE(views.document->IsModified());
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, StoredDrawHeightTest,
+                         ::testing::Values(StoredDrawHeight{41.0f, "41"}, StoredDrawHeight{-1.0f, "-1"},
+                                           StoredDrawHeight{-2.7f, "-2"},
+                                           StoredDrawHeight{1e9f, "1000000000"}));
+
+// What no integer holds is limited to the field's range before it becomes whole.
+TEST_F(SamplerPagesFixture, AStoredDrawHeightNoIntegerHoldsIsLimitedBeforeItBecomesWhole) {
     const std::vector<std::pair<float, const char*>> cases = {
         {std::numeric_limits<float>::quiet_NaN(), "0"},
         {1e30f, "40"},
         {-1e30f, "0"},
         {std::numeric_limits<float>::infinity(), "40"},
+        {-std::numeric_limits<float>::infinity(), "0"},
+        {2147483648.0f, "40"},
     };
     for (const auto& [stored, shown] : cases) {
         SCOPED_TRACE(shown);
