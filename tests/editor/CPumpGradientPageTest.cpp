@@ -199,7 +199,7 @@ TEST_F(CPumpGradientPageTest, ATimeWithMoreDecimalsIsTheRowItsTextShows) {
 }
 
 TEST_F(CPumpGradientPageTest, DeleteRemovesTheRowShownEvenWhenTheStoredTimeHasMoreDecimals) {
-    // 0.125 shows as "0.12" but lies in the hundredth of 0.13: only its place finds it.
+    // 0.125 shows as "0.12", which is no longer the time stored: the row shown goes all the same.
     const CorvanMirelMethod method = MethodWith({Row(0.125f, 10, 0), Row(3.0f, 20, 0)});
     auto& page = Open<CPumpGradientPage>(2, &method);
     ASSERT_TRUE(ControlInput::SelectListRow(DialogInput::Item(page, IDC_TIMETABLE_TABLE), 0));
@@ -209,6 +209,15 @@ TEST_F(CPumpGradientPageTest, DeleteRemovesTheRowShownEvenWhenTheStoredTimeHasMo
     ASSERT_EQ(saved.numberOfEntries, 1);
     EXPECT_EQ(saved.TableEntry(0)->time, 3.0f);
     EXPECT_FALSE(DialogInput::Enabled(page, IDC_TIMETABLE_DELETE));
+}
+
+TEST_F(CPumpGradientPageTest, TimesThatShowTheSameTextAreOneRowOfTheListAndTheTable) {
+    // 0.125 shows as "0.12", as 0.12 does: the later row takes the place of the earlier.
+    const CorvanMirelMethod method = MethodWith({Row(0.12f, 10, 0), Row(0.125f, 20, 0), Row(3.0f, 30, 0)});
+    auto& page = Open<CPumpGradientPage>(2, &method);
+    EXPECT_THAT(Rows(page), ElementsAre(ElementsAre("    0.12", "20.0", "5.000", "  6"),
+                                        ElementsAre("    3.00", "30.0", "5.000", "  6")));
+    EXPECT_EQ(page.GetWorkingTable().numberOfEntries, 2);
 }
 
 TEST_F(CPumpGradientPageTest, SelectingARowCopiesItsCellTextsIntoTheEntry) {
