@@ -1,10 +1,11 @@
 #pragma once
 // Data exchange of the method pages' ranged number fields. A field whose control the page's
 // template lacks (the gradient mode changed while the editor was open, so the page shows another
-// mode's layout) is skipped both ways and keeps its stored value. Taken from the control, a text
+// mode's layout) is skipped both ways and keeps its stored value. Taken from a real field, a text
 // naming a number that is no finite float ("nan", "inf", hexadecimal, beyond the float range) is
 // refused with the field's range message, like a number outside the range, and nothing is stored;
-// other text is no number at all and gets the exchange's own message asking for a number or integer.
+// other text is no number at all and gets the exchange's own message asking for a number. An integer
+// field reads with the platform's exchange alone: whatever is no decimal integer asks for an integer.
 
 #include "platform/dialogs/CDataExchange.h"
 

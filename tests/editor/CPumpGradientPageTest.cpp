@@ -107,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
     Fields, GradientRangeTest,
     ::testing::Values(RefusedCase{"CurveZero", IDC_TIMETABLE_CURVE, "0", kCurveRange},
                       RefusedCase{"CurveTwelve", IDC_TIMETABLE_CURVE, "12", kCurveRange},
-                      RefusedCase{"CurveHex", IDC_TIMETABLE_CURVE, "0x5", kCurveRange},
+                      RefusedCase{"CurveHex", IDC_TIMETABLE_CURVE, "0x5", "Please enter an integer."},
+                      RefusedCase{"CurveNan", IDC_TIMETABLE_CURVE, "nan", "Please enter an integer."},
                       RefusedCase{"FlowAboveForty", IDC_TIMETABLE_FLOW, "40.001", kFlowRange},
                       RefusedCase{"FlowNegative", IDC_TIMETABLE_FLOW, "-0.5", kFlowRange},
                       RefusedCase{"FlowNan", IDC_TIMETABLE_FLOW, "nan", kFlowRange},
@@ -126,6 +127,22 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"FlowWord", IDC_TIMETABLE_FLOW, "fast", "Please enter a number."},
                       RefusedCase{"CurveWord", IDC_TIMETABLE_CURVE, "steep", "Please enter an integer."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+class GradientCurveTextTest : public TimetablePageTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(GradientCurveTextTest, ACurveThatIsNoIntegerGetsTheSameMessageOnAddAndOnLeaving) {
+    auto& page = Open<CPumpGradientPage>(2);
+    DialogInput::Type(page, IDC_TIMETABLE_CURVE, GetParam());
+    session.ExpectMessageBox("Please enter an integer.");
+    DialogInput::Click(page, IDC_TIMETABLE_ADD);
+    session.ExpectMessageBox("Please enter an integer.");
+    EXPECT_FALSE(SaveShownPage());
+    EXPECT_EQ(Focused(), DialogInput::Item(page, IDC_TIMETABLE_CURVE));
+    EXPECT_EQ(session.MessageBoxes().Count(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, GradientCurveTextTest,
+                         ::testing::Values("0x5", "nan", "-inf", "steep", "2.5"));
 
 TEST_F(CPumpGradientPageTest, TheBoundsThemselvesAreAccepted) {
     auto& page = Open<CPumpGradientPage>(2);

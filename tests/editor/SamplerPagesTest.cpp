@@ -98,6 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"DrawHeightMinus1", true, IDC_SAMPLER_DRAW_HEIGHT, "-1",
                     DataExchangeMessages::IntegerBetween(0, 40)},
         RefusalCase{"DrawHeight40", true, IDC_SAMPLER_DRAW_HEIGHT, "40", ""},
+        RefusalCase{"DrawHeightHex", true, IDC_SAMPLER_DRAW_HEIGHT, "0x5",
+                    DataExchangeMessages::enterInteger},
         RefusalCase{"TemperatureLimit36", true, IDC_SAMPLER_TEMPERATURE_LIMIT, "36", ""},
         RefusalCase{"TemperatureLimit36.1", true, IDC_SAMPLER_TEMPERATURE_LIMIT, "36.1",
                     Between("1.0", "36.0")},
@@ -112,6 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"ReagentBPosition5", false, IDC_MIX_REAGENT_B_POSITION, "5",
                     DataExchangeMessages::IntegerBetween(0, 4)},
         RefusalCase{"MixCyclesNotANumber", false, IDC_MIX_CYCLES, "two", DataExchangeMessages::enterInteger},
+        RefusalCase{"ReagentBPositionNan", false, IDC_MIX_REAGENT_B_POSITION, "nan",
+                    DataExchangeMessages::enterInteger},
         RefusalCase{"MixDelay99.9", false, IDC_MIX_DELAY, "99.9", ""},
         // The mix page's reals show two decimals, but their maximum is named with one.
         RefusalCase{"MixDelay100", false, IDC_MIX_DELAY, "100", Between("0.00", "99.9")},
