@@ -144,6 +144,19 @@ TEST_P(GradientCurveTextTest, ACurveThatIsNoIntegerGetsTheSameMessageOnAddAndOnL
 INSTANTIATE_TEST_SUITE_P(Texts, GradientCurveTextTest,
                          ::testing::Values("0x5", "nan", "-inf", "steep", "2.5"));
 
+TEST_F(CPumpGradientPageTest, ARowAddedHereHasNoDPercentWhateverTheEntryLastShowed) {
+    // Loading the table leaves its last row, D % and all, in the entry.
+    GradTimeTableEntry stored = Row(1.0f, 10, 0);
+    stored.percentD = 7.0f;
+    const CorvanMirelMethod method = MethodWith({stored});
+    auto& page = Open<CPumpGradientPage>(3, &method);
+    Add(page, {"2", "", "", "", ""});
+    const PumpGradient& saved = Saved(kGradient);
+    ASSERT_EQ(saved.numberOfEntries, 2);
+    EXPECT_EQ(saved.TableEntry(0)->percentD, 7.0f) << "a row not added here keeps its D %";
+    EXPECT_EQ(saved.TableEntry(1)->percentD, 0.0f);
+}
+
 TEST_F(CPumpGradientPageTest, TheBoundsThemselvesAreAccepted) {
     auto& page = Open<CPumpGradientPage>(2);
     Add(page, {"999.99", "100", "", "40.000", "11"});
