@@ -13,8 +13,6 @@ const MessageTable& CDDListCtrl::GetThisMessageMap() {
     static const MessageTable table{&CListCtrl::GetThisMessageMap(),
                                     {
                                         OnRegistered(WM_DO_DRAG_DROP, &CDDListCtrl::OnDoDragDrop),
-                                        On<WM_LBUTTONDOWN>(&CDDListCtrl::OnLButtonDown),
-                                        On<WM_MOUSEMOVE>(&CDDListCtrl::OnMouseMove),
                                         On<WM_LBUTTONUP>(&CDDListCtrl::OnLButtonUp),
                                     }};
     return table;
@@ -33,20 +31,6 @@ LRESULT CDDListCtrl::OnDoDragDrop(WPARAM, LPARAM) {
     if (CWnd* parent = GetParent())
         parent->SendMessage(WM_DONE_DRAG_DROP, 0, 0);
     return 0;
-}
-
-void CDDListCtrl::OnLButtonDown(UINT, CPoint point) {
-    m_pressPoint = point;
-    Default();
-}
-
-void CDDListCtrl::OnMouseMove(UINT, CPoint point) {
-    if (::GetCapture() != m_hWnd || !IsDragMove(m_pressPoint, point)) {
-        Default();
-        return;
-    }
-    ::ReleaseCapture();
-    BeginDrag();
 }
 
 void CDDListCtrl::OnLButtonUp(UINT, CPoint) {

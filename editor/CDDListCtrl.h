@@ -1,6 +1,7 @@
 #pragma once
 // A timetable's list control that takes a dragged entry: a drag that ends over it is passed on to the
-// page as WM_DONE_DRAG_DROP. A row pressed and moved more than a few pixels starts a drag of its own.
+// page as WM_DONE_DRAG_DROP. Its own rows start no drag: a row dropped back on its list would only be
+// added again from its rounded cell texts.
 
 #include "platform/base/CPoint.h"
 #include "platform/controls/CListCtrl.h"
@@ -26,10 +27,5 @@ public:
 
 protected:
     LRESULT OnDoDragDrop(WPARAM, LPARAM);
-    void OnLButtonDown(UINT flags, CPoint point);
-    void OnMouseMove(UINT flags, CPoint point);
     void OnLButtonUp(UINT flags, CPoint point);
-
-private:
-    CPoint m_pressPoint;
 };

@@ -8,7 +8,12 @@
 namespace {
 
 constexpr int positions = 4;
-constexpr float maximumVolume = 99.9f;
+
+// Minutes and microlitres, shown with two decimals; the message names the maximum with one.
+const RealFieldRange& MixRealRange() {
+    static const RealFieldRange range = InletRealRange(0.0f, 99.9f, 2, 2, 1);
+    return range;
+}
 
 } // namespace
 
@@ -39,14 +44,12 @@ void CMirelMixMethodPage::ExchangeWithMethod(CorvanMirelMethod& method, BOOL bSa
 void CMirelMixMethodPage::DoDataExchange(CDataExchange* exchange) {
     if (!exchange->m_bSaveAndValidate)
         CGenericPropertyPage::DoDataExchange(exchange);
-    ExchangeRangedReal(exchange, IDC_MIX_DELAY, m_mixMethod.mixDelay, 2, 0.0f, maximumVolume);
+    ExchangeRangedReal(exchange, IDC_MIX_DELAY, m_mixMethod.mixDelay, MixRealRange());
     ExchangeRangedInteger(exchange, IDC_MIX_CYCLES, m_mixMethod.mixCycles, 0, 99);
     ExchangeRangedInteger(exchange, IDC_MIX_REAGENT_A_POSITION, m_mixMethod.reagentAPosition, 0, positions);
-    ExchangeRangedReal(exchange, IDC_MIX_REAGENT_A_VOLUME, m_mixMethod.reagentAVolume, 2, 0.0f,
-                       maximumVolume);
+    ExchangeRangedReal(exchange, IDC_MIX_REAGENT_A_VOLUME, m_mixMethod.reagentAVolume, MixRealRange());
     ExchangeRangedInteger(exchange, IDC_MIX_REAGENT_B_POSITION, m_mixMethod.reagentBPosition, 0, positions);
-    ExchangeRangedReal(exchange, IDC_MIX_REAGENT_B_VOLUME, m_mixMethod.reagentBVolume, 2, 0.0f,
-                       maximumVolume);
+    ExchangeRangedReal(exchange, IDC_MIX_REAGENT_B_VOLUME, m_mixMethod.reagentBVolume, MixRealRange());
     if (exchange->m_bSaveAndValidate)
         CGenericPropertyPage::DoDataExchange(exchange);
 }

@@ -10,6 +10,7 @@
 #include "resources/dialogs/SamplerMethodPageIds.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -25,14 +26,14 @@ SavedVialRange& SavedRange() {
     return saved;
 }
 
-// Whole millimetres within the field's range; a stored value outside it (or not a number) is
-// limited first, so the conversion to an integer is always defined.
+// Whole millimetres, cut towards zero; a value out of the field's range stays so, for the range test
+// to refuse. Only what no int holds (not a number, infinite, too large) is limited to the range
+// first, so that the conversion is defined.
 int WholeDrawHeight(float stored) {
-    if (std::isnan(stored) || stored < 0.0f)
-        return 0;
-    if (stored > static_cast<float>(CMirelSamplerInitialConsPage::maximumDrawHeight))
-        return CMirelSamplerInitialConsPage::maximumDrawHeight;
-    return static_cast<int>(stored);
+    const double whole = std::trunc(static_cast<double>(stored));
+    if (whole >= std::numeric_limits<int>::min() && whole <= std::numeric_limits<int>::max())
+        return static_cast<int>(whole);
+    return std::isnan(stored) || stored < 0.0f ? 0 : CMirelSamplerInitialConsPage::maximumDrawHeight;
 }
 
 } // namespace

@@ -26,12 +26,13 @@ bool IsBeyondFloat(const std::string& text) {
     return number && std::fabs(*number) > FLT_MAX;
 }
 
-// Taking data from the control: a text naming a number that `isRefused` fails with `rangeMessage`.
-template <class Refused>
-void RefuseNumberText(CDataExchange* exchange, int id, const std::string& rangeMessage, Refused isRefused) {
+// Taking data from the control: a text naming a number that is no finite float fails with
+// `rangeMessage`.
+void RefuseNonFloatNumber(CDataExchange* exchange, int id, const std::string& rangeMessage) {
     if (!exchange->m_bSaveAndValidate)
         return;
-    if (isRefused(ControlText(exchange, id)))
+    const std::string text = ControlText(exchange, id);
+    if (StartsWithNonDecimalNumber(text) || IsBeyondFloat(text))
         exchange->Fail(rangeMessage);
 }
 
@@ -43,9 +44,14 @@ double RoundedTo(double value, int decimals) {
 } // namespace
 
 RealFieldRange InletRealRange(float minimum, float maximum, int decimals) {
+    return InletRealRange(minimum, maximum, decimals, decimals, decimals);
+}
+
+RealFieldRange InletRealRange(float minimum, float maximum, int decimals, int minimumPrecision,
+                              int maximumPrecision) {
     return {minimum, maximum, decimals,
-            DataExchangeMessages::NumberBetween(FixedDecimals(minimum, decimals),
-                                                FixedDecimals(maximum, decimals))};
+            DataExchangeMessages::NumberBetween(FixedDecimals(minimum, minimumPrecision),
+                                                FixedDecimals(maximum, maximumPrecision))};
 }
 
 RealFieldRange StandardRealRange(float minimum, float maximum, int decimals) {
@@ -64,9 +70,7 @@ bool HasControl(const CDataExchange* exchange, int id) {
 void ExchangeRangedReal(CDataExchange* exchange, int id, float& value, const RealFieldRange& range) {
     if (!HasControl(exchange, id))
         return;
-    RefuseNumberText(exchange, id, range.message, [](const std::string& text) {
-        return StartsWithNonDecimalNumber(text) || IsBeyondFloat(text);
-    });
+    RefuseNonFloatNumber(exchange, id, range.message);
     // Read as a double so that a rounded value rounds the text typed, not its float.
     double read = value;
     DDX_EditFloat(exchange, id, read, range.decimals);
@@ -87,8 +91,8 @@ void ExchangeRangedReal(CDataExchange* exchange, int id, float& value, int decim
 void ExchangeRangedInteger(CDataExchange* exchange, int id, int& value, int minimum, int maximum) {
     if (!HasControl(exchange, id))
         return;
-    RefuseNumberText(exchange, id, DataExchangeMessages::IntegerBetween(minimum, maximum),
-                     [](const std::string& text) { return StartsWithNonDecimalNumber(text); });
+    // The platform's own parse, as where the field is exchanged without its range test: a text that
+    // is no decimal integer asks for an integer either way.
     DDX_Text(exchange, id, value);
     DDV_MinMaxInt(exchange, value, minimum, maximum);
 }

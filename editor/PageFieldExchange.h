@@ -1,10 +1,11 @@
 #pragma once
 // Data exchange of the method pages' ranged number fields. A field whose control the page's
 // template lacks (the gradient mode changed while the editor was open, so the page shows another
-// mode's layout) is skipped both ways and keeps its stored value. Taken from the control, a text
+// mode's layout) is skipped both ways and keeps its stored value. Taken from a real field, a text
 // naming a number that is no finite float ("nan", "inf", hexadecimal, beyond the float range) is
 // refused with the field's range message, like a number outside the range, and nothing is stored;
-// other text is no number at all and gets the exchange's own message asking for a number or integer.
+// other text is no number at all and gets the exchange's own message asking for a number. An integer
+// field reads with the platform's exchange alone: whatever is no decimal integer asks for an integer.
 
 #include "platform/dialogs/CDataExchange.h"
 
@@ -22,6 +23,9 @@ struct RealFieldRange {
 
 // The range with the inlet utilities' message: bounds shown with the field's decimals.
 RealFieldRange InletRealRange(float minimum, float maximum, int decimals);
+// The same with each bound named with a precision of its own (DDV_MinMaxFloat's two precisions).
+RealFieldRange InletRealRange(float minimum, float maximum, int decimals, int minimumPrecision,
+                              int maximumPrecision);
 // The range with the platform's standard message: bounds in the general form.
 RealFieldRange StandardRealRange(float minimum, float maximum, int decimals);
 // The platform's standard message for a real range: "Please enter a number between 0 and 655.55.".

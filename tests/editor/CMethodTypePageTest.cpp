@@ -132,8 +132,9 @@ TEST_P(MethodTypeVolumesTest, RefusesVolumesThatAreNoIntegerFrom1To10) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, MethodTypeVolumesTest,
     ::testing::Values(VolumesCase{"Zero", "0", VolumesRange}, VolumesCase{"Eleven", "11", VolumesRange},
-                      VolumesCase{"Hexadecimal", "0x5", VolumesRange},
-                      VolumesCase{"Nan", "nan", VolumesRange}, VolumesCase{"Infinity", "-inf", VolumesRange},
+                      VolumesCase{"Hexadecimal", "0x5", DataExchangeMessages::enterInteger},
+                      VolumesCase{"Nan", "nan", DataExchangeMessages::enterInteger},
+                      VolumesCase{"Infinity", "-inf", DataExchangeMessages::enterInteger},
                       VolumesCase{"Word", "five", DataExchangeMessages::enterInteger},
                       VolumesCase{"Fraction", "2.5", DataExchangeMessages::enterInteger}),
     [](const ::testing::TestParamInfo<VolumesCase>& info) { return std::string(info.param.name); });

@@ -107,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
     Fields, GradientRangeTest,
     ::testing::Values(RefusedCase{"CurveZero", IDC_TIMETABLE_CURVE, "0", kCurveRange},
                       RefusedCase{"CurveTwelve", IDC_TIMETABLE_CURVE, "12", kCurveRange},
-                      RefusedCase{"CurveHex", IDC_TIMETABLE_CURVE, "0x5", kCurveRange},
+                      RefusedCase{"CurveHex", IDC_TIMETABLE_CURVE, "0x5", "Please enter an integer."},
+                      RefusedCase{"CurveNan", IDC_TIMETABLE_CURVE, "nan", "Please enter an integer."},
                       RefusedCase{"FlowAboveForty", IDC_TIMETABLE_FLOW, "40.001", kFlowRange},
                       RefusedCase{"FlowNegative", IDC_TIMETABLE_FLOW, "-0.5", kFlowRange},
                       RefusedCase{"FlowNan", IDC_TIMETABLE_FLOW, "nan", kFlowRange},
@@ -126,6 +127,35 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"FlowWord", IDC_TIMETABLE_FLOW, "fast", "Please enter a number."},
                       RefusedCase{"CurveWord", IDC_TIMETABLE_CURVE, "steep", "Please enter an integer."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+class GradientCurveTextTest : public TimetablePageTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(GradientCurveTextTest, ACurveThatIsNoIntegerGetsTheSameMessageOnAddAndOnLeaving) {
+    auto& page = Open<CPumpGradientPage>(2);
+    DialogInput::Type(page, IDC_TIMETABLE_CURVE, GetParam());
+    session.ExpectMessageBox("Please enter an integer.");
+    DialogInput::Click(page, IDC_TIMETABLE_ADD);
+    session.ExpectMessageBox("Please enter an integer.");
+    EXPECT_FALSE(SaveShownPage());
+    EXPECT_EQ(Focused(), DialogInput::Item(page, IDC_TIMETABLE_CURVE));
+    EXPECT_EQ(session.MessageBoxes().Count(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, GradientCurveTextTest,
+                         ::testing::Values("0x5", "nan", "-inf", "steep", "2.5"));
+
+TEST_F(CPumpGradientPageTest, ARowAddedHereHasNoDPercentWhateverTheEntryLastShowed) {
+    // Loading the table leaves its last row, D % and all, in the entry.
+    GradTimeTableEntry stored = Row(1.0f, 10, 0);
+    stored.percentD = 7.0f;
+    const CorvanMirelMethod method = MethodWith({stored});
+    auto& page = Open<CPumpGradientPage>(3, &method);
+    Add(page, {"2", "", "", "", ""});
+    const PumpGradient& saved = Saved(kGradient);
+    ASSERT_EQ(saved.numberOfEntries, 2);
+    EXPECT_EQ(saved.TableEntry(0)->percentD, 7.0f) << "a row not added here keeps its D %";
+    EXPECT_EQ(saved.TableEntry(1)->percentD, 0.0f);
+}
 
 TEST_F(CPumpGradientPageTest, TheBoundsThemselvesAreAccepted) {
     auto& page = Open<CPumpGradientPage>(2);
@@ -199,7 +229,7 @@ TEST_F(CPumpGradientPageTest, ATimeWithMoreDecimalsIsTheRowItsTextShows) {
 }
 
 TEST_F(CPumpGradientPageTest, DeleteRemovesTheRowShownEvenWhenTheStoredTimeHasMoreDecimals) {
-    // 0.125 shows as "0.12" but lies in the hundredth of 0.13: only its place finds it.
+    // 0.125 shows as "0.12", which is no longer the time stored: the row shown goes all the same.
     const CorvanMirelMethod method = MethodWith({Row(0.125f, 10, 0), Row(3.0f, 20, 0)});
     auto& page = Open<CPumpGradientPage>(2, &method);
     ASSERT_TRUE(ControlInput::SelectListRow(DialogInput::Item(page, IDC_TIMETABLE_TABLE), 0));
@@ -209,6 +239,15 @@ TEST_F(CPumpGradientPageTest, DeleteRemovesTheRowShownEvenWhenTheStoredTimeHasMo
     ASSERT_EQ(saved.numberOfEntries, 1);
     EXPECT_EQ(saved.TableEntry(0)->time, 3.0f);
     EXPECT_FALSE(DialogInput::Enabled(page, IDC_TIMETABLE_DELETE));
+}
+
+TEST_F(CPumpGradientPageTest, TimesThatShowTheSameTextAreOneRowOfTheListAndTheTable) {
+    // 0.125 shows as "0.12", as 0.12 does: the later row takes the place of the earlier.
+    const CorvanMirelMethod method = MethodWith({Row(0.12f, 10, 0), Row(0.125f, 20, 0), Row(3.0f, 30, 0)});
+    auto& page = Open<CPumpGradientPage>(2, &method);
+    EXPECT_THAT(Rows(page), ElementsAre(ElementsAre("    0.12", "20.0", "5.000", "  6"),
+                                        ElementsAre("    3.00", "30.0", "5.000", "  6")));
+    EXPECT_EQ(page.GetWorkingTable().numberOfEntries, 2);
 }
 
 TEST_F(CPumpGradientPageTest, SelectingARowCopiesItsCellTextsIntoTheEntry) {

@@ -98,6 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"DrawHeightMinus1", true, IDC_SAMPLER_DRAW_HEIGHT, "-1",
                     DataExchangeMessages::IntegerBetween(0, 40)},
         RefusalCase{"DrawHeight40", true, IDC_SAMPLER_DRAW_HEIGHT, "40", ""},
+        RefusalCase{"DrawHeightHex", true, IDC_SAMPLER_DRAW_HEIGHT, "0x5",
+                    DataExchangeMessages::enterInteger},
         RefusalCase{"TemperatureLimit36", true, IDC_SAMPLER_TEMPERATURE_LIMIT, "36", ""},
         RefusalCase{"TemperatureLimit36.1", true, IDC_SAMPLER_TEMPERATURE_LIMIT, "36.1",
                     Between("1.0", "36.0")},
@@ -112,10 +114,15 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"ReagentBPosition5", false, IDC_MIX_REAGENT_B_POSITION, "5",
                     DataExchangeMessages::IntegerBetween(0, 4)},
         RefusalCase{"MixCyclesNotANumber", false, IDC_MIX_CYCLES, "two", DataExchangeMessages::enterInteger},
+        RefusalCase{"ReagentBPositionNan", false, IDC_MIX_REAGENT_B_POSITION, "nan",
+                    DataExchangeMessages::enterInteger},
         RefusalCase{"MixDelay99.9", false, IDC_MIX_DELAY, "99.9", ""},
-        RefusalCase{"MixDelay100", false, IDC_MIX_DELAY, "100", Between("0.00", "99.90")},
+        // The mix page's reals show two decimals, but their maximum is named with one.
+        RefusalCase{"MixDelay100", false, IDC_MIX_DELAY, "100", Between("0.00", "99.9")},
         RefusalCase{"ReagentAVolume99.9", false, IDC_MIX_REAGENT_A_VOLUME, "99.9", ""},
-        RefusalCase{"ReagentBVolume100", false, IDC_MIX_REAGENT_B_VOLUME, "100", Between("0.00", "99.90")}),
+        RefusalCase{"ReagentAVolumeNegative", false, IDC_MIX_REAGENT_A_VOLUME, "-0.01",
+                    Between("0.00", "99.9")},
+        RefusalCase{"ReagentBVolume100", false, IDC_MIX_REAGENT_B_VOLUME, "100", Between("0.00", "99.9")}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) {
         std::string name = info.param.name;
         for (char& c : name) {
@@ -145,12 +152,38 @@ TEST_F(SamplerPagesFixture, AFractionalDrawHeightShowsWholeAndIsStoredWholeOnThe
     EXPECT_TRUE(views.document->IsModified());
 }
 
-TEST_F(SamplerPagesFixture, AStoredDrawHeightOutsideItsRangeIsLimitedBeforeItBecomesWhole) {
+struct StoredDrawHeight {
+    float stored;
+    const char* shown;
+};
+
+class StoredDrawHeightTest : public SamplerPagesTest, public ::testing::TestWithParam<StoredDrawHeight> {};
+
+TEST_P(StoredDrawHeightTest, AStoredDrawHeightOutOfItsRangeShowsAsStoredAndIsRefused) {
+    Sampler().drawHeight = GetParam().stored;
+    Open();
+    EXPECT_EQ(TextOf(*sampler, IDC_SAMPLER_DRAW_HEIGHT), GetParam().shown);
+    session.ExpectMessageBox(DataExchangeMessages::IntegerBetween(0, 40), MB_OK | MB_ICONEXCLAMATION, IDOK);
+    EXPECT_FALSE(Leave());
+    EXPECT_EQ(Focused(), Item(*sampler, IDC_SAMPLER_DRAW_HEIGHT));
+    EXPECT_EQ(Sampler().drawHeight, GetParam().stored);
+    EXPECT_FALSE(views.document->IsModified());
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, StoredDrawHeightTest,
+                         ::testing::Values(StoredDrawHeight{41.0f, "41"}, StoredDrawHeight{-1.0f, "-1"},
+                                           StoredDrawHeight{-2.7f, "-2"},
+                                           StoredDrawHeight{1e9f, "1000000000"}));
+
+// What no integer holds is limited to the field's range before it becomes whole.
+TEST_F(SamplerPagesFixture, AStoredDrawHeightNoIntegerHoldsIsLimitedBeforeItBecomesWhole) {
     const std::vector<std::pair<float, const char*>> cases = {
         {std::numeric_limits<float>::quiet_NaN(), "0"},
         {1e30f, "40"},
         {-1e30f, "0"},
         {std::numeric_limits<float>::infinity(), "40"},
+        {-std::numeric_limits<float>::infinity(), "0"},
+        {2147483648.0f, "40"},
     };
     for (const auto& [stored, shown] : cases) {
         SCOPED_TRACE(shown);

@@ -102,6 +102,31 @@ TEST_F(TimetableDragDropTest, TheAuxiliaryTableTakesADropToo) {
     EXPECT_EQ(Saved(&CorvanMirelMethod::auxPumpGradient).numberOfEntries, 1);
 }
 
+// A table row pressed and moved over its own list: nothing is dropped, so the rounded cell texts
+// the press copied into the entry are not added back, and a full table says nothing.
+TEST_F(TimetableDragDropTest, ARowDraggedOverItsOwnListChangesNothing) {
+    for (const int rows : {1, 15}) {
+        SCOPED_TRACE(rows);
+        CorvanMirelMethod method;
+        for (int row = 0; row < rows; ++row) {
+            GradTimeTableEntry entry;
+            entry.time = 1.5f + static_cast<float>(row);
+            entry.percentB = 33.33f;
+            method.pumpGradient->AddEntry(entry);
+        }
+        auto& page = Open<CPumpGradientPage>(2, &method);
+        const auto shown = Rows(page);
+        ASSERT_TRUE(
+            ControlInput::DragListRow(DialogInput::Item(page, IDC_TIMETABLE_TABLE), 0, InsideTable(page)));
+
+        EXPECT_FALSE(CDdcWnd::IsDragUnderWay());
+        EXPECT_EQ(Rows(page), shown);
+        EXPECT_EQ(Saved(kGradient), *method.pumpGradient);
+        EXPECT_FALSE(IsModified());
+        EXPECT_EQ(session.MessageBoxes().Count(), 0u);
+    }
+}
+
 // Answers every box, and while the box is up drops the entry on the table once more, as a person
 // might who keeps dragging while a drop is being reported.
 class DraggingWhileShown : public MessageBoxHandler {
@@ -172,8 +197,10 @@ protected:
     CountingList list;
 };
 
-TEST_F(CDDListCtrlTest, ARowDraggedOntoTheListIsOneDropAtTheReleasePoint) {
-    ASSERT_TRUE(ControlInput::DragListRow(list, 0, InsideList()));
+TEST_F(CDDListCtrlTest, ADragReleasedOverTheListIsOneDropAtTheReleasePoint) {
+    list.BeginDrag();
+    WindowInput::MouseMove(InsideList());
+    WindowInput::MouseUp(InsideList());
     ASSERT_THAT(list.drops, ElementsAre(InsideList()));
     EXPECT_EQ(Done(), 1);
     const RecordingWindow::Received* done = parent.Last(WM_DONE_DRAG_DROP);
@@ -199,8 +226,11 @@ TEST_F(CDDListCtrlTest, AReleaseWhileTheDropIsReportedIsNoSecondDrop) {
     EXPECT_EQ(GetCapture(), nullptr);
 }
 
-TEST_F(CDDListCtrlTest, ARowDraggedOffTheListIsNoDrop) {
-    ASSERT_TRUE(ControlInput::DragListRow(list, 0, ControlInput::ScreenPoint(other, CPoint(50, 50))));
+TEST_F(CDDListCtrlTest, ADragReleasedOffTheListIsNoDrop) {
+    list.BeginDrag();
+    const CPoint outside = ControlInput::ScreenPoint(other, CPoint(50, 50));
+    WindowInput::MouseMove(outside);
+    WindowInput::MouseUp(outside);
     EXPECT_THAT(list.drops, IsEmpty());
     EXPECT_EQ(Done(), 0);
 }

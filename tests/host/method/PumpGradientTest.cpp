@@ -1,5 +1,7 @@
 #include "host/method/PumpGradient.h"
 
+#include "platform/base/CString.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,6 +48,25 @@ TEST(PumpGradientTest, TimesThatShowTheSameAreOneRow) {
     EXPECT_EQ(table.TableEntry(0)->percentB, 50.0f);
     EXPECT_EQ(table.FindEntry(0.999f), 0);
     EXPECT_EQ(table.FindEntry(1.01f), -1);
+}
+
+// Exact ties (0.125) round to the even hundredth, as the "%.2f" the timetables show them with does.
+TEST(PumpGradientTest, TwoTimesAreOneRowExactlyWhenTheirShownTextsAgree) {
+    const float times[] = {0.12f,  0.125f, 0.13f,  0.37f, 0.375f,  0.38f,  1.0f,
+                           1.005f, 1.01f,  2.625f, 2.63f, -0.125f, -0.12f, -0.13f};
+    const auto shown = [](float time) {
+        CString text;
+        text.Format("%.2f", static_cast<double>(time));
+        return text;
+    };
+    for (const float first : times) {
+        for (const float second : times) {
+            PumpGradient table;
+            table.AddEntry(Row(first));
+            table.AddEntry(Row(second));
+            EXPECT_EQ(table.numberOfEntries == 1, shown(first) == shown(second)) << first << " " << second;
+        }
+    }
 }
 
 TEST(PumpGradientTest, AFullTableRefusesANewTimeButStillReplaces) {

@@ -1,8 +1,11 @@
-// The pump pages are made by their class names, as the host makes them, each on its own template
-// and with its tab caption.
+// The method pages that the host makes by their class names: each is made on its own template, with
+// its tab caption.
 
+#include "editor/CChartPage.h"
 #include "editor/CInitialEventsPage.h"
 #include "editor/CMethodTypePage.h"
+#include "editor/CMirelMixMethodPage.h"
+#include "editor/CMirelSamplerInitialConsPage.h"
 #include "editor/CPumpInitialConsPage.h"
 #include "platform/testing/TestSession.h"
 
@@ -19,16 +22,17 @@ struct ByNameCase {
     int resizeToTab;
 };
 
-class PumpPagesByNameTest : public ::testing::TestWithParam<ByNameCase> {
+class MethodPagesByNameTest : public ::testing::TestWithParam<ByNameCase> {
 protected:
     TestSession session;
 };
 
-TEST_P(PumpPagesByNameTest, IsMadeByItsClassNameOnItsTemplate) {
+TEST_P(MethodPagesByNameTest, IsMadeByItsClassNameOnItsTemplate) {
     const ByNameCase& row = GetParam();
     const CRuntimeClass* runtimeClass = CRuntimeClass::FromName(row.className);
     ASSERT_NE(runtimeClass, nullptr);
     EXPECT_EQ(runtimeClass->m_pBaseClass, RuntimeClassOf<CGenericPropertyPage>());
+    EXPECT_EQ(runtimeClass->m_wSchema, 0xFFFFu);
 
     std::unique_ptr<CObject> made(CRuntimeClass::CreateObject(row.className));
     auto* page = DynamicDowncast<CGenericPropertyPage>(made.get());
@@ -39,11 +43,15 @@ TEST_P(PumpPagesByNameTest, IsMadeByItsClassNameOnItsTemplate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Pages, PumpPagesByNameTest,
+    Pages, MethodPagesByNameTest,
     ::testing::Values(ByNameCase{"CPumpInitialConsPage", CPumpInitialConsPage::ternaryTemplate,
                                  "Initial Conditions", 0},
                       ByNameCase{"CInitialEventsPage", CInitialEventsPage::templateName, "Initial Events", 0},
-                      ByNameCase{"CMethodTypePage", CMethodTypePage::templateName, "Method Type", 1}),
+                      ByNameCase{"CMethodTypePage", CMethodTypePage::templateName, "Method Type", 1},
+                      ByNameCase{"CChartPage", CChartPage::templateName, "Chart Recording", 1},
+                      ByNameCase{"CMirelSamplerInitialConsPage", CMirelSamplerInitialConsPage::templateName,
+                                 "AutoSampler", 0},
+                      ByNameCase{"CMirelMixMethodPage", CMirelMixMethodPage::templateName, "Mix Method", 0}),
     [](const ::testing::TestParamInfo<ByNameCase>& info) { return std::string(info.param.className); });
 
 } // namespace
