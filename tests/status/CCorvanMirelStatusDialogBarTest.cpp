@@ -171,6 +171,22 @@ TEST_F(StatusDialogBarTest, TheHostsSettingsAndTheGradientModeChooseTheTemplate)
     }
 }
 
+TEST_F(StatusDialogBarTest, TheOperateLampSaysOperateInEveryTemplateThatHasOne) {
+    const struct {
+        int mode;
+        const char* program;
+        const char* caption;
+    } cases[] = {
+        {2, "Acquire.exe", "Operate"},  {3, "Acquire.exe", "Operate"},  {4, "Acquire.exe", "Operate"},
+        {2, "DummyMS", "<no control>"}, {3, "DummyMS", "<no control>"}, {4, "DummyMS", "<no control>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mode << " " << c.program);
+        Open(c.mode, c.program);
+        EXPECT_THAT(Painted(IDC_BAR_OPERATE_LAMP), ElementsAre(c.caption));
+    }
+}
+
 TEST_F(StatusDialogBarTest, AFaultLampExplainsItselfAndOtherStatesDoNothing) {
     Open(2);
     block.SetInteger(Item::ErrorState, 1);
