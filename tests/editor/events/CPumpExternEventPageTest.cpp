@@ -63,38 +63,52 @@ TEST_F(TimedEventsPageTest, TheImageButtonsShowTheHostsPicturesOfTheirStateSideB
 }
 
 TEST_F(TimedEventsPageTest, InitTakesOnlyOnOrOffAndNeverATemperature) {
+    // The action judged is the one the new row will carry, whatever the working event held before.
     struct Case {
-        const char* kind;
+        const char* kind; // chosen; nullptr: a stored row of `stored` with the action On, selected
+        EventType stored;
         UINT choice; // 0: the dialog's own choice
         bool added;
     };
     const Case cases[] = {
-        {"Switch 1", IDC_EVENT_CHOICE_1, true},
-        {"Switch 1", IDC_EVENT_CHOICE_2, true},
-        {"Switch 1", IDC_EVENT_CHOICE_3, false},
-        {"Switch 1", IDC_EVENT_CHOICE_PULSE, false},
-        {"Set Temperature", 0, false},
-        {"Stream Select", IDC_EVENT_CHOICE_1, false},
-        {"Vent Valve", IDC_EVENT_CHOICE_2, false},
+        {"Switch 1", EventSwitch1, IDC_EVENT_CHOICE_1, true},
+        {"Switch 1", EventSwitch1, IDC_EVENT_CHOICE_2, true},
+        {"Switch 1", EventSwitch1, IDC_EVENT_CHOICE_3, false},
+        {"Switch 1", EventSwitch1, IDC_EVENT_CHOICE_PULSE, false},
+        {"Set Temperature", EventSetTemperature, 0, false},
+        {"Stream Select", EventStreamSelect, IDC_EVENT_CHOICE_1, false},
+        {"Stream Select", EventStreamSelect, 0, false},
+        {"Vent Valve", EventVentValve, IDC_EVENT_CHOICE_2, false},
+        {"Vent Valve", EventVentValve, 0, false},
+        {nullptr, EventStreamSelect, 0, false},
+        {nullptr, EventVentValve, 0, false},
+        {nullptr, EventSolventSelect, 0, false},
+        {nullptr, EventAlert, 0, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(c.choice));
-        EventPage fresh;
-        EventPage* row = &fresh;
-        row->Open();
-        row->ChooseKind(c.kind);
+        SCOPED_TRACE(std::string(c.kind != nullptr ? c.kind : "stored") + " " + std::to_string(c.stored) +
+                     " " + std::to_string(c.choice));
+        EventPage row;
+        if (c.kind == nullptr)
+            row.Store(2.0f, c.stored, ActionOn, 0.1f);
+        row.Open();
+        const int before = row.page->WorkingTable().numberOfEntries;
+        if (c.kind != nullptr)
+            row.ChooseKind(c.kind);
+        else
+            row.SelectRow(0);
         if (c.choice != 0)
-            row->ClickChoice(c.choice);
-        row->TypeTime("Init");
-        row->Add();
+            row.ClickChoice(c.choice);
+        row.TypeTime("Init");
+        row.Add();
         if (c.added) {
-            EXPECT_EQ(row->BoxTexts(), Strings{});
-            ASSERT_EQ(row->page->WorkingTable().numberOfEntries, 1);
-            EXPECT_EQ(row->List().GetItemText(0, 0), "Init");
+            EXPECT_EQ(row.BoxTexts(), Strings{});
+            ASSERT_EQ(row.page->WorkingTable().numberOfEntries, before + 1);
+            EXPECT_EQ(row.List().GetItemText(0, 0), "Init");
         } else {
-            EXPECT_EQ(row->BoxTexts(), Strings{initMessage});
-            EXPECT_EQ(row->page->WorkingTable().numberOfEntries, 0);
-            EXPECT_EQ(row->List().GetItemCount(), 0);
+            EXPECT_EQ(row.BoxTexts(), Strings{initMessage});
+            EXPECT_EQ(row.page->WorkingTable().numberOfEntries, before);
+            EXPECT_EQ(row.List().GetItemCount(), before);
         }
     }
 }
