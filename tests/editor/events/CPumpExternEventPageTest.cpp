@@ -239,6 +239,39 @@ TEST_F(TimedEventsPageTest, TemperatureLimitsAndAStoredSampleSetpointOfThree) {
     EXPECT_EQ(DialogText(IDC_EVENT_TEMPERATURE), "4");
 }
 
+TEST_F(TimedEventsPageTest, AStoredSampleSetpointIsSavedWithinFourToForty) {
+    struct Case {
+        const char* typed;
+        const char* message; // nullptr: saved
+    };
+    const Case cases[] = {
+        {"3.9", "Please enter a number between 4 and 40."},
+        {"40.1", "Please enter a number between 4 and 40."},
+        {"4", nullptr},
+        {"40", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EventPage row;
+        row.Store(2.0f, EventSetTemperature, ActionSampleTemperature, 10.0f);
+        row.Open();
+        row.SelectRow(0);
+        row.TypeParameter(IDC_EVENT_TEMPERATURE, c.typed);
+        row.Add();
+        CCorvanMirelExternalEvent stored;
+        ASSERT_TRUE(row.page->WorkingTable().GetTableEntry(0, stored));
+        EXPECT_EQ(stored.Action(), ActionSampleTemperature);
+        EXPECT_EQ(row.page->WorkingTable().numberOfEntries, 1);
+        if (c.message == nullptr) {
+            EXPECT_EQ(row.BoxTexts(), Strings{});
+            EXPECT_FLOAT_EQ(stored.Parameter(), std::stof(c.typed));
+        } else {
+            EXPECT_EQ(row.BoxTexts(), Strings{c.message});
+            EXPECT_FLOAT_EQ(stored.Parameter(), 10.0f);
+        }
+    }
+}
+
 TEST_F(TimedEventsPageTest, DeletingTheLastAndTheOnlyRow) {
     Store(1.0f, EventSwitch1, ActionOn, 0.1f);
     Store(2.0f, EventSwitch2, ActionOff, 0.1f);
@@ -396,6 +429,19 @@ TEST_F(TimedEventsPageTest, AFlushPrimeRowStandsAloneAndDisablesTheTime) {
     EXPECT_EQ(page->WorkingTable().numberOfEntries, 1);
 }
 
+TEST_F(TimedEventsPageTest, AFlushPrimeEventCannotJoinATableOfOtherRows) {
+    Store(1.0f, EventSwitch1, ActionOn, 0.1f);
+    Store(5.0f, EventFlushPrime, ActionFlushPrime, 0.1f);
+    Open();
+    ASSERT_EQ(Rows(), (Strings{"1.00|Switch 1|On|", "5.00|Flush / Prime|Flush / Prime|"}));
+    SelectRow(1);
+    Click(IDC_EVENTS_DELETE); // the Flush / Prime event is still the one edited
+    ASSERT_EQ(page->EventDialog()->GetTemplateId(), ResourceId(IDD_WET_PRIME));
+    Add();
+    EXPECT_EQ(BoxTexts(), Strings{"Wet Prime cannot be performed with any other event."});
+    EXPECT_EQ(Rows(), (Strings{"1.00|Switch 1|On|"}));
+}
+
 TEST_F(TimedEventsPageTest, EnterInsideAnEventDialogDoesNothingAndTabStopsAtItsEnds) {
     Open();
     CEventDialog* dialog = page->EventDialog();
@@ -416,12 +462,16 @@ TEST_F(TimedEventsPageTest, EnterInsideAnEventDialogDoesNothingAndTabStopsAtItsE
 
 TEST_F(TimedEventsPageTest, TheTableGoesToTheMethodOnlyThroughTheDocumentExchange) {
     Open();
+    ASSERT_TRUE(page->SaveToDocument());
+    EXPECT_FALSE(views.document->IsModified()) << "an unchanged table";
     TypeTime("1");
     Add();
     EXPECT_EQ(StoredTable().numberOfEntries, 0);
+    EXPECT_FALSE(views.document->IsModified());
     ASSERT_TRUE(page->SaveToDocument());
     EXPECT_EQ(StoredTable().numberOfEntries, 1);
     EXPECT_TRUE(StoredTable() == page->WorkingTable());
+    EXPECT_TRUE(views.document->IsModified());
 }
 
 TEST_F(TimedEventsPageTest, AnotherKindPutsTheEventsTimeBackIntoTheField) {
