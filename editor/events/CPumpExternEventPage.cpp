@@ -312,9 +312,11 @@ bool CPumpExternEventPage::IsAddRefused() const {
 }
 
 void CPumpExternEventPage::OnAdd() {
-    if (!DoDataExchange(TRUE))
-        return;
+    // The dialog stores its action first: the Init test must judge the action the row will carry, not
+    // one left from another kind's dialog.
     if (m_pEventDialog == nullptr || !m_pEventDialog->UpdateData(TRUE))
+        return;
+    if (!DoDataExchange(TRUE))
         return;
     const CCorvanMirelExternalEvent event = m_event;
     if (IsAddRefused()) {

@@ -28,6 +28,7 @@
 #include <optional>
 #include <string>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -137,6 +138,34 @@ TEST_F(StatusDialogBarTest, ValueFieldsShowTheirFixedFormatsWithoutLeadingBlanks
     EXPECT_THAT(Painted(IDC_BAR_RETENTION_TIME), ElementsAre("3.46"));
 }
 
+TEST_F(StatusDialogBarTest, PercentBAndTheAuxiliaryPumpShowTheirOwnItemsWhereTheTemplateHasThem) {
+    const struct {
+        int mode;
+        const char* program;
+        bool auxiliary;
+    } cases[] = {
+        {2, "Acquire.exe", false}, {3, "Acquire.exe", false}, {4, "Acquire.exe", true},
+        {2, "DummyMS", false},     {3, "DummyMS", false},     {4, "DummyMS", true},
+    };
+    // Every neighbour a value of its own, so that a field showing another item's value shows it.
+    const std::pair<int, float> published[] = {
+        {Item::PumpFlow, 0.1f},        {Item::AuxiliaryPumpFlow, 0.25f},
+        {Item::PumpPressure, 1200.0f}, {Item::AuxiliaryPumpPressure, 3456.4f},
+        {Item::PercentA, 30.0f},       {Item::PercentB, 45.67f},
+        {Item::PercentC, 24.33f},
+    };
+    for (const auto& [item, value] : published)
+        block.SetFloat(item, value);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mode << " " << c.program);
+        Open(c.mode, c.program);
+        Poll();
+        EXPECT_THAT(Painted(IDC_BAR_PERCENT_B), ElementsAre("45.7"));
+        EXPECT_THAT(Painted(IDC_BAR_AUX_FLOW), ElementsAre(c.auxiliary ? "0.250" : "<no control>"));
+        EXPECT_THAT(Painted(IDC_BAR_AUX_PRESSURE), ElementsAre(c.auxiliary ? "3456" : "<no control>"));
+    }
+}
+
 TEST_F(StatusDialogBarTest, TheHostsSettingsAndTheGradientModeChooseTheTemplate) {
     const struct {
         int mode;
@@ -168,6 +197,22 @@ TEST_F(StatusDialogBarTest, TheHostsSettingsAndTheGradientModeChooseTheTemplate)
         EXPECT_EQ(opened.GetPicture(2)->GetBackgroundColour(), RGB(255, 255, 255));
         EXPECT_EQ(opened.GetPicture(6) != nullptr, c.mode == 3) << "solvent C";
         EXPECT_EQ(opened.GetPicture(8) != nullptr, c.mode == 4) << "auxiliary pressure";
+    }
+}
+
+TEST_F(StatusDialogBarTest, TheOperateLampSaysOperateInEveryTemplateThatHasOne) {
+    const struct {
+        int mode;
+        const char* program;
+        const char* caption;
+    } cases[] = {
+        {2, "Acquire.exe", "Operate"},  {3, "Acquire.exe", "Operate"},  {4, "Acquire.exe", "Operate"},
+        {2, "DummyMS", "<no control>"}, {3, "DummyMS", "<no control>"}, {4, "DummyMS", "<no control>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mode << " " << c.program);
+        Open(c.mode, c.program);
+        EXPECT_THAT(Painted(IDC_BAR_OPERATE_LAMP), ElementsAre(c.caption));
     }
 }
 

@@ -106,12 +106,30 @@ TEST_F(StatusViewTest, IsMadeByItsRunTimeClassWithItsThreePagesInOrder) {
     }
 }
 
+// The real view, also counting the ticks of its own timer.
+class TickCountingStatusView : public CCorvanMirelStatusView {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_TIMER && wParam == kTimerId)
+            ++ticks;
+        return CCorvanMirelStatusView::WindowProc(message, wParam, lParam);
+    }
+
+    int ticks = 0;
+};
+
 TEST_F(StatusViewTest, CreationStartsTheFiveSecondTimerAndKeepsTheTitleAsUserData) {
-    CCorvanMirelStatusView& view = host.Open(2);
+    auto* counting = new TickCountingStatusView;
+    CCorvanMirelStatusView& view = host.Open(2, counting);
     EXPECT_EQ(view.GetTimerId(), CCorvanMirelStatusView::kTimerId);
     EXPECT_EQ(reinterpret_cast<const char*>(GetWindowLong(host.Window(), GWL_USERDATA)),
               view.m_strTitle.GetString());
+    session.Advance(4999);
+    EXPECT_EQ(counting->ticks, 0);
+    session.Advance(1);
+    EXPECT_EQ(counting->ticks, 1);
     session.Advance(5000); // the ticks go to the base view, which does nothing with them
+    EXPECT_EQ(counting->ticks, 2);
     EXPECT_TRUE(IsWindow(host.Window()));
 }
 

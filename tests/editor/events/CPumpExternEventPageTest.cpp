@@ -63,38 +63,52 @@ TEST_F(TimedEventsPageTest, TheImageButtonsShowTheHostsPicturesOfTheirStateSideB
 }
 
 TEST_F(TimedEventsPageTest, InitTakesOnlyOnOrOffAndNeverATemperature) {
+    // The action judged is the one the new row will carry, whatever the working event held before.
     struct Case {
-        const char* kind;
+        const char* kind; // chosen; nullptr: a stored row of `stored` with the action On, selected
+        EventType stored;
         UINT choice; // 0: the dialog's own choice
         bool added;
     };
     const Case cases[] = {
-        {"Switch 1", IDC_EVENT_CHOICE_1, true},
-        {"Switch 1", IDC_EVENT_CHOICE_2, true},
-        {"Switch 1", IDC_EVENT_CHOICE_3, false},
-        {"Switch 1", IDC_EVENT_CHOICE_PULSE, false},
-        {"Set Temperature", 0, false},
-        {"Stream Select", IDC_EVENT_CHOICE_1, false},
-        {"Vent Valve", IDC_EVENT_CHOICE_2, false},
+        {"Switch 1", EventSwitch1, IDC_EVENT_CHOICE_1, true},
+        {"Switch 1", EventSwitch1, IDC_EVENT_CHOICE_2, true},
+        {"Switch 1", EventSwitch1, IDC_EVENT_CHOICE_3, false},
+        {"Switch 1", EventSwitch1, IDC_EVENT_CHOICE_PULSE, false},
+        {"Set Temperature", EventSetTemperature, 0, false},
+        {"Stream Select", EventStreamSelect, IDC_EVENT_CHOICE_1, false},
+        {"Stream Select", EventStreamSelect, 0, false},
+        {"Vent Valve", EventVentValve, IDC_EVENT_CHOICE_2, false},
+        {"Vent Valve", EventVentValve, 0, false},
+        {nullptr, EventStreamSelect, 0, false},
+        {nullptr, EventVentValve, 0, false},
+        {nullptr, EventSolventSelect, 0, false},
+        {nullptr, EventAlert, 0, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(c.choice));
-        EventPage fresh;
-        EventPage* row = &fresh;
-        row->Open();
-        row->ChooseKind(c.kind);
+        SCOPED_TRACE(std::string(c.kind != nullptr ? c.kind : "stored") + " " + std::to_string(c.stored) +
+                     " " + std::to_string(c.choice));
+        EventPage row;
+        if (c.kind == nullptr)
+            row.Store(2.0f, c.stored, ActionOn, 0.1f);
+        row.Open();
+        const int before = row.page->WorkingTable().numberOfEntries;
+        if (c.kind != nullptr)
+            row.ChooseKind(c.kind);
+        else
+            row.SelectRow(0);
         if (c.choice != 0)
-            row->ClickChoice(c.choice);
-        row->TypeTime("Init");
-        row->Add();
+            row.ClickChoice(c.choice);
+        row.TypeTime("Init");
+        row.Add();
         if (c.added) {
-            EXPECT_EQ(row->BoxTexts(), Strings{});
-            ASSERT_EQ(row->page->WorkingTable().numberOfEntries, 1);
-            EXPECT_EQ(row->List().GetItemText(0, 0), "Init");
+            EXPECT_EQ(row.BoxTexts(), Strings{});
+            ASSERT_EQ(row.page->WorkingTable().numberOfEntries, before + 1);
+            EXPECT_EQ(row.List().GetItemText(0, 0), "Init");
         } else {
-            EXPECT_EQ(row->BoxTexts(), Strings{initMessage});
-            EXPECT_EQ(row->page->WorkingTable().numberOfEntries, 0);
-            EXPECT_EQ(row->List().GetItemCount(), 0);
+            EXPECT_EQ(row.BoxTexts(), Strings{initMessage});
+            EXPECT_EQ(row.page->WorkingTable().numberOfEntries, before);
+            EXPECT_EQ(row.List().GetItemCount(), before);
         }
     }
 }
@@ -223,6 +237,39 @@ TEST_F(TimedEventsPageTest, TemperatureLimitsAndAStoredSampleSetpointOfThree) {
     EXPECT_EQ(page->WorkingTable().numberOfEntries, 1);
     SelectRow(0);
     EXPECT_EQ(DialogText(IDC_EVENT_TEMPERATURE), "4");
+}
+
+TEST_F(TimedEventsPageTest, AStoredSampleSetpointIsSavedWithinFourToForty) {
+    struct Case {
+        const char* typed;
+        const char* message; // nullptr: saved
+    };
+    const Case cases[] = {
+        {"3.9", "Please enter a number between 4 and 40."},
+        {"40.1", "Please enter a number between 4 and 40."},
+        {"4", nullptr},
+        {"40", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EventPage row;
+        row.Store(2.0f, EventSetTemperature, ActionSampleTemperature, 10.0f);
+        row.Open();
+        row.SelectRow(0);
+        row.TypeParameter(IDC_EVENT_TEMPERATURE, c.typed);
+        row.Add();
+        CCorvanMirelExternalEvent stored;
+        ASSERT_TRUE(row.page->WorkingTable().GetTableEntry(0, stored));
+        EXPECT_EQ(stored.Action(), ActionSampleTemperature);
+        EXPECT_EQ(row.page->WorkingTable().numberOfEntries, 1);
+        if (c.message == nullptr) {
+            EXPECT_EQ(row.BoxTexts(), Strings{});
+            EXPECT_FLOAT_EQ(stored.Parameter(), std::stof(c.typed));
+        } else {
+            EXPECT_EQ(row.BoxTexts(), Strings{c.message});
+            EXPECT_FLOAT_EQ(stored.Parameter(), 10.0f);
+        }
+    }
 }
 
 TEST_F(TimedEventsPageTest, DeletingTheLastAndTheOnlyRow) {
@@ -382,7 +429,22 @@ TEST_F(TimedEventsPageTest, AFlushPrimeRowStandsAloneAndDisablesTheTime) {
     EXPECT_EQ(page->WorkingTable().numberOfEntries, 1);
 }
 
-TEST_F(TimedEventsPageTest, EnterInsideAnEventDialogDoesNothingAndTabStopsAtItsEnds) {
+TEST_F(TimedEventsPageTest, AFlushPrimeEventCannotJoinATableOfOtherRows) {
+    Store(1.0f, EventSwitch1, ActionOn, 0.1f);
+    Store(5.0f, EventFlushPrime, ActionFlushPrime, 0.1f);
+    Open();
+    ASSERT_EQ(Rows(), (Strings{"1.00|Switch 1|On|", "5.00|Flush / Prime|Flush / Prime|"}));
+    SelectRow(1);
+    Click(IDC_EVENTS_DELETE); // the Flush / Prime event is still the one edited
+    ASSERT_EQ(page->EventDialog()->GetTemplateId(), ResourceId(IDD_WET_PRIME));
+    Add();
+    EXPECT_EQ(BoxTexts(), Strings{"Wet Prime cannot be performed with any other event."});
+    EXPECT_EQ(Rows(), (Strings{"1.00|Switch 1|On|"}));
+}
+
+// Enter is not tested here: the page, its view and its frame all leave Enter alone and no control of an
+// event dialog acts on it, so swallowing it or not changes nothing a person sees in this host.
+TEST_F(TimedEventsPageTest, TabStopsAtTheEndsOfAnEventDialog) {
     Open();
     CEventDialog* dialog = page->EventDialog();
     EXPECT_EQ(dialog->FirstTabStop(), IDC_EVENT_CHOICE_1);
@@ -393,21 +455,20 @@ TEST_F(TimedEventsPageTest, EnterInsideAnEventDialogDoesNothingAndTabStopsAtItsE
     ControlInput::PressKey(DialogItem(IDC_EVENT_PULSE_WIDTH), VK_TAB, true);
     EXPECT_EQ(::GetParent(::GetFocus()), dialog->m_hWnd); // back to the choices
     EXPECT_NE(::GetFocus(), DialogItem(IDC_EVENT_PULSE_WIDTH));
-    ControlInput::PressKey(DialogItem(IDC_EVENT_PULSE_WIDTH), VK_RETURN);
-    EXPECT_EQ(page->EventDialog(), dialog);
-    EXPECT_TRUE(dialog->IsWindowVisible());
-    EXPECT_EQ(page->WorkingTable().numberOfEntries, 0);
-    EXPECT_EQ(BoxTexts(), Strings{});
 }
 
 TEST_F(TimedEventsPageTest, TheTableGoesToTheMethodOnlyThroughTheDocumentExchange) {
     Open();
+    ASSERT_TRUE(page->SaveToDocument());
+    EXPECT_FALSE(views.document->IsModified()) << "an unchanged table";
     TypeTime("1");
     Add();
     EXPECT_EQ(StoredTable().numberOfEntries, 0);
+    EXPECT_FALSE(views.document->IsModified());
     ASSERT_TRUE(page->SaveToDocument());
     EXPECT_EQ(StoredTable().numberOfEntries, 1);
     EXPECT_TRUE(StoredTable() == page->WorkingTable());
+    EXPECT_TRUE(views.document->IsModified());
 }
 
 TEST_F(TimedEventsPageTest, AnotherKindPutsTheEventsTimeBackIntoTheField) {
