@@ -13,10 +13,12 @@
 #include "apps/orvantis/preview/GradientPreviewWindow.h"
 #include "apps/orvantis/preview/MethodFollower.h"
 #include "apps/preview/GradientChartView.h"
+#include "host/framework/CExtendedToolBar.h"
 #include "host/framework/CGenericDoc.h"
 #include "host/inlet/HostConfiguration.h"
 #include "host/inlet/HostRegistry.h"
 #include "host/inlet/InletKernelMessages.h"
+#include "host/inlet/InletKernelRequests.h"
 #include "host/inlet/VialRange.h"
 #include "host/method/CorvanMirelMethod.h"
 #include "host/method/PumpGradient.h"
@@ -28,8 +30,11 @@
 #include "platform/testing/TestSession.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WindowApi.h"
+#include "platform/window/WindowInput.h"
 #include "platform/window/WindowMessages.h"
+#include "resources/CorvanMirelIds.h"
 #include "resources/dialogs/SolventStatusPageIds.h"
+#include "tests/support/DialogInput.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <filesystem>
@@ -242,6 +247,76 @@ TEST_F(OrvantisFrameTest, ShowsThePumpAndAutosamplerEditorsOverTheOpenDocument) 
             << "the status view stays the active one";
         ::SendMessage(built.GetSafeHwnd(), WM_COMMAND, OrvantisCommands::FileNew, 0);
     }
+}
+
+std::vector<std::string> MenuBarCaptions(const CFrameWnd& frame) {
+    std::vector<std::string> captions;
+    const CMenu* bar = frame.GetMenu();
+    for (int position = 0; bar != nullptr && position < bar->GetMenuItemCount(); ++position) {
+        CString caption;
+        bar->GetMenuString(static_cast<UINT>(position), caption, MF_BYPOSITION);
+        captions.push_back(caption.GetStdString());
+    }
+    return captions;
+}
+
+std::vector<WPARAM> GenericRequests(const RecordingWindow& kernel) {
+    std::vector<WPARAM> requests;
+    for (const RecordingWindow::Received& received : kernel.MessagesOf(WM_INLETKERNEL_GENERICREQUEST))
+        requests.push_back(received.wParam);
+    return requests;
+}
+
+// Both of the module's menus carry the tool commands; the control menu's Bed Layout only shows the
+// dialog. What a person chooses under "Mi&rel Tools" is the tools menu's, although "Mirel &Control"
+// comes first on the bar and in the frame's route.
+TEST_F(OrvantisFrameTest, ToolsChosenUnderMirelToolsAreTheToolsMenusOwn) {
+    RecordingWindow kernel(GetInletKernelClass(), "Inlet Kernel");
+    OrvantisFrame& built = Build();
+    const std::vector<std::string> captions = MenuBarCaptions(built);
+    EXPECT_EQ(captions, (std::vector<std::string>{"&File", "&View", "C&onfigure", "Mirel &Control",
+                                                  "Mi&rel Tools", "&Help"}));
+    const MenuBarPicker menus(built.GetSafeHwnd());
+    const struct {
+        const char* item;
+        const char* dialog;
+        UINT answer;
+        std::vector<WPARAM> told;
+    } cases[] = {
+        {"&Bed Layout...", "CBedLayoutDialog", IDOK, {InletKernelRequests::BedLayoutAccepted}},
+        {"&Bed Layout...", "CBedLayoutDialog", IDCANCEL, {}},
+        {"&Communications...", "CCommsConfigDialog", IDCANCEL, {}},
+        {"&Diagnostics", nullptr, 0, {InletKernelRequests::OpenDiagnostics}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " answered " + std::to_string(c.answer));
+        kernel.Clear();
+        if (c.dialog != nullptr)
+            session.ExpectModal([&c](CWnd& dialog) {
+                EXPECT_STREQ(dialog.GetRuntimeClass()->m_lpszClassName, c.dialog);
+                DialogInput::Click(dialog, c.answer);
+            });
+        ASSERT_TRUE(menus.Choose("Mi&rel Tools", c.item));
+        EXPECT_EQ(GenericRequests(kernel), c.told);
+    }
+}
+
+// The toolbar's buttons come from no popup: they reach the first menu that handles them, the control
+// menu, as before.
+TEST_F(OrvantisFrameTest, TheToolbarsFlowButtonStillReachesTheControlMenu) {
+    HostDefaults::WriteOnFirstStart();
+    RecordingWindow kernel(GetInletKernelClass(), "Inlet Kernel");
+    OrvantisFrame& built = Build();
+    CExtendedToolBar* bar = built.GetToolBar("DefToolBar3");
+    ASSERT_NE(bar, nullptr);
+    built.UpdateCommandUI();
+    CRect button;
+    bar->GetItemRect(bar->CommandToIndex(ID_PUMP_ON), &button);
+    CPoint centre = button.CenterPoint();
+    bar->ClientToScreen(&centre);
+    WindowInput::Click(centre);
+    session.DispatchPending();
+    EXPECT_EQ(kernel.Count(WM_INLETKERNEL_SYSTEMON), 1);
 }
 
 TEST(HostDefaultsTest, AreWrittenOnTheFirstStartOnly) {
