@@ -22,6 +22,7 @@
 #include "host/inlet/VialRange.h"
 #include "host/method/CorvanMirelMethod.h"
 #include "host/method/PumpGradient.h"
+#include "platform/dialogs/DataExchangeMessages.h"
 #include "platform/frames/CDialogBar.h"
 #include "platform/frames/CView.h"
 #include "platform/frames/CWinApp.h"
@@ -33,6 +34,7 @@
 #include "platform/window/WindowInput.h"
 #include "platform/window/WindowMessages.h"
 #include "resources/CorvanMirelIds.h"
+#include "resources/dialogs/PumpMethodPageIds.h"
 #include "resources/dialogs/SolventStatusPageIds.h"
 #include "tests/support/DialogInput.h"
 #include "tests/support/TemporaryFolder.h"
@@ -317,6 +319,68 @@ TEST_F(OrvantisFrameTest, TheToolbarsFlowButtonStillReachesTheControlMenu) {
     WindowInput::Click(centre);
     session.DispatchPending();
     EXPECT_EQ(kernel.Count(WM_INLETKERNEL_SYSTEMON), 1);
+}
+
+// An entry typed in a method editor and not yet saved is the method the kernel is to read: the
+// control menu's commands offer to save it first. A refused entry stops the command with the page's
+// own range message, the control focused.
+TEST_F(OrvantisFrameTest, TheControlMenuSavesWhatWasTypedInAMethodEditorBeforeTheKernelReadsTheFile) {
+    HostDefaults::WriteOnFirstStart();
+    RecordingWindow kernel(GetInletKernelClass(), "Inlet Kernel");
+    TemporaryFolder folder;
+    const std::string path = folder.File("Typed.corvanmirel");
+    OrvantisFrame& built = Build();
+    const MenuBarPicker menus(built.GetSafeHwnd());
+    const float stored = CorvanMirelMethod().pumpInitialCons->percentB;
+    const struct {
+        const char* item;
+        UINT request;
+        // The inject dialog of a run, cancelled: the file is what counts here.
+        bool injectDialog;
+    } commands[] = {
+        {"L&oad Method", WM_INLETKERNEL_METHODLOAD, false},
+        {"Run &Method", WM_INLETKERNEL_METHODRUN, true},
+        {"&Condition Column", WM_INLETKERNEL_GRADIENTRUN, false},
+    };
+    const struct {
+        const char* typed;
+        bool accepted;
+    } entries[] = {{"37.5", true}, {"150", false}};
+    for (const auto& command : commands) {
+        for (const auto& entry : entries) {
+            SCOPED_TRACE(std::string(command.item) + " after typing " + entry.typed);
+            ASSERT_TRUE(CorvanMirelMethod().SaveMethodToDiskFile(path.c_str()));
+            ASSERT_TRUE(built.OpenMethod(path.c_str()));
+            kernel.Clear();
+            const CWnd* page = built.EditorView(OrvantisFrame::PumpEditor)->GetPage(0);
+            ASSERT_NE(page, nullptr);
+            DialogInput::Type(*page, IDC_INITIAL_PERCENT_B, entry.typed);
+            if (entry.accepted) {
+                session.ExpectMessageBox("Changes have been made. Save changes and continue?", IDYES);
+                if (command.injectDialog)
+                    session.ExpectModal([](CWnd& dialog) {
+                        EXPECT_STREQ(dialog.GetRuntimeClass()->m_lpszClassName, "CRunMethod");
+                        DialogInput::Click(dialog, IDCANCEL);
+                    });
+            } else {
+                session.ExpectMessageBox(DataExchangeMessages::NumberBetween("0.0", "100.0"), IDOK);
+            }
+
+            ASSERT_TRUE(menus.Choose("Mirel &Control", command.item));
+
+            EXPECT_EQ(session.MessageBoxes().PendingAnswers(), 0u);
+            EXPECT_EQ(session.ModalLoop().PendingScripts(), 0u);
+            CorvanMirelMethod saved;
+            ASSERT_TRUE(saved.GetMethodFromDiskFile(path.c_str()));
+            EXPECT_EQ(saved.pumpInitialCons->percentB, entry.accepted ? 37.5f : stored);
+            EXPECT_EQ(kernel.Count(command.request), entry.accepted && !command.injectDialog ? 1 : 0);
+            EXPECT_EQ(DialogInput::TextOf(*page, IDC_INITIAL_PERCENT_B), entry.typed)
+                << "the editor keeps it";
+            if (!entry.accepted) {
+                EXPECT_EQ(::GetFocus(), DialogInput::Item(*page, IDC_INITIAL_PERCENT_B));
+            }
+        }
+    }
 }
 
 TEST(HostDefaultsTest, AreWrittenOnTheFirstStartOnly) {
