@@ -39,6 +39,12 @@ int BedLayoutRequests(const CommandMenuHost& host) {
     return count;
 }
 
+// The next bed layout dialog is closed with that button.
+void CloseNextBedLayout(CommandMenuHost& host, UINT button) {
+    host.session.ExpectModal<CBedLayoutDialog>(
+        [button](CBedLayoutDialog& dialog) { DialogInput::Click(dialog, button); });
+}
+
 TEST(ToolsMenu, EveryConstructorLoadsItsMenuUnderItsCaption) {
     CommandMenuHost host;
     CWnd owner;
@@ -113,12 +119,10 @@ TEST(ToolsMenu, TheToolItemsOpenTheirDialogsAndSendTheirRequests) {
 TEST(ToolsMenu, TheBedLayoutAcceptedFromThisMenuIsToldToTheKernelOnce) {
     CommandMenuHost host;
     host.AddToolsMenu();
-    host.session.ExpectModal<CBedLayoutDialog>(
-        [](CBedLayoutDialog& dialog) { DialogInput::Click(dialog, IDOK); });
+    CloseNextBedLayout(host, IDOK);
     ASSERT_TRUE(host.Choose(ID_TOOLS_BED_LAYOUT));
     EXPECT_EQ(BedLayoutRequests(host), 1);
-    host.session.ExpectModal<CBedLayoutDialog>(
-        [](CBedLayoutDialog& dialog) { DialogInput::Click(dialog, IDCANCEL); });
+    CloseNextBedLayout(host, IDCANCEL);
     ASSERT_TRUE(host.Choose(ID_TOOLS_BED_LAYOUT));
     EXPECT_EQ(BedLayoutRequests(host), 1);
     EXPECT_EQ(host.kernel->Messages().size(), 1u);
@@ -127,8 +131,7 @@ TEST(ToolsMenu, TheBedLayoutAcceptedFromThisMenuIsToldToTheKernelOnce) {
 TEST(ToolsMenu, TheControlMenusBedLayoutOnlyShowsTheDialog) {
     CommandMenuHost host;
     host.AddControlMenu();
-    host.session.ExpectModal<CBedLayoutDialog>(
-        [](CBedLayoutDialog& dialog) { DialogInput::Click(dialog, IDOK); });
+    CloseNextBedLayout(host, IDOK);
     host.SendCommand(ID_TOOLS_BED_LAYOUT);
     EXPECT_TRUE(host.kernel->Messages().empty());
     EXPECT_EQ(host.session.ModalLoop().ModalCount(), 1);
@@ -146,12 +149,10 @@ TEST(ToolsMenu, TheBedLayoutChosenUnderTheToolsCaptionIsTheToolsMenusWhicheverMe
         host.AddToolsMenu();
         if (!controlFirst)
             host.AddControlMenu();
-        host.session.ExpectModal<CBedLayoutDialog>(
-            [](CBedLayoutDialog& dialog) { DialogInput::Click(dialog, IDOK); });
+        CloseNextBedLayout(host, IDOK);
         ASSERT_TRUE(host.Choose(ID_TOOLS_BED_LAYOUT));
         EXPECT_EQ(BedLayoutRequests(host), 1);
-        host.session.ExpectModal<CBedLayoutDialog>(
-            [](CBedLayoutDialog& dialog) { DialogInput::Click(dialog, IDOK); });
+        CloseNextBedLayout(host, IDOK);
         host.SendCommand(ID_TOOLS_BED_LAYOUT);
         EXPECT_EQ(BedLayoutRequests(host), controlFirst ? 1 : 2);
     }
