@@ -87,7 +87,9 @@ int CMirelCommandMenu::ValidateMethod(int mode) {
     CFrameWnd* frame = OwnerFrame();
     CView* view = frame != nullptr ? frame->GetActiveView() : nullptr;
     auto* document = view != nullptr ? DynamicDowncast<CGenericDoc>(view->GetDocument()) : nullptr;
-    if (document == nullptr || !MoveControlsIntoData(*view))
+    // The method editors are views of the document too, each in a frame of its own: what is typed
+    // on their shown pages counts as a change before the modified test.
+    if (document == nullptr || !view->UpdateData(TRUE) || !document->SaveShownPages())
         return 0;
     if (IsUntitled(document->GetTitle()) && !SaveUntitled(*document))
         return 0;

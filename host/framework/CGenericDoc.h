@@ -59,6 +59,10 @@ public:
     BOOL OnOpenDocument(LPCTSTR path) override;
     BOOL DoPromptFileName(CString& path) override;
 
+    // The shown page of every property view of the document into the document (what was typed and
+    // not saved yet); FALSE when a page refused a value, its message shown and its control focused.
+    BOOL SaveShownPages();
+
     // Why the last save or open failed; empty after a success.
     const CString& GetLastError() const { return m_strLastError; }
 
@@ -67,7 +71,6 @@ public:
     static CString OpenFailureText(const CString& path, const CString& reason);
 
 private:
-    BOOL SaveShownPages();
     BOOL WriteDocumentFile(const CString& path, const std::string& text, CString& reason) const;
     BOOL Fail(const CString& message, const CString& reason);
     CString OfferedPath() const;

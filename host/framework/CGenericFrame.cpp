@@ -50,8 +50,8 @@ const MessageTable& CGenericFrame::GetThisMessageMap() {
 }
 
 CGenericFrame::~CGenericFrame() {
-    for (const auto& menu : m_commandMenus)
-        RemoveCommandTarget(menu.get());
+    for (const HeldCommandMenu& held : m_commandMenus)
+        RemoveCommandTarget(held.menu.get());
 }
 
 BOOL CGenericFrame::AddCommandMenu(CCommandMenu* menu) {
@@ -63,16 +63,30 @@ BOOL CGenericFrame::AddCommandMenu(CCommandMenu* menu) {
     if (menu->GetOwnerWnd() == nullptr)
         menu->SetOwnerWnd(this);
     AddCommandTarget(menu);
-    if (m_hWnd != nullptr)
-        PutInMenuBar(*menu);
-    m_commandMenus.push_back(std::move(owned));
+    const HMENU popup = m_hWnd != nullptr ? PutInMenuBar(*menu) : nullptr;
+    m_commandMenus.push_back({std::move(owned), popup});
     return TRUE;
 }
 
 CCommandMenu* CGenericFrame::FindCommandMenuFromResource(LPCTSTR name) const {
-    const auto found = std::ranges::find_if(
-        m_commandMenus, [&](const auto& menu) { return SameName(menu->GetResourceName(), name); });
-    return found == m_commandMenus.end() ? nullptr : found->get();
+    const auto found = std::ranges::find_if(m_commandMenus, [&](const HeldCommandMenu& held) {
+        return SameName(held.menu->GetResourceName(), name);
+    });
+    return found == m_commandMenus.end() ? nullptr : found->menu.get();
+}
+
+// A person chooses an item by its command, so the first popup that holds it is the one chosen from.
+CCmdTarget* CGenericFrame::GetMenuBarItemTarget(UINT id) {
+    const CMenu* bar = GetMenu();
+    for (int position = 0; bar != nullptr && position < bar->GetMenuItemCount(); ++position) {
+        const CMenu* popup = bar->GetSubMenu(position);
+        if (popup == nullptr || popup->GetMenuState(id, MF_BYCOMMAND) == kNoMenuItem)
+            continue;
+        const auto owner = std::ranges::find_if(
+            m_commandMenus, [&](const HeldCommandMenu& held) { return held.popup == popup->GetSafeHmenu(); });
+        return owner == m_commandMenus.end() ? nullptr : owner->menu.get();
+    }
+    return nullptr;
 }
 
 CExtendedToolBar* CGenericFrame::CreateToolBar(LPCTSTR name, UINT id) {
@@ -136,7 +150,7 @@ CView* CGenericFrame::MakeView(const CRuntimeClass* viewClass) {
     return view;
 }
 
-void CGenericFrame::PutInMenuBar(const CCommandMenu& menu) {
+HMENU CGenericFrame::PutInMenuBar(const CCommandMenu& menu) {
     CMenu* bar = GetMenu();
     if (bar == nullptr) {
         CMenu created;
@@ -149,6 +163,8 @@ void CGenericFrame::PutInMenuBar(const CCommandMenu& menu) {
     popup.CreatePopupMenu();
     CopyItems(ItemsOf(menu), popup);
     const CString caption = menu.GetCaption().IsEmpty() ? menu.GetResourceName() : menu.GetCaption();
-    bar->AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(popup.Detach()), caption);
+    const HMENU made = popup.Detach();
+    bar->AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(made), caption);
     DrawMenuBar();
+    return made;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The host's main frame: it holds the command menus (their popups in its menu bar, their tables in
-// its command route) and named toolbars, and can replace its active view by a fresh one.
+// its command route) and named toolbars, and can replace its active view by a fresh one. An item
+// chosen in a command menu's popup reaches that menu before the others, which may carry the same
+// command; toolbar buttons and accelerators reach the first menu that handles them.
 
 #include "host/framework/CCommandMenu.h"
 #include "host/framework/CExtendedToolBar.h"
@@ -40,6 +42,8 @@ public:
     virtual BOOL SwitchView(const CRuntimeClass* viewClass, CDocument* document, UINT viewId);
     // The active view's document when it is a CGenericDoc.
     CGenericDoc* GetActiveGenericDoc();
+    // The command menu whose popup in the menu bar is the first to hold the command, or null.
+    CCmdTarget* GetMenuBarItemTarget(UINT id) override;
 
 protected:
     // Makes an object of the class for SwitchView; applications with views that need arguments
@@ -51,9 +55,15 @@ private:
         CString name;
         std::unique_ptr<CExtendedToolBar> bar;
     };
+    struct HeldCommandMenu {
+        std::unique_ptr<CCommandMenu> menu;
+        // Its popup in the menu bar; null until it is put there.
+        HMENU popup = nullptr;
+    };
 
-    void PutInMenuBar(const CCommandMenu& menu);
+    // The popup made for the menu in the menu bar.
+    HMENU PutInMenuBar(const CCommandMenu& menu);
 
-    std::vector<std::unique_ptr<CCommandMenu>> m_commandMenus;
+    std::vector<HeldCommandMenu> m_commandMenus;
     std::vector<NamedToolBar> m_toolBars;
 };

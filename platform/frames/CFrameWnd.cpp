@@ -213,23 +213,35 @@ void CFrameWnd::InitialUpdateFrame(CDocument*, BOOL makeVisible) {
 }
 
 BOOL CFrameWnd::OnCmdMsg(UINT id, int code, void* extra, CommandHandlerQuery* query) {
-    return RouteCommand(id, code, extra, query);
+    return RouteCommand(id, code, extra, query, MenuItemTargetOf(id, code, extra));
 }
 
-BOOL CFrameWnd::RouteCommand(UINT id, int code, void* extra, CommandHandlerQuery* query) {
+BOOL CFrameWnd::RouteCommand(UINT id, int code, void* extra, CommandHandlerQuery* query, CCmdTarget* first) {
     if (m_pActiveView != nullptr &&
         CCmdUI::EndsRoute(m_pActiveView->OnCmdMsg(id, code, extra, query), code, extra))
         return TRUE;
     if (CCmdUI::EndsRoute(CWnd::OnCmdMsg(id, code, extra, query), code, extra))
         return TRUE;
     // A target may be removed while a command runs.
-    const std::vector<CCmdTarget*> targets = m_commandTargets;
+    std::vector<CCmdTarget*> targets = m_commandTargets;
+    if (first != nullptr && std::erase(targets, first) > 0)
+        targets.insert(targets.begin(), first);
     for (CCmdTarget* target : targets) {
         if (CCmdUI::EndsRoute(target->OnCmdMsg(id, code, extra, query), code, extra))
             return TRUE;
     }
     CWinApp* app = AfxGetApp();
     return app != nullptr && CCmdUI::EndsRoute(app->OnCmdMsg(id, code, extra, query), code, extra);
+}
+
+CCmdTarget* CFrameWnd::MenuItemTargetOf(UINT id, int code, void* extra) {
+    const bool menuItem =
+        code == CN_UPDATE_COMMAND_UI && extra != nullptr && static_cast<CCmdUI*>(extra)->m_pMenu != nullptr;
+    return menuItem ? GetMenuBarItemTarget(id) : nullptr;
+}
+
+CCmdTarget* CFrameWnd::GetMenuBarItemTarget(UINT) {
+    return nullptr;
 }
 
 bool CFrameWnd::IsUserCommand(WPARAM wParam, LPARAM lParam) {
@@ -239,14 +251,25 @@ bool CFrameWnd::IsUserCommand(WPARAM wParam, LPARAM lParam) {
     return lParam == 0 || AsControlBar(reinterpret_cast<HWND>(lParam)) != nullptr;
 }
 
+bool CFrameWnd::IsMenuChoice(WPARAM wParam, LPARAM lParam) {
+    return HIWORD(wParam) == kMenuCode && lParam == 0;
+}
+
 BOOL CFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (!IsUserCommand(wParam, lParam))
         return CWnd::OnCommand(wParam, lParam);
     const UINT id = LOWORD(wParam);
-    // A command its update rule disables is not carried out, however it was sent.
-    if (!CTestCmdUI::IsCommandEnabled(this, id))
-        return TRUE;
-    return OnCmdMsg(id, CN_COMMAND, nullptr, nullptr);
+    // A choice goes where its item's update rule went; buttons and accelerators come from no popup.
+    CCmdTarget* chosenFrom = IsMenuChoice(wParam, lParam) ? GetMenuBarItemTarget(id) : nullptr;
+    if (chosenFrom == nullptr) {
+        // A command its update rule disables is not carried out, however it was sent.
+        if (!CTestCmdUI::IsCommandEnabled(this, id))
+            return TRUE;
+        return OnCmdMsg(id, CN_COMMAND, nullptr, nullptr);
+    }
+    CTestCmdUI probe(id);
+    RouteCommand(id, CN_UPDATE_COMMAND_UI, &probe, nullptr, chosenFrom);
+    return probe.m_bEnabled ? RouteCommand(id, CN_COMMAND, nullptr, nullptr, chosenFrom) : TRUE;
 }
 
 void CFrameWnd::AddCommandTarget(CCmdTarget* target) {

@@ -2,9 +2,11 @@
 // A frame: a top-level window with a menu bar, docked control bars, an active view and a status
 // text. Commands that reach it (from its menu bar, its toolbars or sent to it) are routed to the
 // active view, the view's document, the frame itself, the extra command targets added to it, and
-// the application, the first handler taking it. A menu or toolbar command whose update rule
-// disables it is not carried out. A frame made with new deletes itself when its window is
-// destroyed (m_bAutoDelete); its menu bar is destroyed with the window.
+// the application, the first handler taking it. An item of the menu bar (its choice and its update
+// rule) goes to the extra target that owns the item's popup before the other extra targets, so two
+// targets may carry the same command. A menu or toolbar command whose update rule disables it is
+// not carried out. A frame made with new deletes itself when its window is destroyed
+// (m_bAutoDelete); its menu bar is destroyed with the window.
 
 #include "platform/base/CString.h"
 #include "platform/frames/CCreateContext.h"
@@ -75,6 +77,8 @@ public:
     // host's command menus). Not owned; a target must not route commands back to the frame.
     void AddCommandTarget(CCmdTarget* target);
     void RemoveCommandTarget(CCmdTarget* target);
+    // The extra target that owns the menu bar's item with that command, or null (the base: none).
+    virtual CCmdTarget* GetMenuBarItemTarget(UINT id);
     // Runs the update rules of every menu bar item and every control bar button (idle update).
     virtual void UpdateCommandUI();
     virtual void OnInitMenuPopup(CMenu* popup, UINT index, BOOL systemMenu);
@@ -108,9 +112,14 @@ protected:
     void PostNcDestroy() override;
 
 private:
-    // Offers the command to the active view, the frame's table, the extra targets, the application.
-    BOOL RouteCommand(UINT id, int code, void* extra, CommandHandlerQuery* query);
+    // Offers the command to the active view, the frame's table, the extra targets (`first` of them
+    // before the others), the application.
+    BOOL RouteCommand(UINT id, int code, void* extra, CommandHandlerQuery* query, CCmdTarget* first);
+    // For the update rule of a menu item, the owner of the menu bar's item; else null.
+    CCmdTarget* MenuItemTargetOf(UINT id, int code, void* extra);
     static bool IsUserCommand(WPARAM wParam, LPARAM lParam);
+    // Chosen from a menu, not sent by a control bar or an accelerator.
+    static bool IsMenuChoice(WPARAM wParam, LPARAM lParam);
 
     CView* m_pActiveView = nullptr;
     std::vector<CCmdTarget*> m_commandTargets;

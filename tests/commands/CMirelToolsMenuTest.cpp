@@ -39,6 +39,12 @@ int BedLayoutRequests(const CommandMenuHost& host) {
     return count;
 }
 
+// The next bed layout dialog is closed with that button.
+void CloseNextBedLayout(CommandMenuHost& host, UINT button) {
+    host.session.ExpectModal<CBedLayoutDialog>(
+        [button](CBedLayoutDialog& dialog) { DialogInput::Click(dialog, button); });
+}
+
 TEST(ToolsMenu, EveryConstructorLoadsItsMenuUnderItsCaption) {
     CommandMenuHost host;
     CWnd owner;
@@ -113,12 +119,10 @@ TEST(ToolsMenu, TheToolItemsOpenTheirDialogsAndSendTheirRequests) {
 TEST(ToolsMenu, TheBedLayoutAcceptedFromThisMenuIsToldToTheKernelOnce) {
     CommandMenuHost host;
     host.AddToolsMenu();
-    host.session.ExpectModal<CBedLayoutDialog>(
-        [](CBedLayoutDialog& dialog) { DialogInput::Click(dialog, IDOK); });
+    CloseNextBedLayout(host, IDOK);
     ASSERT_TRUE(host.Choose(ID_TOOLS_BED_LAYOUT));
     EXPECT_EQ(BedLayoutRequests(host), 1);
-    host.session.ExpectModal<CBedLayoutDialog>(
-        [](CBedLayoutDialog& dialog) { DialogInput::Click(dialog, IDCANCEL); });
+    CloseNextBedLayout(host, IDCANCEL);
     ASSERT_TRUE(host.Choose(ID_TOOLS_BED_LAYOUT));
     EXPECT_EQ(BedLayoutRequests(host), 1);
     EXPECT_EQ(host.kernel->Messages().size(), 1u);
@@ -127,23 +131,31 @@ TEST(ToolsMenu, TheBedLayoutAcceptedFromThisMenuIsToldToTheKernelOnce) {
 TEST(ToolsMenu, TheControlMenusBedLayoutOnlyShowsTheDialog) {
     CommandMenuHost host;
     host.AddControlMenu();
-    host.session.ExpectModal<CBedLayoutDialog>(
-        [](CBedLayoutDialog& dialog) { DialogInput::Click(dialog, IDOK); });
+    CloseNextBedLayout(host, IDOK);
     host.SendCommand(ID_TOOLS_BED_LAYOUT);
     EXPECT_TRUE(host.kernel->Messages().empty());
     EXPECT_EQ(host.session.ModalLoop().ModalCount(), 1);
 }
 
-// Routed to the tools menu first, the Tools popup's Bed Layout tells the kernel even with the control
-// menu, which carries the same command, in the frame too.
-TEST(ToolsMenu, WithTheToolsMenuRoutedFirstItsBedLayoutWinsOverTheControlMenus) {
-    CommandMenuHost host;
-    host.AddToolsMenu();
-    host.AddControlMenu();
-    host.session.ExpectModal<CBedLayoutDialog>(
-        [](CBedLayoutDialog& dialog) { DialogInput::Click(dialog, IDOK); });
-    ASSERT_TRUE(host.Choose(ID_TOOLS_BED_LAYOUT));
-    EXPECT_EQ(BedLayoutRequests(host), 1);
+// The host adds the control menu first: its table, which carries Bed Layout too, comes first in the
+// frame's route. The item chosen under the tools menu's caption is still the tools menu's; an
+// accelerator, which comes from no popup, reaches the first menu that handles it.
+TEST(ToolsMenu, TheBedLayoutChosenUnderTheToolsCaptionIsTheToolsMenusWhicheverMenuCameFirst) {
+    for (const bool controlFirst : {true, false}) {
+        SCOPED_TRACE(controlFirst ? "control menu first" : "tools menu first");
+        CommandMenuHost host;
+        if (controlFirst)
+            host.AddControlMenu();
+        host.AddToolsMenu();
+        if (!controlFirst)
+            host.AddControlMenu();
+        CloseNextBedLayout(host, IDOK);
+        ASSERT_TRUE(host.Choose(ID_TOOLS_BED_LAYOUT));
+        EXPECT_EQ(BedLayoutRequests(host), 1);
+        CloseNextBedLayout(host, IDOK);
+        host.SendCommand(ID_TOOLS_BED_LAYOUT);
+        EXPECT_EQ(BedLayoutRequests(host), controlFirst ? 1 : 2);
+    }
 }
 
 class PlateGenerator : public ::testing::Test {

@@ -154,7 +154,8 @@ bool CommandMenuHost::Choose(UINT id) {
 }
 
 void CommandMenuHost::SendCommand(UINT id) {
-    ::SendMessage(m_frameWindow, WM_COMMAND, id, 0);
+    constexpr WORD acceleratorCode = 1;
+    ::SendMessage(m_frameWindow, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), acceleratorCode), 0);
     session.DispatchPending();
 }
 

@@ -75,7 +75,7 @@ public:
     CommandState State(UINT id);
     // Chooses the item of the frame's menu bar as a person does; false when it is not there or disabled.
     bool Choose(UINT id);
-    // The command as a toolbar button or accelerator sends it to the frame.
+    // The command as an accelerator sends it to the frame: from no popup of the menu bar.
     void SendCommand(UINT id);
     // The records reach the menus as the status view hands them on.
     void Report(const CCorvanMirelStatus& status);

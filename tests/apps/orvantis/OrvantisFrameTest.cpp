@@ -13,13 +13,16 @@
 #include "apps/orvantis/preview/GradientPreviewWindow.h"
 #include "apps/orvantis/preview/MethodFollower.h"
 #include "apps/preview/GradientChartView.h"
+#include "host/framework/CExtendedToolBar.h"
 #include "host/framework/CGenericDoc.h"
 #include "host/inlet/HostConfiguration.h"
 #include "host/inlet/HostRegistry.h"
 #include "host/inlet/InletKernelMessages.h"
+#include "host/inlet/InletKernelRequests.h"
 #include "host/inlet/VialRange.h"
 #include "host/method/CorvanMirelMethod.h"
 #include "host/method/PumpGradient.h"
+#include "platform/dialogs/DataExchangeMessages.h"
 #include "platform/frames/CDialogBar.h"
 #include "platform/frames/CView.h"
 #include "platform/frames/CWinApp.h"
@@ -28,8 +31,12 @@
 #include "platform/testing/TestSession.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WindowApi.h"
+#include "platform/window/WindowInput.h"
 #include "platform/window/WindowMessages.h"
+#include "resources/CorvanMirelIds.h"
+#include "resources/dialogs/PumpMethodPageIds.h"
 #include "resources/dialogs/SolventStatusPageIds.h"
+#include "tests/support/DialogInput.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <filesystem>
@@ -241,6 +248,138 @@ TEST_F(OrvantisFrameTest, ShowsThePumpAndAutosamplerEditorsOverTheOpenDocument) 
         EXPECT_EQ(built.GetActiveView()->GetDocument(), built.Document())
             << "the status view stays the active one";
         ::SendMessage(built.GetSafeHwnd(), WM_COMMAND, OrvantisCommands::FileNew, 0);
+    }
+}
+
+std::vector<std::string> MenuBarCaptions(const CFrameWnd& frame) {
+    std::vector<std::string> captions;
+    const CMenu* bar = frame.GetMenu();
+    for (int position = 0; bar != nullptr && position < bar->GetMenuItemCount(); ++position) {
+        CString caption;
+        bar->GetMenuString(static_cast<UINT>(position), caption, MF_BYPOSITION);
+        captions.push_back(caption.GetStdString());
+    }
+    return captions;
+}
+
+std::vector<WPARAM> GenericRequests(const RecordingWindow& kernel) {
+    std::vector<WPARAM> requests;
+    for (const RecordingWindow::Received& received : kernel.MessagesOf(WM_INLETKERNEL_GENERICREQUEST))
+        requests.push_back(received.wParam);
+    return requests;
+}
+
+// Both of the module's menus carry the tool commands; the control menu's Bed Layout only shows the
+// dialog. What a person chooses under "Mi&rel Tools" is the tools menu's, although "Mirel &Control"
+// comes first on the bar and in the frame's route.
+TEST_F(OrvantisFrameTest, ToolsChosenUnderMirelToolsAreTheToolsMenusOwn) {
+    RecordingWindow kernel(GetInletKernelClass(), "Inlet Kernel");
+    OrvantisFrame& built = Build();
+    const std::vector<std::string> captions = MenuBarCaptions(built);
+    EXPECT_EQ(captions, (std::vector<std::string>{"&File", "&View", "C&onfigure", "Mirel &Control",
+                                                  "Mi&rel Tools", "&Help"}));
+    const MenuBarPicker menus(built.GetSafeHwnd());
+    const struct {
+        const char* item;
+        const char* dialog;
+        UINT answer;
+        std::vector<WPARAM> told;
+    } cases[] = {
+        {"&Bed Layout...", "CBedLayoutDialog", IDOK, {InletKernelRequests::BedLayoutAccepted}},
+        {"&Bed Layout...", "CBedLayoutDialog", IDCANCEL, {}},
+        {"&Communications...", "CCommsConfigDialog", IDCANCEL, {}},
+        {"&Diagnostics", nullptr, 0, {InletKernelRequests::OpenDiagnostics}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " answered " + std::to_string(c.answer));
+        kernel.Clear();
+        if (c.dialog != nullptr)
+            session.ExpectModal([&c](CWnd& dialog) {
+                EXPECT_STREQ(dialog.GetRuntimeClass()->m_lpszClassName, c.dialog);
+                DialogInput::Click(dialog, c.answer);
+            });
+        ASSERT_TRUE(menus.Choose("Mi&rel Tools", c.item));
+        EXPECT_EQ(GenericRequests(kernel), c.told);
+    }
+}
+
+// The toolbar's buttons come from no popup: they reach the first menu that handles them, the control
+// menu, as before.
+TEST_F(OrvantisFrameTest, TheToolbarsFlowButtonStillReachesTheControlMenu) {
+    HostDefaults::WriteOnFirstStart();
+    RecordingWindow kernel(GetInletKernelClass(), "Inlet Kernel");
+    OrvantisFrame& built = Build();
+    CExtendedToolBar* bar = built.GetToolBar("DefToolBar3");
+    ASSERT_NE(bar, nullptr);
+    built.UpdateCommandUI();
+    CRect button;
+    bar->GetItemRect(bar->CommandToIndex(ID_PUMP_ON), &button);
+    CPoint centre = button.CenterPoint();
+    bar->ClientToScreen(&centre);
+    WindowInput::Click(centre);
+    session.DispatchPending();
+    EXPECT_EQ(kernel.Count(WM_INLETKERNEL_SYSTEMON), 1);
+}
+
+// An entry typed in a method editor and not yet saved is the method the kernel is to read: the
+// control menu's commands offer to save it first. A refused entry stops the command with the page's
+// own range message, the control focused.
+TEST_F(OrvantisFrameTest, TheControlMenuSavesWhatWasTypedInAMethodEditorBeforeTheKernelReadsTheFile) {
+    HostDefaults::WriteOnFirstStart();
+    RecordingWindow kernel(GetInletKernelClass(), "Inlet Kernel");
+    TemporaryFolder folder;
+    const std::string path = folder.File("Typed.corvanmirel");
+    OrvantisFrame& built = Build();
+    const MenuBarPicker menus(built.GetSafeHwnd());
+    const float stored = CorvanMirelMethod().pumpInitialCons->percentB;
+    const struct {
+        const char* item;
+        UINT request;
+        // The inject dialog of a run, cancelled: the file is what counts here.
+        bool injectDialog;
+    } commands[] = {
+        {"L&oad Method", WM_INLETKERNEL_METHODLOAD, false},
+        {"Run &Method", WM_INLETKERNEL_METHODRUN, true},
+        {"&Condition Column", WM_INLETKERNEL_GRADIENTRUN, false},
+    };
+    const struct {
+        const char* typed;
+        bool accepted;
+    } entries[] = {{"37.5", true}, {"150", false}};
+    for (const auto& command : commands) {
+        for (const auto& entry : entries) {
+            SCOPED_TRACE(std::string(command.item) + " after typing " + entry.typed);
+            ASSERT_TRUE(CorvanMirelMethod().SaveMethodToDiskFile(path.c_str()));
+            ASSERT_TRUE(built.OpenMethod(path.c_str()));
+            kernel.Clear();
+            const CWnd* page = built.EditorView(OrvantisFrame::PumpEditor)->GetPage(0);
+            ASSERT_NE(page, nullptr);
+            DialogInput::Type(*page, IDC_INITIAL_PERCENT_B, entry.typed);
+            if (entry.accepted) {
+                session.ExpectMessageBox("Changes have been made. Save changes and continue?", IDYES);
+                if (command.injectDialog)
+                    session.ExpectModal([](CWnd& dialog) {
+                        EXPECT_STREQ(dialog.GetRuntimeClass()->m_lpszClassName, "CRunMethod");
+                        DialogInput::Click(dialog, IDCANCEL);
+                    });
+            } else {
+                session.ExpectMessageBox(DataExchangeMessages::NumberBetween("0.0", "100.0"), IDOK);
+            }
+
+            ASSERT_TRUE(menus.Choose("Mirel &Control", command.item));
+
+            EXPECT_EQ(session.MessageBoxes().PendingAnswers(), 0u);
+            EXPECT_EQ(session.ModalLoop().PendingScripts(), 0u);
+            CorvanMirelMethod saved;
+            ASSERT_TRUE(saved.GetMethodFromDiskFile(path.c_str()));
+            EXPECT_EQ(saved.pumpInitialCons->percentB, entry.accepted ? 37.5f : stored);
+            EXPECT_EQ(kernel.Count(command.request), entry.accepted && !command.injectDialog ? 1 : 0);
+            EXPECT_EQ(DialogInput::TextOf(*page, IDC_INITIAL_PERCENT_B), entry.typed)
+                << "the editor keeps it";
+            if (!entry.accepted) {
+                EXPECT_EQ(::GetFocus(), DialogInput::Item(*page, IDC_INITIAL_PERCENT_B));
+            }
+        }
     }
 }
 

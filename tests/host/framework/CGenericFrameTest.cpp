@@ -12,6 +12,7 @@
 #include "platform/resources/Bitmap.h"
 #include "platform/testing/TestSession.h"
 #include "platform/window/WindowApi.h"
+#include "platform/window/WindowInput.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -181,6 +182,131 @@ TEST_F(CGenericFrameTest, SwitchViewReplacesTheActiveViewByAFreshOne) {
     EXPECT_EQ(fresh->GetDlgCtrlID(), static_cast<int>(AFX_IDW_PANE_FIRST));
     EXPECT_THAT(document.GetViews(), ::testing::ElementsAre(fresh));
     frame->DestroyWindow();
+}
+
+// A command menu that carries the flow and load commands whether or not its popup holds them, as the
+// control and tools menus share their tool commands; it records what it carried out.
+class SharingCommandMenu : public CCommandMenu {
+public:
+    static const MessageTable& GetThisMessageMap();
+    const MessageTable& GetMessageMap() const override { return GetThisMessageMap(); }
+
+    SharingCommandMenu(const char* caption, const char* resourceName) {
+        SetCaption(caption);
+        LoadCommandMenu(resourceName);
+    }
+
+    std::vector<UINT> carriedOut;
+    bool loadEnabled = true;
+
+private:
+    void OnFlow() { carriedOut.push_back(ID_TEST_FLOW); }
+    void OnLoad() { carriedOut.push_back(ID_TEST_LOAD); }
+    void OnUpdateLoad(CCmdUI* element) { element->Enable(loadEnabled); }
+};
+
+const MessageTable& SharingCommandMenu::GetThisMessageMap() {
+    using M = SharingCommandMenu;
+    static const MessageTable table{&CCommandMenu::GetThisMessageMap(),
+                                    {
+                                        OnCommand(ID_TEST_FLOW, &M::OnFlow),
+                                        OnCommand(ID_TEST_LOAD, &M::OnLoad),
+                                        OnUpdateCommand(ID_TEST_LOAD, &M::OnUpdateLoad),
+                                    }};
+    return table;
+}
+
+// "&Instrument" first on the bar with flow in its popup, "&Tools" after it with load in its popup;
+// both handle both commands. The toolbar has buttons for both.
+class SharedCommandsTest : public ::testing::Test {
+protected:
+    enum class Source { MenuBar, ToolBar, Accelerator };
+
+    SharedCommandsTest() {
+        frame->Create(nullptr, "Orvantis", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 600, 400));
+        frame->AddCommandMenu(instrument);
+        frame->AddCommandMenu(tools);
+        bar = frame->CreateToolBar("FrameworkTestBar", AFX_IDW_TOOLBAR);
+    }
+    ~SharedCommandsTest() override { frame->DestroyWindow(); }
+
+    void Give(Source source, UINT id) {
+        frame->UpdateCommandUI();
+        switch (source) {
+        case Source::MenuBar:
+            MenuInput::ChooseMenuItem(frame->GetSafeHwnd(), id);
+            break;
+        case Source::ToolBar: {
+            CRect button;
+            bar->GetItemRect(bar->CommandToIndex(id), &button);
+            CPoint centre = button.CenterPoint();
+            bar->ClientToScreen(&centre);
+            WindowInput::Click(centre);
+            break;
+        }
+        case Source::Accelerator:
+            ::SendMessage(frame->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(id, 1), 0);
+            break;
+        }
+        session.DispatchPending();
+    }
+    bool ButtonEnabled(UINT id) const {
+        return (bar->GetButtonState(bar->CommandToIndex(id)) & TBSTATE_ENABLED) != 0;
+    }
+    bool BarItemEnabled(UINT id) const {
+        return (frame->GetMenu()->GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED) == 0;
+    }
+
+    TestSession session;
+    CGenericFrame* frame = new CGenericFrame;
+    SharingCommandMenu* instrument = new SharingCommandMenu("&Instrument", "FrameworkTestMenu");
+    SharingCommandMenu* tools = new SharingCommandMenu("&Tools", "FrameworkTestToolsMenu");
+    CExtendedToolBar* bar = nullptr;
+};
+
+TEST_F(SharedCommandsTest, AMenuBarChoiceReachesTheMenuWhosePopupHoldsItButtonsAndAcceleratorsTheFirstMenu) {
+    ASSERT_NE(bar, nullptr);
+    const struct {
+        const char* what;
+        Source source;
+        UINT id;
+        SharingCommandMenu* reached;
+    } cases[] = {
+        {"load from the Tools popup", Source::MenuBar, ID_TEST_LOAD, tools},
+        {"flow from the Instrument popup", Source::MenuBar, ID_TEST_FLOW, instrument},
+        {"the load button", Source::ToolBar, ID_TEST_LOAD, instrument},
+        {"the flow button", Source::ToolBar, ID_TEST_FLOW, instrument},
+        {"the load accelerator", Source::Accelerator, ID_TEST_LOAD, instrument},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        instrument->carriedOut.clear();
+        tools->carriedOut.clear();
+        Give(c.source, c.id);
+        EXPECT_THAT(c.reached->carriedOut, ::testing::ElementsAre(c.id));
+        EXPECT_THAT((c.reached == tools ? instrument : tools)->carriedOut, ::testing::IsEmpty());
+    }
+}
+
+// The item's state on the bar and whether its choice is carried out follow the rule of the menu
+// it is chosen from; the button follows the first menu's rule, as its command does.
+TEST_F(SharedCommandsTest, AnItemShowsAndObeysTheRuleOfTheMenuWhosePopupHoldsIt) {
+    ASSERT_NE(bar, nullptr);
+    for (const bool toolsEnable : {true, false}) {
+        SCOPED_TRACE(toolsEnable ? "the tools menu enables load" : "the tools menu disables load");
+        tools->carriedOut.clear();
+        tools->loadEnabled = toolsEnable;
+        instrument->loadEnabled = !toolsEnable;
+        frame->UpdateCommandUI();
+        EXPECT_EQ(BarItemEnabled(ID_TEST_LOAD), toolsEnable);
+        EXPECT_EQ(ButtonEnabled(ID_TEST_LOAD), !toolsEnable);
+        EXPECT_EQ(MenuInput::ChooseMenuItem(frame->GetSafeHwnd(), ID_TEST_LOAD), toolsEnable);
+        // Sent with the item disabled all the same, a choice of it is not carried out.
+        ::SendMessage(frame->GetSafeHwnd(), WM_COMMAND, ID_TEST_LOAD, 0);
+        session.DispatchPending();
+        EXPECT_EQ(tools->carriedOut.size(), toolsEnable ? 2u : 0u);
+        EXPECT_THAT(instrument->carriedOut, ::testing::IsEmpty());
+    }
 }
 
 TEST(CGenericFrameAlone, SwitchViewWithoutAnyViewChangesNothing) {
