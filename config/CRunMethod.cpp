@@ -52,6 +52,9 @@ int CRunMethod::SetInjectSettings(const CString& methodFile, const CString& vial
     CorvanMirelMethod method;
     if (!LoadMethodFile(method, methodFile))
         return 0;
+    // Nothing to store, so a method file nobody may write still runs.
+    if (HoldsInjection(method, vialReference, injectionVolume))
+        return 1;
     method.samplerInitialCons->vialReference = vialReference;
     method.samplerInitialCons->injectionVolume = injectionVolume;
     const CString path = MethodFilePath(methodFile);
@@ -86,6 +89,12 @@ CString CRunMethod::MethodFilePath(const CString& path) {
 CGenericDoc* CRunMethod::ActiveHostDocument() {
     auto* frame = DynamicDowncast<CGenericFrame>(AfxGetMainWnd());
     return frame != nullptr ? frame->GetActiveGenericDoc() : nullptr;
+}
+
+bool CRunMethod::HoldsInjection(const CorvanMirelMethod& method, const CString& vialReference,
+                                float injectionVolume) {
+    return method.samplerInitialCons->vialReference == vialReference &&
+           method.samplerInitialCons->injectionVolume == injectionVolume;
 }
 
 // Only the two values change: the document's other parts are its own, and it stays as modified as it

@@ -18,7 +18,8 @@ public:
     // The sampler's vial reference and injection volume of the method file; a new method's when the
     // file cannot be read. Always 1.
     static int GetInjectSettings(const CString& methodFile, CString& vialReference, float& injectionVolume);
-    // Stores the vial reference and injection volume into the method file: the file is replaced whole
+    // Stores the vial reference and injection volume into the method file when either differs from
+    // the file's (otherwise nothing is written): the file is replaced whole
     // by one that holds them, or stays exactly as it was. The document of the host's active view, when
     // it has this file open, gets the same two values so that a later save keeps them. 1 when stored;
     // 0 when the file could not be read or written, and then the run must not be requested.
@@ -40,6 +41,8 @@ protected:
 private:
     static CString MethodFilePath(const CString& path);
     static CGenericDoc* ActiveHostDocument();
+    static bool HoldsInjection(const CorvanMirelMethod& method, const CString& vialReference,
+                               float injectionVolume);
     static void KeepDocumentInStep(CGenericDoc& document, const CString& vialReference,
                                    float injectionVolume);
 };

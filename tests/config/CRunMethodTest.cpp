@@ -68,12 +68,29 @@ protected:
                         .SaveMethodToDiskFile((path + ".corvanmirel").c_str()));
         return path;
     }
+    // A document with the method file open, as the host holds it, whose saves the test witnesses.
+    std::unique_ptr<CGenericDoc> OpenDocument(const std::string& path) {
+        auto document = std::make_unique<CGenericDoc>();
+        document->AddData(new CCorvanMirelViewsData);
+        EXPECT_TRUE(document->OnOpenDocument((path + ".corvanmirel").c_str()));
+        document->SetSaveWitness([this](const CString&, const std::string& text,
+                                        const CGenericDoc::PutInPlace& put, CString& reason) {
+            witnessed.push_back(text);
+            return put(reason);
+        });
+        return document;
+    }
+    static CorvanMirelMethod& MethodOf(CGenericDoc& document) {
+        return *DynamicDowncast<CCorvanMirelViewsData>(document.GetData(0))->GetMethod();
+    }
     INT_PTR Run(CRunMethod& dialog, std::function<void(CRunMethod&)> script) {
         session.ExpectModal<CRunMethod>(std::move(script));
         return dialog.DoModal();
     }
 
     TemporaryFolder folder;
+    // The texts the documents' saves wrote.
+    std::vector<std::string> witnessed;
 };
 
 TEST_F(RunMethodTest, GetInjectSettingsReadsTheSavedMethodFileWithOrWithoutItsExtension) {
@@ -179,6 +196,25 @@ TEST_F(RunMethodTest, SetInjectSettingsStoresBothValuesAndKeepsTheRestOfTheMetho
     CRunMethod::GetInjectSettings((path + ".corvanmirel").c_str(), vialReference, injectionVolume);
     EXPECT_EQ(vialReference, "C3");
     EXPECT_EQ(injectionVolume, 7.25f);
+}
+
+TEST_F(RunMethodTest, UnchangedValuesWriteNothingSoAReadOnlyMethodFileStillRuns) {
+    const std::string path = SavedMethod("run", "B7", 12.5f);
+    const std::unique_ptr<CGenericDoc> open = OpenDocument(path);
+    const std::string before = ReadFile(path + ".corvanmirel");
+    std::filesystem::permissions(path + ".corvanmirel", std::filesystem::perms::owner_read |
+                                                            std::filesystem::perms::group_read |
+                                                            std::filesystem::perms::others_read);
+    for (CGenericDoc* document : {static_cast<CGenericDoc*>(nullptr), open.get()}) {
+        SCOPED_TRACE(document == nullptr ? "no document" : "the document with the file open");
+        EXPECT_EQ(CRunMethod::SetInjectSettings(path.c_str(), "B7", 12.5f, document), 1);
+        EXPECT_EQ(ReadFile(path + ".corvanmirel"), before);
+    }
+    EXPECT_TRUE(witnessed.empty()) << "no save";
+    EXPECT_FALSE(open->IsModified());
+    EXPECT_EQ(CRunMethod::SetInjectSettings(path.c_str(), "B8", 12.5f, open.get()), 0)
+        << "a changed value cannot be stored in it";
+    EXPECT_EQ(MethodOf(*open).samplerInitialCons->vialReference, "B7");
 }
 
 TEST_F(RunMethodTest, SetInjectSettingsRefusesAFileItCannotReadAndLeavesItAlone) {
