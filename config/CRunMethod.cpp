@@ -49,17 +49,20 @@ int CRunMethod::SetInjectSettings(const CString& methodFile, const CString& vial
 int CRunMethod::SetInjectSettings(const CString& methodFile, const CString& vialReference,
                                   float injectionVolume, CGenericDoc* openDocument) {
     // A file that cannot be read is not replaced: a new method written over it would lose it.
-    CorvanMirelMethod method;
-    if (!LoadMethodFile(method, methodFile))
+    CorvanMirelMethod stored;
+    if (!LoadMethodFile(stored, methodFile))
         return 0;
-    method.samplerInitialCons->vialReference = vialReference;
-    method.samplerInitialCons->injectionVolume = injectionVolume;
-    const CString path = MethodFilePath(methodFile);
-    if (!method.SaveMethodToDiskFile(path))
+    // Nothing to store, so a method file nobody may write still runs.
+    if (HoldsInjection(stored, vialReference, injectionVolume))
+        return 1;
+    // Only the document's own save stores into its file, so the change is recorded like any other.
+    if (openDocument == nullptr || !IsSameFile(openDocument->GetPathName(), MethodFilePath(methodFile)))
         return 0;
-    if (openDocument != nullptr && IsSameFile(openDocument->GetPathName(), path))
-        KeepDocumentInStep(*openDocument, vialReference, injectionVolume);
-    return 1;
+    const BOOL saved =
+        openDocument->SaveDataChange(CCorvanMirelViewsData::dataTypeName, [&](CGenericData& data) {
+            return SetInjection(data, vialReference, injectionVolume);
+        });
+    return saved ? 1 : 0;
 }
 
 int CRunMethod::LoadMethodFile(CorvanMirelMethod& method, const CString& path) {
@@ -88,15 +91,17 @@ CGenericDoc* CRunMethod::ActiveHostDocument() {
     return frame != nullptr ? frame->GetActiveGenericDoc() : nullptr;
 }
 
-// Only the two values change: the document's other parts are its own, and it stays as modified as it
-// was. Its views reload, so no page holds the old values for a later save to write back.
-void CRunMethod::KeepDocumentInStep(CGenericDoc& document, const CString& vialReference,
-                                    float injectionVolume) {
-    auto* data =
-        DynamicDowncast<CCorvanMirelViewsData>(document.GetData(CCorvanMirelViewsData::dataTypeName));
-    if (data == nullptr)
-        return;
-    data->GetMethod()->samplerInitialCons->vialReference = vialReference;
-    data->GetMethod()->samplerInitialCons->injectionVolume = injectionVolume;
-    document.UpdateAllViews(nullptr);
+bool CRunMethod::HoldsInjection(const CorvanMirelMethod& method, const CString& vialReference,
+                                float injectionVolume) {
+    return method.samplerInitialCons->vialReference == vialReference &&
+           method.samplerInitialCons->injectionVolume == injectionVolume;
+}
+
+BOOL CRunMethod::SetInjection(CGenericData& data, const CString& vialReference, float injectionVolume) {
+    auto* methodData = DynamicDowncast<CCorvanMirelViewsData>(&data);
+    if (methodData == nullptr)
+        return FALSE;
+    methodData->GetMethod()->samplerInitialCons->vialReference = vialReference;
+    methodData->GetMethod()->samplerInitialCons->injectionVolume = injectionVolume;
+    return TRUE;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/dialogs/CDialog.h"
 
+class CGenericData;
 class CGenericDoc;
 class CorvanMirelMethod;
 
@@ -18,13 +19,15 @@ public:
     // The sampler's vial reference and injection volume of the method file; a new method's when the
     // file cannot be read. Always 1.
     static int GetInjectSettings(const CString& methodFile, CString& vialReference, float& injectionVolume);
-    // Stores the vial reference and injection volume into the method file: the file is replaced whole
-    // by one that holds them, or stays exactly as it was. The document of the host's active view, when
-    // it has this file open, gets the same two values so that a later save keeps them. 1 when stored;
-    // 0 when the file could not be read or written, and then the run must not be requested.
+    // Stores the vial reference and injection volume into the method file when either differs from the
+    // file's. They are stored only through the save of the host's active document, when it has this file
+    // open: the change alone is saved as any save of the document is (the rest of the file stays as
+    // it was), and the document and its open pages take the two values without losing what is entered
+    // on them. 1 when the file holds the values; 0 when the file could not be read, is open in no
+    // document, or the save failed, and then the run must not be requested.
     static int SetInjectSettings(const CString& methodFile, const CString& vialReference,
                                  float injectionVolume);
-    // The same with the document that has the file open given (none: no document is kept in step).
+    // The same with the document that has the file open given (none: nothing can be stored).
     static int SetInjectSettings(const CString& methodFile, const CString& vialReference,
                                  float injectionVolume, CGenericDoc* openDocument);
     // Reads the method file, named with or without the instrument's method file extension, into
@@ -40,6 +43,8 @@ protected:
 private:
     static CString MethodFilePath(const CString& path);
     static CGenericDoc* ActiveHostDocument();
-    static void KeepDocumentInStep(CGenericDoc& document, const CString& vialReference,
-                                   float injectionVolume);
+    static bool HoldsInjection(const CorvanMirelMethod& method, const CString& vialReference,
+                               float injectionVolume);
+    // Into the method document's data; FALSE for data of another kind.
+    static BOOL SetInjection(CGenericData& data, const CString& vialReference, float injectionVolume);
 };

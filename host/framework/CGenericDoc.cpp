@@ -86,17 +86,9 @@ BOOL CGenericDoc::OnSaveDocument(LPCTSTR path) {
     const CString target = path;
     if (!SaveShownPages())
         return FALSE;
-    DocumentFileFormat::Parts parts;
-    for (const auto& data : m_data) {
-        CArchiveS archive(CArchiveS::store, target);
-        data->Serialize(archive);
-        if (!archive.LastError().IsEmpty())
-            return Fail(SaveFailureText(target, archive.LastError()), archive.LastError());
-        parts.emplace_back(data->GetDataTypeName().GetStdString(), archive.GetText());
-    }
-    const std::string text = parts.size() == 1 ? parts.front().second : DocumentFileFormat::Write(parts);
+    std::string text;
     CString reason;
-    if (!WriteDocumentFile(target, text, reason))
+    if (!StoredText(m_data, target, text, reason) || !WriteDocumentFile(target, text, reason))
         return Fail(SaveFailureText(target, reason), reason);
     m_strLastError.Empty();
     return CDocument::OnSaveDocument(path);
@@ -104,42 +96,50 @@ BOOL CGenericDoc::OnSaveDocument(LPCTSTR path) {
 
 BOOL CGenericDoc::OnOpenDocument(LPCTSTR path) {
     const CString source = path;
-    CArchiveS file(CArchiveS::load, source);
-    if (!file.ReadFromFile())
-        return Fail(OpenFailureText(source, file.LastError()), file.LastError());
-    DocumentFileFormat::Parts parts;
+    DataObjects loaded;
     CString reason;
-    if (m_data.size() == 1)
-        parts.emplace_back(m_data.front()->GetDataTypeName().GetStdString(), file.GetText());
-    else if (!DocumentFileFormat::Read(file.GetText(), parts, reason))
+    if (!ReadDataFile(source, loaded, reason))
         return Fail(OpenFailureText(source, reason), reason);
-
-    std::vector<std::unique_ptr<CGenericData>> loaded;
-    for (const auto& data : m_data) {
-        const auto part = std::ranges::find_if(
-            parts, [&](const auto& p) { return p.first == data->GetDataTypeName().GetStdString(); });
-        if (part == parts.end()) {
-            reason = CString("it holds no \"" + data->GetDataTypeName().GetStdString() + "\" data");
-            return Fail(OpenFailureText(source, reason), reason);
-        }
-        std::unique_ptr<CGenericData> fresh = FreshCopyOf(*data);
-        if (fresh == nullptr) {
-            reason = CString("the \"" + data->GetDataTypeName().GetStdString() + "\" data cannot be made");
-            return Fail(OpenFailureText(source, reason), reason);
-        }
-        CArchiveS archive(CArchiveS::load, source);
-        archive.SetText(part->second);
-        fresh->Serialize(archive);
-        if (!archive.LastError().IsEmpty())
-            return Fail(OpenFailureText(source, archive.LastError()), archive.LastError());
-        loaded.push_back(std::move(fresh));
-    }
     m_data = std::move(loaded);
     m_strLastError.Empty();
     SetPathName(path);
     SetModifiedFlag(FALSE);
     UpdateAllViews(nullptr);
     return TRUE;
+}
+
+BOOL CGenericDoc::SaveDataChange(const CString& dataTypeName, const DataChange& change) {
+    CGenericData* own = GetData(dataTypeName);
+    if (own == nullptr)
+        return Refuse(CString("the document holds no \"" + dataTypeName.GetStdString() + "\" data"));
+    CString reason;
+    if (!WriteChangedFile(dataTypeName, change, reason))
+        return Refuse(reason);
+    const std::vector<CView*> reloading = TakeInShownPages();
+    change(*own);
+    for (CView* view : reloading)
+        view->OnUpdate(nullptr, 0, nullptr);
+    m_strLastError.Empty();
+    return TRUE;
+}
+
+BOOL CGenericDoc::WriteChangedFile(const CString& dataTypeName, const DataChange& change,
+                                   CString& reason) const {
+    if (m_strPathName.IsEmpty()) {
+        reason = "the document has no file";
+        return FALSE;
+    }
+    DataObjects stored;
+    if (!ReadDataFile(m_strPathName, stored, reason))
+        return FALSE;
+    const auto changed = std::ranges::find_if(
+        stored, [&](const auto& data) { return data->GetDataTypeName() == dataTypeName; });
+    if (changed == stored.end() || !change(**changed)) {
+        reason = "the change was refused";
+        return FALSE;
+    }
+    std::string text;
+    return StoredText(stored, m_strPathName, text, reason) && WriteDocumentFile(m_strPathName, text, reason);
 }
 
 BOOL CGenericDoc::DoPromptFileName(CString& path) {
@@ -191,9 +191,75 @@ BOOL CGenericDoc::SaveShownPages() {
     return TRUE;
 }
 
+std::vector<CView*> CGenericDoc::TakeInShownPages() {
+    std::vector<CView*> taken;
+    for (CView* view : GetViews()) {
+        auto* propertyView = DynamicDowncast<CGenericPropertyView>(view);
+        if (propertyView == nullptr || propertyView->SaveCurrentPage())
+            taken.push_back(view);
+    }
+    return taken;
+}
+
+BOOL CGenericDoc::StoredText(const DataObjects& objects, const CString& path, std::string& text,
+                             CString& reason) {
+    DocumentFileFormat::Parts parts;
+    for (const auto& data : objects) {
+        CArchiveS archive(CArchiveS::store, path);
+        data->Serialize(archive);
+        if (!archive.LastError().IsEmpty()) {
+            reason = archive.LastError();
+            return FALSE;
+        }
+        parts.emplace_back(data->GetDataTypeName().GetStdString(), archive.GetText());
+    }
+    text = parts.size() == 1 ? parts.front().second : DocumentFileFormat::Write(parts);
+    return TRUE;
+}
+
+BOOL CGenericDoc::ReadDataFile(const CString& path, DataObjects& loaded, CString& reason) const {
+    CArchiveS file(CArchiveS::load, path);
+    if (!file.ReadFromFile()) {
+        reason = file.LastError();
+        return FALSE;
+    }
+    DocumentFileFormat::Parts parts;
+    if (m_data.size() == 1)
+        parts.emplace_back(m_data.front()->GetDataTypeName().GetStdString(), file.GetText());
+    else if (!DocumentFileFormat::Read(file.GetText(), parts, reason))
+        return FALSE;
+    for (const auto& data : m_data) {
+        const auto part = std::ranges::find_if(
+            parts, [&](const auto& p) { return p.first == data->GetDataTypeName().GetStdString(); });
+        if (part == parts.end()) {
+            reason = CString("it holds no \"" + data->GetDataTypeName().GetStdString() + "\" data");
+            return FALSE;
+        }
+        std::unique_ptr<CGenericData> fresh = FreshCopyOf(*data);
+        if (fresh == nullptr) {
+            reason = CString("the \"" + data->GetDataTypeName().GetStdString() + "\" data cannot be made");
+            return FALSE;
+        }
+        CArchiveS archive(CArchiveS::load, path);
+        archive.SetText(part->second);
+        fresh->Serialize(archive);
+        if (!archive.LastError().IsEmpty()) {
+            reason = archive.LastError();
+            return FALSE;
+        }
+        loaded.push_back(std::move(fresh));
+    }
+    return TRUE;
+}
+
 BOOL CGenericDoc::Fail(const CString& message, const CString& reason) {
-    m_strLastError = reason;
+    Refuse(reason);
     AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+    return FALSE;
+}
+
+BOOL CGenericDoc::Refuse(const CString& reason) {
+    m_strLastError = reason;
     return FALSE;
 }
 

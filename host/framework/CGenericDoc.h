@@ -55,6 +55,16 @@ public:
     // Saves under a path the chooser gives, which becomes the document's path.
     BOOL DoFileSaveAs() { return DoSave(nullptr); }
 
+    // Saves one change of a data object alone: `change` is made to the data as the document's file
+    // holds it, which goes back through the same write (and witness) as a save, and then to the
+    // document's own data. Whatever else differs between the document and its file stays so. What the
+    // shown pages hold goes into the document's data first, as when a page is left, so that the views
+    // reload without losing it; a view whose page refuses its entry keeps it and is not reloaded.
+    // FALSE, with the reason kept and nothing shown, when the document has no file or no such data,
+    // the file cannot be read or written, or `change` refuses; the document is then as it was.
+    using DataChange = std::function<BOOL(CGenericData& data)>;
+    BOOL SaveDataChange(const CString& dataTypeName, const DataChange& change);
+
     BOOL OnSaveDocument(LPCTSTR path) override;
     BOOL OnOpenDocument(LPCTSTR path) override;
     BOOL DoPromptFileName(CString& path) override;
@@ -71,11 +81,23 @@ public:
     static CString OpenFailureText(const CString& path, const CString& reason);
 
 private:
+    using DataObjects = std::vector<std::unique_ptr<CGenericData>>;
+
+    // The views whose shown page went into the document's data.
+    std::vector<CView*> TakeInShownPages();
+    // The file's text for `objects`, or FALSE with the reason.
+    static BOOL StoredText(const DataObjects& objects, const CString& path, std::string& text,
+                           CString& reason);
+    // Fresh objects like the document's, read from the file; FALSE with the reason.
+    BOOL ReadDataFile(const CString& path, DataObjects& loaded, CString& reason) const;
     BOOL WriteDocumentFile(const CString& path, const std::string& text, CString& reason) const;
+    // The document's file with `change` made to its data of that type, written as a save writes.
+    BOOL WriteChangedFile(const CString& dataTypeName, const DataChange& change, CString& reason) const;
+    BOOL Refuse(const CString& reason);
     BOOL Fail(const CString& message, const CString& reason);
     CString OfferedPath() const;
 
-    std::vector<std::unique_ptr<CGenericData>> m_data;
+    DataObjects m_data;
     CString m_strLastError;
     SaveWitness m_saveWitness;
 };

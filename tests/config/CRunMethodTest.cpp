@@ -4,12 +4,16 @@
 
 #include "DialogTest.h"
 #include "editor/CCorvanMirelViewsData.h"
+#include "editor/CMirelMixMethodPage.h"
+#include "editor/CMirelSamplerInitialConsPage.h"
 #include "host/framework/CGenericDoc.h"
 #include "host/framework/CGenericFrame.h"
 #include "host/method/CorvanMirelMethod.h"
 #include "platform/frames/CView.h"
 #include "platform/frames/CWinApp.h"
 #include "resources/dialogs/ConfigurationDialogIds.h"
+#include "resources/dialogs/SamplerMethodPageIds.h"
+#include "tests/editor/MethodDocumentViews.h"
 #include "tests/host/method/ChangedMethod.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestFiles.h"
@@ -68,12 +72,29 @@ protected:
                         .SaveMethodToDiskFile((path + ".corvanmirel").c_str()));
         return path;
     }
+    // A document with the method file open, as the host holds it, whose saves the test witnesses.
+    std::unique_ptr<CGenericDoc> OpenDocument(const std::string& path) {
+        auto document = std::make_unique<CGenericDoc>();
+        document->AddData(new CCorvanMirelViewsData);
+        EXPECT_TRUE(document->OnOpenDocument((path + ".corvanmirel").c_str()));
+        document->SetSaveWitness([this](const CString&, const std::string& text,
+                                        const CGenericDoc::PutInPlace& put, CString& reason) {
+            witnessed.push_back(text);
+            return put(reason);
+        });
+        return document;
+    }
+    static CorvanMirelMethod& MethodOf(CGenericDoc& document) {
+        return *DynamicDowncast<CCorvanMirelViewsData>(document.GetData(0))->GetMethod();
+    }
     INT_PTR Run(CRunMethod& dialog, std::function<void(CRunMethod&)> script) {
         session.ExpectModal<CRunMethod>(std::move(script));
         return dialog.DoModal();
     }
 
     TemporaryFolder folder;
+    // The texts the documents' saves wrote.
+    std::vector<std::string> witnessed;
 };
 
 TEST_F(RunMethodTest, GetInjectSettingsReadsTheSavedMethodFileWithOrWithoutItsExtension) {
@@ -168,10 +189,19 @@ TEST_F(RunMethodTest, TheInjectDialogTakesAValidVialAndAVolumeFromZeroToOneHundr
     }
 }
 
-TEST_F(RunMethodTest, SetInjectSettingsStoresBothValuesAndKeepsTheRestOfTheMethod) {
+// The document's unsaved change stays its own: only the two values reach the file, as a save of theirs.
+TEST_F(RunMethodTest, ChangedValuesAreStoredThroughTheOpenDocumentsSaveAndTheRestOfTheFileStays) {
     const std::string path = SavedMethod("run", "B7", 12.5f);
-    EXPECT_EQ(CRunMethod::SetInjectSettings(path.c_str(), "C3", 7.25f), 1);
+    const std::unique_ptr<CGenericDoc> document = OpenDocument(path);
+    MethodOf(*document).pumpInitialCons->flow = 0.25f;
+    document->SetModifiedFlag(TRUE);
+    CorvanMirelMethod unsaved = MethodOf(*document);
+
+    EXPECT_EQ(CRunMethod::SetInjectSettings(path.c_str(), "C3", 7.25f, document.get()), 1);
+    EXPECT_EQ(witnessed.size(), 1u) << "stored by the document's save";
     EXPECT_TRUE(Loaded(path + ".corvanmirel") == WithInjection(ChangedMethod(), "C3", 7.25f));
+    EXPECT_TRUE(MethodOf(*document) == WithInjection(unsaved, "C3", 7.25f));
+    EXPECT_TRUE(document->IsModified()) << "its own change is still unsaved";
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"run.corvanmirel"}) << "nothing is left beside it";
 
     CString vialReference;
@@ -179,6 +209,39 @@ TEST_F(RunMethodTest, SetInjectSettingsStoresBothValuesAndKeepsTheRestOfTheMetho
     CRunMethod::GetInjectSettings((path + ".corvanmirel").c_str(), vialReference, injectionVolume);
     EXPECT_EQ(vialReference, "C3");
     EXPECT_EQ(injectionVolume, 7.25f);
+}
+
+// Nothing else may write the file behind the document's save.
+TEST_F(RunMethodTest, ChangedValuesAreNotStoredWithoutTheDocumentThatHasTheFileOpen) {
+    const std::string path = SavedMethod("run", "B7", 12.5f);
+    const std::string before = ReadFile(path + ".corvanmirel");
+    const std::unique_ptr<CGenericDoc> other = OpenDocument(SavedMethod("other", "A1", 1.0f));
+    for (CGenericDoc* document : {static_cast<CGenericDoc*>(nullptr), other.get()}) {
+        SCOPED_TRACE(document == nullptr ? "no document" : "a document of another file");
+        EXPECT_EQ(CRunMethod::SetInjectSettings(path.c_str(), "C3", 7.25f, document), 0);
+        EXPECT_EQ(ReadFile(path + ".corvanmirel"), before);
+    }
+    EXPECT_TRUE(MethodOf(*other) == WithInjection(ChangedMethod(), "A1", 1.0f));
+    EXPECT_TRUE(witnessed.empty());
+}
+
+TEST_F(RunMethodTest, UnchangedValuesWriteNothingSoAReadOnlyMethodFileStillRuns) {
+    const std::string path = SavedMethod("run", "B7", 12.5f);
+    const std::unique_ptr<CGenericDoc> open = OpenDocument(path);
+    const std::string before = ReadFile(path + ".corvanmirel");
+    std::filesystem::permissions(path + ".corvanmirel", std::filesystem::perms::owner_read |
+                                                            std::filesystem::perms::group_read |
+                                                            std::filesystem::perms::others_read);
+    for (CGenericDoc* document : {static_cast<CGenericDoc*>(nullptr), open.get()}) {
+        SCOPED_TRACE(document == nullptr ? "no document" : "the document with the file open");
+        EXPECT_EQ(CRunMethod::SetInjectSettings(path.c_str(), "B7", 12.5f, document), 1);
+        EXPECT_EQ(ReadFile(path + ".corvanmirel"), before);
+    }
+    EXPECT_TRUE(witnessed.empty()) << "no save";
+    EXPECT_FALSE(open->IsModified());
+    EXPECT_EQ(CRunMethod::SetInjectSettings(path.c_str(), "B8", 12.5f, open.get()), 0)
+        << "a changed value cannot be stored in it";
+    EXPECT_EQ(MethodOf(*open).samplerInitialCons->vialReference, "B7");
 }
 
 TEST_F(RunMethodTest, SetInjectSettingsRefusesAFileItCannotReadAndLeavesItAlone) {
@@ -191,17 +254,20 @@ TEST_F(RunMethodTest, SetInjectSettingsRefusesAFileItCannotReadAndLeavesItAlone)
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"garbage.corvanmirel"}) << "no file is made";
 }
 
-TEST_F(RunMethodTest, AStoreThatCannotBeWrittenIsReportedAndTheOldFileStaysWhole) {
+TEST_F(RunMethodTest, AStoreThatCannotBeWrittenIsReportedAndTheOldFileAndTheDocumentStayAsTheyWere) {
     const std::string path = SavedMethod("run", "B7", 12.5f);
+    const std::unique_ptr<CGenericDoc> document = OpenDocument(path);
     const std::string before = ReadFile(path + ".corvanmirel");
     int stored = -1;
     {
         TinyFileSizeLimit limit;
-        stored = CRunMethod::SetInjectSettings(path.c_str(), "C3", 7.25f);
+        stored = CRunMethod::SetInjectSettings(path.c_str(), "C3", 7.25f, document.get());
     }
     EXPECT_EQ(stored, 0);
     EXPECT_EQ(ReadFile(path + ".corvanmirel"), before);
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"run.corvanmirel"});
+    EXPECT_TRUE(MethodOf(*document) == WithInjection(ChangedMethod(), "B7", 12.5f));
+    EXPECT_EQ(session.MessageBoxes().Count(), 0u) << "the caller says what it means for the run";
 }
 
 TEST_F(RunMethodTest, TheDocumentWithTheFileOpenIsKeptInStepSoALaterSaveKeepsTheValues) {
@@ -223,15 +289,35 @@ TEST_F(RunMethodTest, TheDocumentWithTheFileOpenIsKeptInStepSoALaterSaveKeepsThe
     EXPECT_TRUE(Loaded(path) == WithInjection(ChangedMethod(), "D4", 33.25f));
 }
 
-TEST_F(RunMethodTest, ADocumentOfAnotherFileIsLeftAlone) {
-    const std::string path = SavedMethod("run", "B7", 12.5f);
-    CGenericDoc other;
-    auto* data = new CCorvanMirelViewsData();
-    ASSERT_TRUE(other.AddData(data));
-    ASSERT_TRUE(other.DoSave(folder.File("other.corvanmirel").c_str()));
+// The sampler's working copy holds the two values too: were it not given them, its next save would
+// write the old ones back.
+TEST_F(RunMethodTest, OpenPagesKeepWhatIsEnteredOnThemAndTakeTheStoredValues) {
+    const std::string path = folder.File("open.corvanmirel");
+    const CorvanMirelMethod saved = WithInjection(ChangedMethod(), "B7", 12.5f);
+    MethodDocumentViews views(&saved);
+    CGenericPropertyView& samplerView =
+        views.OpenView({new CMirelSamplerInitialConsPage, new CMirelMixMethodPage});
+    CGenericPropertyView& mixView =
+        views.OpenView({new CMirelMixMethodPage, new CMirelSamplerInitialConsPage});
+    ASSERT_TRUE(views.document->DoSave(path.c_str()));
+    const CorvanMirelMethod stored = Loaded(path);
+    CWnd& samplerPage = *samplerView.GetPage(0);
+    CWnd& mixPage = *mixView.GetPage(0);
+    Type(samplerPage, IDC_SAMPLER_WASH_VOLUME, "55.0");
+    Type(mixPage, IDC_MIX_DELAY, "3.25");
 
-    EXPECT_EQ(CRunMethod::SetInjectSettings(path.c_str(), "D4", 33.25f, &other), 1);
-    EXPECT_TRUE(*data->GetMethod() == CorvanMirelMethod());
+    EXPECT_EQ(CRunMethod::SetInjectSettings(folder.File("open").c_str(), "C3", 7.25f, views.document.get()),
+              1);
+    EXPECT_EQ(TextOf(samplerPage, IDC_SAMPLER_WASH_VOLUME), "55.0");
+    EXPECT_EQ(TextOf(mixPage, IDC_MIX_DELAY), "3.25");
+    EXPECT_TRUE(Loaded(path) == WithInjection(stored, "C3", 7.25f)) << "what was entered is not stored";
+    EXPECT_TRUE(views.document->IsModified()) << "what was entered is unsaved";
+
+    ASSERT_TRUE(views.document->DoFileSave());
+    CorvanMirelMethod expected = WithInjection(stored, "C3", 7.25f);
+    expected.samplerInitialCons->washVolume = 55.0f;
+    expected.mixMethod->mixDelay = 3.25f;
+    EXPECT_TRUE(Loaded(path) == expected);
 }
 
 // Without a document named, the host's active document is the one kept in step.

@@ -2,16 +2,20 @@
 // entry cannot be written, and shows the open method's trail in a window of its own.
 
 #include "apps/audit/AuditHistory.h"
+#include "apps/orvantis/HostDefaults.h"
 #include "apps/orvantis/ModuleLibrary.h"
 #include "apps/orvantis/OrvantisCommands.h"
 #include "apps/orvantis/OrvantisFrame.h"
 #include "apps/orvantis/audit/AuditTrailWindow.h"
 #include "host/framework/CGenericDoc.h"
+#include "host/inlet/InletKernelMessages.h"
 #include "host/method/CorvanMirelMethod.h"
 #include "platform/frames/CWinApp.h"
+#include "platform/testing/RecordingWindow.h"
 #include "platform/testing/TestSession.h"
 #include "platform/window/WindowApi.h"
 #include "platform/window/WindowMessages.h"
+#include "tests/apps/orvantis/ControlMenuRun.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <filesystem>
@@ -30,6 +34,8 @@ std::string Slurp(const std::string& path) {
 class HostAuditTest : public ::testing::Test {
 protected:
     HostAuditTest() {
+        // An autosampler is fitted, so the control menu runs methods.
+        HostDefaults::WriteOnFirstStart();
         std::string error;
         EXPECT_TRUE(library.Load(MODULE_PATH, error)) << error;
         frame = new OrvantisFrame;
@@ -126,6 +132,32 @@ TEST_F(HostAuditTest, ASaveWhoseEntryCannotBeWrittenFailsAndLeavesTheMethodFileA
     EXPECT_EQ(folder.Entries(),
               (std::vector<std::string>{"Gradient.corvanmirel", "Gradient.corvanmirel.audit",
                                         "picked-0.corvanmirel", "picked-1.corvanmirel"}));
+}
+
+// The vial and volume confirmed for a run reach the method file as a save of theirs; kept as they were,
+// they write nothing.
+TEST_F(HostAuditTest, ARunRecordsChangedInjectValuesAndTheTrailStaysIntact) {
+    OpenMethodWithFlow(5.0f);
+    Command(OrvantisCommands::FileSaveAs);
+    RecordingWindow kernel(GetInletKernelClass(), "Inlet Kernel");
+
+    ASSERT_TRUE(ControlMenuRun::Run(session, frameWindow, ControlMenuRun::Typed{"C3", "7.25"}));
+    ASSERT_TRUE(ControlMenuRun::Run(session, frameWindow));
+    EXPECT_EQ(kernel.Count(WM_INLETKERNEL_METHODRUN), 2);
+    EXPECT_EQ(session.MessageBoxes().Count(), 0u);
+
+    AuditTrail::Check check;
+    std::string reason;
+    ASSERT_EQ(AuditHistory::Load(method, check, reason), AuditHistory::Outcome::Intact)
+        << reason << AuditHistory::Verdict(check);
+    ASSERT_EQ(check.entries.size(), 2u) << "the run with the values kept wrote nothing";
+    std::vector<std::string> changed;
+    for (const FieldChange& change : check.entries[1].changes)
+        changed.push_back(change.path + ": " + AuditHistory::ValueText(change.before) + " -> " +
+                          AuditHistory::ValueText(change.after));
+    EXPECT_EQ(changed, (std::vector<std::string>{"/samplerInitialConditions/vialReference: \"1\" -> \"C3\"",
+                                                 "/samplerInitialConditions/injectionVolume: 1.0 -> 7.25"}));
+    EXPECT_EQ(check.entries[1].user, "ana");
 }
 
 TEST_F(HostAuditTest, AnUnsavedMethodHasNoTrailToShow) {

@@ -36,6 +36,7 @@
 #include "resources/CorvanMirelIds.h"
 #include "resources/dialogs/PumpMethodPageIds.h"
 #include "resources/dialogs/SolventStatusPageIds.h"
+#include "tests/apps/orvantis/ControlMenuRun.h"
 #include "tests/support/DialogInput.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -511,6 +512,27 @@ TEST_F(OrvantisFrameTest, APrintThatCannotBeWrittenSaysWhy) {
     EXPECT_TRUE(said.starts_with("The method could not be printed to " + path + ".pdf: ")) << said;
     EXPECT_NE(said.find("No such file or directory"), std::string::npos) << said;
     EXPECT_FALSE(std::filesystem::exists(path + ".pdf"));
+}
+
+// Vial and volume kept as the file holds them need no write, so a method file nobody may write runs.
+TEST_F(OrvantisFrameTest, AReadOnlyMethodRunsWithTheInjectValuesItHolds) {
+    TemporaryFolder folder;
+    const std::string path = folder.File("ReadOnly.corvanmirel");
+    CorvanMirelMethod method;
+    method.samplerInitialCons->vialReference = "B7";
+    method.samplerInitialCons->injectionVolume = 12.5f;
+    ASSERT_TRUE(method.SaveMethodToDiskFile(path.c_str()));
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+    HostDefaults::WriteOnFirstStart();
+    RecordingWindow kernel(GetInletKernelClass(), "Inlet Kernel");
+    OrvantisFrame& built = Build();
+    ASSERT_TRUE(built.OpenMethod(path.c_str()));
+
+    ASSERT_TRUE(ControlMenuRun::Run(session, built.GetSafeHwnd()));
+    EXPECT_EQ(kernel.Count(WM_INLETKERNEL_METHODRUN), 1);
+    EXPECT_EQ(session.MessageBoxes().Count(), 0u);
 }
 
 TEST(GradientPreviewWindowTest, RedrawsTheFollowedMethodOnlyWhileShownAndSaysWhatItCannotShow) {

@@ -163,6 +163,76 @@ TEST_F(CGenericDocTest, AFileThatCannotBeReadLeavesTheDocumentAsItWas) {
     EXPECT_TRUE(document.GetPathName().IsEmpty());
 }
 
+// Only the change reaches the file, through the save witness; what is entered on the shown page stays
+// on it and goes into the document, unsaved.
+TEST_F(CGenericDocTest, ADataChangeIsSavedAloneAndTheShownPageKeepsWhatIsEnteredOnIt) {
+    ASSERT_TRUE(document.DoSave(PathOf("method.tst")));
+    std::vector<std::string> witnessed;
+    document.SetSaveWitness(
+        [&](const CString&, const std::string& text, const CGenericDoc::PutInPlace& put, CString& reason) {
+            witnessed.push_back(text);
+            return put(reason);
+        });
+    fixture.Type(0, "33");
+
+    EXPECT_TRUE(document.SaveDataChange(TestData::kTypeName, [](CGenericData& data) {
+        DynamicDowncast<TestData>(&data)->values[1] = 99;
+        return TRUE;
+    }));
+    EXPECT_THAT(witnessed, ::testing::ElementsAre("numbers 10 99 30"));
+    EXPECT_EQ(ReadFile(folder / "method.tst"), "numbers 10 99 30");
+    EXPECT_EQ(fixture.EditText(0), "33");
+    EXPECT_EQ(fixture.data->values, (std::array<int, 3>{33, 99, 30}));
+    EXPECT_TRUE(document.IsModified()) << "what was entered is not saved";
+    EXPECT_TRUE(document.GetLastError().IsEmpty());
+}
+
+TEST_F(CGenericDocTest, AShownPageThatRefusesItsEntryKeepsItAndTheChangeIsStillSaved) {
+    ASSERT_TRUE(document.DoSave(PathOf("method.tst")));
+    fixture.Type(0, "101");
+    session.ExpectMessageBox(DataExchangeMessages::IntegerBetween(0, 100), IDOK);
+    EXPECT_TRUE(document.SaveDataChange(TestData::kTypeName, [](CGenericData& data) {
+        DynamicDowncast<TestData>(&data)->values[0] = 55;
+        return TRUE;
+    }));
+    EXPECT_EQ(ReadFile(folder / "method.tst"), "numbers 55 20 30");
+    EXPECT_EQ(fixture.EditText(0), "101") << "its view is not reloaded";
+    EXPECT_EQ(fixture.data->values[0], 55);
+}
+
+TEST_F(CGenericDocTest, ADataChangeThatCannotBeSavedLeavesTheFileAndTheDocumentAsTheyWere) {
+    const auto raise = [](CGenericData& data) {
+        DynamicDowncast<TestData>(&data)->values[1] = 99;
+        return TRUE;
+    };
+    const struct {
+        const char* what;
+        const char* fileText; // nullptr: the document has no file
+        const char* typeName;
+        CGenericDoc::DataChange change;
+    } cases[] = {
+        {"no file", nullptr, TestData::kTypeName, raise},
+        {"no such data", "numbers 10 20 30", "Missing", raise},
+        {"a file it cannot read", "letters a b c", TestData::kTypeName, raise},
+        {"a refused change", "numbers 10 20 30", TestData::kTypeName, [](CGenericData&) { return FALSE; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ThreePageView shown;
+        if (c.fileText != nullptr) {
+            ASSERT_TRUE(shown.document->DoSave(PathOf("method.tst")));
+            WriteFile(folder / "method.tst", c.fileText);
+        }
+        shown.Type(0, "33");
+        EXPECT_FALSE(shown.document->SaveDataChange(c.typeName, c.change));
+        EXPECT_FALSE(shown.document->GetLastError().IsEmpty());
+        EXPECT_EQ(shown.data->values, (std::array<int, 3>{10, 20, 30}));
+        EXPECT_EQ(shown.EditText(0), "33");
+        EXPECT_EQ(ReadFile(folder / "method.tst"), c.fileText != nullptr ? c.fileText : "");
+    }
+    EXPECT_EQ(session.MessageBoxes().Count(), 0u);
+}
+
 TEST(CGenericDocData, SeveralDataObjectsShareOneFileAndComeBackWhole) {
     TestSession session;
     const fs::path path =
