@@ -55,6 +55,15 @@ bool Lists(const std::vector<WindowDirectory::Entry>& entries, HWND window) {
                        [window](const WindowDirectory::Entry& entry) { return entry.window == window; });
 }
 
+// The window on one line alone, with this class and title: a line another process wrote for it, or a
+// second one, does not stand for it.
+bool ListsExactly(const std::vector<WindowDirectory::Entry>& entries, const WindowDirectory::Entry& own) {
+    const auto same = [&own](const WindowDirectory::Entry& entry) { return entry.window == own.window; };
+    const auto found = std::find_if(entries.begin(), entries.end(), same);
+    return found != entries.end() && found->className == own.className && found->title == own.title &&
+           std::count_if(entries.begin(), entries.end(), same) == 1;
+}
+
 bool Matches(const WindowDirectory::Entry& entry, LPCTSTR className, LPCTSTR title) {
     return (className == nullptr || AsciiText::EqualNoCase(entry.className, className)) &&
            (title == nullptr || AsciiText::EqualNoCase(entry.title, title));
@@ -149,10 +158,13 @@ bool WindowDirectory::Update(const std::function<bool(std::vector<Entry>&)>& cha
 bool WindowDirectory::RestoreOwn(std::vector<Entry>& entries) const {
     bool restored = false;
     for (const Entry& own : m_own) {
-        if (!Lists(entries, own.window) && m_isAlive(ProcessOf(own.window))) {
-            entries.push_back(own);
-            restored = true;
-        }
+        if (ListsExactly(entries, own) || !m_isAlive(ProcessOf(own.window)))
+            continue;
+        entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                     [&own](const Entry& entry) { return entry.window == own.window; }),
+                      entries.end());
+        entries.push_back(own);
+        restored = true;
     }
     return restored;
 }
@@ -162,7 +174,8 @@ void WindowDirectory::ForgetOwn(const std::function<bool(const Entry&)>& gone) {
 }
 
 void WindowDirectory::Add(HWND window, const std::string& className, const std::string& title) {
-    // Listed in the file as the process's own: putting back what the file lacks writes it.
+    // Listed as the process's own: putting back what the file lacks of them writes it.
+    ForgetOwn([window](const Entry& entry) { return entry.window == window; });
     m_own.push_back(Entry{window, className.substr(0, maxTextLength), title.substr(0, maxTextLength)});
     Update([](std::vector<Entry>&) { return false; });
 }
@@ -172,15 +185,7 @@ void WindowDirectory::SetTitle(HWND window, const std::string& title) {
         if (own.window == window)
             own.title = title.substr(0, maxTextLength);
     }
-    Update([&](std::vector<Entry>& entries) {
-        for (Entry& entry : entries) {
-            if (entry.window == window) {
-                entry.title = title.substr(0, maxTextLength);
-                return true;
-            }
-        }
-        return false;
-    });
+    Update([](std::vector<Entry>&) { return false; });
 }
 
 void WindowDirectory::Remove(HWND window) {

@@ -7,7 +7,8 @@
 // process being gone, and its lines are dropped by the next reader. Line: "<handle> <class>\t<title>"
 // with '\\', tab, line feed and carriage return escaped; lines that do not parse are dropped. Each
 // directory keeps the windows its process listed and puts back those the file lost (a file that had to
-// be started afresh or cut back), so the file is whole again once every live process has used it.
+// be started afresh or cut back) or holds otherwise (a line forged for them), so the file is whole
+// again once every live process has used it.
 
 #include "platform/base/Types.h"
 
@@ -48,7 +49,7 @@ private:
     // Runs `change` on the entries under the lock, without those of dead processes, and writes them
     // back when it changed them or dead ones were dropped.
     bool Update(const std::function<bool(std::vector<Entry>&)>& change);
-    // Puts back the windows of this process the file lost; whether there were any.
+    // Puts back the windows of this process the file lost or holds otherwise; whether there were any.
     bool RestoreOwn(std::vector<Entry>& entries) const;
     void ForgetOwn(const std::function<bool(const Entry&)>& gone);
 
