@@ -1,7 +1,25 @@
 #include "apps/orvantis/ModuleLibrary.h"
 
+#include "platform/base/SessionScope.h"
+
 #include <dlfcn.h>
+#include <stdexcept>
 #include <sys/stat.h>
+
+namespace {
+
+// A module cannot start in a session whose folder is unsafe; that is the reason a person needs, not
+// only that it did not start.
+std::string SessionFolderProblem() {
+    try {
+        SessionScope::RuntimeDirectory();
+        return {};
+    } catch (const std::runtime_error& unsafe) {
+        return std::string(": ") + unsafe.what();
+    }
+}
+
+} // namespace
 
 bool ModuleLibrary::Load(const std::string& path, std::string& error) {
     Unload();
@@ -28,7 +46,7 @@ bool ModuleLibrary::Load(const std::string& path, std::string& error) {
     if (startup() == 0) {
         shutdown();
         dlclose(handle);
-        error = "the module library \"" + path + "\" did not start";
+        error = "the module library \"" + path + "\" did not start" + SessionFolderProblem();
         return false;
     }
     m_handle = handle;

@@ -38,6 +38,8 @@ void MakePrivateDirectory(const std::string& path) {
     if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
         throw std::runtime_error("cannot create session directory " + path);
     struct stat info {};
+    if (lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode))
+        throw std::runtime_error("session directory " + path + " is a link, not a folder");
     if (lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
         throw std::runtime_error("session directory " + path + " is not a folder");
     if (info.st_uid != getuid())

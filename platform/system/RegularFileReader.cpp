@@ -2,6 +2,7 @@
 
 #include "platform/system/SystemError.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -53,9 +54,23 @@ bool RegularFileReader::ReadOpen(int fd, const std::string& path, std::size_t ma
     }
     // The file may grow while it is read, so the cap holds for what is read, not only for its size.
     std::string contents;
+    if (!ReadStart(fd, path, std::max(maxSize, maxSize + 1), contents, reason))
+        return false;
+    if (contents.size() > maxSize) {
+        reason = TooLarge(path, maxSize);
+        return false;
+    }
+    text = std::move(contents);
+    return true;
+}
+
+bool RegularFileReader::ReadStart(int fd, const std::string& path, std::size_t limit, std::string& text,
+                                  std::string& reason) {
+    std::string contents;
     char buffer[65536];
-    for (off_t offset = 0;;) {
-        const ssize_t got = ::pread(fd, buffer, sizeof buffer, offset);
+    while (contents.size() < limit) {
+        const std::size_t wanted = std::min(sizeof buffer, limit - contents.size());
+        const ssize_t got = ::pread(fd, buffer, wanted, static_cast<off_t>(contents.size()));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
@@ -64,12 +79,7 @@ bool RegularFileReader::ReadOpen(int fd, const std::string& path, std::size_t ma
         }
         if (got == 0)
             break;
-        if (contents.size() + static_cast<std::size_t>(got) > maxSize) {
-            reason = TooLarge(path, maxSize);
-            return false;
-        }
         contents.append(buffer, static_cast<std::size_t>(got));
-        offset += got;
     }
     text = std::move(contents);
     return true;

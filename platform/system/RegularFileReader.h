@@ -23,4 +23,7 @@ public:
     // The whole of an open regular file from its start, wherever its offset stands.
     static bool ReadOpen(int fd, const std::string& path, std::size_t maxSize, std::string& text,
                          std::string& reason);
+    // At most `limit` bytes of an open file from its start, however large it is.
+    static bool ReadStart(int fd, const std::string& path, std::size_t limit, std::string& text,
+                          std::string& reason);
 };

@@ -4,8 +4,9 @@
 // The table is a file of the session's runtime folder, changed under an exclusive lock, so an atom
 // one process adds is read in every other process of the session and is gone for all of them once
 // the last reference is deleted. Line i holds atom 0xC000 + i as "<references> <name>"; any other
-// line, as a damaged file may hold, is a free slot. A path that is not a regular file, or a file
-// larger than the range could fill, holds no atoms.
+// line, as a damaged file may hold, is a free slot. Anything but a regular file at the path is
+// replaced by a fresh table, and a file larger than the range could fill is cut back to the lines
+// the range holds (LockedFile).
 
 #include "platform/base/Types.h"
 

@@ -3,8 +3,9 @@
 // line and never removed, guarded by an exclusive lock, so every process of the session gives a
 // name the same number: 0xC000 + its line index. Names match without regard to case. Every line
 // holds its number whatever it says, and a cut-short last line is ended before the next name is
-// appended, so a damaged file still numbers alike in every process. A path that is not a regular
-// file, or a file larger than the range could fill, registers nothing.
+// appended, so a damaged file still numbers alike in every process. Anything but a regular file at the
+// path is replaced by a fresh table, and a file larger than the range could fill is cut back to the
+// lines the range holds (LockedFile).
 
 #include "platform/base/Types.h"
 

@@ -50,6 +50,20 @@ std::string Line(const WindowDirectory::Entry& entry) {
            "\t" + WindowDirectory::Escaped(entry.title) + "\n";
 }
 
+bool Lists(const std::vector<WindowDirectory::Entry>& entries, HWND window) {
+    return std::any_of(entries.begin(), entries.end(),
+                       [window](const WindowDirectory::Entry& entry) { return entry.window == window; });
+}
+
+// The window on one line alone, with this class and title: a line another process wrote for it, or a
+// second one, does not stand for it.
+bool ListsExactly(const std::vector<WindowDirectory::Entry>& entries, const WindowDirectory::Entry& own) {
+    const auto same = [&own](const WindowDirectory::Entry& entry) { return entry.window == own.window; };
+    const auto found = std::find_if(entries.begin(), entries.end(), same);
+    return found != entries.end() && found->className == own.className && found->title == own.title &&
+           std::count_if(entries.begin(), entries.end(), same) == 1;
+}
+
 bool Matches(const WindowDirectory::Entry& entry, LPCTSTR className, LPCTSTR title) {
     return (className == nullptr || AsciiText::EqualNoCase(entry.className, className)) &&
            (title == nullptr || AsciiText::EqualNoCase(entry.title, title));
@@ -125,8 +139,12 @@ bool WindowDirectory::Update(const std::function<bool(std::vector<Entry>&)>& cha
                 dead.push_back(process);
             dropped = true;
         }
+        ForgetOwn([&dead](const Entry& entry) {
+            return std::find(dead.begin(), dead.end(), ProcessOf(entry.window)) != dead.end();
+        });
         dropped = dropped || start != content.size();
-        if (!change(entries) && !dropped)
+        const bool restored = RestoreOwn(entries);
+        if (!change(entries) && !dropped && !restored)
             return true;
         std::string written;
         for (const Entry& entry : entries)
@@ -137,26 +155,41 @@ bool WindowDirectory::Update(const std::function<bool(std::vector<Entry>&)>& cha
     }
 }
 
+bool WindowDirectory::RestoreOwn(std::vector<Entry>& entries) const {
+    bool restored = false;
+    for (const Entry& own : m_own) {
+        if (ListsExactly(entries, own) || !m_isAlive(ProcessOf(own.window)))
+            continue;
+        entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                     [&own](const Entry& entry) { return entry.window == own.window; }),
+                      entries.end());
+        entries.push_back(own);
+        restored = true;
+    }
+    return restored;
+}
+
+void WindowDirectory::ForgetOwn(const std::function<bool(const Entry&)>& gone) {
+    m_own.erase(std::remove_if(m_own.begin(), m_own.end(), gone), m_own.end());
+}
+
 void WindowDirectory::Add(HWND window, const std::string& className, const std::string& title) {
-    Update([&](std::vector<Entry>& entries) {
-        entries.push_back(Entry{window, className.substr(0, maxTextLength), title.substr(0, maxTextLength)});
-        return true;
-    });
+    // Listed as the process's own: putting back what the file lacks of them writes it.
+    ForgetOwn([window](const Entry& entry) { return entry.window == window; });
+    m_own.push_back(Entry{window, className.substr(0, maxTextLength), title.substr(0, maxTextLength)});
+    Update([](std::vector<Entry>&) { return false; });
 }
 
 void WindowDirectory::SetTitle(HWND window, const std::string& title) {
-    Update([&](std::vector<Entry>& entries) {
-        for (Entry& entry : entries) {
-            if (entry.window == window) {
-                entry.title = title.substr(0, maxTextLength);
-                return true;
-            }
-        }
-        return false;
-    });
+    for (Entry& own : m_own) {
+        if (own.window == window)
+            own.title = title.substr(0, maxTextLength);
+    }
+    Update([](std::vector<Entry>&) { return false; });
 }
 
 void WindowDirectory::Remove(HWND window) {
+    ForgetOwn([window](const Entry& entry) { return entry.window == window; });
     Update([&](std::vector<Entry>& entries) {
         const auto removed = std::remove_if(entries.begin(), entries.end(),
                                             [window](const Entry& entry) { return entry.window == window; });
@@ -167,6 +200,7 @@ void WindowDirectory::Remove(HWND window) {
 }
 
 void WindowDirectory::RemoveProcess(pid_t process) {
+    ForgetOwn([process](const Entry& entry) { return ProcessOf(entry.window) == process; });
     Update([&](std::vector<Entry>& entries) {
         const auto removed = std::remove_if(entries.begin(), entries.end(), [process](const Entry& entry) {
             return ProcessOf(entry.window) == process;
@@ -192,8 +226,7 @@ HWND WindowDirectory::Find(LPCTSTR className, LPCTSTR title, pid_t except) {
 bool WindowDirectory::Contains(HWND window) {
     bool found = false;
     Update([&](std::vector<Entry>& entries) {
-        found = std::any_of(entries.begin(), entries.end(),
-                            [window](const Entry& entry) { return entry.window == window; });
+        found = Lists(entries, window);
         return false;
     });
     return found;

@@ -5,7 +5,10 @@
 // classic system's lists never wait on a window's thread. A process adds its windows as they come,
 // changes their titles and takes them out as they go; one that died is recognised by its socket and
 // process being gone, and its lines are dropped by the next reader. Line: "<handle> <class>\t<title>"
-// with '\\', tab, line feed and carriage return escaped; lines that do not parse are dropped.
+// with '\\', tab, line feed and carriage return escaped; lines that do not parse are dropped. Each
+// directory keeps the windows its process listed and puts back those the file lost (a file that had to
+// be started afresh or cut back) or holds otherwise (a line forged for them), so the file is whole
+// again once every live process has used it.
 
 #include "platform/base/Types.h"
 
@@ -46,7 +49,11 @@ private:
     // Runs `change` on the entries under the lock, without those of dead processes, and writes them
     // back when it changed them or dead ones were dropped.
     bool Update(const std::function<bool(std::vector<Entry>&)>& change);
+    // Puts back the windows of this process the file lost or holds otherwise; whether there were any.
+    bool RestoreOwn(std::vector<Entry>& entries) const;
+    void ForgetOwn(const std::function<bool(const Entry&)>& gone);
 
     std::string m_path;
     IsAlive m_isAlive;
+    std::vector<Entry> m_own;
 };

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -95,6 +96,57 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenModule{"NotALibrary", "", "cannot be loaded"},
                       BrokenModule{"NoEntryPoints", PLATFORM_LIBRARY_PATH, "is not an instrument module"},
                       BrokenModule{"StartupFails", FAILING_MODULE_PATH, "did not start"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The folder of the sessions, made unsafe before the host starts, and what the host must say of it.
+struct UnsafeSessionFolder {
+    const char* name;
+    std::function<void(const fs::path& folder)> make;
+    const char* reason;
+};
+
+void PrintTo(const UnsafeSessionFolder& folder, std::ostream* out) {
+    *out << folder.name;
+}
+
+class OrvantisUnsafeSessionFolderTest : public OrvantisRunTest,
+                                        public ::testing::WithParamInterface<UnsafeSessionFolder> {};
+
+TEST_P(OrvantisUnsafeSessionFolderTest, TheMessageNamesTheFolderAndWhatIsWrongWithIt) {
+    const fs::path folder = root / "runtime" / "orvantis";
+    GetParam().make(folder);
+    const ProgramRun run = Run({"--demo", "--short", "--demo-dir", (root / "demo").string()});
+    EXPECT_EQ(run.exitCode, kModuleFailure) << run.errorOutput;
+    EXPECT_NE(run.errorOutput.find("session directory " + folder.string() + " " + GetParam().reason),
+              std::string::npos)
+        << run.errorOutput;
+}
+
+void MakeFolderWithMode(const fs::path& folder, fs::perms mode) {
+    fs::create_directory(folder);
+    fs::permissions(folder, mode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, OrvantisUnsafeSessionFolderTest,
+    ::testing::Values(
+        UnsafeSessionFolder{"OpenToAll",
+                            [](const fs::path& folder) { MakeFolderWithMode(folder, fs::perms::all); },
+                            "has mode 0777"},
+        UnsafeSessionFolder{"ReadableByOthers",
+                            [](const fs::path& folder) {
+                                MakeFolderWithMode(folder, fs::perms::owner_all | fs::perms::group_read |
+                                                               fs::perms::group_exec |
+                                                               fs::perms::others_read |
+                                                               fs::perms::others_exec);
+                            },
+                            "has mode 0755"},
+        UnsafeSessionFolder{"Link",
+                            [](const fs::path& folder) {
+                                MakeFolderWithMode(folder.parent_path() / "elsewhere", fs::perms::owner_all);
+                                fs::create_directory_symlink("elsewhere", folder);
+                            },
+                            "is a link, not a folder"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OrvantisRunTest, WithoutADisplayOnlyTheScriptedSessionRuns) {

@@ -78,7 +78,7 @@ const ForeignFolder foreignFolders[] = {
          MakeFolder(base + "/elsewhere", 0700);
          ASSERT_EQ(symlink("elsewhere", session.c_str()), 0);
      },
-     "is not a folder"},
+     "is a link, not a folder"},
     {"a plain file",
      [](const std::string& base, const std::string& session) {
          MakeFolder(base, 0700);

@@ -95,12 +95,4 @@ TEST(Atoms, DamagedLinesOfTheFileAreFreeSlotsAndTheRestKeepTheirNumbers) {
     EXPECT_EQ(table.Find("fifth"), 0xC004);
 }
 
-TEST(Atoms, APathThatIsNoRegularFileHoldsNoAtoms) {
-    TemporaryFolder folder;
-    AtomTable table(folder.Path().string());
-    EXPECT_EQ(table.Add("anything"), 0);
-    EXPECT_EQ(table.Find("anything"), 0);
-    EXPECT_EQ(table.Add("#12"), 12) << "integer atoms need no file";
-}
-
 } // namespace

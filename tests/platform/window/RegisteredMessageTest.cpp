@@ -146,16 +146,6 @@ TEST(RegisteredMessages, ProcessesAtOnceAgreeOnEveryNumberWhateverStateTheFileWa
     }
 }
 
-TEST(RegisteredMessages, ANameTableThatIsNoRegularFileRegistersNothing) {
-    TestSession session;
-    RegisteredMessageTable table;
-    // Without a writer of its own, reading a FIFO would wait for ever.
-    ASSERT_EQ(mkfifo(table.Path().c_str(), 0600), 0);
-    EXPECT_EQ(table.Register("Alpha"), 0u);
-    EXPECT_EQ(table.NameOf(MIN_REGISTERED_MESSAGE), "");
-    std::remove(table.Path().c_str());
-}
-
 TEST(RegisteredMessages, TestSessionsDoNotShareNames) {
     std::string firstSession;
     UINT first = 0;

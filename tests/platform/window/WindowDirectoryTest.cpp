@@ -67,4 +67,31 @@ TEST_F(WindowDirectoryTest, AnyTextSurvivesTheFileAndDamagedLinesAreDropped) {
         << "only the good line is kept";
 }
 
+TEST_F(WindowDirectoryTest, EveryProcessPutsBackItsWindowsWhenTheFileLostThem) {
+    WindowDirectory other{folder.File("windows"),
+                          [this](pid_t process) { return alive.count(process) != 0; }};
+    directory.Add(Window(100, 4), "Kernel", "Inlet Kernel");
+    other.Add(Window(200, 8), "Frame", "Orvantis");
+    std::ofstream(folder.File("windows"), std::ios::trunc) << "lost\n";
+
+    EXPECT_EQ(other.Find("Kernel", nullptr, 200), nullptr) << "only the file knew the kernel's window";
+    directory.SetTitle(Window(100, 4), "renamed");
+    EXPECT_EQ(other.Find("Kernel", "renamed", 200), Window(100, 4));
+    EXPECT_EQ(directory.Find("Frame", "Orvantis", 100), Window(200, 8));
+}
+
+TEST_F(WindowDirectoryTest, LinesForgedForAWindowOfThisProcessArePutRight) {
+    WindowDirectory other{folder.File("windows"),
+                          [this](pid_t process) { return alive.count(process) != 0; }};
+    directory.Add(Window(100, 4), "Kernel", "Inlet Kernel");
+    const std::string handle = std::to_string(ValueOfHandle(Window(100, 4)));
+    std::ofstream(folder.File("windows"), std::ios::trunc) << handle << " Kernel\tforged\n"
+                                                           << handle << " Kernel\tforged again\n";
+
+    EXPECT_EQ(directory.Find("Kernel", nullptr, 0), Window(100, 4));
+    EXPECT_EQ(other.Find("Kernel", "Inlet Kernel", 200), Window(100, 4));
+    EXPECT_EQ(other.Find(nullptr, "forged", 200), nullptr);
+    EXPECT_EQ(other.Find(nullptr, "forged again", 200), nullptr);
+}
+
 } // namespace
