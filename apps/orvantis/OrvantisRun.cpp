@@ -1,6 +1,7 @@
 #include "apps/orvantis/OrvantisRun.h"
 
 #include "apps/orvantis/OrvantisFrame.h"
+#include "apps/orvantis/StopSignals.h"
 #include "apps/orvantis/demo/DemoEnvironment.h"
 #include "apps/orvantis/demo/DemoSession.h"
 #include "apps/orvantis/publisher/StatusPublishing.h"
@@ -70,6 +71,11 @@ int OrvantisRun::RunForAPerson(OrvantisFrame& frame) {
     m_presentation.SetWindowDestroyedHandler([this](HWND gone) {
         if (gone == m_frameWindow)
             QCoreApplication::quit();
+    });
+    // Told to end, the host goes as its frame does when closed, without asking about open methods.
+    const StopSignals stopSignals([this] {
+        if (IsWindow(m_frameWindow))
+            ::DestroyWindow(m_frameWindow);
     });
     m_presentation.Synchronize();
     return QApplication::exec();
