@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
         std::cerr << "corvan-inletkernel: " << error << "\n";
         return 1;
     }
+    options->hostProcess = host;
     InletKernelWindow kernel(std::move(*options));
     if (!kernel.Open(error)) {
         std::cerr << "corvan-inletkernel: " << error << "\n";

@@ -57,8 +57,10 @@ int OrvantisRun::Run(const DemoEnvironment& environment) {
 }
 
 bool OrvantisRun::WatchKernel(OrvantisFrame& frame) {
+    KernelWatchdog::Timing timing;
+    timing.silenceForLoss = KernelWatch::SilenceLimit(m_options.kernel.tickMilliseconds);
     m_watch = std::make_unique<KernelWatch>(frame, KernelWatch::MakeProcess(m_options, m_kernel),
-                                            std::make_unique<KernelWindowProbe>());
+                                            std::make_unique<KernelWindowProbe>(), timing);
     std::string error;
     if (m_watch->Open(error))
         return true;
@@ -74,6 +76,8 @@ int OrvantisRun::RunForAPerson(OrvantisFrame& frame) {
     });
     // Told to end, the host goes as its frame does when closed, without asking about open methods.
     const StopSignals stopSignals([this] {
+        // The kernel first: a watchdog still watching while the frame goes would start another.
+        m_watch.reset();
         if (IsWindow(m_frameWindow))
             ::DestroyWindow(m_frameWindow);
     });
