@@ -97,7 +97,8 @@ bool KernelWatchdog::ReportsStopped() const {
 void KernelWatchdog::LoseReports() {
     Lose(QuietText);
     m_quiet = true;
-    Ask();
+    // The loss shows for a while before the kernel is asked again, whose answer would cover it at once.
+    m_lastAsk = ::GetTickCount();
 }
 
 void KernelWatchdog::WaitForReports() {

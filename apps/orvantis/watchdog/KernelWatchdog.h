@@ -7,7 +7,7 @@
 // reported too and resets the back-off. A hung kernel is left running: it may answer again.
 // With timing.silenceForLoss set, a kernel that answers but whose status reports have not arrived for
 // that long (nor since the kernel was last asked for them) is lost as well; it is asked for them
-// again every silenceForLoss, and is back once a report arrives.
+// again every silenceForLoss after that, and is back once a report arrives.
 //
 //     KernelWatchdog watchdog(process, probe, {.lost = ..., .back = ..., .note = ...}, {});
 //     watchdog.Open(error);   // starts the kernel unless it runs already, then watches it

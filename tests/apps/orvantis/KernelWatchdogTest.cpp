@@ -197,11 +197,11 @@ TEST_F(KernelWatchdogReportsTest, ReportsThatStopWhileTheKernelAnswersAreALossUn
     Run(kSilence + kPeriod, false);
     EXPECT_EQ(lost, std::vector<std::string>{KernelWatchdog::QuietText});
     EXPECT_EQ(watched.GetState(), KernelWatchdog::State::Lost);
-    EXPECT_EQ(asked, 1) << "the kernel is named the status view again";
+    EXPECT_EQ(asked, 0) << "the loss shows before the kernel is asked again";
     Run(10 * kSilence, false);
     EXPECT_EQ(lost.size(), 1u) << "reported once";
     EXPECT_EQ(back, 1) << "not back while nothing arrives";
-    EXPECT_GE(asked, 10) << "asked again every " << kSilence << " ms";
+    EXPECT_GE(asked, 9) << "named the status view again every " << kSilence << " ms";
     Run(kPeriod, true);
     EXPECT_EQ(back, 2);
     EXPECT_EQ(watched.GetState(), KernelWatchdog::State::Answering);
