@@ -4,6 +4,7 @@
 
 #include "platform/system/FileDescriptor.h"
 #include "platform/system/StartProgram.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <chrono>
 #include <csignal>
@@ -51,9 +52,6 @@ bool EndsWithin(pid_t process, int milliseconds) {
 class HostEndTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "orvantis-end-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
         session = "hostend-" + std::to_string(getpid()) + "-" + root.filename().string();
         fs::create_directories(root / "home" / ".config");
         fs::create_directory(root / "runtime");
@@ -65,7 +63,6 @@ protected:
                 kill(process, SIGKILL);
         if (host > 0)
             WaitForProgramExit(host);
-        fs::remove_all(root);
         for (const fs::path& block : SessionBlocks())
             fs::remove(block);
     }
@@ -116,7 +113,8 @@ protected:
         return blocks;
     }
 
-    fs::path root;
+    TemporaryFolder folder;
+    const fs::path& root = folder.Path();
     std::string session;
     pid_t host = -1;
     pid_t kernel = -1;

@@ -51,13 +51,14 @@ protected:
     std::vector<std::string> lost;
     int back = 0;
     int asked = 0;
-    KernelWatchdog watchdog{kernel,
-                            kernel,
-                            {.lost = [this](const std::string& text) { lost.push_back(text); },
-                             .back = [this] { ++back; },
-                             .note = {},
-                             .ask = [this] { ++asked; }},
-                            {}};
+    // What the watchdog reports lands in the fields above.
+    KernelWatchdog::Reports Recorded() {
+        return {.lost = [this](const std::string& text) { lost.push_back(text); },
+                .back = [this] { ++back; },
+                .note = {},
+                .ask = [this] { ++asked; }};
+    }
+    KernelWatchdog watchdog{kernel, kernel, Recorded(), {}};
 };
 
 TEST_F(KernelWatchdogTest, StartsTheKernelAndSaysSoOnceItAnswers) {
@@ -180,13 +181,7 @@ protected:
         }
     }
 
-    KernelWatchdog watched{kernel,
-                           kernel,
-                           {.lost = [this](const std::string& text) { lost.push_back(text); },
-                            .back = [this] { ++back; },
-                            .note = {},
-                            .ask = [this] { ++asked; }},
-                           {.silenceForLoss = kSilence}};
+    KernelWatchdog watched{kernel, kernel, Recorded(), {.silenceForLoss = kSilence}};
 };
 
 TEST_F(KernelWatchdogReportsTest, ReportsThatStopWhileTheKernelAnswersAreALossUntilTheyArriveAgain) {
