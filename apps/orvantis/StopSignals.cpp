@@ -12,8 +12,9 @@ volatile std::sig_atomic_t writeEnd = -1;
 void Tell(int) {
     const int saved = errno;
     const char byte = 1;
-    if (writeEnd >= 0) [[maybe_unused]]
-        const ssize_t written = write(writeEnd, &byte, 1);
+    // A pipe that is full holds a stop already.
+    if (writeEnd >= 0)
+        (void)!write(writeEnd, &byte, 1);
     errno = saved;
 }
 
