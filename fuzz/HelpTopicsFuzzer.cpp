@@ -20,7 +20,8 @@ bool IsHeading(std::string_view line) {
     if (line.size() < 2 || line[0] != '@' ||
         std::from_chars(line.data() + 1, line.data() + line.size(), number).ec != std::errc())
         return false;
-    return HelpTopics::Find(line, number).has_value();
+    // The reader takes one carriage return off a line's end: the line as it was tested had one more.
+    return HelpTopics::Find(std::string(line) + "\r", number).has_value();
 }
 
 // A line of the topic's text that is a heading: the topic ran into the next one. The line a cut
