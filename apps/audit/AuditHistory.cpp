@@ -4,6 +4,7 @@
 #include "apps/audit/ExistingFile.h"
 
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace {
 
@@ -14,6 +15,12 @@ constexpr const char* noTrail = "there is no audit trail beside the method file"
 AuditHistory::Outcome AuditHistory::Load(const std::string& methodPath, AuditTrail::Check& check,
                                          std::string& reason) {
     const std::string trailPath = AuditTrail::PathFor(methodPath);
+    // Saves refuse a trail that is a link; what they cannot add to is no trail to vouch for.
+    struct stat info {};
+    if (::lstat(trailPath.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+        reason = "the audit trail '" + trailPath + "' is a symbolic link, which saves do not accept";
+        return Outcome::Unreadable;
+    }
     std::optional<std::string> trail;
     std::optional<std::string> method;
     if (!ExistingFile::Read(trailPath, AuditTrail::maxTrailSize, trail, reason) ||

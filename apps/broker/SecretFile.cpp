@@ -15,7 +15,15 @@ std::string Octal(mode_t mode) {
     return text;
 }
 
+std::string LinkRefused(const std::string& path) {
+    return path + " is a symbolic link, which is not accepted for a password file: name the file itself";
+}
+
 bool CheckStat(const struct stat& info, const std::string& path, std::string& reason) {
+    if (S_ISLNK(info.st_mode)) {
+        reason = LinkRefused(path);
+        return false;
+    }
     if (!S_ISREG(info.st_mode)) {
         reason = path + " is not a regular file";
         return false;
@@ -47,7 +55,8 @@ std::optional<std::string> SecretFile::ReadFirstLine(const std::string& path, st
     // Opened without following a link and checked on the open file, so the file read is the file checked.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        reason = path + ": " + std::strerror(errno);
+        // O_NOFOLLOW meets a link as ELOOP, which the system words as a loop of links.
+        reason = errno == ELOOP ? LinkRefused(path) : path + ": " + std::strerror(errno);
         return std::nullopt;
     }
     struct stat info {};

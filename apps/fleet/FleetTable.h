@@ -5,8 +5,9 @@
 //   LC-1        running       3.25          1520.0  -                 -
 //   LC-2        fault         0.00             0.0  Leak detected     stale
 //
-// Texts from the broker are shown with control characters replaced, so a message cannot move the
-// cursor of the terminal that prints them.
+// Texts from the broker are shown with control characters (C0, DEL and C1) and bytes that are no
+// UTF-8 replaced by '?', so a message cannot move the cursor of the terminal that prints them; the
+// columns are counted in characters.
 
 #include "apps/fleet/FleetModel.h"
 

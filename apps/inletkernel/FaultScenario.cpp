@@ -2,6 +2,7 @@
 
 #include "platform/system/RegularFileReader.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -36,9 +37,10 @@ std::optional<double> Seconds(std::string_view word) {
     return value;
 }
 
+// Printable ASCII, and the tab that may separate the fields as a space does.
 bool IsPrintable(std::string_view text) {
     for (const char c : text)
-        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E)
+        if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || static_cast<unsigned char>(c) > 0x7E)
             return false;
     return true;
 }
@@ -134,6 +136,8 @@ bool FaultScenario::AddLine(std::string_view line, std::string& error) {
         return false;
     }
     fault.text = text;
+    // The text is shown as it is: a tab in it is a space there.
+    std::replace(fault.text.begin(), fault.text.end(), '\t', ' ');
     return Add(std::move(fault), error);
 }
 

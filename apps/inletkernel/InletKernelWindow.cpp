@@ -3,11 +3,14 @@
 #include "host/inlet/InletKernelMessages.h"
 #include "host/inlet/InletKernelRequests.h"
 #include "host/method/CorvanMirelMethod.h"
+#include "platform/system/CurrentProcess.h"
 #include "platform/window/CWindowSession.h"
 #include "platform/window/WindowApi.h"
 #include "platform/window/WindowMessages.h"
 
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <thread>
 
@@ -240,12 +243,31 @@ LRESULT InletKernelWindow::OnGenericRequest(WPARAM wParam, LPARAM lParam) {
     });
 }
 
+bool InletKernelWindow::IsHost(pid_t process) const {
+    if (m_options.hostProcess != 0)
+        return process == m_options.hostProcess;
+    return m_adoptedBy == 0 || m_adoptedBy == process || (kill(m_adoptedBy, 0) != 0 && errno == ESRCH);
+}
+
 LRESULT InletKernelWindow::OnStatusWindow(WPARAM wParam, LPARAM) {
     const HWND window = reinterpret_cast<HWND>(wParam);
+    // A send from another process names it; a message of this process's own is this process's.
+    const pid_t link = CWindowSession::Current().Link().Sender();
+    const pid_t sender = link != 0 ? link : CurrentProcessId();
+    if (!IsHost(sender)) {
+        Log("status window refused: process " + std::to_string(sender) + " is not the kernel's host");
+        return 0;
+    }
+    if (window != nullptr && SessionLink::ProcessOf(window) != sender) {
+        Log("status window refused: not a window of the host");
+        return 0;
+    }
     if (window != nullptr && !IsWindow(window)) {
         Log("status window refused: no such window");
         return 0;
     }
+    if (m_options.hostProcess == 0)
+        m_adoptedBy = window != nullptr ? sender : 0;
     m_publisher.SetStatusWindow(window);
     Log(window != nullptr ? "status reports go to the host's status window" : "status reports stopped");
     if (window != nullptr)

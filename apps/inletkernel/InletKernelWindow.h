@@ -1,7 +1,8 @@
 #pragma once
 // The inlet kernel's main window, of the class the inlet utilities name: it answers every request of
 // the module's menus and dialogs from the simulated LC, and on its timer moves the LC on and publishes
-// its status. Every request and its answer goes to the kernel's log.
+// its status. Every request and its answer goes to the kernel's log. Only its host names the window
+// its status reports go to.
 
 #include "apps/inletkernel/KernelOptions.h"
 #include "apps/inletkernel/KernelStatusPublisher.h"
@@ -59,11 +60,16 @@ private:
     // The method named by the atom, or nothing (logged) when the atom or the file is no good.
     std::optional<MethodProgram> MethodFromAtom(LPARAM atom);
     void Log(const std::string& line) { m_log.Write(m_lc.Seconds(), line); }
+    // Whether `process` may name the status window: the host that started the kernel, or, for one
+    // started by hand, whoever adopted it last while it is still there (anyone when none has).
+    bool IsHost(pid_t process) const;
 
     KernelOptions m_options;
     SimulatedLc m_lc;
     SessionLog m_log;
     KernelStatusPublisher m_publisher;
+    // The process that named the status window of a kernel started by hand; 0 when none did.
+    pid_t m_adoptedBy = 0;
     int m_requests = 0;
     std::string m_lastRequest;
     LRESULT m_lastAnswer = 0;

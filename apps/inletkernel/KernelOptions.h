@@ -13,6 +13,7 @@
 
 #include <optional>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 struct KernelOptions {
@@ -26,6 +27,9 @@ struct KernelOptions {
     std::string logPath;
     int tickMilliseconds = 200;
     KernelStatusPublisher::RecordChannel channel = KernelStatusPublisher::RecordChannel::CopyData;
+    // The host: the only process that may name the kernel's status window. 0 for a kernel started by
+    // hand, which the first process to name a window adopts until it names none or has gone.
+    pid_t hostProcess = 0;
     // The options as they were given, each followed by its value: for a kernel started elsewhere.
     std::vector<std::string> given;
 

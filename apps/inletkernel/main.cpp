@@ -21,20 +21,27 @@ void RequestStop(int) {
     stopRequested = 1;
 }
 
-// A kernel a host started ends with that host (SIGTERM when it dies); false with `error` when the host
-// named is not this process's parent (it has gone already) or the name is no process id.
-bool FollowTheHost(std::string& error) {
+// Only wakes the loop, which then looks whether the host is still there.
+void Wake(int) {}
+
+// A kernel a host started ends with that host. The host's death sends SIGCONT rather than SIGTERM: a
+// stopped kernel would keep a SIGTERM pending for good, SIGCONT resumes it, and the loop then sees
+// that its parent is no longer the host and ends as on SIGTERM. The host is 0 for a kernel started by
+// hand. False with `error` when the host named is not this process's parent (it has gone already) or
+// the name is no process id.
+bool FollowTheHost(pid_t& host, std::string& error) {
     const char* named = std::getenv(KernelOptions::HostProcessVariable);
+    host = 0;
     if (named == nullptr)
         return true;
-    pid_t host = 0;
     const char* end = named + std::strlen(named);
     const std::from_chars_result parsed = std::from_chars(named, end, host);
     if (parsed.ec != std::errc() || parsed.ptr != end || host <= 1) {
         error = std::string(KernelOptions::HostProcessVariable) + " is no process id";
         return false;
     }
-    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    std::signal(SIGCONT, Wake);
+    prctl(PR_SET_PDEATHSIG, SIGCONT);
     // The host may have died before the line above: then this process has another parent already.
     if (getppid() != host) {
         error = "the host that started the kernel (process " + std::to_string(host) + ") has gone";
@@ -58,14 +65,17 @@ int main(int argc, char** argv) {
     }
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
-    if (!FollowTheHost(error)) {
+    pid_t host = 0;
+    if (!FollowTheHost(host, error)) {
         std::cerr << "corvan-inletkernel: " << error << "\n";
         return 1;
     }
+    options->hostProcess = host;
     InletKernelWindow kernel(std::move(*options));
     if (!kernel.Open(error)) {
         std::cerr << "corvan-inletkernel: " << error << "\n";
         return 1;
     }
-    return CWindowSession::Current().RunMessageLoop([] { return stopRequested != 0; });
+    return CWindowSession::Current().RunMessageLoop(
+        [host] { return stopRequested != 0 || (host != 0 && getppid() != host); });
 }

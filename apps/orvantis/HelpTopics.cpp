@@ -1,14 +1,27 @@
 #include "apps/orvantis/HelpTopics.h"
 
+#include "platform/system/RegularFileReader.h"
+
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <string_view>
 
 namespace {
 
+// The room left in a topic for `line`: all of it, or as much as fits, cut before a character's
+// continuation bytes so that the text stays whole characters.
+std::string_view Fitting(std::string_view line, std::size_t room) {
+    if (line.size() <= room)
+        return line;
+    std::size_t cut = room;
+    while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80)
+        --cut;
+    return line.substr(0, cut);
+}
+
 // "@<number> <title>": the number and the title, or nothing for any other line.
-std::optional<HelpTopic> TopicHeading(const std::string& line) {
+std::optional<HelpTopic> TopicHeading(std::string_view line) {
     if (line.empty() || line.front() != '@')
         return std::nullopt;
     std::uintptr_t number = 0;
@@ -20,29 +33,20 @@ std::optional<HelpTopic> TopicHeading(const std::string& line) {
         return std::nullopt;
     HelpTopic topic;
     topic.number = number;
-    topic.title = next == end ? std::string() : std::string(next + 1, end);
+    if (next != end)
+        topic.title = Fitting(std::string_view(next + 1, end), HelpTopics::MaxTitle);
     return topic;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& text, std::string& error) {
-    std::error_code fault;
-    if (!std::filesystem::is_regular_file(path, fault)) {
-        error = "no help file " + path;
+// Adds a line to the topic's text while it has room; false once the topic is full.
+bool Append(HelpTopic& topic, std::string_view line) {
+    const std::size_t room = HelpTopics::MaxTopicText - topic.text.size();
+    const std::string_view fitting = Fitting(line, room > 0 ? room - 1 : 0);
+    if (fitting.size() < line.size() || room == 0) {
+        topic.text.append(fitting).append("\n").append(HelpTopics::CutNote).append("\n");
         return false;
     }
-    const std::uintmax_t size = std::filesystem::file_size(path, fault);
-    if (fault || size > HelpTopics::MaxFileSize) {
-        error = "the help file " + path + " is too large";
-        return false;
-    }
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream content;
-    content << file.rdbuf();
-    if (!file) {
-        error = "the help file " + path + " cannot be read";
-        return false;
-    }
-    text = content.str();
+    topic.text.append(line).append("\n");
     return true;
 }
 
@@ -51,13 +55,27 @@ bool ReadWholeFile(const std::string& path, std::string& text, std::string& erro
 std::optional<HelpTopic> HelpTopics::Read(const std::string& path, std::uintptr_t number,
                                           std::string& error) {
     std::string content;
-    if (!ReadWholeFile(path, content, error))
+    std::string reason;
+    // Opened once, without waiting, and only as a regular file: whatever is at the path may change.
+    if (!RegularFileReader::Read(path, MaxFileSize, content, reason)) {
+        error = "no help file to read: " + reason;
         return std::nullopt;
-    std::istringstream lines(content);
+    }
+    std::optional<HelpTopic> found = Find(content, number);
+    if (!found)
+        error = "no topic " + std::to_string(number) + " in " + path;
+    return found;
+}
+
+std::optional<HelpTopic> HelpTopics::Find(std::string_view content, std::uintptr_t number) {
     std::optional<HelpTopic> found;
-    for (std::string line; std::getline(lines, line);) {
+    bool full = false;
+    for (std::string_view rest = content; !rest.empty() && !full;) {
+        const std::size_t lineEnd = std::min(rest.find('\n'), rest.size());
+        std::string_view line = rest.substr(0, lineEnd);
+        rest.remove_prefix(std::min(lineEnd + 1, rest.size()));
         if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+            line.remove_suffix(1);
         if (!line.empty() && line.front() == ';')
             continue;
         if (std::optional<HelpTopic> heading = TopicHeading(line)) {
@@ -68,12 +86,10 @@ std::optional<HelpTopic> HelpTopics::Read(const std::string& path, std::uintptr_
             continue;
         }
         if (found)
-            found->text += line + "\n";
+            full = !Append(*found, line);
     }
-    if (!found) {
-        error = "no topic " + std::to_string(number) + " in " + path;
+    if (!found)
         return std::nullopt;
-    }
     while (found->text.size() > 1 && found->text.ends_with("\n\n"))
         found->text.pop_back();
     return found;

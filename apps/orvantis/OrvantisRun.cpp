@@ -1,6 +1,7 @@
 #include "apps/orvantis/OrvantisRun.h"
 
 #include "apps/orvantis/OrvantisFrame.h"
+#include "apps/orvantis/StopSignals.h"
 #include "apps/orvantis/demo/DemoEnvironment.h"
 #include "apps/orvantis/demo/DemoSession.h"
 #include "apps/orvantis/publisher/StatusPublishing.h"
@@ -56,8 +57,10 @@ int OrvantisRun::Run(const DemoEnvironment& environment) {
 }
 
 bool OrvantisRun::WatchKernel(OrvantisFrame& frame) {
+    KernelWatchdog::Timing timing;
+    timing.silenceForLoss = KernelWatch::SilenceLimit(m_options.kernel.tickMilliseconds);
     m_watch = std::make_unique<KernelWatch>(frame, KernelWatch::MakeProcess(m_options, m_kernel),
-                                            std::make_unique<KernelWindowProbe>());
+                                            std::make_unique<KernelWindowProbe>(), timing);
     std::string error;
     if (m_watch->Open(error))
         return true;
@@ -70,6 +73,13 @@ int OrvantisRun::RunForAPerson(OrvantisFrame& frame) {
     m_presentation.SetWindowDestroyedHandler([this](HWND gone) {
         if (gone == m_frameWindow)
             QCoreApplication::quit();
+    });
+    // Told to end, the host goes as its frame does when closed, without asking about open methods.
+    const StopSignals stopSignals([this] {
+        // The kernel first: a watchdog still watching while the frame goes would start another.
+        m_watch.reset();
+        if (IsWindow(m_frameWindow))
+            ::DestroyWindow(m_frameWindow);
     });
     m_presentation.Synchronize();
     return QApplication::exec();

@@ -11,6 +11,7 @@
 #include "display/PlatformFont.h"
 #include "display/QtPresentation.h"
 #include "host/inlet/InletKernelMessages.h"
+#include "host/sharedstatus/OrvStatusItems.h"
 #include "platform/controls/ControlClasses.h"
 #include "platform/window/CWindowSession.h"
 #include "platform/window/VirtualClock.h"
@@ -106,5 +107,7 @@ int main(int argc, char** argv) {
     // Every object of the module has gone with the frame; only now may the module go.
     session.DispatchPending();
     module.Unload();
+    // The host's numbered status items end with the host; its kernel, which wrote them too, has ended.
+    OrvStatusItems(CShareMem::Access::Write).Remove();
     return result;
 }

@@ -18,6 +18,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -524,8 +525,10 @@ void SessionLink::Answer(const ConnectionPtr& connection, const Frame& frame) {
         wire->copyData.lpData = wire->copyBytes.empty() ? nullptr : wire->copyBytes.data();
         wire->lParam = reinterpret_cast<LPARAM>(&wire->copyData);
     }
+    const pid_t outerSender = std::exchange(m_sender, connection->process);
     const LRESULT result =
         deliverable ? m_session.Send(wire->window, wire->message, wire->wParam, wire->lParam) : 0;
+    m_sender = outerSender;
     WireWriter writer;
     writer.U32(id).U64(static_cast<std::uint64_t>(result));
     Write(connection, AnswerFrame, writer.Get());

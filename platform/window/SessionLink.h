@@ -70,6 +70,9 @@ public:
 
     // Answers what other processes sent; first waits up to `milliseconds` for something to arrive.
     void Pump(int milliseconds);
+    // While a send of another process is being answered here: that process, as its connection's peer
+    // credentials give it; 0 otherwise (a send within this process, a posted message).
+    pid_t Sender() const { return m_sender; }
 
 private:
     struct Connection;
@@ -119,4 +122,5 @@ private:
     std::set<pid_t> m_hung;
     std::deque<std::pair<ConnectionPtr, Frame>> m_deferred;
     std::uint32_t m_nextRequestId = 0;
+    pid_t m_sender = 0;
 };

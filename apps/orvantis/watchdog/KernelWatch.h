@@ -1,8 +1,11 @@
 #pragma once
 // The watchdog at work for the host's frame: the kernel process the host's options name (a child
 // process, or the kernel inside the host's process), a probe of the kernel's window, the loss
-// reported to the frame's status view and the status view named to a kernel that is back.
+// reported to the frame's status view and the status view named to a kernel that is back. The reports
+// passing the frame's relay tell the watchdog the kernel's reports arrive; the host's own loss report
+// does not count.
 
+#include "apps/orvantis/relay/StatusReportRelay.h"
 #include "apps/orvantis/watchdog/KernelLossReport.h"
 #include "apps/orvantis/watchdog/KernelProbe.h"
 #include "apps/orvantis/watchdog/KernelProcess.h"
@@ -16,8 +19,12 @@ class InletKernelWindow;
 class OrvantisFrame;
 struct OrvantisOptions;
 
-class KernelWatch {
+class KernelWatch : private StatusReportListener {
 public:
+    // How long a kernel reporting every `tickMilliseconds` may stay silent before its reports count
+    // as stopped.
+    static DWORD SilenceLimit(int tickMilliseconds);
+
     // The kernel of the host's options: the program beside the host with the kernel options given,
     // or `inProcess`.
     static std::unique_ptr<KernelProcess> MakeProcess(const OrvantisOptions& options,
@@ -25,6 +32,7 @@ public:
 
     KernelWatch(OrvantisFrame& frame, std::unique_ptr<KernelProcess> process,
                 std::unique_ptr<KernelProbe> probe, KernelWatchdog::Timing timing = {});
+    ~KernelWatch() override;
     KernelWatch(const KernelWatch&) = delete;
     KernelWatch& operator=(const KernelWatch&) = delete;
 
@@ -37,8 +45,13 @@ public:
 private:
     void ReportLoss(const std::string& errorText);
     void ReportReturn();
+    void InstrumentRecordArrived(std::span<const std::uint8_t> record) override;
+    void RelayGone() override { m_relay = nullptr; }
 
     HWND m_frameWindow;
+    StatusReportRelay* m_relay;
+    // While the host's own loss report passes the relay.
+    bool m_reportingLoss = false;
     std::unique_ptr<KernelProcess> m_process;
     std::unique_ptr<KernelProbe> m_probe;
     // Made at the first loss: until then the kernel alone writes the status block.

@@ -29,6 +29,7 @@ bool KernelWatchdog::Open(std::string& error) {
         error = "the kernel watchdog's window could not be made";
         return false;
     }
+    m_lastReport = m_lastAsk = ::GetTickCount();
     if (m_process.HasEnded()) {
         m_ended = true;
         StartKernel();
@@ -53,6 +54,8 @@ void KernelWatchdog::Check() {
 
 void KernelWatchdog::SeeEnd() {
     m_ended = true;
+    // Once it is started again, the kernel is named the status view when it answers.
+    m_quiet = false;
     Note("the inlet kernel (" + m_process.Describe() + ") has ended; it is started again in " +
          std::to_string(ScheduleStart()) + " ms");
     if (m_state != State::Lost)
@@ -67,18 +70,53 @@ DWORD KernelWatchdog::ScheduleStart() {
 }
 
 void KernelWatchdog::Probe() {
-    if (m_probe.Answers()) {
-        m_misses = 0;
-        if (m_state != State::Answering)
-            Return();
+    if (!m_probe.Answers()) {
+        if (++m_misses >= m_timing.missesForLoss && m_state != State::Lost)
+            Lose(SilentText);
         return;
     }
-    if (++m_misses >= m_timing.missesForLoss && m_state != State::Lost)
-        Lose(SilentText);
+    m_misses = 0;
+    if (m_quiet)
+        WaitForReports();
+    else if (m_state != State::Answering)
+        Return();
+    else if (ReportsStopped())
+        LoseReports();
+}
+
+void KernelWatchdog::ReportArrived() {
+    m_lastReport = ::GetTickCount();
+}
+
+bool KernelWatchdog::ReportsStopped() const {
+    const DWORD now = ::GetTickCount();
+    return m_timing.silenceForLoss != 0 && now - m_lastReport >= m_timing.silenceForLoss &&
+           now - m_lastAsk >= m_timing.silenceForLoss;
+}
+
+void KernelWatchdog::LoseReports() {
+    Lose(QuietText);
+    m_quiet = true;
+    // The loss shows for a while before the kernel is asked again, whose answer would cover it at once.
+    m_lastAsk = ::GetTickCount();
+}
+
+void KernelWatchdog::WaitForReports() {
+    if (::GetTickCount() - m_lastReport < m_timing.silenceForLoss)
+        Return();
+    else if (ReportsStopped())
+        Ask();
+}
+
+void KernelWatchdog::Ask() {
+    m_lastAsk = ::GetTickCount();
+    if (m_reports.ask)
+        m_reports.ask();
 }
 
 void KernelWatchdog::Lose(const std::string& errorText) {
     m_state = State::Lost;
+    m_quiet = false;
     Note(errorText);
     if (m_reports.lost)
         m_reports.lost(errorText);
@@ -87,6 +125,9 @@ void KernelWatchdog::Lose(const std::string& errorText) {
 void KernelWatchdog::Return() {
     const bool wasLost = m_state == State::Lost;
     m_state = State::Answering;
+    m_quiet = false;
+    // Named the status view anew, the kernel has a while for its first report.
+    m_lastAsk = ::GetTickCount();
     m_restartDelay = m_timing.firstRestartDelay;
     if (wasLost)
         Note("the inlet kernel answers again");

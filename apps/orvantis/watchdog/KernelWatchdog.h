@@ -5,6 +5,9 @@
 // has ended or did not start is started again after a back-off that doubles with every try up to a
 // limit. A kernel that answers again (restarted, resumed, or started by hand) is back, which is
 // reported too and resets the back-off. A hung kernel is left running: it may answer again.
+// With timing.silenceForLoss set, a kernel that answers but whose status reports have not arrived for
+// that long (nor since the kernel was last asked for them) is lost as well; it is asked for them
+// again every silenceForLoss after that, and is back once a report arrives.
 //
 //     KernelWatchdog watchdog(process, probe, {.lost = ..., .back = ..., .note = ...}, {});
 //     watchdog.Open(error);   // starts the kernel unless it runs already, then watches it
@@ -25,18 +28,23 @@ public:
     static constexpr const char* EndedText = "Communication Error: the inlet kernel has ended";
     static constexpr const char* SilentText = "Communication Error: the inlet kernel does not answer";
     static constexpr const char* NotStartedText = "Communication Error: the inlet kernel did not start";
+    static constexpr const char* QuietText = "Communication Error: no status reports from the inlet kernel";
 
     struct Timing {
         UINT checkPeriod = 500;
         int missesForLoss = 2;
         DWORD firstRestartDelay = 2000;
         DWORD longestRestartDelay = 32000;
+        // 0: the reports are not watched.
+        DWORD silenceForLoss = 0;
     };
     struct Reports {
         std::function<void(const std::string& errorText)> lost;
         std::function<void()> back;
         // One line for a person about what the watchdog saw or did.
         std::function<void(const std::string& line)> note;
+        // Asks the kernel for its status reports again, while they do not arrive.
+        std::function<void()> ask;
     };
     enum class State { Starting, Answering, Lost };
 
@@ -47,6 +55,8 @@ public:
     // watchdog's window cannot be made (a kernel that does not start is retried, not an error).
     bool Open(std::string& error);
     void Check();
+    // A status report of the kernel has arrived.
+    void ReportArrived();
 
     State GetState() const { return m_state; }
     // How many starts were tried.
@@ -60,6 +70,11 @@ protected:
 private:
     void SeeEnd();
     void Probe();
+    // Reports watched, and none arrived in the limit nor since the kernel was asked for them.
+    bool ReportsStopped() const;
+    void LoseReports();
+    void WaitForReports();
+    void Ask();
     void Lose(const std::string& errorText);
     void Return();
     void StartKernel();
@@ -73,6 +88,10 @@ private:
     Timing m_timing;
     State m_state = State::Starting;
     bool m_ended = false;
+    // Lost because its reports stopped while it answered.
+    bool m_quiet = false;
+    DWORD m_lastReport = 0;
+    DWORD m_lastAsk = 0;
     int m_misses = 0;
     int m_starts = 0;
     DWORD m_restartDelay = 0;

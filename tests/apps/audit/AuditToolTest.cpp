@@ -72,6 +72,10 @@ TEST_F(AuditToolTest, PrintsTheHistoryAndSaysWhetherTheTrailIsIntact) {
 TEST_F(AuditToolTest, AWrongCallOrFilesThatCannotBeReadExitWithTwo) {
     fs::create_directory(folder.Path() / "folder.corvanmirel");
     fs::create_directory(folder.Path() / "folder.corvanmirel.audit");
+    // A trail that is a link to a whole trail, which a save would refuse.
+    Save(R"({"pump":{"flow":0.5}})", "ana");
+    fs::rename(AuditTrail::PathFor(method), folder.Path() / "elsewhere.audit");
+    fs::create_symlink(folder.Path() / "elsewhere.audit", AuditTrail::PathFor(method));
     const struct {
         std::vector<std::string> arguments;
         const char* says;
@@ -81,6 +85,7 @@ TEST_F(AuditToolTest, AWrongCallOrFilesThatCannotBeReadExitWithTwo) {
         {{"--help"}, "usage: corvan-audit METHOD"},
         {{folder.File("missing.corvanmirel")}, "nor its audit trail"},
         {{folder.File("folder.corvanmirel")}, "is not a regular file"},
+        {{method}, "is a symbolic link, which saves do not accept"},
     };
     for (const auto& c : cases) {
         const ToolRun run = Run(c.arguments);

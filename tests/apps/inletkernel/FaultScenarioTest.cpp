@@ -30,6 +30,17 @@ TEST(FaultScenarioTest, ReadsEveryKindWithDurationAndText) {
     EXPECT_EQ(scenario->Faults()[3].kind, Kind::SlowAnswer);
 }
 
+TEST(FaultScenarioTest, TabsSeparateTheFieldsAsSpacesDo) {
+    std::string error;
+    const auto scenario = FaultScenario::Parse("\t30\tleak\tfor\t20\tLeak at\tthe injector\t\n", error);
+    ASSERT_TRUE(scenario) << error;
+    ASSERT_EQ(scenario->Faults().size(), 1u);
+    EXPECT_EQ(scenario->Faults()[0].atSeconds, 30.0);
+    EXPECT_EQ(scenario->Faults()[0].kind, Kind::Leak);
+    EXPECT_EQ(scenario->Faults()[0].forSeconds, 20.0);
+    EXPECT_EQ(scenario->Faults()[0].text, "Leak at the injector") << "shown without a control character";
+}
+
 TEST(FaultScenarioTest, FaultIsActiveFromItsStartForItsDuration) {
     std::string error;
     const auto scenario = FaultScenario::Parse("10 leak for 5\n20 notready\n", error);

@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -99,6 +100,18 @@ TEST_F(InletKernelWindowTest, DirectChannelSendsTheRecordByAddress) {
 TEST_F(InletKernelWindowTest, RefusesAStatusWindowThatIsNotThere) {
     Open();
     EXPECT_EQ(Request(WM_INLETKERNEL_STATUSWINDOW, 0x7FFF0), 0);
+    EXPECT_EQ(kernel->Publisher().StatusWindow(), nullptr);
+}
+
+TEST_F(InletKernelWindowTest, TakesTheStatusWindowFromItsHostAlone) {
+    KernelOptions options;
+    // Another process is the host: this one's own naming is a stranger's.
+    options.hostProcess = getppid();
+    Open(std::move(options));
+    RecordingWindow status("StatusView", "status");
+    EXPECT_EQ(Request(WM_INLETKERNEL_STATUSWINDOW, reinterpret_cast<WPARAM>(status.GetSafeHwnd())), 0);
+    session.Advance(1000);
+    EXPECT_EQ(status.Count(WM_COPYDATA), 0);
     EXPECT_EQ(kernel->Publisher().StatusWindow(), nullptr);
 }
 

@@ -1,17 +1,24 @@
 // The kernel program as another process of the host's session: found by its class, asked, and
 // reporting its status to a window of this process.
 
+#include "apps/inletkernel/KernelOptions.h"
 #include "config/InletKernelRequest.h"
 #include "host/inlet/InletKernelMessages.h"
 #include "host/method/CorvanMirelMethod.h"
+#include "platform/system/StartProgram.h"
 #include "platform/testing/RecordingWindow.h"
 #include "platform/window/WindowApi.h"
 #include "platform/window/WindowMessages.h"
 #include "tests/support/CrossProcessSession.h"
 #include "tests/support/PeerProcess.h"
+#include "tests/support/TemporaryFolder.h"
 
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -74,6 +81,60 @@ TEST(KernelProcess, TheModulesRequestsReachItWithTheMethodByAtom) {
     EXPECT_EQ(SendInletKernelRequest(statusWindow, ValueOfHandle(statusView.m_hWnd) + 4000, 0), 0)
         << "no such window here";
     std::filesystem::remove(method);
+}
+
+std::string Read(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+int Occurrences(const std::string& text, const std::string& piece) {
+    int count = 0;
+    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1))
+        ++count;
+    return count;
+}
+
+// This process starts the kernel as its host; a second host of the session, the host program itself,
+// finds the kernel answering and names its own status window, which the kernel refuses: the
+// reports keep coming here.
+TEST(KernelProcess, OnlyTheHostThatStartedItNamesItsStatusWindow) {
+    CrossProcessSession session;
+    InletKernelMessages::RegisterAll();
+    RecordingWindow statusView("KernelProcessTestStatusView", "Status");
+    statusView.Answer(WM_COPYDATA, 1);
+    const TemporaryFolder folder;
+    const std::filesystem::path log = folder.Path() / "kernel.log";
+    setenv(KernelOptions::HostProcessVariable, std::to_string(getpid()).c_str(), 1);
+    PeerProcess kernel(session, TEST_KERNEL_PROGRAM, {"--tick", "50", "--log", log.string()});
+    unsetenv(KernelOptions::HostProcessVariable);
+    const HWND window = kernel.WaitForWindow(GetInletKernelClass(), nullptr);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(SendMessage(window, WM_INLETKERNEL_STATUSWINDOW.Number(),
+                          reinterpret_cast<WPARAM>(statusView.m_hWnd)),
+              1);
+    const auto records = [&] { return statusView.MessagesOf(WM_COPYDATA).size(); };
+    ASSERT_TRUE(session.PumpUntil([&] { return records() >= 3; }));
+
+    const std::string home = (folder.Path() / "home").string();
+    const ProgramStart other = StartProgram(ORVANTIS_PATH, {},
+                                            {{"HOME", home},
+                                             {"XDG_CONFIG_HOME", home + "/.config"},
+                                             {"ORVANTIS_SESSION", session.Name()},
+                                             {"QT_QPA_PLATFORM", "offscreen"},
+                                             {"DISPLAY", ""},
+                                             {"WAYLAND_DISPLAY", ""}});
+    ASSERT_TRUE(other) << other.error;
+    const bool named = session.PumpUntil([&] { return Occurrences(Read(log), "status window") >= 2; });
+    statusView.Clear();
+    const bool reporting = session.PumpUntil([&] { return records() >= 3; });
+    // Its end is waited for with this process's messages running: the kernel's reports come on.
+    kill(other.processId, SIGTERM);
+    session.PumpUntil([&] { return kill(other.processId, 0) != 0; });
+    WaitForProgramExit(other.processId);
+    ASSERT_TRUE(named) << "the other host named its window: " << Read(log);
+    EXPECT_NE(Read(log).find("status window refused"), std::string::npos) << Read(log);
+    EXPECT_TRUE(reporting) << "the reports went to the other host";
 }
 
 } // namespace

@@ -79,6 +79,12 @@ TEST_F(SecretFileTest, FilesOthersMayReadOrThatAreNoFilesAreRefusedWithoutShowin
         EXPECT_NE(reason.find(path), std::string::npos) << reason;
         EXPECT_EQ(reason.find("topsecret"), std::string::npos) << reason;
     }
+    for (const bool reading : {true, false}) {
+        std::string reason;
+        EXPECT_FALSE(reading ? SecretFile::ReadFirstLine(link, reason).has_value()
+                             : SecretFile::IsPrivate(link, reason));
+        EXPECT_NE(reason.find("symbolic link, which is not accepted"), std::string::npos) << reason;
+    }
     std::string reason;
     EXPECT_FALSE(SecretFile::IsPrivate(readable, reason));
     EXPECT_NE(reason.find("0644"), std::string::npos) << reason;

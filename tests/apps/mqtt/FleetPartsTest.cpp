@@ -165,6 +165,45 @@ TEST(FleetTableTest, RowsAreAlignedAndControlCharactersCannotReachTheTerminal) {
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2);
 }
 
+TEST(FleetTableTest, EightBitControlsAndBrokenCharactersAreReplacedAndNamesPaddedByCharacters) {
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"Leak \xc2\x9b"
+         "2J",
+         "Leak ?2J"}, // U+009B, the one-character ESC [
+        {"Pr\xc3\xbc"
+         "fung",
+         "Pr\xc3\xbc"
+         "fung"},                // a whole character stays
+        {"cut \xc3", "cut ?"},   // a character cut short
+        {"\xc0\xaf", "??"},      // an overlong slash
+        {"\xed\xa0\x80", "???"}, // a surrogate
+        {"del\x7f", "del?"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FleetTable::Printable(c.text), c.shown) << c.text;
+
+    FleetModel::Row plain;
+    plain.instrument = "LC-Kuehler-1";
+    FleetModel::Row accented = plain;
+    accented.instrument = "LC-K\xc3\xbchler-1";
+    const std::string text = FleetTable::Format({plain, accented});
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find('\n', at);
+        lines.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    ASSERT_EQ(lines.size(), 3u);
+    // Both names take their column's width in characters: the state begins in the same column.
+    const std::size_t plainState = lines[1].find("unknown");
+    const std::string before = lines[2].substr(0, lines[2].find("unknown"));
+    EXPECT_EQ(before.size(), plainState + 1) << "one character of two bytes:\n" << text;
+    EXPECT_EQ(lines[0].find("STATE"), plainState);
+}
+
 TEST(FleetOptionsTest, ValuesOutOfRangeAreUsageErrors) {
     for (const std::vector<std::string>& arguments :
          std::vector<std::vector<std::string>>{{"--port", "0"},

@@ -3,15 +3,31 @@
 
 #include "apps/orvantis/HelpTopics.h"
 
+#include "apps/orvantis/HelpTopicWindow.h"
+
+#include <atomic>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+std::string Repeated(const std::string& piece, std::size_t times) {
+    std::string whole;
+    whole.reserve(piece.size() * times);
+    for (std::size_t i = 0; i < times; ++i)
+        whole += piece;
+    return whole;
+}
 
 TEST(HelpTopicsTest, TheModulesHelpFileBesideItHasTheTopicsItsViewsOpen) {
     const std::string path = HelpTopics::Locate("Inlets.HLP", MODULE_PATH);
@@ -84,7 +100,78 @@ TEST_F(HelpFileTest, AFileThatIsNotARegularOneOrTooLargeIsRefused) {
     EXPECT_FALSE(HelpTopics::Read((folder / "absent").string(), 27, error));
     Write("@27 Status\n" + std::string(HelpTopics::MaxFileSize, 'x'));
     EXPECT_FALSE(HelpTopics::Read(path.string(), 27, error));
-    EXPECT_NE(error.find("too large"), std::string::npos);
+    EXPECT_NE(error.find("larger than"), std::string::npos);
+}
+
+// While the file at the path is swapped again and again between a help file and a FIFO no one
+// writes, every read ends at once: the file is opened once, without waiting, and checked as it is.
+TEST_F(HelpFileTest, AFifoSwappedInNeverHoldsTheReader) {
+    const fs::path file = folder / "file";
+    const fs::path fifo = folder / "fifo";
+    const fs::path fifoAgain = folder / "fifo-kept";
+    std::ofstream(file) << "@27 Status\nwords\n";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_EQ(link(fifo.c_str(), fifoAgain.c_str()), 0);
+    std::atomic<bool> done = false;
+    std::thread swapper([&] {
+        const fs::path next = folder / "next";
+        for (bool toFifo = true; !done; toFifo = !toFifo) {
+            ::link((toFifo ? fifoAgain : file).c_str(), next.c_str());
+            ::rename(next.c_str(), path.c_str());
+        }
+    });
+    std::future<void> reads = std::async(std::launch::async, [&] {
+        std::string error;
+        for (int round = 0; round < 3000; ++round)
+            HelpTopics::Read(path.string(), 27, error);
+    });
+    const bool ended = reads.wait_for(5s) == std::future_status::ready;
+    done = true;
+    swapper.join();
+    // A reader held by the FIFO is let go by a writer that comes and goes.
+    while (reads.wait_for(10ms) != std::future_status::ready)
+        close(open(fifoAgain.c_str(), O_WRONLY | O_NONBLOCK));
+    EXPECT_TRUE(ended) << "a read waited for a writer of the FIFO";
+}
+
+struct LongCase {
+    const char* name;
+    std::string content;
+};
+
+void PrintTo(const LongCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class HelpFileLongTopicTest : public HelpFileTest, public ::testing::WithParamInterface<LongCase> {};
+
+TEST_P(HelpFileLongTopicTest, HoldsNoMoreThanItsLimitAndSaysItWasCut) {
+    std::string error;
+    const std::optional<HelpTopic> topic = HelpTopics::Read(Write(GetParam().content), 27, error);
+    ASSERT_TRUE(topic.has_value()) << error;
+    EXPECT_LE(topic->title.size(), HelpTopics::MaxTitle);
+    EXPECT_LE(topic->text.size(),
+              HelpTopics::MaxTopicText + std::string_view(HelpTopics::CutNote).size() + 2);
+    EXPECT_TRUE(topic->text.ends_with(std::string(HelpTopics::CutNote) + "\n")) << topic->text.substr(0, 80);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, HelpFileLongTopicTest,
+    ::testing::Values(LongCase{"ShortLines", "@27 Status\n" + Repeated("x\n", 450 * 1024)},
+                      LongCase{"OneLongLine", "@27 Status\n" + std::string(900 * 1024, 'x') + "\n"},
+                      LongCase{"LongTitleAndCharacters",
+                               "@27 " + Repeated("\xc3\xa9", 300) + "\n" + Repeated("\xc3\xa9", 450 * 1024)}),
+    [](const ::testing::TestParamInfo<LongCase>& info) { return std::string(info.param.name); });
+
+TEST_F(HelpFileTest, ALongTopicIsShownCutInAViewThatScrolls) {
+    Write("@27 Status\n" + Repeated("a line of the topic\n", 40 * 1024));
+    HelpTopicWindow window((folder / "libCorvanMirel.so").string());
+    ASSERT_TRUE(HelpViewer::ShowHelp("Inlets.HLP", HELP_CONTEXT, 27));
+    EXPECT_TRUE(window.IsShown());
+    const std::string shown = window.Text();
+    EXPECT_LE(shown.size(), HelpTopics::MaxTopicText + std::string_view(HelpTopics::CutNote).size() + 2);
+    EXPECT_NE(shown.find(HelpTopics::CutNote), std::string::npos);
+    EXPECT_TRUE(window.Scrolls());
 }
 
 TEST(HelpTopicsTest, APathIsTakenAsGivenABareNameBesideTheModule) {

@@ -99,13 +99,14 @@ protected:
         application.m_pMainWnd = nullptr;
         session.DispatchPending();
     }
-    void Build(std::unique_ptr<KernelProcess> process, std::unique_ptr<KernelProbe> probe) {
+    void Build(std::unique_ptr<KernelProcess> process, std::unique_ptr<KernelProbe> probe,
+               KernelWatchdog::Timing timing = {}) {
         frame = new OrvantisFrame;
         std::string error;
         ASSERT_TRUE(frame->Build(error)) << error;
         frameWindow = frame->GetSafeHwnd();
         application.m_pMainWnd = frame;
-        watch = std::make_unique<KernelWatch>(*frame, std::move(process), std::move(probe));
+        watch = std::make_unique<KernelWatch>(*frame, std::move(process), std::move(probe), timing);
         watch->SetNotes([this](const std::string& line) { notes.push_back(line); });
         ASSERT_TRUE(watch->Open(error)) << error;
     }
@@ -182,6 +183,28 @@ TEST_F(KernelWatchTest, AKernelThatStopsAnsweringIsSeenByTheProbeAndClearsWhenIt
 
     stoppable.Continue();
     session.Advance(1500);
+    EXPECT_EQ(SolventOkLamp(), kGood);
+    EXPECT_EQ(BarErrorLamp(), kGood);
+}
+
+TEST_F(KernelWatchTest, ReportsThatStopWhileTheKernelAnswersShowAsTheCommunicationErrorUntilTheyCome) {
+    InletKernelWindow kernel(KernelOptions{});
+    std::string error;
+    ASSERT_TRUE(kernel.Open(error)) << error;
+    const DWORD silence = KernelWatch::SilenceLimit(KernelOptions{}.tickMilliseconds);
+    Build(std::make_unique<InProcessKernel>(kernel), std::make_unique<KernelWindowProbe>(),
+          {.silenceForLoss = silence});
+    session.Advance(3 * silence);
+    ASSERT_EQ(SolventOkLamp(), kGood) << "the kernel's reports, not the host's, keep it good";
+
+    // The kernel answers, but its reports no longer come.
+    kernel.KillTimer(InletKernelWindow::TickTimer);
+    // Lost within a check of the limit, shown on the bar at its next poll.
+    session.Advance(silence + 500 + 1000);
+    ExpectCommunicationErrorShown(KernelWatchdog::QuietText);
+
+    kernel.SetTimer(InletKernelWindow::TickTimer, KernelOptions{}.tickMilliseconds, nullptr);
+    session.Advance(silence + 500);
     EXPECT_EQ(SolventOkLamp(), kGood);
     EXPECT_EQ(BarErrorLamp(), kGood);
 }

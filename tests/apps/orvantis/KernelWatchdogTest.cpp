@@ -50,12 +50,15 @@ protected:
     FakeKernel kernel;
     std::vector<std::string> lost;
     int back = 0;
-    KernelWatchdog watchdog{kernel,
-                            kernel,
-                            {.lost = [this](const std::string& text) { lost.push_back(text); },
-                             .back = [this] { ++back; },
-                             .note = {}},
-                            {}};
+    int asked = 0;
+    // What the watchdog reports lands in the fields above.
+    KernelWatchdog::Reports Recorded() {
+        return {.lost = [this](const std::string& text) { lost.push_back(text); },
+                .back = [this] { ++back; },
+                .note = {},
+                .ask = [this] { ++asked; }};
+    }
+    KernelWatchdog watchdog{kernel, kernel, Recorded(), {}};
 };
 
 TEST_F(KernelWatchdogTest, StartsTheKernelAndSaysSoOnceItAnswers) {
@@ -158,6 +161,74 @@ TEST_F(KernelWatchdogTest, AKernelThatCannotStartIsReportedOnceAndTriedAgain) {
     session.Advance(kPeriod);
     EXPECT_EQ(back, 1);
     EXPECT_EQ(lost.size(), 1u);
+}
+
+constexpr DWORD kSilence = 2000;
+
+// The same watchdog with the kernel's reports watched; the kernel reports every 200 ms while a test
+// says so.
+class KernelWatchdogReportsTest : public KernelWatchdogTest {
+protected:
+    void OpenWatched() {
+        std::string error;
+        ASSERT_TRUE(watched.Open(error)) << error;
+    }
+    void Run(DWORD milliseconds, bool reporting) {
+        for (DWORD passed = 0; passed < milliseconds; passed += 200) {
+            if (reporting)
+                watched.ReportArrived();
+            session.Advance(200);
+        }
+    }
+
+    KernelWatchdog watched{kernel, kernel, Recorded(), {.silenceForLoss = kSilence}};
+};
+
+TEST_F(KernelWatchdogReportsTest, ReportsThatStopWhileTheKernelAnswersAreALossUntilTheyArriveAgain) {
+    OpenWatched();
+    Run(10000, true);
+    EXPECT_EQ(back, 1);
+    EXPECT_TRUE(lost.empty()) << "reports every 200 ms";
+    Run(kSilence + kPeriod, false);
+    EXPECT_EQ(lost, std::vector<std::string>{KernelWatchdog::QuietText});
+    EXPECT_EQ(watched.GetState(), KernelWatchdog::State::Lost);
+    EXPECT_EQ(asked, 0) << "the loss shows before the kernel is asked again";
+    Run(10 * kSilence, false);
+    EXPECT_EQ(lost.size(), 1u) << "reported once";
+    EXPECT_EQ(back, 1) << "not back while nothing arrives";
+    EXPECT_GE(asked, 9) << "named the status view again every " << kSilence << " ms";
+    Run(kPeriod, true);
+    EXPECT_EQ(back, 2);
+    EXPECT_EQ(watched.GetState(), KernelWatchdog::State::Answering);
+    Run(10000, true);
+    EXPECT_EQ(lost.size(), 1u);
+}
+
+TEST_F(KernelWatchdogReportsTest, AKernelGivenTheStatusViewHasTheLimitForItsFirstReport) {
+    OpenWatched();
+    Run(kSilence - kPeriod, false);
+    EXPECT_EQ(back, 1);
+    EXPECT_TRUE(lost.empty());
+    Run(2 * kPeriod, false);
+    EXPECT_EQ(lost, std::vector<std::string>{KernelWatchdog::QuietText});
+}
+
+TEST_F(KernelWatchdogReportsTest, AKernelThatEndsWhileSilentIsStartedAndNamedTheStatusViewAgain) {
+    OpenWatched();
+    Run(kSilence + 2 * kPeriod, false);
+    ASSERT_EQ(lost.size(), 1u);
+    kernel.Kill();
+    Run(2000 + 2 * kPeriod, false);
+    ASSERT_EQ(kernel.startedAt.size(), 2u);
+    Run(kPeriod, false);
+    EXPECT_EQ(back, 2) << "the restarted kernel is named the status view";
+}
+
+TEST_F(KernelWatchdogTest, UnwatchedReportsNeverLoseAKernelThatAnswers) {
+    Open();
+    session.Advance(60000);
+    EXPECT_TRUE(lost.empty());
+    EXPECT_EQ(back, 1);
 }
 
 } // namespace
