@@ -6,6 +6,9 @@
 #include "platform/window/CWindowSession.h"
 #include "platform/window/WindowApi.h"
 #include "platform/window/WindowMessages.h"
+#include "platform/window/WireMessage.h"
+#include "platform/window/WireReader.h"
+#include "platform/window/WireWriter.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -22,136 +25,18 @@
 namespace {
 
 enum FrameType : std::uint16_t {
-    SendFrame = 1,
-    PostFrame,
-    AnswerFrame,
-    IsWindowFrame,
-    HighestFrame = IsWindowFrame,
+    SendFrame = WireMessage::sendFrame,
+    PostFrame = WireMessage::postFrame,
+    AnswerFrame = WireMessage::answerFrame,
+    IsWindowFrame = WireMessage::isWindowFrame,
+    HighestFrame = WireMessage::highestFrame,
 };
 
-enum ParameterKind : std::uint8_t { PlainParameters = 0, CopyData = 1 };
-
 constexpr const char* socketPrefix = "peer-";
-constexpr std::size_t maxCopyData = std::size_t{1} << 20;
 // What may wait unsent for a peer that reads nothing, before sends and posts to it fail.
 constexpr std::size_t maxPendingOutput = std::size_t{16} << 20;
 constexpr int idleSliceMilliseconds = 10;
 constexpr int maxAcceptsAtOnce = 16;
-
-class WireWriter {
-public:
-    WireWriter& U8(std::uint8_t value) {
-        m_bytes.push_back(value);
-        return *this;
-    }
-    WireWriter& U32(std::uint32_t value) { return Little(value, 4); }
-    WireWriter& U64(std::uint64_t value) { return Little(value, 8); }
-    WireWriter& Bytes(const void* data, std::size_t size) {
-        const auto* first = static_cast<const std::uint8_t*>(data);
-        m_bytes.insert(m_bytes.end(), first, first + size);
-        return *this;
-    }
-    const std::vector<std::uint8_t>& Get() const { return m_bytes; }
-
-private:
-    WireWriter& Little(std::uint64_t value, int size) {
-        for (int i = 0; i < size; ++i)
-            m_bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-        return *this;
-    }
-    std::vector<std::uint8_t> m_bytes;
-};
-
-// Every read is checked against the end; one short read spoils the whole payload.
-class WireReader {
-public:
-    explicit WireReader(const std::vector<std::uint8_t>& bytes)
-        : m_bytes(bytes) {}
-    std::uint8_t U8() { return static_cast<std::uint8_t>(Little(1)); }
-    std::uint32_t U32() { return static_cast<std::uint32_t>(Little(4)); }
-    std::uint64_t U64() { return Little(8); }
-    const std::uint8_t* Bytes(std::size_t size) {
-        if (!m_ok || m_bytes.size() - m_position < size) {
-            m_ok = false;
-            return nullptr;
-        }
-        const std::uint8_t* first = m_bytes.data() + m_position;
-        m_position += size;
-        return first;
-    }
-    // Everything read, nothing left over.
-    bool Whole() const { return m_ok && m_position == m_bytes.size(); }
-
-private:
-    std::uint64_t Little(int size) {
-        const std::uint8_t* first = Bytes(static_cast<std::size_t>(size));
-        std::uint64_t value = 0;
-        for (int i = 0; first != nullptr && i < size; ++i)
-            value |= static_cast<std::uint64_t>(first[i]) << (8 * i);
-        return value;
-    }
-    const std::vector<std::uint8_t>& m_bytes;
-    std::size_t m_position = 0;
-    bool m_ok = true;
-};
-
-// A message and its parameters as they travel; the copy-data record rides along as bytes.
-struct WireMessage {
-    HWND window = nullptr;
-    UINT message = 0;
-    WPARAM wParam = 0;
-    LPARAM lParam = 0;
-    ParameterKind kind = PlainParameters;
-    COPYDATASTRUCT copyData;
-    std::vector<std::uint8_t> copyBytes;
-};
-
-void WriteMessage(WireWriter& writer, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    writer.U64(ValueOfHandle(window)).U32(message).U64(wParam);
-    if (message != WM_COPYDATA) {
-        writer.U64(static_cast<std::uint64_t>(lParam)).U8(PlainParameters);
-        return;
-    }
-    const auto* copyData = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
-    writer.U64(0).U8(CopyData).U64(copyData->dwData).U32(copyData->cbData);
-    writer.Bytes(copyData->lpData, copyData->lpData != nullptr ? copyData->cbData : 0);
-}
-
-// A copy-data message crosses with its record, and only with one of the limit's size.
-bool CopyDataFits(UINT message, LPARAM lParam) {
-    if (message != WM_COPYDATA)
-        return true;
-    if (lParam == 0)
-        return false;
-    const auto* copyData = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
-    return copyData->cbData <= maxCopyData && (copyData->lpData != nullptr || copyData->cbData == 0);
-}
-
-std::optional<WireMessage> ReadMessage(WireReader& reader) {
-    WireMessage wire;
-    wire.window = HandleFromValue(static_cast<std::uintptr_t>(reader.U64()));
-    wire.message = reader.U32();
-    wire.wParam = static_cast<WPARAM>(reader.U64());
-    wire.lParam = static_cast<LPARAM>(reader.U64());
-    const std::uint8_t kind = reader.U8();
-    if (kind == CopyData && wire.message == WM_COPYDATA) {
-        wire.copyData.dwData = static_cast<ULONG_PTR>(reader.U64());
-        const std::uint32_t size = reader.U32();
-        if (size > maxCopyData)
-            return std::nullopt;
-        const std::uint8_t* bytes = reader.Bytes(size);
-        if (bytes == nullptr)
-            return std::nullopt;
-        wire.copyBytes.assign(bytes, bytes + size);
-        wire.copyData.cbData = size;
-    } else if (kind != PlainParameters || wire.message == WM_COPYDATA) {
-        return std::nullopt;
-    }
-    wire.kind = static_cast<ParameterKind>(kind);
-    if (!reader.Whole())
-        return std::nullopt;
-    return wire;
-}
 
 } // namespace
 
@@ -208,6 +93,16 @@ bool SessionLink::CanCross(UINT message, LPARAM lParam) {
         // Reflected notifications carry their sender's structures.
         return message >= WM_USER && (message < WM_REFLECT_BASE || message >= MIN_REGISTERED_MESSAGE);
     }
+}
+
+bool SessionLink::Takes(HWND window, UINT message, LPARAM lParam) const {
+    if (ProcessOf(window) != m_process || !m_session.IsWindow(window) || !CanCross(message, lParam))
+        return false;
+    if (message < WM_USER)
+        return true;
+    const std::shared_ptr<const WNDCLASS>& windowClass = m_session.FindWindowRecord(window)->windowClass;
+    return windowClass != nullptr && windowClass->takesFromOtherProcesses &&
+           windowClass->takesFromOtherProcesses(message);
 }
 
 bool SessionLink::Listen() {
@@ -318,12 +213,12 @@ std::uint32_t SessionLink::NextRequestId() {
 
 std::optional<LRESULT> SessionLink::Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT flags,
                                          DWORD timeoutMilliseconds) {
-    if (!CanCross(message, lParam) || !CopyDataFits(message, lParam))
+    if (!CanCross(message, lParam) || !WireMessage::CopyDataFits(message, lParam))
         return std::nullopt;
     const std::uint32_t id = NextRequestId();
     WireWriter writer;
     writer.U32(id);
-    WriteMessage(writer, window, message, wParam, lParam);
+    WireMessage::Write(writer, window, message, wParam, lParam);
     const std::optional<std::uint64_t> answer =
         Ask(ProcessOf(window), SendFrame, writer.Get(), id, flags, timeoutMilliseconds);
     if (!answer)
@@ -340,7 +235,7 @@ BOOL SessionLink::Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
         return FALSE;
     WireWriter writer;
     writer.U32(0);
-    WriteMessage(writer, window, message, wParam, lParam);
+    WireMessage::Write(writer, window, message, wParam, lParam);
     Write(connection, PostFrame, writer.Get());
     return connection->closed ? FALSE : TRUE;
 }
@@ -379,7 +274,7 @@ std::optional<std::uint64_t> SessionLink::Ask(pid_t process, std::uint16_t type,
 
 std::optional<std::uint64_t> SessionLink::Await(const ConnectionPtr& connection, std::uint32_t id,
                                                 Deadline deadline, bool block) {
-    m_awaited.insert(id);
+    m_awaited[id] = connection.get();
     std::optional<std::uint64_t> answer;
     for (;;) {
         if (const auto found = m_answers.find(id); found != m_answers.end()) {
@@ -475,21 +370,31 @@ void SessionLink::Read(const ConnectionPtr& connection) {
 
 void SessionLink::Handle(const ConnectionPtr& connection, Frame frame, bool block) {
     m_hung.erase(connection->process);
-    if (frame.type == AnswerFrame) {
-        WireReader reader(frame.payload);
-        const std::uint32_t id = reader.U32();
-        const std::uint64_t result = reader.U64();
-        if (!reader.Whole())
-            Close(*connection);
-        else if (m_awaited.count(id) != 0)
-            m_answers[id] = result;
-        return;
-    }
-    if (frame.type == SendFrame && block) {
+    if (frame.type == AnswerFrame)
+        return TakeAnswer(connection, frame);
+    if (frame.type == SendFrame && block && !AwaitsAnswerFrom(connection->process)) {
         m_deferred.emplace_back(connection, std::move(frame));
         return;
     }
     Answer(connection, frame);
+}
+
+void SessionLink::TakeAnswer(const ConnectionPtr& connection, const Frame& frame) {
+    WireReader reader(frame.payload);
+    const std::uint32_t id = reader.U32();
+    const std::uint64_t result = reader.U64();
+    if (!reader.Whole())
+        return Close(*connection);
+    // Any process could name the number of a question; only the one asked answers it.
+    const auto awaited = m_awaited.find(id);
+    if (awaited != m_awaited.end() && awaited->second == connection.get())
+        m_answers[id] = result;
+}
+
+bool SessionLink::AwaitsAnswerFrom(pid_t process) const {
+    return process > 0 && std::ranges::any_of(m_awaited, [process](const auto& awaited) {
+               return awaited.second->process == process;
+           });
 }
 
 void SessionLink::AnswerIsWindow(const ConnectionPtr& connection, const Frame& frame) {
@@ -508,19 +413,18 @@ void SessionLink::Answer(const ConnectionPtr& connection, const Frame& frame) {
         return AnswerIsWindow(connection, frame);
     WireReader reader(frame.payload);
     const std::uint32_t id = reader.U32();
-    std::optional<WireMessage> wire = ReadMessage(reader);
+    std::optional<WireMessage> wire = WireMessage::Read(reader);
     const bool posted = frame.type == PostFrame;
-    if (!wire || posted != (id == 0) || (posted && wire->kind != PlainParameters))
+    if (!wire || posted != (id == 0) || (posted && wire->kind != WireMessage::PlainParameters))
         return Close(*connection);
-    // Only this process's own windows, and only what may cross: a peer's numbers are never addresses.
-    const bool deliverable = ProcessOf(wire->window) == m_process && m_session.IsWindow(wire->window) &&
-                             CanCross(wire->message, wire->lParam);
+    // Only this process's own windows, and only what they take: a peer's numbers are never addresses.
+    const bool deliverable = Takes(wire->window, wire->message, wire->lParam);
     if (posted) {
         if (deliverable)
             m_session.Post(wire->window, wire->message, wire->wParam, wire->lParam);
         return;
     }
-    if (wire->kind == CopyData) {
+    if (wire->kind == WireMessage::CopyData) {
         wire->copyData.lpData = wire->copyBytes.empty() ? nullptr : wire->copyBytes.data();
         wire->lParam = reinterpret_cast<LPARAM>(&wire->copyData);
     }

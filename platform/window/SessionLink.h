@@ -8,9 +8,11 @@
 // checked and limited (FrameReader), and a damaged stream closes its connection and nothing else.
 //
 // No pointer crosses: WM_COPYDATA's record travels as bytes and is valid in the receiver during the
-// call only; the system messages whose parameters are addresses are refused (0 / FALSE); numbers,
-// handles, atoms and registered messages pass as they are. Private messages (WM_USER and up, registered
-// ones) are taken to carry numbers, so one whose parameter is an address must travel as copy-data.
+// call only; the system messages whose parameters are addresses are refused (0 / FALSE); those known to
+// carry numbers, handles and atoms pass as they are. A private message (WM_USER and up, registered ones)
+// may carry an address, so the receiver takes one from another process only when the window's class says
+// it does (WNDCLASS::takesFromOtherProcesses); the rest are answered 0 unseen. An address travels as
+// copy-data.
 //
 // A send waits for its answer on the session's own loop, on one thread: meanwhile it answers the
 // messages other processes send here and, unless SMTO_BLOCK, runs this process's own queue, paints
@@ -47,6 +49,8 @@ public:
     static pid_t ProcessOf(HWND window);
     // Whether a message may cross with these parameters: not when one is an address of this process.
     static bool CanCross(UINT message, LPARAM lParam);
+    // Whether a message from another process may reach `window` of this process.
+    bool Takes(HWND window, UINT message, LPARAM lParam) const;
 
     // Starts listening once; false (with the reason on the error stream, once) when the session's
     // folder cannot be used, and the process's windows are then reachable from itself only.
@@ -91,6 +95,9 @@ private:
     void AcceptWaiting();
     void Read(const ConnectionPtr& connection);
     void Handle(const ConnectionPtr& connection, Frame frame, bool block);
+    void TakeAnswer(const ConnectionPtr& connection, const Frame& frame);
+    // A send of the process this one waits for is answered even while the wait blocks: it may wait for us.
+    bool AwaitsAnswerFrom(pid_t process) const;
     void Answer(const ConnectionPtr& connection, const Frame& frame);
     void AnswerIsWindow(const ConnectionPtr& connection, const Frame& frame);
     void RunDeferred();
@@ -114,7 +121,8 @@ private:
     std::optional<WindowDirectory> m_directory;
     std::vector<ConnectionPtr> m_connections;
     std::map<pid_t, ConnectionPtr> m_byProcess;
-    std::set<std::uint32_t> m_awaited;
+    // The questions waited for, each with the connection whose answer alone counts.
+    std::map<std::uint32_t, const Connection*> m_awaited;
     std::map<std::uint32_t, std::uint64_t> m_answers;
     std::set<pid_t> m_hung;
     std::deque<std::pair<ConnectionPtr, Frame>> m_deferred;

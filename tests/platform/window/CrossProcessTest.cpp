@@ -3,6 +3,7 @@
 #include "platform/system/UnixSocket.h"
 #include "platform/testing/RecordingWindow.h"
 #include "platform/window/WindowApi.h"
+#include "platform/window/WireMessage.h"
 #include "tests/platform/window/PeerMessages.h"
 #include "tests/support/PeerProcess.h"
 
@@ -10,6 +11,7 @@
 #include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 #include <poll.h>
 #include <string>
 #include <sys/socket.h>
@@ -29,10 +31,63 @@ std::string Number(HWND window) {
 
 void NoTimer(HWND, UINT, UINT_PTR, DWORD) {}
 
+std::string SocketOf(pid_t process) {
+    return SessionScope::RuntimeDirectory() + "/peer-" + std::to_string(process);
+}
+
+// A hostile process of the same user on a process's socket: frames written as they are, answers read as
+// they come, without the window system.
+class RawPeer {
+public:
+    explicit RawPeer(pid_t process)
+        : m_fd(UnixSocket::Connect(SocketOf(process))) {}
+    bool IsOpen() const { return m_fd.IsOpen(); }
+    bool Write(std::uint16_t type, const std::vector<std::uint8_t>& payload) {
+        const std::vector<std::uint8_t> bytes = FrameReader::Encode(type, payload);
+        return send(m_fd.Get(), bytes.data(), bytes.size(), MSG_NOSIGNAL) ==
+               static_cast<ssize_t>(bytes.size());
+    }
+    bool WriteMessage(std::uint16_t type, std::uint32_t id, HWND window, UINT message, LPARAM lParam) {
+        WireWriter writer;
+        writer.U32(id);
+        WireMessage::Write(writer, window, message, 0, lParam);
+        return Write(type, writer.Get());
+    }
+    bool WriteAnswer(std::uint32_t id, std::uint64_t result) {
+        WireWriter writer;
+        writer.U32(id).U64(result);
+        return Write(WireMessage::answerFrame, writer.Get());
+    }
+    // The answer to question `id`; nothing when the connection closed or none came within seconds.
+    std::optional<std::uint64_t> AnswerTo(std::uint32_t id) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < deadline) {
+            while (m_reader.HasFrame()) {
+                const Frame frame = m_reader.TakeFrame();
+                WireReader reader(frame.payload);
+                if (frame.type == WireMessage::answerFrame && reader.U32() == id)
+                    return reader.U64();
+            }
+            pollfd watched{m_fd.Get(), POLLIN, 0};
+            std::uint8_t buffer[4096];
+            if (poll(&watched, 1, 100) == 1) {
+                const ssize_t count = recv(m_fd.Get(), buffer, sizeof buffer, MSG_DONTWAIT);
+                if (count <= 0 || !m_reader.Feed({buffer, static_cast<std::size_t>(count)}))
+                    return std::nullopt;
+            }
+        }
+        return std::nullopt;
+    }
+
+private:
+    FileDescriptor m_fd;
+    FrameReader m_reader{WireMessage::highestFrame};
+};
+
 class CrossProcess : public ::testing::Test {
 protected:
     CrossProcessSession session;
-    RecordingWindow host{hostClass, "host"};
+    RecordingWindow host{hostClass, "host", IsPeerMessage};
 };
 
 TEST_F(CrossProcess, WindowsOfAnotherProcessAreFoundAskedAndForgottenWhenItEnds) {
@@ -245,6 +300,63 @@ TEST_F(CrossProcess, MessagesCarryingAddressesOfThisProcessAreRefused) {
     EXPECT_EQ(SendMessage(window, Add, 3, 4), 7) << "numbers pass";
 }
 
+TEST_F(CrossProcess, APrivateMessageItsClassDoesNotTakeFromOtherProcessesIsAnsweredZeroUnseen) {
+    PeerProcess peer(session, TEST_PEER_PROGRAM, {"serve", "guarded"});
+    const HWND window = peer.WaitForWindow(peerClass, "guarded");
+    ASSERT_NE(window, nullptr);
+    RawPeer raw(peer.Id());
+    ASSERT_TRUE(raw.IsOpen());
+    constexpr LPARAM notAnAddress = 0x41414141;
+    const struct {
+        const char* what;
+        UINT message;
+    } cases[] = {
+        {"private", ReadsAddress},
+        {"registered", RegisterWindowMessage(readsAddressName)},
+    };
+    std::uint32_t id = 0;
+    for (const auto& message : cases) {
+        ASSERT_TRUE(raw.WriteMessage(WireMessage::postFrame, 0, window, message.message, notAnAddress))
+            << message.what;
+        ASSERT_TRUE(raw.WriteMessage(WireMessage::sendFrame, ++id, window, message.message, notAnAddress))
+            << message.what;
+        EXPECT_EQ(raw.AnswerTo(id), std::optional<std::uint64_t>(0)) << message.what;
+        EXPECT_EQ(SendMessage(window, message.message, 0, notAnAddress), 0) << message.what;
+        EXPECT_EQ(SendMessage(window, Add, 20, 1), 21) << "the peer lives on after the " << message.what;
+    }
+    ASSERT_TRUE(raw.WriteMessage(WireMessage::sendFrame, ++id, window, Add, 22));
+    EXPECT_EQ(raw.AnswerTo(id), std::optional<std::uint64_t>(22)) << "what the class takes still arrives";
+}
+
+TEST_F(CrossProcess, AnAnswerCountsOnlyFromTheConnectionTheQuestionWentTo) {
+    PeerProcess peer(session, TEST_PEER_PROGRAM, {"serve", "never answers"});
+    const HWND window = peer.WaitForWindow(peerClass, "never answers");
+    ASSERT_NE(window, nullptr);
+    RawPeer forger(getpid());
+    ASSERT_TRUE(forger.IsOpen());
+    // Every number the questions below may have: they come one after another from the first.
+    for (std::uint32_t id = 1; id <= 64; ++id)
+        ASSERT_TRUE(forger.WriteAnswer(id, 0x4242));
+    for (const UINT flags : {SMTO_NORMAL, SMTO_BLOCK}) {
+        DWORD_PTR result = 99;
+        EXPECT_EQ(SendMessageTimeout(window, Hang, 0, 0, flags, 300, &result), 0) << flags;
+        EXPECT_EQ(result, 99u) << flags;
+    }
+}
+
+TEST_F(CrossProcess, TwoProcessesThatBlockInSendsToEachOtherAnswerBoth) {
+    host.OnReceive(Add, [](WPARAM wParam, LPARAM lParam) { return static_cast<LRESULT>(wParam) + lParam; });
+    PeerProcess peer(session, TEST_PEER_PROGRAM, {"serve", "blocks too"});
+    const HWND window = peer.WaitForWindow(peerClass, "blocks too");
+    ASSERT_NE(window, nullptr);
+    DWORD_PTR result = 0;
+    EXPECT_NE(SendMessageTimeout(window, BlockingCallBack, reinterpret_cast<WPARAM>(host.m_hWnd), 0,
+                                 SMTO_BLOCK, 60000, &result),
+              0);
+    EXPECT_EQ(result, 105u) << "the peer's send, made while this one waits, was answered 5";
+    EXPECT_EQ(host.Count(Add), 1);
+}
+
 std::vector<std::uint8_t> Header(std::uint32_t magic, std::uint16_t type, std::uint16_t reserved,
                                  std::uint32_t length) {
     std::vector<std::uint8_t> bytes = FrameReader::Encode(type, {});
@@ -266,7 +378,7 @@ TEST_F(CrossProcess, AFrameOfGarbageOrTooLongClosesThatConnectionAndTheReceiverG
     PeerProcess peer(session, TEST_PEER_PROGRAM, {"serve", "receiver"});
     const HWND window = peer.WaitForWindow(peerClass, "receiver");
     ASSERT_NE(window, nullptr);
-    const std::string socketPath = SessionScope::RuntimeDirectory() + "/peer-" + std::to_string(peer.Id());
+    const std::string socketPath = SocketOf(peer.Id());
     const std::uint8_t truncatedSend[] = {1, 0, 0};
     const std::vector<std::uint8_t> garbage(64, 0x5A);
     const struct {
