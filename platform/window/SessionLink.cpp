@@ -33,8 +33,18 @@ enum FrameType : std::uint16_t {
 };
 
 constexpr const char* socketPrefix = "peer-";
-// What may wait unsent for a peer that reads nothing, before sends and posts to it fail.
+// What may wait unsent for a peer that reads nothing, before sends and posts to it fail and its
+// questions close its connection; and for all peers together.
 constexpr std::size_t maxPendingOutput = std::size_t{16} << 20;
+constexpr std::size_t maxTotalOutput = std::size_t{64} << 20;
+// What may be read and not handled yet: a connection holding this much is not read further until its
+// frames are handled; a process holding more over all its connections, or the one holding most when
+// all together hold more than the total, loses its fullest connection.
+constexpr std::size_t maxInputPerConnection = 2 * FrameReader::maxPayload;
+constexpr std::size_t maxInputPerProcess = 8 * FrameReader::maxPayload;
+constexpr std::size_t maxInputTotal = std::size_t{64} << 20;
+// Posted messages of other processes waiting in this process's queue, past which more are dropped.
+constexpr std::size_t maxQueuedPosts = 10000;
 constexpr int idleSliceMilliseconds = 10;
 constexpr int maxAcceptsAtOnce = 16;
 
@@ -231,7 +241,7 @@ BOOL SessionLink::Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     if (message == WM_COPYDATA || !CanCross(message, lParam))
         return FALSE;
     const ConnectionPtr connection = ConnectionTo(ProcessOf(window));
-    if (connection == nullptr || connection->output.size() > maxPendingOutput)
+    if (connection == nullptr || !CanQueueOutput(*connection))
         return FALSE;
     WireWriter writer;
     writer.U32(0);
@@ -264,7 +274,7 @@ std::optional<std::uint64_t> SessionLink::Ask(pid_t process, std::uint16_t type,
     if ((flags & SMTO_ABORTIFHUNG) != 0 && m_hung.count(process) != 0)
         return std::nullopt;
     const ConnectionPtr connection = ConnectionTo(process);
-    if (connection == nullptr || connection->output.size() > maxPendingOutput)
+    if (connection == nullptr || !CanQueueOutput(*connection))
         return std::nullopt;
     const Deadline deadline =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMilliseconds);
@@ -299,19 +309,24 @@ std::optional<std::uint64_t> SessionLink::Await(const ConnectionPtr& connection,
 }
 
 void SessionLink::Pump(int milliseconds) {
-    RunDeferred();
     PollOnce(milliseconds, false);
     ForgetClosed();
 }
 
 void SessionLink::PollOnce(int milliseconds, bool block) {
     const std::vector<ConnectionPtr> connections = m_connections;
+    // Frames left from an earlier round are handled first, and then nothing is waited for.
+    if (HandleFrames(connections, block))
+        milliseconds = 0;
     std::vector<pollfd> watched;
     if (m_listener.IsOpen())
         watched.push_back(pollfd{m_listener.Get(), POLLIN, 0});
     for (const ConnectionPtr& connection : connections) {
-        const short events = static_cast<short>(POLLIN | (connection->output.empty() ? 0 : POLLOUT));
-        watched.push_back(pollfd{connection->closed ? -1 : connection->fd.Get(), events, 0});
+        // A connection holding its share of input is read again once its frames are handled.
+        const short events =
+            static_cast<short>((connection->reader.Held() < maxInputPerConnection ? POLLIN : 0) |
+                               (connection->output.empty() ? 0 : POLLOUT));
+        watched.push_back(pollfd{connection->closed || events == 0 ? -1 : connection->fd.Get(), events, 0});
     }
     if (watched.empty()) {
         if (milliseconds > 0)
@@ -330,10 +345,53 @@ void SessionLink::PollOnce(int milliseconds, bool block) {
         if ((events & (POLLIN | POLLHUP | POLLERR)) != 0)
             Read(connections[i]);
     }
+    LimitInput();
+    HandleFrames(connections, block);
+}
+
+bool SessionLink::HandleFrames(const std::vector<ConnectionPtr>& connections, bool block) {
+    bool handled = false;
     for (const ConnectionPtr& connection : connections) {
-        while (!connection->closed && connection->reader.HasFrame())
-            Handle(connection, connection->reader.TakeFrame(), block);
+        while (!connection->closed && connection->reader.HasFrame() &&
+               !WaitsForTheBlock(*connection, block)) {
+            Handle(connection, connection->reader.TakeFrame());
+            handled = true;
+        }
     }
+    return handled;
+}
+
+bool SessionLink::WaitsForTheBlock(const Connection& connection, bool block) const {
+    return block && connection.reader.NextType() == SendFrame && !AwaitsAnswerFrom(connection.process);
+}
+
+void SessionLink::LimitInput() {
+    for (;;) {
+        std::map<pid_t, std::size_t> heldBy;
+        std::size_t total = 0;
+        for (const ConnectionPtr& connection : m_connections) {
+            if (!connection->closed) {
+                heldBy[connection->process] += connection->reader.Held();
+                total += connection->reader.Held();
+            }
+        }
+        const auto most = std::ranges::max_element(heldBy, {}, &std::pair<const pid_t, std::size_t>::second);
+        if (most == heldBy.end() || (most->second <= maxInputPerProcess && total <= maxInputTotal))
+            return;
+        CloseFullestOf(most->first);
+    }
+}
+
+void SessionLink::CloseFullestOf(pid_t process) {
+    Connection* fullest = nullptr;
+    for (const ConnectionPtr& connection : m_connections) {
+        if (!connection->closed && connection->process == process &&
+            (fullest == nullptr || connection->reader.Held() > fullest->reader.Held()))
+            fullest = connection.get();
+    }
+    std::cerr << "[session] a connection of process " << process
+              << " held too much unhandled input; closed\n";
+    Close(*fullest);
 }
 
 void SessionLink::AcceptWaiting() {
@@ -351,7 +409,7 @@ void SessionLink::AcceptWaiting() {
 
 void SessionLink::Read(const ConnectionPtr& connection) {
     std::uint8_t buffer[65536];
-    while (!connection->closed) {
+    while (!connection->closed && connection->reader.Held() < maxInputPerConnection) {
         const ssize_t count = recv(connection->fd.Get(), buffer, sizeof buffer, MSG_DONTWAIT);
         if (count > 0) {
             if (!connection->reader.Feed(
@@ -368,14 +426,10 @@ void SessionLink::Read(const ConnectionPtr& connection) {
     }
 }
 
-void SessionLink::Handle(const ConnectionPtr& connection, Frame frame, bool block) {
+void SessionLink::Handle(const ConnectionPtr& connection, const Frame& frame) {
     m_hung.erase(connection->process);
     if (frame.type == AnswerFrame)
         return TakeAnswer(connection, frame);
-    if (frame.type == SendFrame && block && !AwaitsAnswerFrom(connection->process)) {
-        m_deferred.emplace_back(connection, std::move(frame));
-        return;
-    }
     Answer(connection, frame);
 }
 
@@ -405,7 +459,7 @@ void SessionLink::AnswerIsWindow(const ConnectionPtr& connection, const Frame& f
         return Close(*connection);
     WireWriter writer;
     writer.U32(id).U64(m_session.IsWindow(window) ? 1 : 0);
-    Write(connection, AnswerFrame, writer.Get());
+    Reply(connection, writer.Get());
 }
 
 void SessionLink::Answer(const ConnectionPtr& connection, const Frame& frame) {
@@ -420,7 +474,7 @@ void SessionLink::Answer(const ConnectionPtr& connection, const Frame& frame) {
     // Only this process's own windows, and only what they take: a peer's numbers are never addresses.
     const bool deliverable = Takes(wire->window, wire->message, wire->lParam);
     if (posted) {
-        if (deliverable)
+        if (deliverable && m_session.QueuedMessageCount() < maxQueuedPosts)
             m_session.Post(wire->window, wire->message, wire->wParam, wire->lParam);
         return;
     }
@@ -432,16 +486,22 @@ void SessionLink::Answer(const ConnectionPtr& connection, const Frame& frame) {
         deliverable ? m_session.Send(wire->window, wire->message, wire->wParam, wire->lParam) : 0;
     WireWriter writer;
     writer.U32(id).U64(static_cast<std::uint64_t>(result));
-    Write(connection, AnswerFrame, writer.Get());
+    Reply(connection, writer.Get());
 }
 
-void SessionLink::RunDeferred() {
-    while (!m_deferred.empty()) {
-        auto [connection, frame] = std::move(m_deferred.front());
-        m_deferred.pop_front();
-        if (!connection->closed)
-            Answer(connection, frame);
-    }
+// A peer that asks and never reads its answers is let go rather than kept in memory.
+void SessionLink::Reply(const ConnectionPtr& connection, const std::vector<std::uint8_t>& payload) {
+    if (CanQueueOutput(*connection))
+        Write(connection, AnswerFrame, payload);
+    else
+        Close(*connection);
+}
+
+bool SessionLink::CanQueueOutput(const Connection& connection) const {
+    std::size_t total = 0;
+    for (const ConnectionPtr& other : m_connections)
+        total += other->output.size();
+    return connection.output.size() <= maxPendingOutput && total <= maxTotalOutput;
 }
 
 void SessionLink::Write(const ConnectionPtr& connection, std::uint16_t type,

@@ -27,7 +27,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -89,18 +88,24 @@ private:
                                      DWORD timeoutMilliseconds);
     std::optional<std::uint64_t> Await(const ConnectionPtr& connection, std::uint32_t id, Deadline deadline,
                                        bool block);
-    // Waits up to `milliseconds` for input, reads it and handles the frames; sends to this process's
-    // windows are put aside while `block`.
+    // Waits up to `milliseconds` for input, reads it and handles the frames; while `block`, sends
+    // to this process's windows wait in their connection.
     void PollOnce(int milliseconds, bool block);
+    // True when a frame was handled.
+    bool HandleFrames(const std::vector<ConnectionPtr>& connections, bool block);
+    bool WaitsForTheBlock(const Connection& connection, bool block) const;
+    void LimitInput();
+    void CloseFullestOf(pid_t process);
     void AcceptWaiting();
     void Read(const ConnectionPtr& connection);
-    void Handle(const ConnectionPtr& connection, Frame frame, bool block);
+    void Handle(const ConnectionPtr& connection, const Frame& frame);
     void TakeAnswer(const ConnectionPtr& connection, const Frame& frame);
     // A send of the process this one waits for is answered even while the wait blocks: it may wait for us.
     bool AwaitsAnswerFrom(pid_t process) const;
     void Answer(const ConnectionPtr& connection, const Frame& frame);
     void AnswerIsWindow(const ConnectionPtr& connection, const Frame& frame);
-    void RunDeferred();
+    void Reply(const ConnectionPtr& connection, const std::vector<std::uint8_t>& payload);
+    bool CanQueueOutput(const Connection& connection) const;
     void Write(const ConnectionPtr& connection, std::uint16_t type, const std::vector<std::uint8_t>& payload);
     void Flush(Connection& connection);
     void Close(Connection& connection);
@@ -125,6 +130,5 @@ private:
     std::map<std::uint32_t, const Connection*> m_awaited;
     std::map<std::uint32_t, std::uint64_t> m_answers;
     std::set<pid_t> m_hung;
-    std::deque<std::pair<ConnectionPtr, Frame>> m_deferred;
     std::uint32_t m_nextRequestId = 0;
 };

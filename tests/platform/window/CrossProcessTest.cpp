@@ -7,9 +7,11 @@
 #include "tests/platform/window/PeerMessages.h"
 #include "tests/support/PeerProcess.h"
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
 #include <poll.h>
@@ -42,6 +44,7 @@ public:
     explicit RawPeer(pid_t process)
         : m_fd(UnixSocket::Connect(SocketOf(process))) {}
     bool IsOpen() const { return m_fd.IsOpen(); }
+    int Descriptor() const { return m_fd.Get(); }
     bool Write(std::uint16_t type, const std::vector<std::uint8_t>& payload) {
         const std::vector<std::uint8_t> bytes = FrameReader::Encode(type, payload);
         return send(m_fd.Get(), bytes.data(), bytes.size(), MSG_NOSIGNAL) ==
@@ -401,6 +404,102 @@ TEST_F(CrossProcess, AFrameOfGarbageOrTooLongClosesThatConnectionAndTheReceiverG
         EXPECT_TRUE(session.PumpUntil([&] { return ClosedByPeer(raw.Get()); })) << frame.what;
         EXPECT_EQ(SendMessage(window, Add, 20, 1), 21) << "after " << frame.what;
     }
+}
+
+// The most memory the process has held so far, in MiB.
+std::size_t PeakMemoryOf(pid_t process) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with("VmHWM:"))
+            return std::stoul(line.substr(6)) / 1024;
+    }
+    return 0;
+}
+
+// Writes `batch` again and again until `total` bytes went or the reader closes or stops reading; the
+// bytes written.
+std::size_t Flood(int fd, const std::vector<std::uint8_t>& batch, std::size_t total) {
+    std::size_t written = 0;
+    std::size_t offset = 0;
+    while (written < total) {
+        pollfd watched{fd, POLLOUT, 0};
+        if (poll(&watched, 1, 2000) != 1 || (watched.revents & POLLOUT) == 0)
+            break;
+        const ssize_t count =
+            send(fd, batch.data() + offset, batch.size() - offset, MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (count < 0 && errno == EAGAIN)
+            continue;
+        if (count <= 0)
+            break;
+        written += static_cast<std::size_t>(count);
+        offset = (offset + static_cast<std::size_t>(count)) % batch.size();
+    }
+    return written;
+}
+
+std::vector<std::uint8_t> Repeated(const std::vector<std::uint8_t>& frame, std::size_t bytes) {
+    std::vector<std::uint8_t> batch;
+    while (batch.size() < bytes)
+        batch.insert(batch.end(), frame.begin(), frame.end());
+    return batch;
+}
+
+std::vector<std::uint8_t> MessageFrame(std::uint16_t type, std::uint32_t id, HWND window, UINT message) {
+    WireWriter writer;
+    writer.U32(id);
+    WireMessage::Write(writer, window, message, 1, 2);
+    return FrameReader::Encode(type, writer.Get());
+}
+
+constexpr std::size_t floodBytes = std::size_t{256} << 20;
+// What a peer may take on top of what it held before the flood, in MiB.
+constexpr std::size_t floodAllowance = 96;
+
+TEST_F(CrossProcess, AFloodOfFramesKeepsThePeersMemoryBoundedAndItAnswersOthers) {
+    host.OnReceive(Add, [](WPARAM wParam, LPARAM lParam) { return static_cast<LRESULT>(wParam) + lParam; });
+    const struct {
+        const char* what;
+        std::uint16_t type;
+        std::uint32_t id;
+    } cases[] = {
+        {"posts while it blocks in a send", WireMessage::postFrame, 0},
+        {"sends whose answers are never read", WireMessage::sendFrame, 1},
+    };
+    for (const auto& flood : cases) {
+        PeerProcess peer(session, TEST_PEER_PROGRAM, {"serve", flood.what});
+        const HWND window = peer.WaitForWindow(peerClass, flood.what);
+        ASSERT_NE(window, nullptr);
+        const std::size_t before = PeakMemoryOf(peer.Id());
+        ASSERT_TRUE(PostMessage(window, WaitForTheHost, reinterpret_cast<WPARAM>(host.m_hWnd)));
+        RawPeer raw(peer.Id());
+        ASSERT_TRUE(raw.IsOpen());
+        const std::vector<std::uint8_t> batch =
+            Repeated(MessageFrame(flood.type, flood.id, window, Add), std::size_t{1} << 20);
+        Flood(raw.Descriptor(), batch, floodBytes);
+        EXPECT_LT(PeakMemoryOf(peer.Id()), before + floodAllowance) << flood.what;
+        EXPECT_TRUE(session.PumpUntil([&] { return host.Count(Add) == 1; })) << flood.what;
+        EXPECT_EQ(SendMessage(window, Add, 20, 1), 21) << "after " << flood.what;
+        host.Clear();
+    }
+}
+
+TEST_F(CrossProcess, ManyConnectionsEachHoldingMostOfAFrameKeepThePeersMemoryBounded) {
+    PeerProcess peer(session, TEST_PEER_PROGRAM, {"serve", "held"});
+    const HWND window = peer.WaitForWindow(peerClass, "held");
+    ASSERT_NE(window, nullptr);
+    const std::size_t before = PeakMemoryOf(peer.Id());
+    std::vector<std::uint8_t> almost =
+        Header(FrameReader::magic, WireMessage::sendFrame, 0, FrameReader::maxPayload);
+    almost.resize(FrameReader::maxPayload + FrameReader::headerSize - 256, 0);
+    std::vector<RawPeer> connections;
+    for (int i = 0; i < 200; ++i) {
+        RawPeer& raw = connections.emplace_back(peer.Id());
+        if (raw.IsOpen())
+            Flood(raw.Descriptor(), almost, almost.size());
+    }
+    EXPECT_LT(PeakMemoryOf(peer.Id()), before + floodAllowance);
+    EXPECT_EQ(SendMessage(window, Add, 20, 1), 21);
 }
 
 } // namespace

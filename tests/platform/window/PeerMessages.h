@@ -21,6 +21,8 @@ inline constexpr UINT RegisteredNumber = WM_USER + 5; // answers its number of s
 inline constexpr UINT ChildWindow = WM_USER + 6;      // answers the handle of its window's child
 // sends Add (2, 3) with SMTO_BLOCK to window wParam first; answers 100 + its answer
 inline constexpr UINT BlockingCallBack = WM_USER + 7;
+// the same with a limit of a minute: posted, it keeps the peer in a blocked send until the host answers
+inline constexpr UINT WaitForTheHost = WM_USER + 8;
 // To the host's window, from a peer.
 inline constexpr UINT AtomDuringCall = WM_USER + 10; // lParam: an atom the peer holds
 inline constexpr UINT AtomAfterCall = WM_USER + 11;  // lParam: the same atom, deleted by now

@@ -46,12 +46,15 @@ int Serve(const std::string& title) {
                                  reinterpret_cast<WPARAM>(window.m_hWnd),
                                  reinterpret_cast<LPARAM>(&copyData));
     });
-    window.OnReceive(BlockingCallBack, [](WPARAM wParam, LPARAM) {
-        DWORD_PTR answer = 0;
-        SendMessageTimeout(reinterpret_cast<HWND>(wParam), Add, 2, 3, SMTO_BLOCK,
-                           CWindowSession::Current().SendLimit(), &answer);
-        return static_cast<LRESULT>(100 + answer);
-    });
+    const auto blockingCallBack = [](UINT limit) {
+        return [limit](WPARAM wParam, LPARAM) {
+            DWORD_PTR answer = 0;
+            SendMessageTimeout(reinterpret_cast<HWND>(wParam), Add, 2, 3, SMTO_BLOCK, limit, &answer);
+            return static_cast<LRESULT>(100 + answer);
+        };
+    };
+    window.OnReceive(BlockingCallBack, blockingCallBack(CWindowSession::Current().SendLimit()));
+    window.OnReceive(WaitForTheHost, blockingCallBack(60000));
     const auto readAddress = [](WPARAM, LPARAM lParam) { return *reinterpret_cast<const LRESULT*>(lParam); };
     window.OnReceive(ReadsAddress, readAddress);
     window.OnReceive(RegisterWindowMessage(readsAddressName), readAddress);
