@@ -15,9 +15,11 @@
 #include <csignal>
 #include <cstring>
 #include <exception>
+#include <fcntl.h>
 #include <filesystem>
 #include <iostream>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,6 +49,20 @@ constexpr std::size_t maxInputTotal = std::size_t{64} << 20;
 constexpr std::size_t maxQueuedPosts = 10000;
 constexpr int idleSliceMilliseconds = 10;
 constexpr int maxAcceptsAtOnce = 16;
+// Connections a process may hold here, and all processes together; a connection past either, or one
+// that would leave fewer descriptors than the reserve free for this process's own work (starting the
+// kernel, opening a file, connecting to a peer), is closed as soon as it is accepted.
+constexpr std::size_t maxConnectionsPerProcess = 8;
+constexpr std::size_t maxConnections = 256;
+constexpr rlim_t reservedDescriptors = 64;
+
+bool LeavesTheReserve(int descriptor) {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return true;
+    // Descriptors are given lowest first: a high one means few are free.
+    return static_cast<rlim_t>(descriptor) + reservedDescriptors < limit.rlim_cur;
+}
 
 } // namespace
 
@@ -123,6 +139,7 @@ bool SessionLink::Listen() {
         m_folder = SessionScope::RuntimeDirectory();
         m_socketPath = SocketPathOf(m_process);
         m_listener = UnixSocket::Listen(m_socketPath, error);
+        m_spare = FileDescriptor(open("/dev/null", O_RDONLY | O_CLOEXEC));
         m_directory.emplace(m_folder + "/" + WindowDirectory::fileName,
                             [this](pid_t process) { return IsAlive(process); });
         if (m_listener.IsOpen())
@@ -401,10 +418,38 @@ void SessionLink::AcceptWaiting() {
         FileDescriptor fd = UnixSocket::Accept(m_listener.Get());
         if (fd.IsOpen()) {
             const pid_t process = UnixSocket::PeerProcess(fd.Get()).value_or(0);
-            Adopt(std::move(fd), process);
-        } else if (errno == EAGAIN || errno == EWOULDBLOCK)
+            if (HasRoomFor(process) && LeavesTheReserve(fd.Get()))
+                Adopt(std::move(fd), process);
+        } else if (errno == EMFILE || errno == ENFILE) {
+            if (!RefuseWithTheSpare())
+                return;
+        } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
             return;
+        }
     }
+}
+
+bool SessionLink::HasRoomFor(pid_t process) const {
+    std::size_t open = 0;
+    std::size_t ofProcess = 0;
+    for (const ConnectionPtr& connection : m_connections) {
+        if (!connection->closed) {
+            ++open;
+            ofProcess += connection->process == process ? 1 : 0;
+        }
+    }
+    return open < maxConnections && ofProcess < maxConnectionsPerProcess;
+}
+
+// With no descriptor free, a waiting connection cannot be taken even to be closed, and would be
+// reported again at once: the spare descriptor makes room to take it and close it.
+bool SessionLink::RefuseWithTheSpare() {
+    if (!m_spare.IsOpen())
+        return false;
+    m_spare.Close();
+    FileDescriptor(accept4(m_listener.Get(), nullptr, nullptr, SOCK_CLOEXEC)).Close();
+    m_spare = FileDescriptor(open("/dev/null", O_RDONLY | O_CLOEXEC));
+    return true;
 }
 
 void SessionLink::Read(const ConnectionPtr& connection) {

@@ -97,6 +97,8 @@ private:
     void LimitInput();
     void CloseFullestOf(pid_t process);
     void AcceptWaiting();
+    bool HasRoomFor(pid_t process) const;
+    bool RefuseWithTheSpare();
     void Read(const ConnectionPtr& connection);
     void Handle(const ConnectionPtr& connection, const Frame& frame);
     void TakeAnswer(const ConnectionPtr& connection, const Frame& frame);
@@ -122,6 +124,8 @@ private:
     std::string m_folder;
     std::string m_socketPath;
     FileDescriptor m_listener;
+    // Kept open to be given up when every other descriptor is taken.
+    FileDescriptor m_spare;
     bool m_listenFailed = false;
     std::optional<WindowDirectory> m_directory;
     std::vector<ConnectionPtr> m_connections;

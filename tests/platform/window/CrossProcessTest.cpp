@@ -13,10 +13,13 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 #include <poll.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -484,6 +487,58 @@ TEST_F(CrossProcess, AFloodOfFramesKeepsThePeersMemoryBoundedAndItAnswersOthers)
     }
 }
 
+// Another process of this user that opens `count` connections to a process's socket, writes `bytes` on
+// each and holds them.
+class ConnectionHog {
+public:
+    ConnectionHog(pid_t process, int count, const std::vector<std::uint8_t>& bytes = {}) {
+        int ready[2];
+        if (pipe(ready) != 0)
+            return;
+        m_id = fork();
+        if (m_id == 0) {
+            std::vector<FileDescriptor> held;
+            for (int i = 0; i < count; ++i) {
+                held.push_back(UnixSocket::Connect(SocketOf(process)));
+                if (held.back().IsOpen() && !bytes.empty())
+                    Flood(held.back().Get(), bytes, bytes.size());
+            }
+            const char done = 1;
+            [[maybe_unused]] const ssize_t told = write(ready[1], &done, 1);
+            pause();
+            _exit(0);
+        }
+        char done = 0;
+        close(ready[1]);
+        m_ready = m_id > 0 && read(ready[0], &done, 1) == 1;
+        close(ready[0]);
+    }
+    ~ConnectionHog() {
+        if (m_id > 0) {
+            kill(m_id, SIGKILL);
+            waitpid(m_id, nullptr, 0);
+        }
+    }
+    ConnectionHog(const ConnectionHog&) = delete;
+    ConnectionHog& operator=(const ConnectionHog&) = delete;
+    bool Ready() const { return m_ready; }
+
+private:
+    pid_t m_id = -1;
+    bool m_ready = false;
+};
+
+TEST_F(CrossProcess, AProcessOpeningConnectionsWithoutEndLeavesThePeerReachableByOthers) {
+    PeerProcess peer(session, TEST_PEER_PROGRAM, {"serve", "crowded"});
+    const HWND window = peer.WaitForWindow(peerClass, "crowded");
+    ASSERT_NE(window, nullptr);
+    rlimit few{128, 128};
+    ASSERT_EQ(prlimit(peer.Id(), RLIMIT_NOFILE, &few, nullptr), 0);
+    ConnectionHog hog(peer.Id(), 400);
+    ASSERT_TRUE(hog.Ready());
+    EXPECT_EQ(SendMessage(window, Add, 20, 1), 21) << "a new connection of another process is taken";
+}
+
 TEST_F(CrossProcess, ManyConnectionsEachHoldingMostOfAFrameKeepThePeersMemoryBounded) {
     PeerProcess peer(session, TEST_PEER_PROGRAM, {"serve", "held"});
     const HWND window = peer.WaitForWindow(peerClass, "held");
@@ -492,12 +547,9 @@ TEST_F(CrossProcess, ManyConnectionsEachHoldingMostOfAFrameKeepThePeersMemoryBou
     std::vector<std::uint8_t> almost =
         Header(FrameReader::magic, WireMessage::sendFrame, 0, FrameReader::maxPayload);
     almost.resize(FrameReader::maxPayload + FrameReader::headerSize - 256, 0);
-    std::vector<RawPeer> connections;
-    for (int i = 0; i < 200; ++i) {
-        RawPeer& raw = connections.emplace_back(peer.Id());
-        if (raw.IsOpen())
-            Flood(raw.Descriptor(), almost, almost.size());
-    }
+    std::vector<std::unique_ptr<ConnectionHog>> hogs;
+    for (int i = 0; i < 24; ++i)
+        ASSERT_TRUE(hogs.emplace_back(std::make_unique<ConnectionHog>(peer.Id(), 8, almost))->Ready());
     EXPECT_LT(PeakMemoryOf(peer.Id()), before + floodAllowance);
     EXPECT_EQ(SendMessage(window, Add, 20, 1), 21);
 }
