@@ -12,6 +12,7 @@
 
 namespace {
 
+// The types of the session link's stream.
 constexpr std::uint16_t highestType = 4;
 
 struct Outcome {

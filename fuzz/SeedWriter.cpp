@@ -127,8 +127,8 @@ void WriteSessionLinkSeeds(const fs::path& folder) {
     WriteFile(folder / "wire_message" / "post", post);
     // The first byte sets the pieces the stream is fed in (FrameReaderFuzzer.cpp).
     WriteFile(folder / "frame_reader" / "session",
-              "\x05" + Frame(WireMessage::sendFrame, send) + Frame(WireMessage::sendFrame, copy) +
-                  Frame(WireMessage::postFrame, post) + Frame(WireMessage::answerFrame, Bytes(answer.Get())));
+              "\x05" + Frame(WireMessage::SendFrame, send) + Frame(WireMessage::SendFrame, copy) +
+                  Frame(WireMessage::PostFrame, post) + Frame(WireMessage::AnswerFrame, Bytes(answer.Get())));
 }
 
 } // namespace

@@ -26,13 +26,7 @@
 
 namespace {
 
-enum FrameType : std::uint16_t {
-    SendFrame = WireMessage::sendFrame,
-    PostFrame = WireMessage::postFrame,
-    AnswerFrame = WireMessage::answerFrame,
-    IsWindowFrame = WireMessage::isWindowFrame,
-    HighestFrame = WireMessage::highestFrame,
-};
+using enum WireMessage::FrameType;
 
 constexpr const char* socketPrefix = "peer-";
 // What may wait unsent for a peer that reads nothing, before sends and posts to it fail and its

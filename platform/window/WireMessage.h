@@ -15,11 +15,13 @@
 
 struct WireMessage {
     // The frame types of the session's stream.
-    static constexpr std::uint16_t sendFrame = 1;
-    static constexpr std::uint16_t postFrame = 2;
-    static constexpr std::uint16_t answerFrame = 3;
-    static constexpr std::uint16_t isWindowFrame = 4;
-    static constexpr std::uint16_t highestFrame = isWindowFrame;
+    enum FrameType : std::uint16_t {
+        SendFrame = 1,
+        PostFrame,
+        AnswerFrame,
+        IsWindowFrame,
+        HighestFrame = IsWindowFrame
+    };
 
     enum ParameterKind : std::uint8_t { PlainParameters = 0, CopyData = 1 };
     static constexpr std::size_t maxCopyData = std::size_t{1} << 20;

@@ -62,7 +62,7 @@ public:
     bool WriteAnswer(std::uint32_t id, std::uint64_t result) {
         WireWriter writer;
         writer.U32(id).U64(result);
-        return Write(WireMessage::answerFrame, writer.Get());
+        return Write(WireMessage::AnswerFrame, writer.Get());
     }
     // The answer to question `id`; nothing when the connection closed or none came within seconds.
     std::optional<std::uint64_t> AnswerTo(std::uint32_t id) {
@@ -71,7 +71,7 @@ public:
             while (m_reader.HasFrame()) {
                 const Frame frame = m_reader.TakeFrame();
                 WireReader reader(frame.payload);
-                if (frame.type == WireMessage::answerFrame && reader.U32() == id)
+                if (frame.type == WireMessage::AnswerFrame && reader.U32() == id)
                     return reader.U64();
             }
             pollfd watched{m_fd.Get(), POLLIN, 0};
@@ -87,7 +87,7 @@ public:
 
 private:
     FileDescriptor m_fd;
-    FrameReader m_reader{WireMessage::highestFrame};
+    FrameReader m_reader{WireMessage::HighestFrame};
 };
 
 class CrossProcess : public ::testing::Test {
@@ -322,15 +322,15 @@ TEST_F(CrossProcess, APrivateMessageItsClassDoesNotTakeFromOtherProcessesIsAnswe
     };
     std::uint32_t id = 0;
     for (const auto& message : cases) {
-        ASSERT_TRUE(raw.WriteMessage(WireMessage::postFrame, 0, window, message.message, notAnAddress))
+        ASSERT_TRUE(raw.WriteMessage(WireMessage::PostFrame, 0, window, message.message, notAnAddress))
             << message.what;
-        ASSERT_TRUE(raw.WriteMessage(WireMessage::sendFrame, ++id, window, message.message, notAnAddress))
+        ASSERT_TRUE(raw.WriteMessage(WireMessage::SendFrame, ++id, window, message.message, notAnAddress))
             << message.what;
         EXPECT_EQ(raw.AnswerTo(id), std::optional<std::uint64_t>(0)) << message.what;
         EXPECT_EQ(SendMessage(window, message.message, 0, notAnAddress), 0) << message.what;
         EXPECT_EQ(SendMessage(window, Add, 20, 1), 21) << "the peer lives on after the " << message.what;
     }
-    ASSERT_TRUE(raw.WriteMessage(WireMessage::sendFrame, ++id, window, Add, 22));
+    ASSERT_TRUE(raw.WriteMessage(WireMessage::SendFrame, ++id, window, Add, 22));
     EXPECT_EQ(raw.AnswerTo(id), std::optional<std::uint64_t>(22)) << "what the class takes still arrives";
 }
 
@@ -466,8 +466,8 @@ TEST_F(CrossProcess, AFloodOfFramesKeepsThePeersMemoryBoundedAndItAnswersOthers)
         std::uint16_t type;
         std::uint32_t id;
     } cases[] = {
-        {"posts while it blocks in a send", WireMessage::postFrame, 0},
-        {"sends whose answers are never read", WireMessage::sendFrame, 1},
+        {"posts while it blocks in a send", WireMessage::PostFrame, 0},
+        {"sends whose answers are never read", WireMessage::SendFrame, 1},
     };
     for (const auto& flood : cases) {
         PeerProcess peer(session, TEST_PEER_PROGRAM, {"serve", flood.what});
@@ -545,7 +545,7 @@ TEST_F(CrossProcess, ManyConnectionsEachHoldingMostOfAFrameKeepThePeersMemoryBou
     ASSERT_NE(window, nullptr);
     const std::size_t before = PeakMemoryOf(peer.Id());
     std::vector<std::uint8_t> almost =
-        Header(FrameReader::magic, WireMessage::sendFrame, 0, FrameReader::maxPayload);
+        Header(FrameReader::magic, WireMessage::SendFrame, 0, FrameReader::maxPayload);
     almost.resize(FrameReader::maxPayload + FrameReader::headerSize - 256, 0);
     std::vector<std::unique_ptr<ConnectionHog>> hogs;
     for (int i = 0; i < 24; ++i)
