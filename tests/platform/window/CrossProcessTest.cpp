@@ -6,6 +6,7 @@
 #include "platform/window/WireMessage.h"
 #include "tests/platform/window/PeerMessages.h"
 #include "tests/support/PeerProcess.h"
+#include "tests/support/RawSessionPeer.h"
 
 #include <cerrno>
 #include <chrono>
@@ -37,58 +38,8 @@ std::string Number(HWND window) {
 void NoTimer(HWND, UINT, UINT_PTR, DWORD) {}
 
 std::string SocketOf(pid_t process) {
-    return SessionScope::RuntimeDirectory() + "/peer-" + std::to_string(process);
+    return RawSessionPeer::SocketOf(process);
 }
-
-// A hostile process of the same user on a process's socket: frames written as they are, answers read as
-// they come, without the window system.
-class RawPeer {
-public:
-    explicit RawPeer(pid_t process)
-        : m_fd(UnixSocket::Connect(SocketOf(process))) {}
-    bool IsOpen() const { return m_fd.IsOpen(); }
-    int Descriptor() const { return m_fd.Get(); }
-    bool Write(std::uint16_t type, const std::vector<std::uint8_t>& payload) {
-        const std::vector<std::uint8_t> bytes = FrameReader::Encode(type, payload);
-        return send(m_fd.Get(), bytes.data(), bytes.size(), MSG_NOSIGNAL) ==
-               static_cast<ssize_t>(bytes.size());
-    }
-    bool WriteMessage(std::uint16_t type, std::uint32_t id, HWND window, UINT message, LPARAM lParam) {
-        WireWriter writer;
-        writer.U32(id);
-        WireMessage::Write(writer, window, message, 0, lParam);
-        return Write(type, writer.Get());
-    }
-    bool WriteAnswer(std::uint32_t id, std::uint64_t result) {
-        WireWriter writer;
-        writer.U32(id).U64(result);
-        return Write(WireMessage::AnswerFrame, writer.Get());
-    }
-    // The answer to question `id`; nothing when the connection closed or none came within seconds.
-    std::optional<std::uint64_t> AnswerTo(std::uint32_t id) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::chrono::steady_clock::now() < deadline) {
-            while (m_reader.HasFrame()) {
-                const Frame frame = m_reader.TakeFrame();
-                WireReader reader(frame.payload);
-                if (frame.type == WireMessage::AnswerFrame && reader.U32() == id)
-                    return reader.U64();
-            }
-            pollfd watched{m_fd.Get(), POLLIN, 0};
-            std::uint8_t buffer[4096];
-            if (poll(&watched, 1, 100) == 1) {
-                const ssize_t count = recv(m_fd.Get(), buffer, sizeof buffer, MSG_DONTWAIT);
-                if (count <= 0 || !m_reader.Feed({buffer, static_cast<std::size_t>(count)}))
-                    return std::nullopt;
-            }
-        }
-        return std::nullopt;
-    }
-
-private:
-    FileDescriptor m_fd;
-    FrameReader m_reader{WireMessage::HighestFrame};
-};
 
 class CrossProcess : public ::testing::Test {
 protected:
@@ -310,7 +261,7 @@ TEST_F(CrossProcess, APrivateMessageItsClassDoesNotTakeFromOtherProcessesIsAnswe
     PeerProcess peer(session, TEST_PEER_PROGRAM, {"serve", "guarded"});
     const HWND window = peer.WaitForWindow(peerClass, "guarded");
     ASSERT_NE(window, nullptr);
-    RawPeer raw(peer.Id());
+    RawSessionPeer raw(peer.Id());
     ASSERT_TRUE(raw.IsOpen());
     constexpr LPARAM notAnAddress = 0x41414141;
     const struct {
@@ -338,7 +289,7 @@ TEST_F(CrossProcess, AnAnswerCountsOnlyFromTheConnectionTheQuestionWentTo) {
     PeerProcess peer(session, TEST_PEER_PROGRAM, {"serve", "never answers"});
     const HWND window = peer.WaitForWindow(peerClass, "never answers");
     ASSERT_NE(window, nullptr);
-    RawPeer forger(getpid());
+    RawSessionPeer forger(getpid());
     ASSERT_TRUE(forger.IsOpen());
     // Every number the questions below may have: they come one after another from the first.
     for (std::uint32_t id = 1; id <= 64; ++id)
@@ -475,7 +426,7 @@ TEST_F(CrossProcess, AFloodOfFramesKeepsThePeersMemoryBoundedAndItAnswersOthers)
         ASSERT_NE(window, nullptr);
         const std::size_t before = PeakMemoryOf(peer.Id());
         ASSERT_TRUE(PostMessage(window, WaitForTheHost, reinterpret_cast<WPARAM>(host.m_hWnd)));
-        RawPeer raw(peer.Id());
+        RawSessionPeer raw(peer.Id());
         ASSERT_TRUE(raw.IsOpen());
         const std::vector<std::uint8_t> batch =
             Repeated(MessageFrame(flood.type, flood.id, window, Add), std::size_t{1} << 20);
