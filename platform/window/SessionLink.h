@@ -16,8 +16,15 @@
 //
 // A send waits for its answer on the session's own loop, on one thread: meanwhile it answers the
 // messages other processes send here and, unless SMTO_BLOCK, runs this process's own queue, paints
-// and timers. It ends with 0 at once when the peer is gone and after its time limit when the peer
-// does not answer; a peer that let a send run out is taken as hung until it is heard from again.
+// and timers (with SMTO_BLOCK it answers only the sends of the process it waits for, which may be
+// waiting for it in turn; the others wait in their connections). An answer counts only from the
+// connection its question went to. A send ends with 0 at once when the peer is gone and after its time
+// limit when the peer does not answer; a peer that let a send run out is taken as hung until it is
+// heard from again.
+//
+// No peer can take more than its share: input read and not handled yet, output not yet taken by the
+// peer, posts waiting in this process's queue and connections are each limited per process and in all,
+// and descriptors are kept in reserve. A peer past a limit loses the connection, its post or its send.
 
 #include "platform/base/Types.h"
 #include "platform/system/FileDescriptor.h"
