@@ -410,6 +410,16 @@ constexpr std::size_t floodBytes = std::size_t{256} << 20;
 // What a peer may take on top of what it held before the flood, in MiB.
 constexpr std::size_t floodAllowance = 96;
 
+// Whether the process's peak stayed within the allowance; always under the address sanitizer, which
+// holds freed memory back for a while, so that a peak there tells nothing of what is kept.
+bool PeakWithinAllowance([[maybe_unused]] pid_t process, [[maybe_unused]] std::size_t before) {
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#else
+    return PeakMemoryOf(process) < before + floodAllowance;
+#endif
+}
+
 TEST_F(CrossProcess, AFloodOfFramesKeepsThePeersMemoryBoundedAndItAnswersOthers) {
     host.OnReceive(Add, [](WPARAM wParam, LPARAM lParam) { return static_cast<LRESULT>(wParam) + lParam; });
     const struct {
@@ -431,7 +441,8 @@ TEST_F(CrossProcess, AFloodOfFramesKeepsThePeersMemoryBoundedAndItAnswersOthers)
         const std::vector<std::uint8_t> batch =
             Repeated(MessageFrame(flood.type, flood.id, window, Add), std::size_t{1} << 20);
         Flood(raw.Descriptor(), batch, floodBytes);
-        EXPECT_LT(PeakMemoryOf(peer.Id()), before + floodAllowance) << flood.what;
+        EXPECT_TRUE(PeakWithinAllowance(peer.Id(), before))
+            << flood.what << ": " << PeakMemoryOf(peer.Id()) << " MiB at the most, " << before << " before";
         EXPECT_TRUE(session.PumpUntil([&] { return host.Count(Add) == 1; })) << flood.what;
         EXPECT_EQ(SendMessage(window, Add, 20, 1), 21) << "after " << flood.what;
         host.Clear();
@@ -501,7 +512,8 @@ TEST_F(CrossProcess, ManyConnectionsEachHoldingMostOfAFrameKeepThePeersMemoryBou
     std::vector<std::unique_ptr<ConnectionHog>> hogs;
     for (int i = 0; i < 24; ++i)
         ASSERT_TRUE(hogs.emplace_back(std::make_unique<ConnectionHog>(peer.Id(), 8, almost))->Ready());
-    EXPECT_LT(PeakMemoryOf(peer.Id()), before + floodAllowance);
+    EXPECT_TRUE(PeakWithinAllowance(peer.Id(), before))
+        << PeakMemoryOf(peer.Id()) << " MiB at the most, " << before << " before";
     EXPECT_EQ(SendMessage(window, Add, 20, 1), 21);
 }
 
