@@ -1,5 +1,6 @@
 // Writes the seeds of the fuzz targets whose inputs are made by the code itself rather than found in
-// the test data: method files, document files, status blocks and registry files.
+// the test data: method files, document files, status blocks, registry files and the frames of the
+// session's connections.
 //
 //     fuzz_seeds <folder>      makes <folder>/<target>/... for those targets
 
@@ -7,8 +8,11 @@
 #include "host/framework/DocumentFileFormat.h"
 #include "host/method/CorvanMirelMethod.h"
 #include "host/method/MethodFileFormat.h"
+#include "platform/system/FrameReader.h"
 #include "platform/system/Registry.h"
 #include "platform/system/SqliteRegistryBackend.h"
+#include "platform/window/WindowMessages.h"
+#include "platform/window/WireMessage.h"
 #include "status/CCorvanMirelStatus.h"
 #include "status/CInletSystemStatus.h"
 #include "tests/host/method/ChangedMethod.h"
@@ -89,6 +93,44 @@ void WriteRegistrySeeds(const fs::path& folder) {
     Registry::Install(nullptr);
 }
 
+std::string Bytes(const std::vector<std::uint8_t>& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// A send or post payload as the session link writes it.
+std::string MessagePayload(std::uint32_t id, UINT message, WPARAM wParam, LPARAM lParam) {
+    WireWriter writer;
+    writer.U32(id);
+    WireMessage::Write(writer, HandleFromValue(0x1234500000007), message, wParam, lParam);
+    return Bytes(writer.Get());
+}
+
+std::string Frame(std::uint16_t type, const std::string& payload) {
+    return Bytes(
+        FrameReader::Encode(type, {reinterpret_cast<const std::uint8_t*>(payload.data()), payload.size()}));
+}
+
+void WriteSessionLinkSeeds(const fs::path& folder) {
+    std::string record = "a status record";
+    COPYDATASTRUCT copyData;
+    copyData.dwData = 0xC123;
+    copyData.cbData = static_cast<DWORD>(record.size());
+    copyData.lpData = record.data();
+    const std::string send = MessagePayload(7, WM_USER + 1, 2, 40);
+    const std::string copy =
+        MessagePayload(8, WM_COPYDATA, 0x1234500000001, reinterpret_cast<LPARAM>(&copyData));
+    const std::string post = MessagePayload(0, WM_CLOSE, 0, 0);
+    WireWriter answer;
+    answer.U32(7).U64(42);
+    WriteFile(folder / "wire_message" / "send", send);
+    WriteFile(folder / "wire_message" / "copy_data", copy);
+    WriteFile(folder / "wire_message" / "post", post);
+    // The first byte sets the pieces the stream is fed in (FrameReaderFuzzer.cpp).
+    WriteFile(folder / "frame_reader" / "session",
+              "\x05" + Frame(WireMessage::SendFrame, send) + Frame(WireMessage::SendFrame, copy) +
+                  Frame(WireMessage::PostFrame, post) + Frame(WireMessage::AnswerFrame, Bytes(answer.Get())));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -102,5 +144,6 @@ int main(int argc, char** argv) {
     WriteMethodSeeds(folder);
     WriteStatusSeeds(folder);
     WriteRegistrySeeds(folder);
+    WriteSessionLinkSeeds(folder);
     return 0;
 }

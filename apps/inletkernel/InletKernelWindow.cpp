@@ -8,6 +8,7 @@
 #include "platform/window/WindowApi.h"
 #include "platform/window/WindowMessages.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -45,6 +46,14 @@ const char* GenericRequestName(WPARAM code) {
     default:
         return nullptr;
     }
+}
+
+// The host's requests carry numbers, handles and atoms alone; the status record never comes this way.
+bool IsRequestOfTheHost(UINT message) {
+    return message != WM_INLETKERNEL_SYSTEMSTATUS.Number() && message != WM_WINDOWHELP.Number() &&
+           std::ranges::any_of(InletKernelMessages::All(), [message](const RegisteredMessageNumber* request) {
+               return request->Number() == message && message != 0;
+           });
 }
 
 } // namespace
@@ -90,6 +99,7 @@ bool InletKernelWindow::Open(std::string& error) {
     if (session.FindClass(GetInletKernelClass()) == nullptr) {
         WNDCLASS windowClass;
         windowClass.className = GetInletKernelClass();
+        windowClass.takesFromOtherProcesses = IsRequestOfTheHost;
         session.RegisterClass(windowClass);
     }
     if (!CreateEx(0, GetInletKernelClass(), "Inlet Kernel", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0)) {

@@ -36,6 +36,7 @@ bool FrameReader::TakeCompleteFrames() {
             break;
         const auto first = m_buffer.begin() + static_cast<std::ptrdiff_t>(start + headerSize);
         m_frames.push_back(Frame{type, std::vector<std::uint8_t>(first, first + length)});
+        m_queuedBytes += length;
         start += headerSize + length;
     }
     m_buffer.erase(m_buffer.begin(), m_buffer.begin() + static_cast<std::ptrdiff_t>(start));
@@ -45,5 +46,6 @@ bool FrameReader::TakeCompleteFrames() {
 Frame FrameReader::TakeFrame() {
     Frame frame = std::move(m_frames.front());
     m_frames.pop_front();
+    m_queuedBytes -= frame.payload.size();
     return frame;
 }

@@ -32,7 +32,11 @@ public:
     bool Feed(std::span<const std::uint8_t> bytes);
     bool IsDamaged() const { return m_damaged; }
     bool HasFrame() const { return !m_frames.empty(); }
+    // The type of the frame TakeFrame gives next; only while HasFrame.
+    std::uint16_t NextType() const { return m_frames.front().type; }
     Frame TakeFrame();
+    // The bytes held: those of a frame still arriving and the payloads of the frames not taken yet.
+    std::size_t Held() const { return m_buffer.size() + m_queuedBytes; }
 
 private:
     bool TakeCompleteFrames();
@@ -40,5 +44,6 @@ private:
     std::uint16_t m_highestType;
     std::vector<std::uint8_t> m_buffer;
     std::deque<Frame> m_frames;
+    std::size_t m_queuedBytes = 0;
     bool m_damaged = false;
 };

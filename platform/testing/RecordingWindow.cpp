@@ -3,12 +3,15 @@
 #include "platform/window/CWindowSession.h"
 
 #include <algorithm>
+#include <utility>
 
-RecordingWindow::RecordingWindow(const std::string& className, const std::string& title) {
+RecordingWindow::RecordingWindow(const std::string& className, const std::string& title,
+                                 std::function<bool(UINT)> takesFromOtherProcesses) {
     CWindowSession& session = CWindowSession::Current();
     if (session.FindClass(className) == nullptr) {
         WNDCLASS windowClass;
         windowClass.className = className;
+        windowClass.takesFromOtherProcesses = std::move(takesFromOtherProcesses);
         session.RegisterClass(windowClass);
     }
     CreateEx(0, className.c_str(), title.c_str(), WS_POPUP, CRect(0, 0, 100, 100), nullptr, 0);

@@ -23,7 +23,9 @@ public:
     };
     using Handler = std::function<LRESULT(WPARAM, LPARAM)>;
 
-    RecordingWindow(const std::string& className, const std::string& title);
+    // A class made here takes from other processes the private messages `takesFromOtherProcesses` names.
+    RecordingWindow(const std::string& className, const std::string& title,
+                    std::function<bool(UINT)> takesFromOtherProcesses = {});
     ~RecordingWindow() override;
 
     // Unscripted messages get the default handling.

@@ -90,6 +90,7 @@ public:
     // The link to the session's other processes, made on first use.
     SessionLink& Link();
     void PostQuit(int exitCode) { m_queue.PostQuit(exitCode); }
+    std::size_t QueuedMessageCount() const { return m_queue.Size(); }
     // Runs every queued message, then WM_PAINT for invalidated visible windows once the queue is
     // empty, then (real clock) the timers due, until nothing is left or a quit is posted.
     // Returns how many messages it dispatched.

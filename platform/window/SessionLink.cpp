@@ -6,15 +6,20 @@
 #include "platform/window/CWindowSession.h"
 #include "platform/window/WindowApi.h"
 #include "platform/window/WindowMessages.h"
+#include "platform/window/WireMessage.h"
+#include "platform/window/WireReader.h"
+#include "platform/window/WireWriter.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <exception>
+#include <fcntl.h>
 #include <filesystem>
 #include <iostream>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,136 +27,36 @@
 
 namespace {
 
-enum FrameType : std::uint16_t {
-    SendFrame = 1,
-    PostFrame,
-    AnswerFrame,
-    IsWindowFrame,
-    HighestFrame = IsWindowFrame,
-};
-
-enum ParameterKind : std::uint8_t { PlainParameters = 0, CopyData = 1 };
+using enum WireMessage::FrameType;
 
 constexpr const char* socketPrefix = "peer-";
-constexpr std::size_t maxCopyData = std::size_t{1} << 20;
-// What may wait unsent for a peer that reads nothing, before sends and posts to it fail.
+// What may wait unsent for a peer that reads nothing, before sends and posts to it fail and its
+// questions close its connection; and for all peers together.
 constexpr std::size_t maxPendingOutput = std::size_t{16} << 20;
+constexpr std::size_t maxTotalOutput = std::size_t{64} << 20;
+// What may be read and not handled yet: a connection holding this much is not read further until its
+// frames are handled; a process holding more over all its connections, or the one holding most when
+// all together hold more than the total, loses its fullest connection.
+constexpr std::size_t maxInputPerConnection = 2 * FrameReader::maxPayload;
+constexpr std::size_t maxInputPerProcess = 8 * FrameReader::maxPayload;
+constexpr std::size_t maxInputTotal = std::size_t{64} << 20;
+// Posted messages of other processes waiting in this process's queue, past which more are dropped.
+constexpr std::size_t maxQueuedPosts = 10000;
 constexpr int idleSliceMilliseconds = 10;
 constexpr int maxAcceptsAtOnce = 16;
+// Connections a process may hold here, and all processes together; a connection past either, or one
+// that would leave fewer descriptors than the reserve free for this process's own work (starting the
+// kernel, opening a file, connecting to a peer), is closed as soon as it is accepted.
+constexpr std::size_t maxConnectionsPerProcess = 8;
+constexpr std::size_t maxConnections = 256;
+constexpr rlim_t reservedDescriptors = 64;
 
-class WireWriter {
-public:
-    WireWriter& U8(std::uint8_t value) {
-        m_bytes.push_back(value);
-        return *this;
-    }
-    WireWriter& U32(std::uint32_t value) { return Little(value, 4); }
-    WireWriter& U64(std::uint64_t value) { return Little(value, 8); }
-    WireWriter& Bytes(const void* data, std::size_t size) {
-        const auto* first = static_cast<const std::uint8_t*>(data);
-        m_bytes.insert(m_bytes.end(), first, first + size);
-        return *this;
-    }
-    const std::vector<std::uint8_t>& Get() const { return m_bytes; }
-
-private:
-    WireWriter& Little(std::uint64_t value, int size) {
-        for (int i = 0; i < size; ++i)
-            m_bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-        return *this;
-    }
-    std::vector<std::uint8_t> m_bytes;
-};
-
-// Every read is checked against the end; one short read spoils the whole payload.
-class WireReader {
-public:
-    explicit WireReader(const std::vector<std::uint8_t>& bytes)
-        : m_bytes(bytes) {}
-    std::uint8_t U8() { return static_cast<std::uint8_t>(Little(1)); }
-    std::uint32_t U32() { return static_cast<std::uint32_t>(Little(4)); }
-    std::uint64_t U64() { return Little(8); }
-    const std::uint8_t* Bytes(std::size_t size) {
-        if (!m_ok || m_bytes.size() - m_position < size) {
-            m_ok = false;
-            return nullptr;
-        }
-        const std::uint8_t* first = m_bytes.data() + m_position;
-        m_position += size;
-        return first;
-    }
-    // Everything read, nothing left over.
-    bool Whole() const { return m_ok && m_position == m_bytes.size(); }
-
-private:
-    std::uint64_t Little(int size) {
-        const std::uint8_t* first = Bytes(static_cast<std::size_t>(size));
-        std::uint64_t value = 0;
-        for (int i = 0; first != nullptr && i < size; ++i)
-            value |= static_cast<std::uint64_t>(first[i]) << (8 * i);
-        return value;
-    }
-    const std::vector<std::uint8_t>& m_bytes;
-    std::size_t m_position = 0;
-    bool m_ok = true;
-};
-
-// A message and its parameters as they travel; the copy-data record rides along as bytes.
-struct WireMessage {
-    HWND window = nullptr;
-    UINT message = 0;
-    WPARAM wParam = 0;
-    LPARAM lParam = 0;
-    ParameterKind kind = PlainParameters;
-    COPYDATASTRUCT copyData;
-    std::vector<std::uint8_t> copyBytes;
-};
-
-void WriteMessage(WireWriter& writer, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    writer.U64(ValueOfHandle(window)).U32(message).U64(wParam);
-    if (message != WM_COPYDATA) {
-        writer.U64(static_cast<std::uint64_t>(lParam)).U8(PlainParameters);
-        return;
-    }
-    const auto* copyData = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
-    writer.U64(0).U8(CopyData).U64(copyData->dwData).U32(copyData->cbData);
-    writer.Bytes(copyData->lpData, copyData->lpData != nullptr ? copyData->cbData : 0);
-}
-
-// A copy-data message crosses with its record, and only with one of the limit's size.
-bool CopyDataFits(UINT message, LPARAM lParam) {
-    if (message != WM_COPYDATA)
+bool LeavesTheReserve(int descriptor) {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
         return true;
-    if (lParam == 0)
-        return false;
-    const auto* copyData = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
-    return copyData->cbData <= maxCopyData && (copyData->lpData != nullptr || copyData->cbData == 0);
-}
-
-std::optional<WireMessage> ReadMessage(WireReader& reader) {
-    WireMessage wire;
-    wire.window = HandleFromValue(static_cast<std::uintptr_t>(reader.U64()));
-    wire.message = reader.U32();
-    wire.wParam = static_cast<WPARAM>(reader.U64());
-    wire.lParam = static_cast<LPARAM>(reader.U64());
-    const std::uint8_t kind = reader.U8();
-    if (kind == CopyData && wire.message == WM_COPYDATA) {
-        wire.copyData.dwData = static_cast<ULONG_PTR>(reader.U64());
-        const std::uint32_t size = reader.U32();
-        if (size > maxCopyData)
-            return std::nullopt;
-        const std::uint8_t* bytes = reader.Bytes(size);
-        if (bytes == nullptr)
-            return std::nullopt;
-        wire.copyBytes.assign(bytes, bytes + size);
-        wire.copyData.cbData = size;
-    } else if (kind != PlainParameters || wire.message == WM_COPYDATA) {
-        return std::nullopt;
-    }
-    wire.kind = static_cast<ParameterKind>(kind);
-    if (!reader.Whole())
-        return std::nullopt;
-    return wire;
+    // Descriptors are given lowest first: a high one means few are free.
+    return static_cast<rlim_t>(descriptor) + reservedDescriptors < limit.rlim_cur;
 }
 
 } // namespace
@@ -211,6 +116,16 @@ bool SessionLink::CanCross(UINT message, LPARAM lParam) {
     }
 }
 
+bool SessionLink::Takes(HWND window, UINT message, LPARAM lParam) const {
+    if (ProcessOf(window) != m_process || !m_session.IsWindow(window) || !CanCross(message, lParam))
+        return false;
+    if (message < WM_USER)
+        return true;
+    const std::shared_ptr<const WNDCLASS>& windowClass = m_session.FindWindowRecord(window)->windowClass;
+    return windowClass != nullptr && windowClass->takesFromOtherProcesses &&
+           windowClass->takesFromOtherProcesses(message);
+}
+
 bool SessionLink::Listen() {
     if (m_listener.IsOpen() || m_listenFailed)
         return m_listener.IsOpen();
@@ -219,6 +134,7 @@ bool SessionLink::Listen() {
         m_folder = SessionScope::RuntimeDirectory();
         m_socketPath = SocketPathOf(m_process);
         m_listener = UnixSocket::Listen(m_socketPath, error);
+        m_spare = FileDescriptor(open("/dev/null", O_RDONLY | O_CLOEXEC));
         m_directory.emplace(m_folder + "/" + WindowDirectory::fileName,
                             [this](pid_t process) { return IsAlive(process); });
         if (m_listener.IsOpen())
@@ -319,12 +235,12 @@ std::uint32_t SessionLink::NextRequestId() {
 
 std::optional<LRESULT> SessionLink::Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT flags,
                                          DWORD timeoutMilliseconds) {
-    if (!CanCross(message, lParam) || !CopyDataFits(message, lParam))
+    if (!CanCross(message, lParam) || !WireMessage::CopyDataFits(message, lParam))
         return std::nullopt;
     const std::uint32_t id = NextRequestId();
     WireWriter writer;
     writer.U32(id);
-    WriteMessage(writer, window, message, wParam, lParam);
+    WireMessage::Write(writer, window, message, wParam, lParam);
     const std::optional<std::uint64_t> answer =
         Ask(ProcessOf(window), SendFrame, writer.Get(), id, flags, timeoutMilliseconds);
     if (!answer)
@@ -337,11 +253,11 @@ BOOL SessionLink::Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     if (message == WM_COPYDATA || !CanCross(message, lParam))
         return FALSE;
     const ConnectionPtr connection = ConnectionTo(ProcessOf(window));
-    if (connection == nullptr || connection->output.size() > maxPendingOutput)
+    if (connection == nullptr || !CanQueueOutput(*connection))
         return FALSE;
     WireWriter writer;
     writer.U32(0);
-    WriteMessage(writer, window, message, wParam, lParam);
+    WireMessage::Write(writer, window, message, wParam, lParam);
     Write(connection, PostFrame, writer.Get());
     return connection->closed ? FALSE : TRUE;
 }
@@ -370,7 +286,7 @@ std::optional<std::uint64_t> SessionLink::Ask(pid_t process, std::uint16_t type,
     if ((flags & SMTO_ABORTIFHUNG) != 0 && m_hung.count(process) != 0)
         return std::nullopt;
     const ConnectionPtr connection = ConnectionTo(process);
-    if (connection == nullptr || connection->output.size() > maxPendingOutput)
+    if (connection == nullptr || !CanQueueOutput(*connection))
         return std::nullopt;
     const Deadline deadline =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMilliseconds);
@@ -380,7 +296,7 @@ std::optional<std::uint64_t> SessionLink::Ask(pid_t process, std::uint16_t type,
 
 std::optional<std::uint64_t> SessionLink::Await(const ConnectionPtr& connection, std::uint32_t id,
                                                 Deadline deadline, bool block) {
-    m_awaited.insert(id);
+    m_awaited[id] = connection.get();
     std::optional<std::uint64_t> answer;
     for (;;) {
         if (const auto found = m_answers.find(id); found != m_answers.end()) {
@@ -405,19 +321,24 @@ std::optional<std::uint64_t> SessionLink::Await(const ConnectionPtr& connection,
 }
 
 void SessionLink::Pump(int milliseconds) {
-    RunDeferred();
     PollOnce(milliseconds, false);
     ForgetClosed();
 }
 
 void SessionLink::PollOnce(int milliseconds, bool block) {
     const std::vector<ConnectionPtr> connections = m_connections;
+    // Frames left from an earlier round are handled first, and then nothing is waited for.
+    if (HandleFrames(connections, block))
+        milliseconds = 0;
     std::vector<pollfd> watched;
     if (m_listener.IsOpen())
         watched.push_back(pollfd{m_listener.Get(), POLLIN, 0});
     for (const ConnectionPtr& connection : connections) {
-        const short events = static_cast<short>(POLLIN | (connection->output.empty() ? 0 : POLLOUT));
-        watched.push_back(pollfd{connection->closed ? -1 : connection->fd.Get(), events, 0});
+        // A connection holding its share of input is read again once its frames are handled.
+        const short events =
+            static_cast<short>((connection->reader.Held() < maxInputPerConnection ? POLLIN : 0) |
+                               (connection->output.empty() ? 0 : POLLOUT));
+        watched.push_back(pollfd{connection->closed || events == 0 ? -1 : connection->fd.Get(), events, 0});
     }
     if (watched.empty()) {
         if (milliseconds > 0)
@@ -436,10 +357,53 @@ void SessionLink::PollOnce(int milliseconds, bool block) {
         if ((events & (POLLIN | POLLHUP | POLLERR)) != 0)
             Read(connections[i]);
     }
+    LimitInput();
+    HandleFrames(connections, block);
+}
+
+bool SessionLink::HandleFrames(const std::vector<ConnectionPtr>& connections, bool block) {
+    bool handled = false;
     for (const ConnectionPtr& connection : connections) {
-        while (!connection->closed && connection->reader.HasFrame())
-            Handle(connection, connection->reader.TakeFrame(), block);
+        while (!connection->closed && connection->reader.HasFrame() &&
+               !WaitsForTheBlock(*connection, block)) {
+            Handle(connection, connection->reader.TakeFrame());
+            handled = true;
+        }
     }
+    return handled;
+}
+
+bool SessionLink::WaitsForTheBlock(const Connection& connection, bool block) const {
+    return block && connection.reader.NextType() == SendFrame && !AwaitsAnswerFrom(connection.process);
+}
+
+void SessionLink::LimitInput() {
+    for (;;) {
+        std::map<pid_t, std::size_t> heldBy;
+        std::size_t total = 0;
+        for (const ConnectionPtr& connection : m_connections) {
+            if (!connection->closed) {
+                heldBy[connection->process] += connection->reader.Held();
+                total += connection->reader.Held();
+            }
+        }
+        const auto most = std::ranges::max_element(heldBy, {}, &std::pair<const pid_t, std::size_t>::second);
+        if (most == heldBy.end() || (most->second <= maxInputPerProcess && total <= maxInputTotal))
+            return;
+        CloseFullestOf(most->first);
+    }
+}
+
+void SessionLink::CloseFullestOf(pid_t process) {
+    Connection* fullest = nullptr;
+    for (const ConnectionPtr& connection : m_connections) {
+        if (!connection->closed && connection->process == process &&
+            (fullest == nullptr || connection->reader.Held() > fullest->reader.Held()))
+            fullest = connection.get();
+    }
+    std::cerr << "[session] a connection of process " << process
+              << " held too much unhandled input; closed\n";
+    Close(*fullest);
 }
 
 void SessionLink::AcceptWaiting() {
@@ -449,15 +413,43 @@ void SessionLink::AcceptWaiting() {
         FileDescriptor fd = UnixSocket::Accept(m_listener.Get());
         if (fd.IsOpen()) {
             const pid_t process = UnixSocket::PeerProcess(fd.Get()).value_or(0);
-            Adopt(std::move(fd), process);
-        } else if (errno == EAGAIN || errno == EWOULDBLOCK)
+            if (HasRoomFor(process) && LeavesTheReserve(fd.Get()))
+                Adopt(std::move(fd), process);
+        } else if (errno == EMFILE || errno == ENFILE) {
+            if (!RefuseWithTheSpare())
+                return;
+        } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
             return;
+        }
     }
+}
+
+bool SessionLink::HasRoomFor(pid_t process) const {
+    std::size_t open = 0;
+    std::size_t ofProcess = 0;
+    for (const ConnectionPtr& connection : m_connections) {
+        if (!connection->closed) {
+            ++open;
+            ofProcess += connection->process == process ? 1 : 0;
+        }
+    }
+    return open < maxConnections && ofProcess < maxConnectionsPerProcess;
+}
+
+// With no descriptor free, a waiting connection cannot be taken even to be closed, and would be
+// reported again at once: the spare descriptor makes room to take it and close it.
+bool SessionLink::RefuseWithTheSpare() {
+    if (!m_spare.IsOpen())
+        return false;
+    m_spare.Close();
+    FileDescriptor(accept4(m_listener.Get(), nullptr, nullptr, SOCK_CLOEXEC)).Close();
+    m_spare = FileDescriptor(open("/dev/null", O_RDONLY | O_CLOEXEC));
+    return true;
 }
 
 void SessionLink::Read(const ConnectionPtr& connection) {
     std::uint8_t buffer[65536];
-    while (!connection->closed) {
+    while (!connection->closed && connection->reader.Held() < maxInputPerConnection) {
         const ssize_t count = recv(connection->fd.Get(), buffer, sizeof buffer, MSG_DONTWAIT);
         if (count > 0) {
             if (!connection->reader.Feed(
@@ -474,23 +466,29 @@ void SessionLink::Read(const ConnectionPtr& connection) {
     }
 }
 
-void SessionLink::Handle(const ConnectionPtr& connection, Frame frame, bool block) {
+void SessionLink::Handle(const ConnectionPtr& connection, const Frame& frame) {
     m_hung.erase(connection->process);
-    if (frame.type == AnswerFrame) {
-        WireReader reader(frame.payload);
-        const std::uint32_t id = reader.U32();
-        const std::uint64_t result = reader.U64();
-        if (!reader.Whole())
-            Close(*connection);
-        else if (m_awaited.count(id) != 0)
-            m_answers[id] = result;
-        return;
-    }
-    if (frame.type == SendFrame && block) {
-        m_deferred.emplace_back(connection, std::move(frame));
-        return;
-    }
+    if (frame.type == AnswerFrame)
+        return TakeAnswer(connection, frame);
     Answer(connection, frame);
+}
+
+void SessionLink::TakeAnswer(const ConnectionPtr& connection, const Frame& frame) {
+    WireReader reader(frame.payload);
+    const std::uint32_t id = reader.U32();
+    const std::uint64_t result = reader.U64();
+    if (!reader.Whole())
+        return Close(*connection);
+    // Any process could name the number of a question; only the one asked answers it.
+    const auto awaited = m_awaited.find(id);
+    if (awaited != m_awaited.end() && awaited->second == connection.get())
+        m_answers[id] = result;
+}
+
+bool SessionLink::AwaitsAnswerFrom(pid_t process) const {
+    return process > 0 && std::ranges::any_of(m_awaited, [process](const auto& awaited) {
+               return awaited.second->process == process;
+           });
 }
 
 void SessionLink::AnswerIsWindow(const ConnectionPtr& connection, const Frame& frame) {
@@ -501,7 +499,7 @@ void SessionLink::AnswerIsWindow(const ConnectionPtr& connection, const Frame& f
         return Close(*connection);
     WireWriter writer;
     writer.U32(id).U64(m_session.IsWindow(window) ? 1 : 0);
-    Write(connection, AnswerFrame, writer.Get());
+    Reply(connection, writer.Get());
 }
 
 void SessionLink::Answer(const ConnectionPtr& connection, const Frame& frame) {
@@ -509,19 +507,18 @@ void SessionLink::Answer(const ConnectionPtr& connection, const Frame& frame) {
         return AnswerIsWindow(connection, frame);
     WireReader reader(frame.payload);
     const std::uint32_t id = reader.U32();
-    std::optional<WireMessage> wire = ReadMessage(reader);
+    std::optional<WireMessage> wire = WireMessage::Read(reader);
     const bool posted = frame.type == PostFrame;
-    if (!wire || posted != (id == 0) || (posted && wire->kind != PlainParameters))
+    if (!wire || posted != (id == 0) || (posted && wire->kind != WireMessage::PlainParameters))
         return Close(*connection);
-    // Only this process's own windows, and only what may cross: a peer's numbers are never addresses.
-    const bool deliverable = ProcessOf(wire->window) == m_process && m_session.IsWindow(wire->window) &&
-                             CanCross(wire->message, wire->lParam);
+    // Only this process's own windows, and only what they take: a peer's numbers are never addresses.
+    const bool deliverable = Takes(wire->window, wire->message, wire->lParam);
     if (posted) {
-        if (deliverable)
+        if (deliverable && m_session.QueuedMessageCount() < maxQueuedPosts)
             m_session.Post(wire->window, wire->message, wire->wParam, wire->lParam);
         return;
     }
-    if (wire->kind == CopyData) {
+    if (wire->kind == WireMessage::CopyData) {
         wire->copyData.lpData = wire->copyBytes.empty() ? nullptr : wire->copyBytes.data();
         wire->lParam = reinterpret_cast<LPARAM>(&wire->copyData);
     }
@@ -531,16 +528,22 @@ void SessionLink::Answer(const ConnectionPtr& connection, const Frame& frame) {
     m_sender = outerSender;
     WireWriter writer;
     writer.U32(id).U64(static_cast<std::uint64_t>(result));
-    Write(connection, AnswerFrame, writer.Get());
+    Reply(connection, writer.Get());
 }
 
-void SessionLink::RunDeferred() {
-    while (!m_deferred.empty()) {
-        auto [connection, frame] = std::move(m_deferred.front());
-        m_deferred.pop_front();
-        if (!connection->closed)
-            Answer(connection, frame);
-    }
+// A peer that asks and never reads its answers is let go rather than kept in memory.
+void SessionLink::Reply(const ConnectionPtr& connection, const std::vector<std::uint8_t>& payload) {
+    if (CanQueueOutput(*connection))
+        Write(connection, AnswerFrame, payload);
+    else
+        Close(*connection);
+}
+
+bool SessionLink::CanQueueOutput(const Connection& connection) const {
+    std::size_t total = 0;
+    for (const ConnectionPtr& other : m_connections)
+        total += other->output.size();
+    return connection.output.size() <= maxPendingOutput && total <= maxTotalOutput;
 }
 
 void SessionLink::Write(const ConnectionPtr& connection, std::uint16_t type,

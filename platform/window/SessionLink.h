@@ -8,14 +8,23 @@
 // checked and limited (FrameReader), and a damaged stream closes its connection and nothing else.
 //
 // No pointer crosses: WM_COPYDATA's record travels as bytes and is valid in the receiver during the
-// call only; the system messages whose parameters are addresses are refused (0 / FALSE); numbers,
-// handles, atoms and registered messages pass as they are. Private messages (WM_USER and up, registered
-// ones) are taken to carry numbers, so one whose parameter is an address must travel as copy-data.
+// call only; the system messages whose parameters are addresses are refused (0 / FALSE); those known to
+// carry numbers, handles and atoms pass as they are. A private message (WM_USER and up, registered ones)
+// may carry an address, so the receiver takes one from another process only when the window's class says
+// it does (WNDCLASS::takesFromOtherProcesses); the rest are answered 0 unseen. An address travels as
+// copy-data.
 //
 // A send waits for its answer on the session's own loop, on one thread: meanwhile it answers the
 // messages other processes send here and, unless SMTO_BLOCK, runs this process's own queue, paints
-// and timers. It ends with 0 at once when the peer is gone and after its time limit when the peer
-// does not answer; a peer that let a send run out is taken as hung until it is heard from again.
+// and timers (with SMTO_BLOCK it answers only the sends of the process it waits for, which may be
+// waiting for it in turn; the others wait in their connections). An answer counts only from the
+// connection its question went to. A send ends with 0 at once when the peer is gone and after its time
+// limit when the peer does not answer; a peer that let a send run out is taken as hung until it is
+// heard from again.
+//
+// No peer can take more than its share: input read and not handled yet, output not yet taken by the
+// peer, posts waiting in this process's queue and connections are each limited per process and in all,
+// and descriptors are kept in reserve. A peer past a limit loses the connection, its post or its send.
 
 #include "platform/base/Types.h"
 #include "platform/system/FileDescriptor.h"
@@ -25,7 +34,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -47,6 +55,8 @@ public:
     static pid_t ProcessOf(HWND window);
     // Whether a message may cross with these parameters: not when one is an address of this process.
     static bool CanCross(UINT message, LPARAM lParam);
+    // Whether a message from another process may reach `window` of this process.
+    bool Takes(HWND window, UINT message, LPARAM lParam) const;
 
     // Starts listening once; false (with the reason on the error stream, once) when the session's
     // folder cannot be used, and the process's windows are then reachable from itself only.
@@ -88,15 +98,26 @@ private:
                                      DWORD timeoutMilliseconds);
     std::optional<std::uint64_t> Await(const ConnectionPtr& connection, std::uint32_t id, Deadline deadline,
                                        bool block);
-    // Waits up to `milliseconds` for input, reads it and handles the frames; sends to this process's
-    // windows are put aside while `block`.
+    // Waits up to `milliseconds` for input, reads it and handles the frames; while `block`, sends
+    // to this process's windows wait in their connection.
     void PollOnce(int milliseconds, bool block);
+    // True when a frame was handled.
+    bool HandleFrames(const std::vector<ConnectionPtr>& connections, bool block);
+    bool WaitsForTheBlock(const Connection& connection, bool block) const;
+    void LimitInput();
+    void CloseFullestOf(pid_t process);
     void AcceptWaiting();
+    bool HasRoomFor(pid_t process) const;
+    bool RefuseWithTheSpare();
     void Read(const ConnectionPtr& connection);
-    void Handle(const ConnectionPtr& connection, Frame frame, bool block);
+    void Handle(const ConnectionPtr& connection, const Frame& frame);
+    void TakeAnswer(const ConnectionPtr& connection, const Frame& frame);
+    // A send of the process this one waits for is answered even while the wait blocks: it may wait for us.
+    bool AwaitsAnswerFrom(pid_t process) const;
     void Answer(const ConnectionPtr& connection, const Frame& frame);
     void AnswerIsWindow(const ConnectionPtr& connection, const Frame& frame);
-    void RunDeferred();
+    void Reply(const ConnectionPtr& connection, const std::vector<std::uint8_t>& payload);
+    bool CanQueueOutput(const Connection& connection) const;
     void Write(const ConnectionPtr& connection, std::uint16_t type, const std::vector<std::uint8_t>& payload);
     void Flush(Connection& connection);
     void Close(Connection& connection);
@@ -113,14 +134,16 @@ private:
     std::string m_folder;
     std::string m_socketPath;
     FileDescriptor m_listener;
+    // Kept open to be given up when every other descriptor is taken.
+    FileDescriptor m_spare;
     bool m_listenFailed = false;
     std::optional<WindowDirectory> m_directory;
     std::vector<ConnectionPtr> m_connections;
     std::map<pid_t, ConnectionPtr> m_byProcess;
-    std::set<std::uint32_t> m_awaited;
+    // The questions waited for, each with the connection whose answer alone counts.
+    std::map<std::uint32_t, const Connection*> m_awaited;
     std::map<std::uint32_t, std::uint64_t> m_answers;
     std::set<pid_t> m_hung;
-    std::deque<std::pair<ConnectionPtr, Frame>> m_deferred;
     std::uint32_t m_nextRequestId = 0;
     pid_t m_sender = 0;
 };

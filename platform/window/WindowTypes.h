@@ -89,6 +89,9 @@ struct WNDCLASS {
     HCURSOR cursor = nullptr;
     HBRUSH background = nullptr;
     std::function<CWnd*()> createObject;
+    // Which private messages (WM_USER and up, registered ones) a window of the class takes from
+    // another process. Without it none: their parameters may be addresses, meaningless there.
+    std::function<bool(UINT message)> takesFromOtherProcesses;
 };
 
 // Class styles.

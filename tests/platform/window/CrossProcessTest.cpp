@@ -3,16 +3,24 @@
 #include "platform/system/UnixSocket.h"
 #include "platform/testing/RecordingWindow.h"
 #include "platform/window/WindowApi.h"
+#include "platform/window/WireMessage.h"
 #include "tests/platform/window/PeerMessages.h"
 #include "tests/support/PeerProcess.h"
+#include "tests/support/RawSessionPeer.h"
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
 #include <poll.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -29,10 +37,14 @@ std::string Number(HWND window) {
 
 void NoTimer(HWND, UINT, UINT_PTR, DWORD) {}
 
+std::string SocketOf(pid_t process) {
+    return RawSessionPeer::SocketOf(process);
+}
+
 class CrossProcess : public ::testing::Test {
 protected:
     CrossProcessSession session;
-    RecordingWindow host{hostClass, "host"};
+    RecordingWindow host{hostClass, "host", IsPeerMessage};
 };
 
 TEST_F(CrossProcess, WindowsOfAnotherProcessAreFoundAskedAndForgottenWhenItEnds) {
@@ -245,6 +257,63 @@ TEST_F(CrossProcess, MessagesCarryingAddressesOfThisProcessAreRefused) {
     EXPECT_EQ(SendMessage(window, Add, 3, 4), 7) << "numbers pass";
 }
 
+TEST_F(CrossProcess, APrivateMessageItsClassDoesNotTakeFromOtherProcessesIsAnsweredZeroUnseen) {
+    PeerProcess peer(session, TEST_PEER_PROGRAM, {"serve", "guarded"});
+    const HWND window = peer.WaitForWindow(peerClass, "guarded");
+    ASSERT_NE(window, nullptr);
+    RawSessionPeer raw(peer.Id());
+    ASSERT_TRUE(raw.IsOpen());
+    constexpr LPARAM notAnAddress = 0x41414141;
+    const struct {
+        const char* what;
+        UINT message;
+    } cases[] = {
+        {"private", ReadsAddress},
+        {"registered", RegisterWindowMessage(readsAddressName)},
+    };
+    std::uint32_t id = 0;
+    for (const auto& message : cases) {
+        ASSERT_TRUE(raw.WriteMessage(WireMessage::PostFrame, 0, window, message.message, notAnAddress))
+            << message.what;
+        ASSERT_TRUE(raw.WriteMessage(WireMessage::SendFrame, ++id, window, message.message, notAnAddress))
+            << message.what;
+        EXPECT_EQ(raw.AnswerTo(id), std::optional<std::uint64_t>(0)) << message.what;
+        EXPECT_EQ(SendMessage(window, message.message, 0, notAnAddress), 0) << message.what;
+        EXPECT_EQ(SendMessage(window, Add, 20, 1), 21) << "the peer lives on after the " << message.what;
+    }
+    ASSERT_TRUE(raw.WriteMessage(WireMessage::SendFrame, ++id, window, Add, 22));
+    EXPECT_EQ(raw.AnswerTo(id), std::optional<std::uint64_t>(22)) << "what the class takes still arrives";
+}
+
+TEST_F(CrossProcess, AnAnswerCountsOnlyFromTheConnectionTheQuestionWentTo) {
+    PeerProcess peer(session, TEST_PEER_PROGRAM, {"serve", "never answers"});
+    const HWND window = peer.WaitForWindow(peerClass, "never answers");
+    ASSERT_NE(window, nullptr);
+    RawSessionPeer forger(getpid());
+    ASSERT_TRUE(forger.IsOpen());
+    // Every number the questions below may have: they come one after another from the first.
+    for (std::uint32_t id = 1; id <= 64; ++id)
+        ASSERT_TRUE(forger.WriteAnswer(id, 0x4242));
+    for (const UINT flags : {SMTO_NORMAL, SMTO_BLOCK}) {
+        DWORD_PTR result = 99;
+        EXPECT_EQ(SendMessageTimeout(window, Hang, 0, 0, flags, 300, &result), 0) << flags;
+        EXPECT_EQ(result, 99u) << flags;
+    }
+}
+
+TEST_F(CrossProcess, TwoProcessesThatBlockInSendsToEachOtherAnswerBoth) {
+    host.OnReceive(Add, [](WPARAM wParam, LPARAM lParam) { return static_cast<LRESULT>(wParam) + lParam; });
+    PeerProcess peer(session, TEST_PEER_PROGRAM, {"serve", "blocks too"});
+    const HWND window = peer.WaitForWindow(peerClass, "blocks too");
+    ASSERT_NE(window, nullptr);
+    DWORD_PTR result = 0;
+    EXPECT_NE(SendMessageTimeout(window, BlockingCallBack, reinterpret_cast<WPARAM>(host.m_hWnd), 0,
+                                 SMTO_BLOCK, 60000, &result),
+              0);
+    EXPECT_EQ(result, 105u) << "the peer's send, made while this one waits, was answered 5";
+    EXPECT_EQ(host.Count(Add), 1);
+}
+
 std::vector<std::uint8_t> Header(std::uint32_t magic, std::uint16_t type, std::uint16_t reserved,
                                  std::uint32_t length) {
     std::vector<std::uint8_t> bytes = FrameReader::Encode(type, {});
@@ -266,7 +335,7 @@ TEST_F(CrossProcess, AFrameOfGarbageOrTooLongClosesThatConnectionAndTheReceiverG
     PeerProcess peer(session, TEST_PEER_PROGRAM, {"serve", "receiver"});
     const HWND window = peer.WaitForWindow(peerClass, "receiver");
     ASSERT_NE(window, nullptr);
-    const std::string socketPath = SessionScope::RuntimeDirectory() + "/peer-" + std::to_string(peer.Id());
+    const std::string socketPath = SocketOf(peer.Id());
     const std::uint8_t truncatedSend[] = {1, 0, 0};
     const std::vector<std::uint8_t> garbage(64, 0x5A);
     const struct {
@@ -289,6 +358,163 @@ TEST_F(CrossProcess, AFrameOfGarbageOrTooLongClosesThatConnectionAndTheReceiverG
         EXPECT_TRUE(session.PumpUntil([&] { return ClosedByPeer(raw.Get()); })) << frame.what;
         EXPECT_EQ(SendMessage(window, Add, 20, 1), 21) << "after " << frame.what;
     }
+}
+
+// The most memory the process has held so far, in MiB.
+std::size_t PeakMemoryOf(pid_t process) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with("VmHWM:"))
+            return std::stoul(line.substr(6)) / 1024;
+    }
+    return 0;
+}
+
+// Writes `batch` again and again until `total` bytes went or the reader closes or stops reading; the
+// bytes written.
+std::size_t Flood(int fd, const std::vector<std::uint8_t>& batch, std::size_t total) {
+    std::size_t written = 0;
+    std::size_t offset = 0;
+    while (written < total) {
+        pollfd watched{fd, POLLOUT, 0};
+        if (poll(&watched, 1, 2000) != 1 || (watched.revents & POLLOUT) == 0)
+            break;
+        const ssize_t count =
+            send(fd, batch.data() + offset, batch.size() - offset, MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (count < 0 && errno == EAGAIN)
+            continue;
+        if (count <= 0)
+            break;
+        written += static_cast<std::size_t>(count);
+        offset = (offset + static_cast<std::size_t>(count)) % batch.size();
+    }
+    return written;
+}
+
+std::vector<std::uint8_t> Repeated(const std::vector<std::uint8_t>& frame, std::size_t bytes) {
+    std::vector<std::uint8_t> batch;
+    while (batch.size() < bytes)
+        batch.insert(batch.end(), frame.begin(), frame.end());
+    return batch;
+}
+
+std::vector<std::uint8_t> MessageFrame(std::uint16_t type, std::uint32_t id, HWND window, UINT message) {
+    WireWriter writer;
+    writer.U32(id);
+    WireMessage::Write(writer, window, message, 1, 2);
+    return FrameReader::Encode(type, writer.Get());
+}
+
+constexpr std::size_t floodBytes = std::size_t{256} << 20;
+// What a peer may take on top of what it held before the flood, in MiB.
+constexpr std::size_t floodAllowance = 96;
+
+// Whether the process's peak stayed within the allowance; always under the address sanitizer, which
+// holds freed memory back for a while, so that a peak there tells nothing of what is kept.
+bool PeakWithinAllowance([[maybe_unused]] pid_t process, [[maybe_unused]] std::size_t before) {
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#else
+    return PeakMemoryOf(process) < before + floodAllowance;
+#endif
+}
+
+TEST_F(CrossProcess, AFloodOfFramesKeepsThePeersMemoryBoundedAndItAnswersOthers) {
+    host.OnReceive(Add, [](WPARAM wParam, LPARAM lParam) { return static_cast<LRESULT>(wParam) + lParam; });
+    const struct {
+        const char* what;
+        std::uint16_t type;
+        std::uint32_t id;
+    } cases[] = {
+        {"posts while it blocks in a send", WireMessage::PostFrame, 0},
+        {"sends whose answers are never read", WireMessage::SendFrame, 1},
+    };
+    for (const auto& flood : cases) {
+        PeerProcess peer(session, TEST_PEER_PROGRAM, {"serve", flood.what});
+        const HWND window = peer.WaitForWindow(peerClass, flood.what);
+        ASSERT_NE(window, nullptr);
+        const std::size_t before = PeakMemoryOf(peer.Id());
+        ASSERT_TRUE(PostMessage(window, WaitForTheHost, reinterpret_cast<WPARAM>(host.m_hWnd)));
+        RawSessionPeer raw(peer.Id());
+        ASSERT_TRUE(raw.IsOpen());
+        const std::vector<std::uint8_t> batch =
+            Repeated(MessageFrame(flood.type, flood.id, window, Add), std::size_t{1} << 20);
+        Flood(raw.Descriptor(), batch, floodBytes);
+        EXPECT_TRUE(PeakWithinAllowance(peer.Id(), before))
+            << flood.what << ": " << PeakMemoryOf(peer.Id()) << " MiB at the most, " << before << " before";
+        EXPECT_TRUE(session.PumpUntil([&] { return host.Count(Add) == 1; })) << flood.what;
+        EXPECT_EQ(SendMessage(window, Add, 20, 1), 21) << "after " << flood.what;
+        host.Clear();
+    }
+}
+
+// Another process of this user that opens `count` connections to a process's socket, writes `bytes` on
+// each and holds them.
+class ConnectionHog {
+public:
+    ConnectionHog(pid_t process, int count, const std::vector<std::uint8_t>& bytes = {}) {
+        int ready[2];
+        if (pipe(ready) != 0)
+            return;
+        m_id = fork();
+        if (m_id == 0) {
+            std::vector<FileDescriptor> held;
+            for (int i = 0; i < count; ++i) {
+                held.push_back(UnixSocket::Connect(SocketOf(process)));
+                if (held.back().IsOpen() && !bytes.empty())
+                    Flood(held.back().Get(), bytes, bytes.size());
+            }
+            const char done = 1;
+            [[maybe_unused]] const ssize_t told = write(ready[1], &done, 1);
+            pause();
+            _exit(0);
+        }
+        char done = 0;
+        close(ready[1]);
+        m_ready = m_id > 0 && read(ready[0], &done, 1) == 1;
+        close(ready[0]);
+    }
+    ~ConnectionHog() {
+        if (m_id > 0) {
+            kill(m_id, SIGKILL);
+            waitpid(m_id, nullptr, 0);
+        }
+    }
+    ConnectionHog(const ConnectionHog&) = delete;
+    ConnectionHog& operator=(const ConnectionHog&) = delete;
+    bool Ready() const { return m_ready; }
+
+private:
+    pid_t m_id = -1;
+    bool m_ready = false;
+};
+
+TEST_F(CrossProcess, AProcessOpeningConnectionsWithoutEndLeavesThePeerReachableByOthers) {
+    PeerProcess peer(session, TEST_PEER_PROGRAM, {"serve", "crowded"});
+    const HWND window = peer.WaitForWindow(peerClass, "crowded");
+    ASSERT_NE(window, nullptr);
+    rlimit few{128, 128};
+    ASSERT_EQ(prlimit(peer.Id(), RLIMIT_NOFILE, &few, nullptr), 0);
+    ConnectionHog hog(peer.Id(), 400);
+    ASSERT_TRUE(hog.Ready());
+    EXPECT_EQ(SendMessage(window, Add, 20, 1), 21) << "a new connection of another process is taken";
+}
+
+TEST_F(CrossProcess, ManyConnectionsEachHoldingMostOfAFrameKeepThePeersMemoryBounded) {
+    PeerProcess peer(session, TEST_PEER_PROGRAM, {"serve", "held"});
+    const HWND window = peer.WaitForWindow(peerClass, "held");
+    ASSERT_NE(window, nullptr);
+    const std::size_t before = PeakMemoryOf(peer.Id());
+    std::vector<std::uint8_t> almost =
+        Header(FrameReader::magic, WireMessage::SendFrame, 0, FrameReader::maxPayload);
+    almost.resize(FrameReader::maxPayload + FrameReader::headerSize - 256, 0);
+    std::vector<std::unique_ptr<ConnectionHog>> hogs;
+    for (int i = 0; i < 24; ++i)
+        ASSERT_TRUE(hogs.emplace_back(std::make_unique<ConnectionHog>(peer.Id(), 8, almost))->Ready());
+    EXPECT_TRUE(PeakWithinAllowance(peer.Id(), before))
+        << PeakMemoryOf(peer.Id()) << " MiB at the most, " << before << " before";
+    EXPECT_EQ(SendMessage(window, Add, 20, 1), 21);
 }
 
 } // namespace

@@ -19,9 +19,21 @@ inline constexpr UINT CallBack =
 inline constexpr UINT Quit = WM_USER + 4; // ends the peer
 inline constexpr UINT RegisteredNumber = WM_USER + 5; // answers its number of sharedMessageName
 inline constexpr UINT ChildWindow = WM_USER + 6;      // answers the handle of its window's child
+// sends Add (2, 3) with SMTO_BLOCK to window wParam first; answers 100 + its answer
+inline constexpr UINT BlockingCallBack = WM_USER + 7;
+// the same with a limit of a minute: posted, it keeps the peer in a blocked send until the host answers
+inline constexpr UINT WaitForTheHost = WM_USER + 8;
 // To the host's window, from a peer.
 inline constexpr UINT AtomDuringCall = WM_USER + 10; // lParam: an atom the peer holds
 inline constexpr UINT AtomAfterCall = WM_USER + 11;  // lParam: the same atom, deleted by now
+
+// The private messages the windows of either side take from the other process: those above.
+inline bool IsPeerMessage(UINT message) {
+    return message > WM_USER && message < WM_USER + 100;
+}
+// Taken from this process alone, as their lParam is the address of a number: answer that number.
+inline constexpr UINT ReadsAddress = WM_USER + 100;
+inline constexpr const char* readsAddressName = "Session.Peer.ReadsAddress";
 
 // The record a peer sends: byte i is (i * 7 + 3) mod 256.
 inline std::vector<BYTE> Record() {

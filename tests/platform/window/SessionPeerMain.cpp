@@ -1,5 +1,6 @@
 // Another process of a test's session (ORVANTIS_SESSION), for the tests of the session across processes:
-//   serve <title>              a window of class SessionPeer answering PeerMessages until Quit
+//   serve <title>              a window of class SessionPeer answering PeerMessages until Quit; of
+//                              them it takes those IsPeerMessage names from other processes
 //   copydata <window>          sends the 3200-byte record to the window; exits 0 when it answered 1
 //   atom <window> <name>       adds the atom, tells the window during a send, deletes it and tells it
 //                              again; exits 0 when both were answered 1
@@ -25,7 +26,7 @@ HWND WindowFrom(const char* text) {
 }
 
 int Serve(const std::string& title) {
-    RecordingWindow window(peerClass, title);
+    RecordingWindow window(peerClass, title, IsPeerMessage);
     CWnd child;
     child.Create(nullptr, "child", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), &window, 7);
     window.OnReceive(ChildWindow,
@@ -45,6 +46,18 @@ int Serve(const std::string& title) {
                                  reinterpret_cast<WPARAM>(window.m_hWnd),
                                  reinterpret_cast<LPARAM>(&copyData));
     });
+    const auto blockingCallBack = [](UINT limit) {
+        return [limit](WPARAM wParam, LPARAM) {
+            DWORD_PTR answer = 0;
+            SendMessageTimeout(reinterpret_cast<HWND>(wParam), Add, 2, 3, SMTO_BLOCK, limit, &answer);
+            return static_cast<LRESULT>(100 + answer);
+        };
+    };
+    window.OnReceive(BlockingCallBack, blockingCallBack(CWindowSession::Current().SendLimit()));
+    window.OnReceive(WaitForTheHost, blockingCallBack(60000));
+    const auto readAddress = [](WPARAM, LPARAM lParam) { return *reinterpret_cast<const LRESULT*>(lParam); };
+    window.OnReceive(ReadsAddress, readAddress);
+    window.OnReceive(RegisterWindowMessage(readsAddressName), readAddress);
     window.OnReceive(Quit, [](WPARAM, LPARAM) {
         PostQuitMessage(0);
         return LRESULT(1);
