@@ -46,6 +46,10 @@ void ShowcaseFixture::ClickOn(QWidget& widget, QPoint local) {
     ReleaseOn(widget, local);
 }
 
+void ShowcaseFixture::DoubleClickOn(QWidget& widget, QPoint local) {
+    QTest::mouseDClick(&TopLevelOf(widget), Qt::LeftButton, {}, InTopLevel(widget, local));
+}
+
 void ShowcaseFixture::KeyOn(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(&TopLevelOf(widget), key, modifiers);
 }

@@ -28,6 +28,7 @@ protected:
     static void MoveOn(QWidget& widget, QPoint local);
     static void ReleaseOn(QWidget& widget, QPoint local);
     static void ClickOn(QWidget& widget, QPoint local);
+    static void DoubleClickOn(QWidget& widget, QPoint local);
     static void KeyOn(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 
     TestSession session;
