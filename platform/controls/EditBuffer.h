@@ -41,7 +41,7 @@ public:
     Change Key(UINT virtualKey, bool shift, bool readOnly);
     // The caret placed at `position` (a click), removing the selection.
     bool PlaceCaret(int position);
-    // The caret moved to `position` keeping the anchor (a drag, a shift-click).
+    // The caret moved to `position` keeping the anchor (a drag).
     bool ExtendSelection(int position);
     // The word at `position` and the spaces after it (a double-click).
     bool SelectWordAt(int position);

@@ -135,16 +135,16 @@ void EditControl::OnKeyDown(UINT key, UINT, UINT) {
 }
 
 // The pointer keeps selecting while the button is held, wherever it goes.
-void EditControl::OnLButtonDown(UINT flags, CPoint point) {
+void EditControl::OnLButtonDown(UINT, CPoint point) {
     SetFocus();
     SetCapture();
-    const int position = PositionAt(point.x);
-    ShowSelectionChange((flags & MK_SHIFT) != 0 ? m_buffer.ExtendSelection(position)
-                                                : m_buffer.PlaceCaret(position));
+    ShowSelectionChange(m_buffer.PlaceCaret(PositionAt(point.x)));
 }
 
+// The word stays selected until the button is up: no drag after a double-click.
 void EditControl::OnLButtonDblClk(UINT, CPoint point) {
     SetFocus();
+    EndDragSelection();
     ShowSelectionChange(m_buffer.SelectWordAt(PositionAt(point.x)));
 }
 
@@ -154,6 +154,10 @@ void EditControl::OnMouseMove(UINT flags, CPoint point) {
 }
 
 void EditControl::OnLButtonUp(UINT, CPoint) {
+    EndDragSelection();
+}
+
+void EditControl::EndDragSelection() {
     if (::GetCapture() == m_hWnd)
         ::ReleaseCapture();
 }

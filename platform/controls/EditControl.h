@@ -44,6 +44,7 @@ private:
     // Tells what an edit changed: the text to the window and the parent, the caret to observers.
     void Apply(const EditBuffer::Change& change, bool byPerson);
     void ShowSelectionChange(bool changed);
+    void EndDragSelection();
     bool Accepts(char ch) const;
     char Converted(char ch) const;
 

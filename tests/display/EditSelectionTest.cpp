@@ -58,6 +58,16 @@ public:
         ReleaseOn(Name(), Before(to));
     }
     void DoubleClickBefore(int position) { DoubleClickOn(Name(), Before(position)); }
+    // Qt's own order for a double-click (its second press comes as a press and a double-click),
+    // with the pointer a pixel off before the release.
+    void ShakyDoubleClickBefore(int position) {
+        const QPoint point = Before(position);
+        QTest::mouseClick(&Name(), Qt::LeftButton, {}, point);
+        QTest::mousePress(&Name(), Qt::LeftButton, {}, point);
+        QTest::mouseDClick(&Name(), Qt::LeftButton, {}, point);
+        QTest::mouseMove(&Name(), point + QPoint(1, 0));
+        QTest::mouseRelease(&Name(), Qt::LeftButton, {}, point + QPoint(1, 0));
+    }
 
     bool DrawsTheSelection() const {
         const QImage drawn = Name().grab().toImage();
@@ -123,6 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
         SelectionCase{"DragSelectsBackwards", [](EditSelectionTest& t) { t.Drag(4, 1); }, 1, 4},
         SelectionCase{"DoubleClickSelectsTheWordAndItsSpace",
                       [](EditSelectionTest& t) { t.DoubleClickBefore(1); }, 0, 5},
+        SelectionCase{"DoubleClickKeepsTheWordThoughThePointerShakes",
+                      [](EditSelectionTest& t) { t.ShakyDoubleClickBefore(6); }, 5, 9},
         SelectionCase{"DoubleClickAtTheEndSelectsTheLastWord",
                       [](EditSelectionTest& t) { t.DoubleClickBefore(9); }, 5, 9}),
     [](const ::testing::TestParamInfo<SelectionCase>& info) { return info.param.name; });
