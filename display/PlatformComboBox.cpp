@@ -1,7 +1,9 @@
 #include "display/PlatformComboBox.h"
 
 #include "display/InputForwarder.h"
+#include "display/PlatformPoint.h"
 #include "platform/controls/ComboBoxControl.h"
+#include "platform/window/WindowInput.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
@@ -77,10 +79,13 @@ void PlatformComboBox::PlaceListBelowField() {
 }
 
 bool PlatformComboBox::ReleaseOnList(QObject* watched, const QMouseEvent& release) {
+    if (watched != m_listViewport && watched != m_listFrame)
+        return false;
+    // A list the mouse opened holds the mouse on the platform: the release of that press is its.
+    if (CWindowSession::Current().GetCapture() == m_window)
+        WindowInput::MouseUp(PlatformPoint::FromGlobal(m_window, *this, release.globalPosition().toPoint()));
     if (watched == m_listFrame)
         return true;
-    if (watched != m_listViewport)
-        return false;
     const QModelIndex index = view()->indexAt(release.position().toPoint());
     ComboBoxControl* control = ControlBehaviour<ComboBoxControl>(m_window);
     if (index.isValid() && control != nullptr) {

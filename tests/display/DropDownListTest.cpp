@@ -5,6 +5,7 @@
 #include "ShowcaseFixture.h"
 #include "data/display_ids.h"
 #include "platform/controls/ControlMessages.h"
+#include "platform/window/VirtualKeys.h"
 #include "platform/window/WindowApi.h"
 
 #include <QAbstractItemView>
@@ -65,6 +66,7 @@ TEST_P(DropDownListTest, LeavesThePlatformListAsThePersonMeantAndShowsIt) {
     presentation->Synchronize();
     // A key meant for the list must not reach the dialog (Escape would close it).
     ASSERT_TRUE(::IsWindow(dialog.GetSafeHwnd()));
+    EXPECT_EQ(session.Session().GetKeyState(VK_LBUTTON), 0) << "the platform still holds the button down";
     EXPECT_EQ(::SendMessage(dialog.Item(IDC_SPEED), CB_GETDROPPEDSTATE, 0, 0) != 0, row.dropped);
     EXPECT_EQ(::SendMessage(dialog.Item(IDC_SPEED), CB_GETCURSEL, 0, 0), row.selection);
     EXPECT_EQ(dialog.SpeedNotifications(), row.notifications);
