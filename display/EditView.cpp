@@ -34,7 +34,7 @@ void EditView::MakePassive(QLineEdit& edit, HWND window) {
     edit.setAcceptDrops(false);
     edit.setDragEnabled(false);
     edit.setFocusPolicy(Qt::StrongFocus);
-    new InputForwarder(window, edit);
+    new InputForwarder(window, edit, InputForwarder::All);
 }
 
 void EditView::ShowBuffer(QLineEdit& edit, const EditBuffer& buffer) {

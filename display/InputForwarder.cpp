@@ -85,8 +85,13 @@ void InputForwarder::ForwardMouse(const QMouseEvent& event) const {
         return;
     const CPoint point = PlatformPoint::FromLocal(m_window, event.position().toPoint());
     switch (event.type()) {
-    case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
+        if ((m_kinds & DoubleClicks) != 0 && event.button() == Qt::LeftButton)
+            WindowInput::SecondPress(point);
+        else
+            WindowInput::MouseDown(point, PlatformButton(event.button()));
+        break;
+    case QEvent::MouseButtonPress:
         WindowInput::MouseDown(point, PlatformButton(event.button()));
         break;
     case QEvent::MouseButtonRelease:

@@ -13,7 +13,15 @@ class QWidget;
 
 class InputForwarder : public QObject {
 public:
-    enum Kind { Mouse = 1, Keys = 2, MouseAndKeys = Mouse | Keys };
+    // With DoubleClicks, Qt's double-click press is the platform's (WM_LBUTTONDBLCLK to a class that
+    // wants it); without, it is one more press.
+    enum Kind {
+        Mouse = 1,
+        Keys = 2,
+        DoubleClicks = 4,
+        MouseAndKeys = Mouse | Keys,
+        All = Mouse | Keys | DoubleClicks
+    };
 
     // Watches `widget` (and is owned by it); key events go to `window`, mouse events to the
     // window under the pointer.

@@ -13,6 +13,15 @@
 
 namespace {
 
+// Disabled captions as the classic look draws them: grey ink readable on the dialog face, with a
+// white emboss where the style etches disabled text. Qt's own grey all but vanishes on the face.
+void UseClassicDisabledText(QPalette& palette) {
+    const QColor grey = ToQColor(GetSysColor(COLOR_GRAYTEXT));
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(QPalette::Disabled, role, grey);
+    palette.setColor(QPalette::Disabled, QPalette::Light, ToQColor(GetSysColor(COLOR_BTNHIGHLIGHT)));
+}
+
 // `showsFace`: the widget fills what the window paints nothing on with the dialog face, and its
 // children take the dialog font.
 QWidget* MakeWidget(HWND window, QWidget* parent, bool showsFace) {
@@ -21,6 +30,7 @@ QWidget* MakeWidget(HWND window, QWidget* parent, bool showsFace) {
         // A top-level window shows the dialog face where it paints nothing itself.
         QPalette palette = widget->palette();
         palette.setColor(QPalette::Window, ToQColor(GetSysColor(COLOR_BTNFACE)));
+        UseClassicDisabledText(palette);
         widget->setPalette(palette);
         widget->setAutoFillBackground(true);
         widget->setFont(PlatformFont::DialogFont());

@@ -63,6 +63,8 @@ void ComboBoxControl::CloseList(bool accepted) {
         return;
     NotifyParent(accepted ? CBN_SELENDOK : CBN_SELENDCANCEL);
     m_dropped = false;
+    if (::GetCapture() == m_hWnd)
+        ::ReleaseCapture();
     NotifyObservers(ControlAspect::DropDown);
     NotifyParent(CBN_CLOSEUP);
 }
@@ -183,10 +185,14 @@ void ComboBoxControl::OnLButtonDown(UINT, CPoint point) {
             NotifyObservers(ControlAspect::EditSelection);
         return;
     }
-    if (m_dropped)
+    if (m_dropped) {
         CloseList(false);
-    else
-        OpenList();
+        return;
+    }
+    OpenList();
+    // The open list holds the mouse, as the classic one does: the release of this press, wherever
+    // it happens, comes back here.
+    SetCapture();
 }
 
 void ComboBoxControl::OnChar(UINT ch, UINT, UINT) {

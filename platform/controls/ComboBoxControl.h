@@ -6,7 +6,7 @@
 // edit field sends CBN_EDITUPDATE and CBN_EDITCHANGE; its text is the window text.
 //
 // The window is as high as the closed field; the open list lies below it, as high as the window
-// was made (CB_GETDROPPEDCONTROLRECT).
+// was made (CB_GETDROPPEDCONTROLRECT). A list a click opened holds the mouse until it closes.
 
 #include "platform/controls/CComboBox.h"
 #include "platform/controls/ControlMessages.h"

@@ -3,6 +3,7 @@
 #include "platform/window/VirtualKeys.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 constexpr char kBackspace = '\b';
@@ -97,6 +98,26 @@ bool EditBuffer::PlaceCaret(int position) {
     return MoveCaret(position, false);
 }
 
+bool EditBuffer::ExtendSelection(int position) {
+    return MoveCaret(position, true);
+}
+
+bool EditBuffer::SelectWordAt(int position) {
+    int start = std::clamp(position, 0, Length());
+    // At the end of a word (or of the text) the word before is meant.
+    if (start > 0 && IsSpaceAt(start) && !IsSpaceAt(start - 1))
+        --start;
+    const bool inSpaces = IsSpaceAt(start);
+    while (start > 0 && IsSpaceAt(start - 1) == inSpaces)
+        --start;
+    int end = start;
+    while (end < Length() && IsSpaceAt(end) == inSpaces)
+        ++end;
+    while (end < Length() && IsSpaceAt(end))
+        ++end;
+    return SetSelection(start, end);
+}
+
 EditBuffer::Change EditBuffer::DeleteAround(bool forward) {
     if (SelectionStart() != SelectionEnd())
         return ReplaceSelection({});
@@ -118,4 +139,10 @@ bool EditBuffer::MoveCaret(int position, bool extend) {
     if (!extend)
         m_anchor = m_caret;
     return oldAnchor != m_anchor || oldCaret != m_caret;
+}
+
+// Past the end counts as space: a word ends there.
+bool EditBuffer::IsSpaceAt(int position) const {
+    return position >= Length() ||
+           std::isspace(static_cast<unsigned char>(m_text[static_cast<std::size_t>(position)])) != 0;
 }

@@ -41,10 +41,15 @@ public:
     Change Key(UINT virtualKey, bool shift, bool readOnly);
     // The caret placed at `position` (a click), removing the selection.
     bool PlaceCaret(int position);
+    // The caret moved to `position` keeping the anchor (a drag).
+    bool ExtendSelection(int position);
+    // The word at `position` and the spaces after it (a double-click).
+    bool SelectWordAt(int position);
 
 private:
     Change DeleteAround(bool forward);
     bool MoveCaret(int position, bool extend);
+    bool IsSpaceAt(int position) const;
 
     std::string m_text;
     int m_anchor = 0;

@@ -29,6 +29,9 @@ const MessageTable& EditControl::GetThisMessageMap() {
                                         On<WM_CHAR>(&EditControl::OnChar),
                                         On<WM_KEYDOWN>(&EditControl::OnKeyDown),
                                         On<WM_LBUTTONDOWN>(&EditControl::OnLButtonDown),
+                                        On<WM_LBUTTONDBLCLK>(&EditControl::OnLButtonDblClk),
+                                        On<WM_MOUSEMOVE>(&EditControl::OnMouseMove),
+                                        On<WM_LBUTTONUP>(&EditControl::OnLButtonUp),
                                         On<WM_SETFOCUS>(&EditControl::OnSetFocus),
                                         On<WM_KILLFOCUS>(&EditControl::OnKillFocus),
                                     }};
@@ -123,14 +126,40 @@ void EditControl::OnChar(UINT ch, UINT, UINT) {
 void EditControl::OnKeyDown(UINT key, UINT, UINT) {
     if (!IsWindowEnabled())
         return;
+    if (key == 'A' && (::GetKeyState(VK_CONTROL) & 0x8000) != 0) {
+        ShowSelectionChange(m_buffer.SetSelection(0, -1));
+        return;
+    }
     const bool shift = (::GetKeyState(VK_SHIFT) & 0x8000) != 0;
     Apply(m_buffer.Key(key, shift, IsReadOnly()), true);
 }
 
+// The pointer keeps selecting while the button is held, wherever it goes.
 void EditControl::OnLButtonDown(UINT, CPoint point) {
     SetFocus();
-    if (m_buffer.PlaceCaret(PositionAt(point.x)))
-        NotifyObservers(ControlAspect::EditSelection);
+    SetCapture();
+    ShowSelectionChange(m_buffer.PlaceCaret(PositionAt(point.x)));
+}
+
+// The word stays selected until the button is up: no drag after a double-click.
+void EditControl::OnLButtonDblClk(UINT, CPoint point) {
+    SetFocus();
+    EndDragSelection();
+    ShowSelectionChange(m_buffer.SelectWordAt(PositionAt(point.x)));
+}
+
+void EditControl::OnMouseMove(UINT flags, CPoint point) {
+    if ((flags & MK_LBUTTON) != 0 && ::GetCapture() == m_hWnd)
+        ShowSelectionChange(m_buffer.ExtendSelection(PositionAt(point.x)));
+}
+
+void EditControl::OnLButtonUp(UINT, CPoint) {
+    EndDragSelection();
+}
+
+void EditControl::EndDragSelection() {
+    if (::GetCapture() == m_hWnd)
+        ::ReleaseCapture();
 }
 
 void EditControl::OnSetFocus(CWnd*) {
@@ -144,8 +173,7 @@ void EditControl::OnKillFocus(CWnd*) {
 void EditControl::Apply(const EditBuffer::Change& change, bool byPerson) {
     if (change.full && byPerson)
         NotifyParent(EN_MAXTEXT);
-    if (change.selection)
-        NotifyObservers(ControlAspect::EditSelection);
+    ShowSelectionChange(change.selection);
     if (!change.text)
         return;
     m_modified = m_modified || byPerson;
@@ -165,4 +193,9 @@ char EditControl::Converted(char ch) const {
     if (HasStyle(ES_LOWERCASE))
         return static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     return ch;
+}
+
+void EditControl::ShowSelectionChange(bool changed) {
+    if (changed)
+        NotifyObservers(ControlAspect::EditSelection);
 }

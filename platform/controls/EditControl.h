@@ -1,8 +1,9 @@
 #pragma once
 // The behaviour of the "Edit" window class, one line: text typed through WM_CHAR (backspace, the
 // selection replaced, ES_NUMBER digits only, ES_UPPERCASE/ES_LOWERCASE, a length limit), caret
-// keys, read-only (ES_READONLY, EM_SETREADONLY), and EN_UPDATE/EN_CHANGE after every change of the
-// text, EN_SETFOCUS/EN_KILLFOCUS. The alignment is the presentation's (ES_LEFT/CENTER/RIGHT).
+// keys, a selection made with shift and the caret keys, Ctrl+A, a drag or a double-click on a word, read-only
+// (ES_READONLY, EM_SETREADONLY), and EN_UPDATE/EN_CHANGE after every change of the text,
+// EN_SETFOCUS/EN_KILLFOCUS. The alignment is the presentation's (ES_LEFT/CENTER/RIGHT).
 
 #include "platform/controls/CEdit.h"
 #include "platform/controls/EditBuffer.h"
@@ -34,11 +35,16 @@ private:
     void OnChar(UINT ch, UINT repeat, UINT flags);
     void OnKeyDown(UINT key, UINT repeat, UINT flags);
     void OnLButtonDown(UINT flags, CPoint point);
+    void OnLButtonDblClk(UINT flags, CPoint point);
+    void OnMouseMove(UINT flags, CPoint point);
+    void OnLButtonUp(UINT flags, CPoint point);
     void OnSetFocus(CWnd* previous);
     void OnKillFocus(CWnd* next);
 
     // Tells what an edit changed: the text to the window and the parent, the caret to observers.
     void Apply(const EditBuffer::Change& change, bool byPerson);
+    void ShowSelectionChange(bool changed);
+    void EndDragSelection();
     bool Accepts(char ch) const;
     char Converted(char ch) const;
 

@@ -139,12 +139,22 @@ void WindowInput::Click(CPoint screenPoint, MouseButton button) {
 
 void WindowInput::DoubleClick(CPoint screenPoint) {
     Click(screenPoint);
+    SecondPress(screenPoint);
+    MouseUp(screenPoint);
+}
+
+void WindowInput::SecondPress(CPoint screenPoint) {
     const HWND target = CWindowSession::Current().WindowFromPoint(screenPoint);
     const WindowRecord* record = CWindowSession::Current().FindWindowRecord(target);
     const bool wantsDoubleClicks = record != nullptr && (record->windowClass->style & CS_DBLCLKS) != 0;
     CWindowSession::Current().SetKeyDown(VK_LBUTTON, true);
     SendMouse(wantsDoubleClicks ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN, screenPoint);
-    MouseUp(screenPoint);
+}
+
+void WindowInput::Drag(CPoint from, CPoint to) {
+    MouseDown(from);
+    MouseMove(to);
+    MouseUp(to);
 }
 
 void WindowInput::Click(HWND window) {

@@ -18,6 +18,11 @@ public:
     static void MouseUp(CPoint screenPoint, MouseButton button = MouseButton::Left);
     static void Click(CPoint screenPoint, MouseButton button = MouseButton::Left);
     static void DoubleClick(CPoint screenPoint);
+    // The second press of a double-click: WM_LBUTTONDBLCLK to a window whose class wants
+    // double-clicks, WM_LBUTTONDOWN to any other.
+    static void SecondPress(CPoint screenPoint);
+    // Press at `from`, move to `to` with the button held, release there.
+    static void Drag(CPoint from, CPoint to);
     // At the window's centre, or at a point of its client area.
     static void Click(HWND window);
     static void Click(HWND window, CPoint clientPoint);

@@ -13,6 +13,8 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -99,6 +101,49 @@ TEST_F(ClassicLookTest, ALabelTooSmallForItsTextHasItAsTooltip) {
         dialog.SetDlgItemText(IDC_LABEL, row.text);
         presentation->Synchronize();
         EXPECT_EQ(WidgetOf(IDC_LABEL).toolTip().toStdString(), row.tooltip);
+    }
+}
+
+// The darkest ink inside `area` of the widget as drawn, as a grey level.
+int DarkestInk(QWidget& widget, QRect area) {
+    const QImage image = widget.grab().toImage();
+    int darkest = 255;
+    for (int y = area.top(); y <= area.bottom() && y < image.height(); ++y) {
+        for (int x = area.left(); x <= area.right() && x < image.width(); ++x)
+            darkest = std::min(darkest, qGray(image.pixel(x, y)));
+    }
+    return darkest;
+}
+
+TEST_F(ClassicLookTest, DisabledCaptionsAreGreyYetReadableOnTheFace) {
+    // Where each caption's ink lies: right of a check mark or radio dot, in the gap of a group's frame line.
+    const auto rightOfTheMark = [](const QWidget& w) {
+        return QRect(w.width() / 4, 0, w.width() / 2, w.height());
+    };
+    const struct {
+        const char* what;
+        int id;
+        std::function<QRect(const QWidget&)> caption;
+    } cases[] = {
+        {"check box", IDC_HEATER, rightOfTheMark},
+        {"radio button", IDC_FIRST, rightOfTheMark},
+        {"static", IDC_LABEL, [](const QWidget& w) { return w.rect(); }},
+        {"group box", IDC_MODE,
+         [](const QWidget& w) {
+             return QRect(8, 0, w.fontMetrics().horizontalAdvance("Mode"), w.fontMetrics().height());
+         }},
+    };
+    const int grey = qGray(ToQColor(GetSysColor(COLOR_GRAYTEXT)).rgb());
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        QWidget& widget = WidgetOf(row.id);
+        EXPECT_LT(DarkestInk(widget, row.caption(widget)), 64) << "enabled: black ink";
+        dialog.GetDlgItem(row.id)->EnableWindow(FALSE);
+        presentation->Synchronize();
+        ASSERT_FALSE(widget.isEnabled());
+        const int disabled = DarkestInk(widget, row.caption(widget));
+        EXPECT_LE(disabled, grey) << "too light to read on the face";
+        EXPECT_GE(disabled, 64) << "drawn as if enabled";
     }
 }
 

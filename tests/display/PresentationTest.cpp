@@ -1,7 +1,7 @@
 // The presentation shows the platform's windows and hands a person's input back to it.
 
 #include "QtTestApplication.h"
-#include "ShowcaseDialog.h"
+#include "ShowcaseFixture.h"
 #include "data/display_ids.h"
 #include "display/QtPresentation.h"
 #include "platform/controls/ButtonControl.h"
@@ -29,29 +29,7 @@
 
 namespace {
 
-class PresentationTest : public ::testing::Test {
-protected:
-    PresentationTest() {
-        presentation =
-            std::make_unique<QtPresentation>(session.Session(), QtPresentation::Options{false, 10});
-        EXPECT_TRUE(dialog.Create(IDD_SHOWCASE));
-        presentation->Synchronize();
-    }
-    ~PresentationTest() override {
-        if (dialog.GetSafeHwnd() != nullptr)
-            dialog.DestroyWindow();
-        presentation.reset();
-    }
-
-    QWidget* WidgetOf(int id) const { return presentation->WidgetOf(dialog.Item(id)); }
-    template <class T> T* WidgetAs(int id) const { return qobject_cast<T*>(WidgetOf(id)); }
-    QColor PixelAt(QWidget& widget, QPoint point) const { return widget.grab().toImage().pixelColor(point); }
-    bool IsChecked(int id) const { return dialog.IsDlgButtonChecked(id) == BST_CHECKED; }
-
-    TestSession session;
-    ShowcaseDialog dialog;
-    std::unique_ptr<QtPresentation> presentation;
-};
+using PresentationTest = ShowcaseFixture;
 
 TEST_F(PresentationTest, GivesEachStandardControlItsQtWidget) {
     EXPECT_NE(WidgetAs<QLineEdit>(IDC_NAME), nullptr);

@@ -49,6 +49,13 @@ void ShowcaseDialog::OnCancel() {
     DestroyWindow();
 }
 
+BOOL ShowcaseDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
+    const UINT code = HIWORD(wParam);
+    if (LOWORD(wParam) == IDC_SPEED && code != CBN_SETFOCUS && code != CBN_KILLFOCUS)
+        m_speedNotifications.push_back(code);
+    return CDialog::OnCommand(wParam, lParam);
+}
+
 void ShowcaseDialog::OnDrawItem(int id, LPDRAWITEMSTRUCT drawItem) {
     if (id != IDC_LAMP)
         return;

@@ -10,3 +10,4 @@
 #define IDC_TABLE 1007
 #define IDC_TABS 1008
 #define IDC_LABEL 1009
+#define IDC_MODE 1010

@@ -4,6 +4,8 @@
 #include "platform/controls/ControlMessages.h"
 #include "platform/testing/TestSession.h"
 #include "platform/window/VirtualKeys.h"
+#include "platform/window/WindowApi.h"
+#include "platform/window/WindowInput.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -111,6 +113,20 @@ TEST_F(ComboBoxTest, ChoosingAnItemGivesTheNotificationsInTheRealOrder) {
     EXPECT_EQ(selectionSeen, 3);
     EXPECT_EQ(Text(), "Stream Select");
     EXPECT_FALSE(combo.GetDroppedState());
+}
+
+TEST_F(ComboBoxTest, AClickOpensTheListWhichHoldsTheMouseAndAClickElsewhereClosesIt) {
+    Make(CBS_DROPDOWNLIST);
+    combo.SetCurSel(1);
+    WindowInput::Click(combo.GetSafeHwnd());
+    EXPECT_TRUE(combo.GetDroppedState());
+    EXPECT_EQ(::GetCapture(), combo.GetSafeHwnd());
+
+    WindowInput::Click(CPoint(300, 300));
+    EXPECT_FALSE(combo.GetDroppedState());
+    EXPECT_EQ(::GetCapture(), nullptr);
+    EXPECT_EQ(combo.GetCurSel(), 1);
+    EXPECT_THAT(host.Codes(1005), ElementsAre(CBN_SETFOCUS, CBN_DROPDOWN, CBN_SELENDCANCEL, CBN_CLOSEUP));
 }
 
 TEST_F(ComboBoxTest, ChoosingTheSelectedItemAgainChangesNothing) {

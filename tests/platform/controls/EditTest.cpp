@@ -2,6 +2,7 @@
 #include "platform/controls/CEdit.h"
 #include "platform/controls/ControlInput.h"
 #include "platform/controls/ControlMessages.h"
+#include "platform/gdi/DialogUnits.h"
 #include "platform/testing/TestSession.h"
 #include "platform/window/VirtualKeys.h"
 #include "platform/window/WindowInput.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <utility>
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -74,6 +76,31 @@ TEST_F(EditTest, BackspaceAndCaretKeysEditLikeAPerson) {
     edit.GetSel(start, end);
     EXPECT_EQ(start, 1);
     EXPECT_EQ(end, 1);
+}
+
+TEST_F(EditTest, DragDoubleClickAndControlASelectLikeAPerson) {
+    Make();
+    edit.SetWindowText("Flow rate");
+    const auto before = [this](int position) {
+        CPoint point(2 + position * DialogUnits::baseUnitX, 10);
+        edit.ClientToScreen(&point);
+        return point;
+    };
+    const auto selection = [this] {
+        int start = 0;
+        int end = 0;
+        edit.GetSel(start, end);
+        return std::pair(start, end);
+    };
+    WindowInput::Drag(before(7), before(2));
+    EXPECT_EQ(selection(), std::pair(2, 7));
+    EXPECT_EQ(::GetCapture(), nullptr);
+    WindowInput::DoubleClick(before(6));
+    EXPECT_EQ(selection(), std::pair(5, 9));
+    WindowInput::PressKey('A', false, true);
+    EXPECT_EQ(selection(), std::pair(0, 9));
+    WindowInput::TypeText("x");
+    EXPECT_EQ(Text(), "x");
 }
 
 TEST_F(EditTest, NumberEditRefusesOtherCharacters) {
