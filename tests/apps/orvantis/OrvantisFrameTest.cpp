@@ -13,6 +13,7 @@
 #include "apps/orvantis/preview/GradientPreviewWindow.h"
 #include "apps/orvantis/preview/MethodFollower.h"
 #include "apps/preview/GradientChartView.h"
+#include "display/QtPresentation.h"
 #include "host/framework/CExtendedToolBar.h"
 #include "host/framework/CGenericDoc.h"
 #include "host/inlet/HostConfiguration.h"
@@ -40,6 +41,7 @@
 #include "tests/support/DialogInput.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <QWidget>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -382,6 +384,136 @@ TEST_F(OrvantisFrameTest, TheControlMenuSavesWhatWasTypedInAMethodEditorBeforeTh
             }
         }
     }
+}
+
+// What a person typed in a method editor and did not save is asked about before the document goes:
+// Yes saves it, No lets it go, Cancel keeps the host and the document as they were.
+class UnsavedChangesTest : public OrvantisFrameTest {
+protected:
+    enum class Leave { Exit, CloseBox, New, Open };
+
+    // The host on a saved method with a value typed in the pump editor and not yet taken in.
+    void BuildWithTypedValue() {
+        BuildOnSavedMethod();
+        DialogInput::Type(PumpPage(), IDC_INITIAL_PERCENT_B, "37.5");
+    }
+    void BuildOnSavedMethod() {
+        HostDefaults::WriteOnFirstStart();
+        ASSERT_TRUE(CorvanMirelMethod().SaveMethodToDiskFile(path.c_str()));
+        ASSERT_TRUE(CorvanMirelMethod().SaveMethodToDiskFile(other.c_str()));
+        OrvantisFrame& built = Build();
+        built.SetOpenChooser([this] { return std::optional<CString>(other.c_str()); });
+        ASSERT_TRUE(built.OpenMethod(path.c_str()));
+    }
+    const CWnd& PumpPage() const { return *frame->EditorView(OrvantisFrame::PumpEditor)->GetPage(0); }
+    // As a person leaves the document: from the File menu, or the main window's close box.
+    void LeaveBy(Leave leave) {
+        const MenuBarPicker menus(frameWindow);
+        switch (leave) {
+        case Leave::Exit:
+            ASSERT_TRUE(menus.Choose(OrvantisFrame::FileMenu, "E&xit"));
+            break;
+        case Leave::CloseBox:
+            presentation.WidgetOf(frameWindow)->close();
+            break;
+        case Leave::New:
+            ASSERT_TRUE(menus.Choose(OrvantisFrame::FileMenu, "&New"));
+            break;
+        case Leave::Open:
+            ASSERT_TRUE(menus.Choose(OrvantisFrame::FileMenu, "&Open..."));
+            break;
+        }
+        session.DispatchPending();
+    }
+    float StoredPercentB() const {
+        CorvanMirelMethod saved;
+        EXPECT_TRUE(saved.GetMethodFromDiskFile(path.c_str()));
+        return saved.pumpInitialCons->percentB;
+    }
+    static std::string Question() {
+        return CDocument::SaveChangesQuestion("Typed.corvanmirel").GetStdString();
+    }
+
+    TemporaryFolder folder;
+    const std::string path = folder.File("Typed.corvanmirel");
+    const std::string other = folder.File("Other.corvanmirel");
+    const float untouched = CorvanMirelMethod().pumpInitialCons->percentB;
+    QtPresentation presentation{session.Session(), QtPresentation::Options{.installHandlers = false}};
+};
+
+TEST_F(UnsavedChangesTest, EveryWayOfLeavingAsksAndDoesWhatWasAnswered) {
+    const struct {
+        Leave leave;
+        const char* name;
+        bool ends;
+    } leaves[] = {{Leave::Exit, "Exit", true},
+                  {Leave::CloseBox, "close box", true},
+                  {Leave::New, "New", false},
+                  {Leave::Open, "Open", false}};
+    for (const auto& leave : leaves) {
+        for (const int answer : {IDYES, IDNO, IDCANCEL}) {
+            SCOPED_TRACE(std::string(leave.name) + " answered " + std::to_string(answer));
+            BuildWithTypedValue();
+            const CGenericDoc* before = frame->Document();
+            session.ExpectMessageBox(Question(), MB_YESNOCANCEL | MB_ICONEXCLAMATION, answer);
+
+            LeaveBy(leave.leave);
+
+            EXPECT_EQ(session.MessageBoxes().PendingAnswers(), 0u) << "asked";
+            EXPECT_EQ(StoredPercentB(), answer == IDYES ? 37.5f : untouched);
+            const bool goes = answer != IDCANCEL;
+            EXPECT_EQ(::IsWindow(frameWindow) == FALSE, goes && leave.ends);
+            if (answer == IDCANCEL) {
+                EXPECT_EQ(frame->Document(), before);
+                EXPECT_EQ(DialogInput::TextOf(PumpPage(), IDC_INITIAL_PERCENT_B), "37.5");
+            } else if (!leave.ends) {
+                EXPECT_NE(frame->Document(), before);
+                EXPECT_EQ(frame->Document()->GetPathName().GetStdString(),
+                          leave.leave == Leave::Open ? other : std::string());
+            }
+            TearDown();
+        }
+    }
+}
+
+TEST_F(UnsavedChangesTest, AFailedSaveKeepsTheHostOpen) {
+    BuildWithTypedValue();
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+    session.ExpectMessageBox(Question(), MB_YESNOCANCEL | MB_ICONEXCLAMATION, IDYES);
+    session.AnswerNextMessageBox(IDOK);
+    LeaveBy(Leave::Exit);
+    EXPECT_EQ(session.MessageBoxes().PendingAnswers(), 0u);
+    EXPECT_TRUE(session.MessageBoxes().Last()->text.starts_with("The document could not be saved"))
+        << session.MessageBoxes().Last()->text;
+    EXPECT_TRUE(::IsWindow(frameWindow));
+}
+
+TEST_F(UnsavedChangesTest, ARefusedEntryIsAChangeThatCanStillBeLetGo) {
+    BuildWithTypedValue();
+    DialogInput::Type(PumpPage(), IDC_INITIAL_PERCENT_B, "150");
+    session.ExpectMessageBox(DataExchangeMessages::NumberBetween("0.0", "100.0"), IDOK);
+    session.ExpectMessageBox(Question(), MB_YESNOCANCEL | MB_ICONEXCLAMATION, IDNO);
+    LeaveBy(Leave::CloseBox);
+    EXPECT_EQ(session.MessageBoxes().PendingAnswers(), 0u);
+    EXPECT_FALSE(::IsWindow(frameWindow));
+    EXPECT_EQ(StoredPercentB(), untouched);
+}
+
+TEST_F(UnsavedChangesTest, AnUnchangedMethodAndAnEndFromOutsideAskNothing) {
+    BuildOnSavedMethod();
+    const std::string shown = DialogInput::TextOf(PumpPage(), IDC_INITIAL_PERCENT_B);
+    DialogInput::Type(PumpPage(), IDC_INITIAL_PERCENT_B, shown);
+    LeaveBy(Leave::New);
+    EXPECT_EQ(session.MessageBoxes().Count(), 0u) << "nothing changed";
+    TearDown();
+
+    BuildWithTypedValue();
+    // How the host ends on a stop signal: nobody is there to answer.
+    ::DestroyWindow(frameWindow);
+    session.DispatchPending();
+    EXPECT_EQ(session.MessageBoxes().Count(), 0u);
+    EXPECT_EQ(StoredPercentB(), untouched);
 }
 
 TEST(HostDefaultsTest, AreWrittenOnTheFirstStartOnly) {
