@@ -52,9 +52,10 @@ BOOL HelpWindow::Show(const HelpRequest& request) {
     }
     m_text->setText(
         QStringLiteral("Help file: %1\n%2").arg(ToQString(request.file), DescribeCommand(request)));
-    if (!m_window->isVisible())
-        ScreenPlacement::CentreOver(*m_window, QApplication::activeWindow());
+    const bool opening = !m_window->isVisible();
     m_window->show();
+    if (opening)
+        ScreenPlacement::CentreOver(*m_window, QApplication::activeWindow());
     m_window->raise();
     return TRUE;
 }

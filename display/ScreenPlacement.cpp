@@ -27,7 +27,15 @@ QRect ScreenPlacement::KeepOnScreen(const QRect& wanted) {
 }
 
 void ScreenPlacement::Place(QWidget& window, QPoint topLeft) {
-    window.setGeometry(KeepOnScreen(QRect(topLeft, window.size())));
+    PlaceFrame(window, QRect(topLeft, window.frameGeometry().size()));
+}
+
+void ScreenPlacement::PlaceFrame(QWidget& window, const QRect& frame) {
+    const QRect outer = window.frameGeometry();
+    const QRect inner = window.geometry();
+    const QRect kept = KeepOnScreen(frame);
+    window.setGeometry(kept.adjusted(inner.left() - outer.left(), inner.top() - outer.top(),
+                                     inner.right() - outer.right(), inner.bottom() - outer.bottom()));
 }
 
 void ScreenPlacement::CentreOver(QWidget& window, const QWidget* over) {
@@ -35,7 +43,7 @@ void ScreenPlacement::CentreOver(QWidget& window, const QWidget* over) {
     const QRect area = over != nullptr     ? over->frameGeometry()
                        : screen != nullptr ? screen->availableGeometry()
                                            : QRect(QPoint(0, 0), window.size());
-    QRect placed(QPoint(0, 0), window.size());
+    QRect placed(QPoint(0, 0), window.frameGeometry().size());
     placed.moveCenter(area.center());
-    window.setGeometry(KeepOnScreen(placed));
+    PlaceFrame(window, placed);
 }

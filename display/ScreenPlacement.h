@@ -1,7 +1,8 @@
 #pragma once
 // Where a window of the presentation's own (not a platform window) opens: always within the
 // available part of a screen, moved there and shrunk where it is larger, so no window opens off the
-// screen or under a panel.
+// screen or under a panel. The window's frame counts: it is known once the window has been shown,
+// so a window is best placed right after it is shown.
 
 #include <QPoint>
 #include <QRect>
@@ -17,4 +18,8 @@ public:
     static void Place(QWidget& window, QPoint topLeft);
     // Centred over `over` (else over the screen), kept on the screen.
     static void CentreOver(QWidget& window, const QWidget* over);
+
+private:
+    // The window with its frame at `frame`, kept on the screen.
+    static void PlaceFrame(QWidget& window, const QRect& frame);
 };

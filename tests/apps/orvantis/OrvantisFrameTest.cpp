@@ -41,6 +41,8 @@
 #include "tests/support/DialogInput.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <filesystem>
 #include <fstream>
@@ -516,6 +518,62 @@ TEST_F(UnsavedChangesTest, AnUnchangedMethodAndAnEndFromOutsideAskNothing) {
     EXPECT_EQ(StoredPercentB(), untouched);
 }
 
+// A small screen: every window the host opens lies on it, and a dialog lies over the main window.
+class SmallScreenTest : public OrvantisFrameTest {
+protected:
+    void SetUp() override { session.Session().SetScreenArea(screen); }
+    static CRect RectOf(HWND window) {
+        CRect rect;
+        ::GetWindowRect(window, &rect);
+        return rect;
+    }
+    void ExpectOnScreen(HWND window, const std::string& what) const {
+        const CRect rect = RectOf(window);
+        CRect inside;
+        inside.IntersectRect(rect, screen);
+        EXPECT_EQ(inside, rect) << what << " at " << rect.left << "," << rect.top << " " << rect.Width()
+                                << "x" << rect.Height();
+    }
+
+    const CRect screen{0, 0, 1280, 800};
+};
+
+TEST_F(SmallScreenTest, TheMainWindowItsEditorsAndTheAuditTrailOpenOnTheScreen) {
+    TemporaryFolder folder;
+    const std::string path = folder.File("Small.corvanmirel");
+    ASSERT_TRUE(CorvanMirelMethod().SaveMethodToDiskFile(path.c_str()));
+    OrvantisFrame& built = Build();
+    ASSERT_TRUE(built.OpenMethod(path.c_str()));
+    ::SendMessage(built.GetSafeHwnd(), WM_COMMAND, OrvantisCommands::ShowAuditTrail, 0);
+    ExpectOnScreen(built.GetSafeHwnd(), "the main window");
+    for (const char* kind : {OrvantisFrame::PumpEditor, OrvantisFrame::AutosamplerEditor})
+        ExpectOnScreen(built.EditorView(kind)->GetParentFrame()->GetSafeHwnd(), kind);
+    ASSERT_NE(built.AuditWindow(), nullptr);
+    ExpectOnScreen(built.AuditWindow(), "the audit trail");
+    built.MoveWindow(1900, 900, 2000, 1000);
+    ExpectOnScreen(built.GetSafeHwnd(), "the main window moved off the screen");
+    EXPECT_EQ(RectOf(built.GetSafeHwnd()).Size(), screen.Size()) << "shrunk to the screen";
+}
+
+TEST_F(SmallScreenTest, TheModulesDialogsOpenCentredOverTheMainWindow) {
+    OrvantisFrame& built = Build();
+    built.MoveWindow(60, 40, 900, 700);
+    const CPoint centre = RectOf(built.GetSafeHwnd()).CenterPoint();
+    const MenuBarPicker menus(built.GetSafeHwnd());
+    for (const char* item : {"&Bed Layout...", "&Communications..."}) {
+        SCOPED_TRACE(item);
+        session.ExpectModal([&](CWnd& dialog) {
+            ExpectOnScreen(dialog.GetSafeHwnd(), item);
+            const CPoint dialogCentre = RectOf(dialog.GetSafeHwnd()).CenterPoint();
+            EXPECT_LE(std::abs(dialogCentre.x - centre.x), 1);
+            EXPECT_LE(std::abs(dialogCentre.y - centre.y), 1);
+            DialogInput::Click(dialog, IDCANCEL);
+        });
+        ASSERT_TRUE(menus.Choose("Mi&rel Tools", item));
+        EXPECT_EQ(session.ModalLoop().PendingScripts(), 0u);
+    }
+}
+
 TEST(HostDefaultsTest, AreWrittenOnTheFirstStartOnly) {
     TestSession session;
     EXPECT_TRUE(HostDefaults::WriteOnFirstStart());
@@ -689,6 +747,19 @@ TEST(GradientPreviewWindowTest, RedrawsTheFollowedMethodOnlyWhileShownAndSaysWha
 
     window.MethodChanged("");
     EXPECT_EQ(window.View().Heading(), "Untitled: the method is shown once it is saved");
+}
+
+TEST(GradientPreviewWindowTest, OpensOnTheScreenWhereverItIsAskedFor) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QPoint asked :
+         {QPoint(screen.right() + 280, 0), QPoint(0, screen.bottom() + 100), QPoint(-500, -500)}) {
+        GradientPreviewWindow window;
+        window.ShowMethod("", asked.x(), asked.y());
+        EXPECT_TRUE(screen.contains(window.View().frameGeometry()))
+            << asked.x() << "," << asked.y() << " gave " << window.View().x() << "," << window.View().y()
+            << " " << window.View().width() << "x" << window.View().height() << " of " << screen.x() << ","
+            << screen.y() << " " << screen.width() << "x" << screen.height();
+    }
 }
 
 } // namespace
