@@ -518,6 +518,18 @@ TEST_F(UnsavedChangesTest, AnUnchangedMethodAndAnEndFromOutsideAskNothing) {
     EXPECT_EQ(StoredPercentB(), untouched);
 }
 
+// A refused entry is said over the editor it was typed in, wherever the command came from.
+TEST_F(UnsavedChangesTest, ARefusedEntryIsSaidOverItsEditor) {
+    BuildOnSavedMethod();
+    DialogInput::Type(PumpPage(), IDC_INITIAL_PERCENT_B, "150");
+    session.ExpectMessageBox(DataExchangeMessages::NumberBetween("0.0", "100.0"), IDOK);
+    ASSERT_TRUE(MenuBarPicker(frameWindow).Choose(OrvantisFrame::FileMenu, "&Save"));
+    ASSERT_NE(session.MessageBoxes().Last(), nullptr);
+    const HWND editorFrame = frame->EditorView(OrvantisFrame::PumpEditor)->GetParentFrame()->GetSafeHwnd();
+    EXPECT_EQ(session.MessageBoxes().Last()->owner, editorFrame);
+    EXPECT_NE(presentation.WidgetOf(editorFrame), nullptr) << "a window the box can be shown over";
+}
+
 // A small screen: every window the host opens lies on it, and a dialog lies over the main window.
 class SmallScreenTest : public OrvantisFrameTest {
 protected:
