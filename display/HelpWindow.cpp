@@ -1,7 +1,9 @@
 #include "display/HelpWindow.h"
 
 #include "display/PlatformColours.h"
+#include "display/ScreenPlacement.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -50,7 +52,10 @@ BOOL HelpWindow::Show(const HelpRequest& request) {
     }
     m_text->setText(
         QStringLiteral("Help file: %1\n%2").arg(ToQString(request.file), DescribeCommand(request)));
+    const bool opening = !m_window->isVisible();
     m_window->show();
+    if (opening)
+        ScreenPlacement::CentreOver(*m_window, QApplication::activeWindow());
     m_window->raise();
     return TRUE;
 }

@@ -8,6 +8,8 @@
 #include "platform/resources/WindowStyles.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 QtPresentation::QtPresentation(CWindowSession& session)
@@ -17,6 +19,8 @@ QtPresentation::QtPresentation(CWindowSession& session, Options options)
     : m_session(session)
     , m_options(options) {
     m_session.AddObserver(this);
+    m_previousScreenArea = m_session.ScreenArea();
+    TellScreenArea();
     if (m_options.installHandlers)
         InstallHandlers();
     for (auto it = m_session.TopLevelWindows().rbegin(); it != m_session.TopLevelWindows().rend(); ++it)
@@ -28,11 +32,21 @@ QtPresentation::QtPresentation(CWindowSession& session, Options options)
 QtPresentation::~QtPresentation() {
     m_pump.stop();
     m_session.RemoveObserver(this);
+    m_session.SetScreenArea(m_previousScreenArea);
     if (m_options.installHandlers)
         RestoreHandlers();
     m_stale.clear();
     m_views.clear();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void QtPresentation::TellScreenArea() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    const QRect area = screen->availableGeometry();
+    m_session.SetScreenArea(
+        CRect(area.left(), area.top(), area.left() + area.width(), area.top() + area.height()));
 }
 
 void QtPresentation::InstallHandlers() {

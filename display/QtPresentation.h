@@ -54,6 +54,8 @@ public:
     void FocusChanged(HWND focus) override;
 
 private:
+    // The platform keeps every top-level window within the screen's available part.
+    void TellScreenArea();
     void InstallHandlers();
     void RestoreHandlers();
     void ShowExisting(HWND window);
@@ -75,4 +77,5 @@ private:
     MessageBoxHandler* m_previousMessageBoxes = nullptr;
     ModalLoopHandler* m_previousModalLoops = nullptr;
     HelpViewer::Handler m_previousHelp;
+    CRect m_previousScreenArea;
 };

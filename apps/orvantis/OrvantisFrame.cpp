@@ -57,6 +57,7 @@ const MessageTable& OrvantisFrame::GetThisMessageMap() {
             OnCommand(OrvantisCommands::HelpContents, &OrvantisFrame::OnHelpContents),
             OnCommand(OrvantisCommands::ViewLiveTrend, &OrvantisFrame::OnViewLiveTrend),
             On<WM_TIMER>(&OrvantisFrame::OnTimer),
+            On<WM_CLOSE>(&OrvantisFrame::OnClose),
             On<WM_DESTROY>(&OrvantisFrame::OnDestroy),
         }};
     return table;
@@ -336,13 +337,19 @@ void OrvantisFrame::OnGradientPreview() {
                            place.right + kEditorGap + kEditorWidth + kEditorGap, place.top);
 }
 
+bool OrvantisFrame::MayDropDocument() {
+    return m_document == nullptr || m_document->SaveModified();
+}
+
 void OrvantisFrame::OnFileNew() {
+    if (!MayDropDocument())
+        return;
     if (std::unique_ptr<CGenericDoc> document = MakeMethodDocument())
         ShowDocument(std::move(document));
 }
 
 void OrvantisFrame::OnFileOpen() {
-    if (!m_openChooser)
+    if (!m_openChooser || !MayDropDocument())
         return;
     if (const std::optional<CString> path = m_openChooser())
         OpenMethod(*path);
@@ -399,7 +406,12 @@ void OrvantisFrame::OnShowAuditTrail() {
 }
 
 void OrvantisFrame::OnAppExit() {
-    DestroyWindow();
+    SendMessage(WM_CLOSE);
+}
+
+void OrvantisFrame::OnClose() {
+    if (MayDropDocument())
+        DestroyWindow();
 }
 
 void OrvantisFrame::OnHelpContents() {

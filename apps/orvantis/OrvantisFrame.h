@@ -79,7 +79,9 @@ protected:
     void OnFilePrint();
     void OnGradientPreview();
     void OnShowAuditTrail();
+    // Exit and the close box ask about unsaved changes first; destroying the window does not.
     void OnAppExit();
+    void OnClose();
     void OnHelpContents();
     void OnViewLiveTrend();
     void OnTimer(UINT_PTR id);
@@ -93,6 +95,9 @@ private:
     void AddCommandMenus();
     void OpenLiveTrend();
     std::unique_ptr<CGenericDoc> MakeMethodDocument();
+    // The open document may be closed or replaced: it was not changed, or was saved, or the person
+    // chose not to save it.
+    bool MayDropDocument();
     // Shows `document` in the status view and makes it the frame's document.
     BOOL ShowDocument(std::unique_ptr<CGenericDoc> document);
     // The editors' frames over the open document; closed before the document goes.

@@ -191,6 +191,11 @@ BOOL CGenericDoc::SaveShownPages() {
     return TRUE;
 }
 
+BOOL CGenericDoc::SaveModified() {
+    const BOOL pagesTaken = SaveShownPages();
+    return (pagesTaken && !IsModified()) || AskToSaveChanges();
+}
+
 std::vector<CView*> CGenericDoc::TakeInShownPages() {
     std::vector<CView*> taken;
     for (CView* view : GetViews()) {

@@ -72,6 +72,9 @@ public:
     // The shown page of every property view of the document into the document (what was typed and
     // not saved yet); FALSE when a page refused a value, its message shown and its control focused.
     BOOL SaveShownPages();
+    // What the shown pages hold counts as a change too: it is taken in first, and a page that
+    // refuses its entry counts as changed (saving then shows the refusal again and fails).
+    BOOL SaveModified() override;
 
     // Why the last save or open failed; empty after a success.
     const CString& GetLastError() const { return m_strLastError; }

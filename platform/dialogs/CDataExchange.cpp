@@ -32,7 +32,10 @@ void CDataExchange::Fail() {
 }
 
 void CDataExchange::Fail(const std::string& message) {
-    AfxMessageBox(message.c_str(), MB_OK | MB_ICONEXCLAMATION);
+    // Over the window the refused entry is in, not over whichever window is the main one.
+    const CWnd* window = m_pDlgWnd != nullptr ? m_pDlgWnd->GetTopLevelParent() : nullptr;
+    AfxMessageBoxOver(window != nullptr ? window->m_hWnd : nullptr, message.c_str(),
+                      MB_OK | MB_ICONEXCLAMATION);
     Fail();
 }
 

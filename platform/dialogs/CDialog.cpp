@@ -133,7 +133,8 @@ BOOL CDialog::CreateWindowFrom(const DialogTemplate& dialogTemplate, CWnd* paren
     }
     for (const std::string& problem : DialogBuilder::CreateControls(*this, dialogTemplate))
         ReportProblem(problem);
-    if ((style & (DS_CENTER | WS_CHILD)) == DS_CENTER)
+    // A pop-up opens over the window it belongs to, never where its template's numbers fall.
+    if ((style & WS_CHILD) == 0)
         CenterWindow(parent);
     CWnd* first = GetNextDlgTabItem(nullptr);
     const LRESULT focusFirst =

@@ -1,6 +1,7 @@
 #include "platform/frames/CDocument.h"
 
 #include "platform/frames/CView.h"
+#include "platform/window/MessageBox.h"
 
 #include <algorithm>
 
@@ -89,4 +90,24 @@ BOOL CDocument::DoFileSave() {
 
 BOOL CDocument::DoPromptFileName(CString&) {
     return FALSE;
+}
+
+BOOL CDocument::SaveModified() {
+    return !IsModified() || AskToSaveChanges();
+}
+
+CString CDocument::SaveChangesQuestion(const CString& title) {
+    return CString("Save changes to " + (title.IsEmpty() ? std::string("Untitled") : title.GetStdString()) +
+                   "?");
+}
+
+BOOL CDocument::AskToSaveChanges() {
+    switch (AfxMessageBox(SaveChangesQuestion(m_strTitle), MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
+    case IDYES:
+        return DoFileSave();
+    case IDNO:
+        return TRUE;
+    default:
+        return FALSE;
+    }
 }

@@ -52,8 +52,16 @@ public:
     // Asks for a file name to save under; the base has no one to ask and answers FALSE.
     virtual BOOL DoPromptFileName(CString& path);
     virtual void OnChangedViewList() {}
+    // Before the document is closed or replaced: a modified document asks whether to save it
+    // (SaveChangesQuestion, Yes / No / Cancel). TRUE when it may go: unmodified, saved, or not to be
+    // saved; FALSE on Cancel or a failed save, the document as it was.
+    virtual BOOL SaveModified();
+    static CString SaveChangesQuestion(const CString& title);
 
 protected:
+    // The question of SaveModified and its answer carried out.
+    BOOL AskToSaveChanges();
+
     CString m_strTitle;
     CString m_strPathName;
     BOOL m_bModified = FALSE;

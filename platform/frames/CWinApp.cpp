@@ -26,6 +26,7 @@ const MessageTable& CWinApp::GetThisMessageMap() {
 CWinApp::CWinApp(LPCTSTR appName)
     : m_strAppName(appName) {
     LiveApps().push_back(this);
+    CWnd::SetMainWindowSource(&AfxGetMainWnd);
 }
 
 CWinApp::~CWinApp() {

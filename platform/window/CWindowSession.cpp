@@ -624,6 +624,18 @@ HWND CWindowSession::WindowFromPoint(CPoint screenPoint) {
     return nullptr;
 }
 
+CRect CWindowSession::KeepOnScreen(const CRect& rect) const {
+    if (m_screenArea.IsRectEmpty())
+        return rect;
+    const int width = std::min(rect.Width(), m_screenArea.Width());
+    const int height = std::min(rect.Height(), m_screenArea.Height());
+    const int left = std::clamp(static_cast<int>(rect.left), static_cast<int>(m_screenArea.left),
+                                static_cast<int>(m_screenArea.right) - width);
+    const int top = std::clamp(static_cast<int>(rect.top), static_cast<int>(m_screenArea.top),
+                               static_cast<int>(m_screenArea.bottom) - height);
+    return CRect(left, top, left + width, top + height);
+}
+
 HWND CWindowSession::CreateWindowRecord(std::shared_ptr<const WNDCLASS> windowClass,
                                         const CREATESTRUCT& create) {
     auto record = std::make_unique<WindowRecord>();
@@ -635,6 +647,8 @@ HWND CWindowSession::CreateWindowRecord(std::shared_ptr<const WNDCLASS> windowCl
     record->exStyle = create.dwExStyle;
     record->rect = CRect(create.x, create.y, create.x + create.cx, create.y + create.cy);
     const bool child = (record->style & WS_CHILD) != 0;
+    if (!child)
+        record->rect = KeepOnScreen(record->rect);
     if (child) {
         record->parent = create.hwndParent;
         record->id = static_cast<UINT>(reinterpret_cast<std::uintptr_t>(create.hMenu));
@@ -647,7 +661,7 @@ HWND CWindowSession::CreateWindowRecord(std::shared_ptr<const WNDCLASS> windowCl
     }
     MarkUpdatePending(*record, true);
     record->erasePending = true;
-    record->updateRect = CRect(0, 0, create.cx, create.cy);
+    record->updateRect = CRect(0, 0, record->rect.Width(), record->rect.Height());
     m_windows.emplace(ValueOfHandle(window), std::move(record));
     TreeChanged();
     return window;

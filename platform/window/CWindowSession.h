@@ -126,6 +126,13 @@ public:
     // The loop applications use: dispatches until the window ends its modal loop.
     int RunBlockingModalLoop(CWnd& window);
     void SetApplicationTitle(std::string title) { m_applicationTitle = std::move(title); }
+    // The part of the screen that windows may take, as the presentation tells it; empty while
+    // unknown. Every top-level window made or moved from then on is kept inside it (KeepOnScreen).
+    void SetScreenArea(const CRect& area) { m_screenArea = area; }
+    const CRect& ScreenArea() const { return m_screenArea; }
+    // `rect` shrunk to the screen area where it is larger and moved into it; unchanged while the
+    // area is unknown.
+    CRect KeepOnScreen(const CRect& rect) const;
     const std::string& ApplicationTitle() const { return m_applicationTitle; }
 
     // Observers (not owned).
@@ -273,6 +280,7 @@ private:
     MessageBoxHandler* m_messageBoxHandler = nullptr;
     ModalLoopHandler* m_modalLoopHandler = nullptr;
     std::string m_applicationTitle;
+    CRect m_screenArea;
     HWND m_focus = nullptr;
     HWND m_capture = nullptr;
     HCURSOR m_cursor = nullptr;

@@ -473,6 +473,8 @@ BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, U
         rect.MoveToXY(x, y);
     if ((flags & SWP_NOSIZE) == 0)
         rect = CRect(rect.TopLeft(), CSize(cx, cy));
+    if ((record->style & WS_CHILD) == 0)
+        rect = CWindowSession::Current().KeepOnScreen(rect);
     const bool moved = rect.TopLeft() != record->rect.TopLeft();
     const bool sized = rect.Size() != record->rect.Size();
     record->rect = rect;
@@ -534,9 +536,26 @@ void CWnd::ClientToScreen(LPRECT rect) const {
     static_cast<CRect*>(rect)->OffsetRect(origin.x, origin.y);
 }
 
+void CWnd::SetMainWindowSource(MainWindowSource source) {
+    MainWindowSourceSlot() = source;
+}
+
+CWnd* CWnd::MainWindow() {
+    CWnd* main = MainWindowSourceSlot() != nullptr ? MainWindowSourceSlot()() : nullptr;
+    return main != nullptr && main->m_hWnd != nullptr ? main : nullptr;
+}
+
+CWnd::MainWindowSource& CWnd::MainWindowSourceSlot() {
+    static MainWindowSource source = nullptr;
+    return source;
+}
+
 void CWnd::CenterWindow(CWnd* alternateOwner) {
     CWnd* over = alternateOwner != nullptr ? alternateOwner : GetOwner();
-    CRect area(0, 0, 1024, 768);
+    if (over == nullptr && MainWindow() != this)
+        over = MainWindow();
+    const CRect& screen = CWindowSession::Current().ScreenArea();
+    CRect area = screen.IsRectEmpty() ? CRect(0, 0, 1024, 768) : screen;
     if (over != nullptr)
         over->GetWindowRect(&area);
     CRect own;

@@ -118,7 +118,13 @@ public:
     void ScreenToClient(LPRECT rect) const;
     void ClientToScreen(LPPOINT point) const;
     void ClientToScreen(LPRECT rect) const;
+    // Over the owner (else the application's main window, else the screen), kept on the screen.
     void CenterWindow(CWnd* alternateOwner = nullptr);
+    // Where the window layer finds the application's main window (the framework's application
+    // tells it); null without one.
+    using MainWindowSource = CWnd* (*)();
+    static void SetMainWindowSource(MainWindowSource source);
+    static CWnd* MainWindow();
     void BringWindowToTop();
 
     // Family.
@@ -189,6 +195,7 @@ protected:
     static BOOL ReflectToChild(HWND child, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
 
 private:
+    static MainWindowSource& MainWindowSourceSlot();
     friend class CWindowSession;
     void AttachToNewWindow(HWND hwnd);
     const MessageTable& MessageMapOfClass() const;

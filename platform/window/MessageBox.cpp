@@ -59,10 +59,13 @@ int MessageBox(HWND owner, LPCTSTR text, LPCTSTR caption, UINT flags) {
 }
 
 int AfxMessageBox(LPCTSTR text, UINT flags, UINT) {
+    return AfxMessageBoxOver(nullptr, text, flags);
+}
+
+int AfxMessageBoxOver(HWND owner, LPCTSTR text, UINT flags) {
     CWindowSession& session = CWindowSession::Current();
     const std::string& title = session.ApplicationTitle();
-    return session.ShowMessageBox(nullptr, text != nullptr ? text : "", title.empty() ? "Error" : title,
-                                  flags);
+    return session.ShowMessageBox(owner, text != nullptr ? text : "", title.empty() ? "Error" : title, flags);
 }
 
 int AfxMessageBox(UINT stringId, UINT flags, UINT helpId) {

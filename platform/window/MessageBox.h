@@ -38,6 +38,8 @@ inline constexpr int IDNO = 7;
 int MessageBox(HWND owner, LPCTSTR text, LPCTSTR caption, UINT flags);
 // Captioned with the application's title.
 int AfxMessageBox(LPCTSTR text, UINT flags = MB_OK, UINT helpId = 0);
+// The same, shown over the window it is about (`owner`, null for none).
+int AfxMessageBoxOver(HWND owner, LPCTSTR text, UINT flags = MB_OK);
 // The text of a string-table entry; an unknown id shows nothing and answers 0.
 int AfxMessageBox(UINT stringId, UINT flags = MB_OK, UINT helpId = 0);
 

@@ -3,6 +3,7 @@
 #include "apps/preview/GradientChartView.h"
 #include "apps/preview/GradientPreview.h"
 #include "apps/preview/MethodFileReader.h"
+#include "display/ScreenPlacement.h"
 
 #include <filesystem>
 
@@ -15,9 +16,10 @@ GradientPreviewWindow::~GradientPreviewWindow() = default;
 
 void GradientPreviewWindow::ShowMethod(const std::string& path, int left, int top) {
     Load(path);
-    if (!m_view->isVisible())
-        m_view->move(left, top);
+    const bool opening = !m_view->isVisible();
     m_view->show();
+    if (opening)
+        ScreenPlacement::Place(*m_view, QPoint(left, top));
     m_view->raise();
 }
 

@@ -2,6 +2,7 @@
 
 #include "apps/orvantis/trend/LiveTrendFeed.h"
 #include "apps/orvantis/trend/TrendWindow.h"
+#include "display/ScreenPlacement.h"
 
 #include <QApplication>
 
@@ -20,10 +21,14 @@ void LiveTrend::Show() {
     // A host without a presentation (a test, say) has nowhere to show it.
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
         return;
-    if (m_window == nullptr)
+    const bool opening = m_window == nullptr;
+    if (opening)
         m_window = std::make_unique<TrendWindow>(m_feed->Recorder());
     m_window->Redraw();
     m_window->show();
+    // Over the window it was asked from, not at the screen's corner over the host's menu bar.
+    if (opening)
+        ScreenPlacement::CentreOver(*m_window, QApplication::activeWindow());
     m_window->raise();
 }
 

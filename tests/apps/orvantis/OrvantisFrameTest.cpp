@@ -13,6 +13,7 @@
 #include "apps/orvantis/preview/GradientPreviewWindow.h"
 #include "apps/orvantis/preview/MethodFollower.h"
 #include "apps/preview/GradientChartView.h"
+#include "display/QtPresentation.h"
 #include "host/framework/CExtendedToolBar.h"
 #include "host/framework/CGenericDoc.h"
 #include "host/inlet/HostConfiguration.h"
@@ -40,6 +41,9 @@
 #include "tests/support/DialogInput.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -384,6 +388,204 @@ TEST_F(OrvantisFrameTest, TheControlMenuSavesWhatWasTypedInAMethodEditorBeforeTh
     }
 }
 
+// What a person typed in a method editor and did not save is asked about before the document goes:
+// Yes saves it, No lets it go, Cancel keeps the host and the document as they were.
+class UnsavedChangesTest : public OrvantisFrameTest {
+protected:
+    enum class Leave { Exit, CloseBox, New, Open };
+
+    // The host on a saved method with a value typed in the pump editor and not yet taken in.
+    void BuildWithTypedValue() {
+        BuildOnSavedMethod();
+        DialogInput::Type(PumpPage(), IDC_INITIAL_PERCENT_B, "37.5");
+    }
+    void BuildOnSavedMethod() {
+        HostDefaults::WriteOnFirstStart();
+        ASSERT_TRUE(CorvanMirelMethod().SaveMethodToDiskFile(path.c_str()));
+        ASSERT_TRUE(CorvanMirelMethod().SaveMethodToDiskFile(other.c_str()));
+        OrvantisFrame& built = Build();
+        built.SetOpenChooser([this] { return std::optional<CString>(other.c_str()); });
+        ASSERT_TRUE(built.OpenMethod(path.c_str()));
+    }
+    const CWnd& PumpPage() const { return *frame->EditorView(OrvantisFrame::PumpEditor)->GetPage(0); }
+    // As a person leaves the document: from the File menu, or the main window's close box.
+    void LeaveBy(Leave leave) {
+        const MenuBarPicker menus(frameWindow);
+        switch (leave) {
+        case Leave::Exit:
+            ASSERT_TRUE(menus.Choose(OrvantisFrame::FileMenu, "E&xit"));
+            break;
+        case Leave::CloseBox:
+            presentation.WidgetOf(frameWindow)->close();
+            break;
+        case Leave::New:
+            ASSERT_TRUE(menus.Choose(OrvantisFrame::FileMenu, "&New"));
+            break;
+        case Leave::Open:
+            ASSERT_TRUE(menus.Choose(OrvantisFrame::FileMenu, "&Open..."));
+            break;
+        }
+        session.DispatchPending();
+    }
+    float StoredPercentB() const {
+        CorvanMirelMethod saved;
+        EXPECT_TRUE(saved.GetMethodFromDiskFile(path.c_str()));
+        return saved.pumpInitialCons->percentB;
+    }
+    static std::string Question() {
+        return CDocument::SaveChangesQuestion("Typed.corvanmirel").GetStdString();
+    }
+
+    TemporaryFolder folder;
+    const std::string path = folder.File("Typed.corvanmirel");
+    const std::string other = folder.File("Other.corvanmirel");
+    const float untouched = CorvanMirelMethod().pumpInitialCons->percentB;
+    QtPresentation presentation{session.Session(), QtPresentation::Options{.installHandlers = false}};
+};
+
+TEST_F(UnsavedChangesTest, EveryWayOfLeavingAsksAndDoesWhatWasAnswered) {
+    const struct {
+        Leave leave;
+        const char* name;
+        bool ends;
+    } leaves[] = {{Leave::Exit, "Exit", true},
+                  {Leave::CloseBox, "close box", true},
+                  {Leave::New, "New", false},
+                  {Leave::Open, "Open", false}};
+    for (const auto& leave : leaves) {
+        for (const int answer : {IDYES, IDNO, IDCANCEL}) {
+            SCOPED_TRACE(std::string(leave.name) + " answered " + std::to_string(answer));
+            BuildWithTypedValue();
+            const CGenericDoc* before = frame->Document();
+            session.ExpectMessageBox(Question(), MB_YESNOCANCEL | MB_ICONEXCLAMATION, answer);
+
+            LeaveBy(leave.leave);
+
+            EXPECT_EQ(session.MessageBoxes().PendingAnswers(), 0u) << "asked";
+            EXPECT_EQ(StoredPercentB(), answer == IDYES ? 37.5f : untouched);
+            const bool goes = answer != IDCANCEL;
+            EXPECT_EQ(::IsWindow(frameWindow) == FALSE, goes && leave.ends);
+            if (answer == IDCANCEL) {
+                EXPECT_EQ(frame->Document(), before);
+                EXPECT_EQ(DialogInput::TextOf(PumpPage(), IDC_INITIAL_PERCENT_B), "37.5");
+            } else if (!leave.ends) {
+                EXPECT_NE(frame->Document(), before);
+                EXPECT_EQ(frame->Document()->GetPathName().GetStdString(),
+                          leave.leave == Leave::Open ? other : std::string());
+            }
+            TearDown();
+        }
+    }
+}
+
+TEST_F(UnsavedChangesTest, AFailedSaveKeepsTheHostOpen) {
+    BuildWithTypedValue();
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+    session.ExpectMessageBox(Question(), MB_YESNOCANCEL | MB_ICONEXCLAMATION, IDYES);
+    session.AnswerNextMessageBox(IDOK);
+    LeaveBy(Leave::Exit);
+    EXPECT_EQ(session.MessageBoxes().PendingAnswers(), 0u);
+    EXPECT_TRUE(session.MessageBoxes().Last()->text.starts_with("The document could not be saved"))
+        << session.MessageBoxes().Last()->text;
+    EXPECT_TRUE(::IsWindow(frameWindow));
+}
+
+TEST_F(UnsavedChangesTest, ARefusedEntryIsAChangeThatCanStillBeLetGo) {
+    BuildWithTypedValue();
+    DialogInput::Type(PumpPage(), IDC_INITIAL_PERCENT_B, "150");
+    session.ExpectMessageBox(DataExchangeMessages::NumberBetween("0.0", "100.0"), IDOK);
+    session.ExpectMessageBox(Question(), MB_YESNOCANCEL | MB_ICONEXCLAMATION, IDNO);
+    LeaveBy(Leave::CloseBox);
+    EXPECT_EQ(session.MessageBoxes().PendingAnswers(), 0u);
+    EXPECT_FALSE(::IsWindow(frameWindow));
+    EXPECT_EQ(StoredPercentB(), untouched);
+}
+
+TEST_F(UnsavedChangesTest, AnUnchangedMethodAndAnEndFromOutsideAskNothing) {
+    BuildOnSavedMethod();
+    const std::string shown = DialogInput::TextOf(PumpPage(), IDC_INITIAL_PERCENT_B);
+    DialogInput::Type(PumpPage(), IDC_INITIAL_PERCENT_B, shown);
+    LeaveBy(Leave::New);
+    EXPECT_EQ(session.MessageBoxes().Count(), 0u) << "nothing changed";
+    TearDown();
+
+    BuildWithTypedValue();
+    // How the host ends on a stop signal: nobody is there to answer.
+    ::DestroyWindow(frameWindow);
+    session.DispatchPending();
+    EXPECT_EQ(session.MessageBoxes().Count(), 0u);
+    EXPECT_EQ(StoredPercentB(), untouched);
+}
+
+// A refused entry is said over the editor it was typed in, wherever the command came from.
+TEST_F(UnsavedChangesTest, ARefusedEntryIsSaidOverItsEditor) {
+    BuildOnSavedMethod();
+    DialogInput::Type(PumpPage(), IDC_INITIAL_PERCENT_B, "150");
+    session.ExpectMessageBox(DataExchangeMessages::NumberBetween("0.0", "100.0"), IDOK);
+    ASSERT_TRUE(MenuBarPicker(frameWindow).Choose(OrvantisFrame::FileMenu, "&Save"));
+    ASSERT_NE(session.MessageBoxes().Last(), nullptr);
+    const HWND editorFrame = frame->EditorView(OrvantisFrame::PumpEditor)->GetParentFrame()->GetSafeHwnd();
+    EXPECT_EQ(session.MessageBoxes().Last()->owner, editorFrame);
+    EXPECT_NE(presentation.WidgetOf(editorFrame), nullptr) << "a window the box can be shown over";
+}
+
+// A small screen: every window the host opens lies on it, and a dialog lies over the main window.
+class SmallScreenTest : public OrvantisFrameTest {
+protected:
+    void SetUp() override { session.Session().SetScreenArea(screen); }
+    static CRect RectOf(HWND window) {
+        CRect rect;
+        ::GetWindowRect(window, &rect);
+        return rect;
+    }
+    void ExpectOnScreen(HWND window, const std::string& what) const {
+        const CRect rect = RectOf(window);
+        CRect inside;
+        inside.IntersectRect(rect, screen);
+        EXPECT_EQ(inside, rect) << what << " at " << rect.left << "," << rect.top << " " << rect.Width()
+                                << "x" << rect.Height();
+    }
+
+    const CRect screen{0, 0, 1280, 800};
+};
+
+TEST_F(SmallScreenTest, TheMainWindowItsEditorsAndTheAuditTrailOpenOnTheScreen) {
+    TemporaryFolder folder;
+    const std::string path = folder.File("Small.corvanmirel");
+    ASSERT_TRUE(CorvanMirelMethod().SaveMethodToDiskFile(path.c_str()));
+    OrvantisFrame& built = Build();
+    ASSERT_TRUE(built.OpenMethod(path.c_str()));
+    ::SendMessage(built.GetSafeHwnd(), WM_COMMAND, OrvantisCommands::ShowAuditTrail, 0);
+    ExpectOnScreen(built.GetSafeHwnd(), "the main window");
+    for (const char* kind : {OrvantisFrame::PumpEditor, OrvantisFrame::AutosamplerEditor})
+        ExpectOnScreen(built.EditorView(kind)->GetParentFrame()->GetSafeHwnd(), kind);
+    ASSERT_NE(built.AuditWindow(), nullptr);
+    ExpectOnScreen(built.AuditWindow(), "the audit trail");
+    built.MoveWindow(1900, 900, 2000, 1000);
+    ExpectOnScreen(built.GetSafeHwnd(), "the main window moved off the screen");
+    EXPECT_EQ(RectOf(built.GetSafeHwnd()).Size(), screen.Size()) << "shrunk to the screen";
+}
+
+TEST_F(SmallScreenTest, TheModulesDialogsOpenCentredOverTheMainWindow) {
+    OrvantisFrame& built = Build();
+    built.MoveWindow(60, 40, 900, 700);
+    const CPoint centre = RectOf(built.GetSafeHwnd()).CenterPoint();
+    const MenuBarPicker menus(built.GetSafeHwnd());
+    for (const char* item : {"&Bed Layout...", "&Communications..."}) {
+        SCOPED_TRACE(item);
+        session.ExpectModal([&](CWnd& dialog) {
+            ExpectOnScreen(dialog.GetSafeHwnd(), item);
+            const CPoint dialogCentre = RectOf(dialog.GetSafeHwnd()).CenterPoint();
+            EXPECT_LE(std::abs(dialogCentre.x - centre.x), 1);
+            EXPECT_LE(std::abs(dialogCentre.y - centre.y), 1);
+            DialogInput::Click(dialog, IDCANCEL);
+        });
+        ASSERT_TRUE(menus.Choose("Mi&rel Tools", item));
+        EXPECT_EQ(session.ModalLoop().PendingScripts(), 0u);
+    }
+}
+
 TEST(HostDefaultsTest, AreWrittenOnTheFirstStartOnly) {
     TestSession session;
     EXPECT_TRUE(HostDefaults::WriteOnFirstStart());
@@ -557,6 +759,19 @@ TEST(GradientPreviewWindowTest, RedrawsTheFollowedMethodOnlyWhileShownAndSaysWha
 
     window.MethodChanged("");
     EXPECT_EQ(window.View().Heading(), "Untitled: the method is shown once it is saved");
+}
+
+TEST(GradientPreviewWindowTest, OpensOnTheScreenWhereverItIsAskedFor) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QPoint asked :
+         {QPoint(screen.right() + 280, 0), QPoint(0, screen.bottom() + 100), QPoint(-500, -500)}) {
+        GradientPreviewWindow window;
+        window.ShowMethod("", asked.x(), asked.y());
+        EXPECT_TRUE(screen.contains(window.View().frameGeometry()))
+            << asked.x() << "," << asked.y() << " gave " << window.View().x() << "," << window.View().y()
+            << " " << window.View().width() << "x" << window.View().height() << " of " << screen.x() << ","
+            << screen.y() << " " << screen.width() << "x" << screen.height();
+    }
 }
 
 } // namespace

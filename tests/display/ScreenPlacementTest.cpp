@@ -1,0 +1,62 @@
+// Windows open on the screen: the presentation tells the platform the screen's available part, so
+// platform windows made off it are shown on it, and the presentation's own windows (help, the live
+// trend, the gradient preview) are placed on it too.
+
+#include "display/ScreenPlacement.h"
+
+#include "display/QtPresentation.h"
+#include "platform/testing/TestSession.h"
+#include "platform/window/CWnd.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+QRect Screen() {
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+TEST(ScreenPlacementTest, APlatformWindowMadeOffTheScreenIsShownOnIt) {
+    TestSession session;
+    QtPresentation presentation(session.Session(), QtPresentation::Options{false, 10});
+    const QRect screen = Screen();
+    EXPECT_EQ(
+        session.Session().ScreenArea(),
+        CRect(screen.left(), screen.top(), screen.left() + screen.width(), screen.top() + screen.height()));
+    CWnd window;
+    ASSERT_TRUE(window.CreateEx(0, nullptr, "Off", WS_OVERLAPPED | WS_VISIBLE,
+                                CRect(screen.right() + 280, 0, screen.right() + 940, 420), nullptr, 0));
+    presentation.Synchronize();
+    QWidget* widget = presentation.WidgetOf(window.GetSafeHwnd());
+    ASSERT_NE(widget, nullptr);
+    EXPECT_TRUE(screen.contains(widget->geometry()))
+        << widget->x() << "," << widget->y() << " " << widget->width() << "x" << widget->height();
+    window.DestroyWindow();
+}
+
+TEST(ScreenPlacementTest, AWindowCentredOverAnotherAtTheScreensEdgeStaysOnTheScreen) {
+    const QRect screen = Screen();
+    QWidget over;
+    over.setGeometry(screen.right() - 100, screen.top() + 100, 300, 200);
+    const struct {
+        const char* name;
+        const QWidget* over;
+        QPoint centre;
+    } cases[] = {
+        {"over a window half off the screen", &over, QPoint(screen.right() - 160, screen.top() + 200)},
+        {"over nothing", nullptr, screen.center()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        window.resize(320, 120);
+        window.show();
+        ScreenPlacement::CentreOver(window, c.over);
+        EXPECT_TRUE(screen.contains(window.frameGeometry()));
+        EXPECT_LE(std::abs(window.frameGeometry().center().x() - c.centre.x()), 2);
+    }
+}
+
+} // namespace
