@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -71,8 +72,17 @@ FileDescriptor UnixSocket::Connect(const std::string& path) {
     sockaddr_un address;
     if (!FillAddress(path, address))
         return {};
-    FileDescriptor fd = NewSocket();
-    if (!fd.IsOpen() || connect(fd.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+    // Blocking for the connect alone, so that a backlog filled for a moment (by a process opening
+    // connections without end, say) is waited out for a bounded time instead of refusing at once.
+    FileDescriptor fd(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    const timeval limit{0, ConnectWaitMilliseconds * 1000};
+    if (!fd.IsOpen() || setsockopt(fd.Get(), SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit) != 0 ||
+        connect(fd.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+        return {};
+    const timeval none{0, 0};
+    const int flags = fcntl(fd.Get(), F_GETFL);
+    if (setsockopt(fd.Get(), SOL_SOCKET, SO_SNDTIMEO, &none, sizeof none) != 0 || flags < 0 ||
+        fcntl(fd.Get(), F_SETFL, flags | O_NONBLOCK) != 0)
         return {};
     return OfThisUser(std::move(fd));
 }

@@ -14,9 +14,10 @@ public:
     // Listens at `path` (a stale socket left there is replaced), readable and writable by the user
     // alone. A closed descriptor with `error` set when it cannot.
     static FileDescriptor Listen(const std::string& path, std::string& error);
-    // Connects to the socket at `path` without waiting: a closed descriptor when nobody listens there,
-    // its backlog is full, or the listener is not of this user.
+    // Connects to the socket at `path`, a non-blocking descriptor: closed when nobody listens there,
+    // its backlog stays full for ConnectWaitMilliseconds, or the listener is not of this user.
     static FileDescriptor Connect(const std::string& path);
+    static constexpr int ConnectWaitMilliseconds = 250;
     // The next waiting connection, or a closed descriptor; one of another user is closed at once.
     static FileDescriptor Accept(int listener);
     // The user at the other end, as the kernel recorded it when the connection was made.
