@@ -2,6 +2,7 @@
 
 #include "display/PlatformColours.h"
 #include "display/PlatformFont.h"
+#include "display/PlatformRect.h"
 #include "display/TextFit.h"
 #include "platform/gdi/DisplayList.h"
 #include "platform/resources/Bitmap.h"
@@ -11,10 +12,6 @@
 #include <QStringList>
 
 namespace {
-
-QRect ToQRect(const CRect& rect) {
-    return QRect(rect.left, rect.top, rect.Width(), rect.Height());
-}
 
 int TextAlignment(UINT format) {
     int flags = 0;
@@ -66,7 +63,7 @@ void DisplayListPainter::Paint(QPainter& painter, const DisplayList& list) {
 void DisplayListPainter::PaintItem(QPainter& painter, const DisplayItem& item) {
     switch (item.kind) {
     case DisplayItemKind::FillRect:
-        painter.fillRect(ToQRect(item.rect), ToQColor(item.colour));
+        painter.fillRect(PlatformRect::ToQt(item.rect), ToQColor(item.colour));
         break;
     case DisplayItemKind::FrameRect:
         PaintFrame(painter, item);
@@ -120,7 +117,7 @@ void DisplayListPainter::PaintEdge(QPainter& painter, const DisplayItem& item) {
 void DisplayListPainter::PaintText(QPainter& painter, const DisplayItem& item) {
     painter.save();
     painter.setFont(PlatformFont::ToQFont(item.font));
-    const QRect rect = ToQRect(item.rect);
+    const QRect rect = PlatformRect::ToQt(item.rect);
     QString text = ToQString(item.text);
     const int flags =
         TextFit::KeepingBeginning(painter.fontMetrics(), rect, TextAlignment(item.format), text);
@@ -142,7 +139,7 @@ QString DisplayListPainter::CutShortTexts(const DisplayList& list) {
             continue;
         const QString text = ToQString(item.text);
         const QFontMetrics metrics(PlatformFont::ToQFont(item.font));
-        if (!TextFit::Fits(metrics, ToQRect(item.rect), TextAlignment(item.format), text))
+        if (!TextFit::Fits(metrics, PlatformRect::ToQt(item.rect), TextAlignment(item.format), text))
             texts.append(text);
     }
     return texts.join('\n');
@@ -169,6 +166,6 @@ void DisplayListPainter::PaintPicture(QPainter& painter, const DisplayItem& item
     if (item.picture == nullptr || item.picture->IsEmpty())
         return;
     const QImage image = ToImage(*item.picture, item.transparentColour);
-    const QRect source = item.source.IsRectEmpty() ? image.rect() : ToQRect(item.source);
-    painter.drawImage(ToQRect(item.rect), image, source);
+    const QRect source = item.source.IsRectEmpty() ? image.rect() : PlatformRect::ToQt(item.source);
+    painter.drawImage(PlatformRect::ToQt(item.rect), image, source);
 }

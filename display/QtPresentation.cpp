@@ -1,6 +1,7 @@
 #include "display/QtPresentation.h"
 
 #include "display/HelpWindow.h"
+#include "display/PlatformRect.h"
 #include "display/QtMessageBoxHandler.h"
 #include "display/QtModalLoopHandler.h"
 #include "display/WindowView.h"
@@ -44,9 +45,7 @@ void QtPresentation::TellScreenArea() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr)
         return;
-    const QRect area = screen->availableGeometry();
-    m_session.SetScreenArea(
-        CRect(area.left(), area.top(), area.left() + area.width(), area.top() + area.height()));
+    m_session.SetScreenArea(PlatformRect::FromQt(screen->availableGeometry()));
 }
 
 void QtPresentation::InstallHandlers() {

@@ -1,9 +1,10 @@
 #include "display/ScreenPlacement.h"
 
+#include "display/PlatformRect.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
-#include <algorithm>
 
 namespace {
 
@@ -18,12 +19,8 @@ QRect ScreenPlacement::KeepOnScreen(const QRect& wanted) {
     const QScreen* screen = ScreenAt(wanted.topLeft());
     if (screen == nullptr)
         return wanted;
-    const QRect area = screen->availableGeometry();
-    const int width = std::min(wanted.width(), area.width());
-    const int height = std::min(wanted.height(), area.height());
-    const int left = std::clamp(wanted.left(), area.left(), area.left() + area.width() - width);
-    const int top = std::clamp(wanted.top(), area.top(), area.top() + area.height() - height);
-    return QRect(left, top, width, height);
+    return PlatformRect::ToQt(
+        PlatformRect::FromQt(wanted).KeptWithin(PlatformRect::FromQt(screen->availableGeometry())));
 }
 
 void ScreenPlacement::Place(QWidget& window, QPoint topLeft) {

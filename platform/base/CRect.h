@@ -91,6 +91,17 @@ public:
         return TRUE;
     }
 
+    // Moved inside `area`, and shrunk to it where it is larger.
+    constexpr CRect KeptWithin(const CRect& area) const {
+        const int width = std::min(Width(), area.Width());
+        const int height = std::min(Height(), area.Height());
+        const int x = std::clamp(static_cast<int>(left), static_cast<int>(area.left),
+                                 static_cast<int>(area.right) - width);
+        const int y = std::clamp(static_cast<int>(top), static_cast<int>(area.top),
+                                 static_cast<int>(area.bottom) - height);
+        return CRect(x, y, x + width, y + height);
+    }
+
     constexpr bool operator==(const CRect& o) const {
         return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
     }

@@ -625,15 +625,7 @@ HWND CWindowSession::WindowFromPoint(CPoint screenPoint) {
 }
 
 CRect CWindowSession::KeepOnScreen(const CRect& rect) const {
-    if (m_screenArea.IsRectEmpty())
-        return rect;
-    const int width = std::min(rect.Width(), m_screenArea.Width());
-    const int height = std::min(rect.Height(), m_screenArea.Height());
-    const int left = std::clamp(static_cast<int>(rect.left), static_cast<int>(m_screenArea.left),
-                                static_cast<int>(m_screenArea.right) - width);
-    const int top = std::clamp(static_cast<int>(rect.top), static_cast<int>(m_screenArea.top),
-                               static_cast<int>(m_screenArea.bottom) - height);
-    return CRect(left, top, left + width, top + height);
+    return m_screenArea.IsRectEmpty() ? rect : rect.KeptWithin(m_screenArea);
 }
 
 HWND CWindowSession::CreateWindowRecord(std::shared_ptr<const WNDCLASS> windowClass,

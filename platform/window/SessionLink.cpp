@@ -40,6 +40,7 @@ constexpr std::size_t maxTotalOutput = std::size_t{64} << 20;
 constexpr std::size_t maxInputPerConnection = 2 * FrameReader::maxPayload;
 constexpr std::size_t maxInputPerProcess = 8 * FrameReader::maxPayload;
 constexpr std::size_t maxInputTotal = std::size_t{64} << 20;
+static_assert(maxInputPerProcess <= maxInputTotal, "a process's share is part of the total");
 // Posted messages of other processes waiting in this process's queue, past which more are dropped.
 constexpr std::size_t maxQueuedPosts = 10000;
 constexpr int idleSliceMilliseconds = 10;
@@ -378,6 +379,12 @@ bool SessionLink::WaitsForTheBlock(const Connection& connection, bool block) con
 }
 
 void SessionLink::LimitInput() {
+    // The common case, every round: too little held for any limit to be passed.
+    std::size_t held = 0;
+    for (const ConnectionPtr& connection : m_connections)
+        held += connection->closed ? 0 : connection->reader.Held();
+    if (held <= maxInputPerProcess)
+        return;
     for (;;) {
         std::map<pid_t, std::size_t> heldBy;
         std::size_t total = 0;
