@@ -12,7 +12,7 @@
 #include "apps/orvantis/demo/DemoModalLoop.h"
 #include "apps/orvantis/demo/DemoPictures.h"
 #include "apps/orvantis/demo/DemoReport.h"
-#include "apps/orvantis/demo/MenuBarPicker.h"
+#include "apps/orvantis/screen/MenuBarPicker.h"
 
 #include <string>
 
