@@ -1,7 +1,7 @@
 # Fails when a layer includes one above it: the platform nothing above it, the host's components
 # neither the module nor the presentation nor the programs, each folder of the module none above it
-# in the module's order, and the host application and the inlet kernel nothing of the module but
-# its ids.
+# in the module's order, the host application and the inlet kernel nothing of the module but its
+# ids, and the host's library not the scripted session above it.
 #   cmake -DROOT=<project folder> -P LayerIncludes.cmake
 # An include is found as the compiler finds it: beside the including file when it is there (or when
 # it climbs with ".."), otherwise from the top of the tree.
@@ -17,9 +17,10 @@ set(module_classes commands editor status config module)
 set(module_folders ${module_classes} resources)
 set(above_module display apps)
 
-# Each rule: the folders it scans, what they may not include (folders, as spelled from the top of
-# the tree), and what they may include of those all the same (a pattern of the path).
-set(rules platform host module_base config status editor commands host_application kernel)
+# Each rule: the folders it scans and the files or folders among them it leaves out, what they may
+# not include (folders, as spelled from the top of the tree), and what they may include of those all
+# the same (a pattern of the path).
+set(rules platform host module_base config status editor commands host_application host_library kernel)
 set(scan_platform platform)
 set(refuse_platform host ${module_folders} ${above_module})
 set(scan_host host)
@@ -38,6 +39,10 @@ set(refuse_commands ${above_module})
 set(scan_host_application apps/orvantis)
 set(refuse_host_application ${module_folders})
 set(allow_host_application "^resources/(.+/)?[A-Za-z]+Ids\\.h$")
+# The scripted session is a wing above the host's library: only the program reaches it.
+set(scan_host_library apps/orvantis)
+set(skip_host_library apps/orvantis/demo apps/orvantis/main.cpp)
+set(refuse_host_library apps/orvantis/demo)
 set(scan_kernel apps/inletkernel)
 set(refuse_kernel ${module_folders})
 
@@ -70,14 +75,20 @@ function(holding_folder path folders out)
   set(${out} "" PARENT_SCOPE)
 endfunction()
 
-# The sources under the rule's folders.
+# The sources under the rule's folders but not among what it leaves out.
 function(scanned_sources rule out)
   set(sources "")
   foreach(folder IN LISTS scan_${rule})
     file(GLOB_RECURSE found LIST_DIRECTORIES false
          "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.hpp" "${ROOT}/${folder}/*.cpp" "${ROOT}/${folder}/*.cc"
          "${ROOT}/${folder}/*.inl" "${ROOT}/${folder}/*.rc")
-    list(APPEND sources ${found})
+    foreach(source IN LISTS found)
+      file(RELATIVE_PATH relative "${ROOT}" "${source}")
+      holding_folder("${relative}" "${skip_${rule}}" skipped)
+      if(NOT skipped AND NOT relative IN_LIST skip_${rule})
+        list(APPEND sources "${source}")
+      endif()
+    endforeach()
   endforeach()
   set(${out} "${sources}" PARENT_SCOPE)
 endfunction()

@@ -1,4 +1,4 @@
-#include "apps/orvantis/audit/DemoAuditTrail.h"
+#include "apps/orvantis/demo/DemoAuditTrail.h"
 
 #include "apps/audit/AuditHistory.h"
 #include "apps/orvantis/OrvantisFrame.h"

@@ -1,4 +1,4 @@
-#include "apps/orvantis/preview/PreviewDemoSteps.h"
+#include "apps/orvantis/demo/PreviewDemoSteps.h"
 
 #include "apps/orvantis/OrvantisFrame.h"
 #include "apps/orvantis/demo/DemoReport.h"
