@@ -1,8 +1,8 @@
 #include "config/CCommsConfigDialog.h"
 
 #include "config/ConfigurationStore.h"
-#include "config/InletKernelRequest.h"
 #include "host/inlet/InletKernelMessages.h"
+#include "module/InletKernelRequest.h"
 #include "platform/controls/ControlMessages.h"
 #include "platform/dialogs/DataExchange.h"
 #include "platform/dialogs/DataValidation.h"

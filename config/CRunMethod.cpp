@@ -1,6 +1,6 @@
 #include "config/CRunMethod.h"
 
-#include "editor/CCorvanMirelViewsData.h"
+#include "config/MethodDocumentData.h"
 #include "host/framework/CGenericDoc.h"
 #include "host/framework/CGenericFrame.h"
 #include "host/inlet/InletDataExchange.h"
@@ -59,7 +59,7 @@ int CRunMethod::SetInjectSettings(const CString& methodFile, const CString& vial
     if (openDocument == nullptr || !IsSameFile(openDocument->GetPathName(), MethodFilePath(methodFile)))
         return 0;
     const BOOL saved =
-        openDocument->SaveDataChange(CCorvanMirelViewsData::dataTypeName, [&](CGenericData& data) {
+        openDocument->SaveDataChange(MethodDocumentData::dataTypeName, [&](CGenericData& data) {
             return SetInjection(data, vialReference, injectionVolume);
         });
     return saved ? 1 : 0;
@@ -82,7 +82,7 @@ void CRunMethod::DoDataExchange(CDataExchange* exchange) {
 
 CString CRunMethod::MethodFilePath(const CString& path) {
     CString withExtension = path;
-    AddMethodFileExtension(CCorvanMirelViewsData::instrumentName, withExtension);
+    AddMethodFileExtension(MethodDocumentData::instrumentName, withExtension);
     return withExtension;
 }
 
@@ -98,7 +98,7 @@ bool CRunMethod::HoldsInjection(const CorvanMirelMethod& method, const CString& 
 }
 
 BOOL CRunMethod::SetInjection(CGenericData& data, const CString& vialReference, float injectionVolume) {
-    auto* methodData = DynamicDowncast<CCorvanMirelViewsData>(&data);
+    auto* methodData = dynamic_cast<MethodDocumentData*>(&data);
     if (methodData == nullptr)
         return FALSE;
     methodData->GetMethod()->samplerInitialCons->vialReference = vialReference;

@@ -1,11 +1,11 @@
 #include "config/CUserConfigDialog.h"
 
 #include "config/ConfigurationStore.h"
-#include "config/InletKernelRequest.h"
 #include "host/framework/CGenericFrame.h"
 #include "host/inlet/InletDataExchange.h"
 #include "host/inlet/InletKernelMessages.h"
 #include "host/inlet/InletKernelRequests.h"
+#include "module/InletKernelRequest.h"
 #include "platform/controls/ControlMessages.h"
 #include "platform/dialogs/DataExchange.h"
 #include "platform/frames/CWinApp.h"

@@ -1,7 +1,7 @@
 #include "config/PlateLoaderDialog.h"
 
-#include "config/InletKernelRequest.h"
 #include "host/inlet/InletKernelMessages.h"
+#include "module/InletKernelRequest.h"
 #include "platform/window/MessageEntries.h"
 #include "resources/dialogs/ConfigurationDialogIds.h"
 

@@ -5,6 +5,7 @@
 // titled with the kind. Made by class name, the view has no kind and no pages: the host gives it
 // its kind as title and calls CommonConstruct, which builds the pages as the constructors do.
 
+#include "config/MethodDocumentData.h"
 #include "host/framework/CGenericPropertyView.h"
 #include "module/ModuleExport.h"
 
@@ -18,7 +19,7 @@ public:
     static constexpr const char* pumpKind = "PUMP";
     static constexpr const char* autosamplerKind = "AUTOSAMPLER";
     static constexpr const char* helpFile = "Inlets.HLP";
-    static constexpr const char* dataTypeName = "CorvanMirelViewsData";
+    static constexpr const char* dataTypeName = MethodDocumentData::dataTypeName;
     // Help topics by the kind of a help request: 1 the pump, 2 the autosampler, else the status.
     static constexpr UINT pumpHelpTopic = 114;
     static constexpr UINT autosamplerHelpTopic = 101;

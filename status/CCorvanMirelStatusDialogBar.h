@@ -6,9 +6,10 @@
 // acquisition program "DummyMS" means an LC-only system). A click on a red lamp explains it.
 
 #include "host/framework/CStaticImage.h"
+#include "host/framework/CStatusDialogBarBase.h"
+#include "module/ModuleExport.h"
 #include "status/CColorStaticST.h"
 #include "status/CIndicator.h"
-#include "status/CStatusDialogBarBase.h"
 #include "status/StatusFieldSet.h"
 
 #include <array>

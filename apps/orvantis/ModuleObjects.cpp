@@ -3,11 +3,9 @@
 #include "host/framework/CCommandMenu.h"
 #include "host/framework/CGenericData.h"
 #include "host/framework/CGenericPropertyView.h"
+#include "host/framework/CStatusDialogBarBase.h"
 #include "platform/base/CRuntimeClass.h"
 #include "platform/frames/CView.h"
-// For the dialog bar's creation call only: the call goes through the object's own table, so the host
-// needs none of the module's symbols for it.
-#include "status/CStatusDialogBarBase.h"
 
 namespace {
 
@@ -48,10 +46,7 @@ CGenericPropertyView* ModuleObjects::MakeEditorView(const char* kind) {
     return view;
 }
 
-// The host holds no type information of the module (it never links it), so the sanitizer's check of
-// the object's dynamic type, which needs that information, is left out here.
-__attribute__((no_sanitize("vptr"))) CDialogBar* ModuleObjects::MakeStatusDialogBar(CFrameWnd& frame,
-                                                                                    int barId) {
+CDialogBar* ModuleObjects::MakeStatusDialogBar(CFrameWnd& frame, int barId) {
     // The class reports the platform's dialog bar as its base; that it is a status dialog bar is what
     // its name promises.
     auto* made = MakeKindOf<CDialogBar>(DialogBarClass);

@@ -2,8 +2,6 @@
 
 #include "apps/orvantis/OrvantisFrame.h"
 #include "apps/orvantis/StopSignals.h"
-#include "apps/orvantis/demo/DemoEnvironment.h"
-#include "apps/orvantis/demo/DemoSession.h"
 #include "apps/orvantis/publisher/StatusPublishing.h"
 #include "apps/orvantis/watchdog/KernelWatch.h"
 #include "apps/orvantis/watchdog/KernelWindowProbe.h"
@@ -33,7 +31,7 @@ OrvantisRun::~OrvantisRun() {
     CWindowSession::Current().DispatchPending();
 }
 
-int OrvantisRun::Run(const DemoEnvironment& environment) {
+int OrvantisRun::Run(const ScriptedSession& scripted) {
     std::string error;
     auto* frame = new OrvantisFrame;
     m_publishing = StatusPublishing::FromSettings(HostSettingsFile::Path(), std::cerr);
@@ -53,7 +51,9 @@ int OrvantisRun::Run(const DemoEnvironment& environment) {
     frame->SetMethodFollower(&m_gradientPreview);
     if (!WatchKernel(*frame))
         return OrvantisOptions::Failure;
-    return m_options.demo ? RunScriptedSession(*frame, environment) : RunForAPerson(*frame);
+    if (m_options.demo)
+        return scripted({m_presentation, *frame, m_kernel, m_clock, *m_watch});
+    return RunForAPerson(*frame);
 }
 
 bool OrvantisRun::WatchKernel(OrvantisFrame& frame) {
@@ -83,20 +83,6 @@ int OrvantisRun::RunForAPerson(OrvantisFrame& frame) {
     });
     m_presentation.Synchronize();
     return QApplication::exec();
-}
-
-int OrvantisRun::RunScriptedSession(OrvantisFrame& frame, const DemoEnvironment& environment) {
-    DemoSession demo({m_presentation, frame, m_kernel, *m_clock, *m_watch, m_options.shortDemo},
-                     environment.Folder());
-    std::string error;
-    if (!demo.Open(error)) {
-        std::cerr << "orvantis: " << error << "\n";
-        return OrvantisOptions::Failure;
-    }
-    const int result = demo.Run();
-    std::cout << "orvantis demo: " << demo.Report().Checks() << " checks, " << demo.Report().Failures()
-              << " failed; pictures and logs in " << environment.Folder() << std::endl;
-    return result == 0 ? OrvantisOptions::Success : OrvantisOptions::DemoCheckFailed;
 }
 
 void OrvantisRun::UseFileDialogs(OrvantisFrame& frame) {

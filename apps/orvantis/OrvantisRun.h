@@ -1,16 +1,16 @@
 #pragma once
 // One run of the host once the module and the kernel are there: the application and its main frame,
-// then either the frame for a person (file choosers, until the frame is closed) or the scripted
-// session. The kernel is watched while the frame is there. The frame and everything of the module in
-// it have gone when the run goes.
+// then either the frame for a person (file choosers, until the frame is closed) or a scripted session
+// given by the program (the host knows none of its own). The kernel is watched while the frame is
+// there. The frame and everything of the module in it have gone when the run goes.
 
 #include "apps/orvantis/OrvantisOptions.h"
 #include "apps/orvantis/preview/GradientPreviewWindow.h"
 #include "platform/frames/CWinApp.h"
 
+#include <functional>
 #include <memory>
 
-class DemoEnvironment;
 class InletKernelWindow;
 class KernelWatch;
 class OrvantisFrame;
@@ -27,12 +27,23 @@ public:
     OrvantisRun(const OrvantisRun&) = delete;
     OrvantisRun& operator=(const OrvantisRun&) = delete;
 
-    // The exit code (OrvantisOptions::ExitCode); failures are told on the error output.
-    int Run(const DemoEnvironment& environment);
+    // What a scripted session drives; `clock` is the session's virtual clock.
+    struct Parts {
+        QtPresentation& presentation;
+        OrvantisFrame& frame;
+        InletKernelWindow& kernel;
+        VirtualClock* clock;
+        KernelWatch& watch;
+    };
+    // Runs on the parts and answers the exit code.
+    using ScriptedSession = std::function<int(const Parts&)>;
+
+    // The exit code (OrvantisOptions::ExitCode); failures are told on the error output. With the
+    // options' demo the scripted session runs instead of a person.
+    int Run(const ScriptedSession& scripted);
 
 private:
     int RunForAPerson(OrvantisFrame& frame);
-    int RunScriptedSession(OrvantisFrame& frame, const DemoEnvironment& environment);
     static void UseFileDialogs(OrvantisFrame& frame);
     bool WatchKernel(OrvantisFrame& frame);
 

@@ -8,6 +8,7 @@
 #include "apps/orvantis/OrvantisOptions.h"
 #include "apps/orvantis/OrvantisRun.h"
 #include "apps/orvantis/demo/DemoEnvironment.h"
+#include "apps/orvantis/demo/DemoSession.h"
 #include "display/PlatformFont.h"
 #include "display/QtPresentation.h"
 #include "host/inlet/InletKernelMessages.h"
@@ -102,7 +103,9 @@ int main(int argc, char** argv) {
         // The module's help topics in words, beside the module; in the scripted session too.
         const HelpTopicWindow help(options->modulePath);
         OrvantisRun run(*options, presentation, kernel, clock);
-        result = run.Run(environment);
+        result = run.Run([&](const OrvantisRun::Parts& parts) {
+            return DemoSession::RunOnHost(parts, environment, options->shortDemo);
+        });
     }
     // Every object of the module has gone with the frame; only now may the module go.
     session.DispatchPending();

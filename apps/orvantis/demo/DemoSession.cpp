@@ -3,12 +3,14 @@
 #include "apps/inletkernel/InletKernelWindow.h"
 #include "apps/orvantis/OrvantisCommands.h"
 #include "apps/orvantis/OrvantisFrame.h"
-#include "apps/orvantis/audit/DemoAuditTrail.h"
+#include "apps/orvantis/OrvantisOptions.h"
+#include "apps/orvantis/demo/DemoAuditTrail.h"
+#include "apps/orvantis/demo/DemoEnvironment.h"
 #include "apps/orvantis/demo/DemoLabBroker.h"
 #include "apps/orvantis/demo/LiveTrendDemo.h"
-#include "apps/orvantis/demo/ScreenReader.h"
+#include "apps/orvantis/demo/PreviewDemoSteps.h"
 #include "apps/orvantis/demo/TwoProcessDemo.h"
-#include "apps/orvantis/preview/PreviewDemoSteps.h"
+#include "apps/orvantis/screen/ScreenReader.h"
 #include "apps/orvantis/watchdog/KernelWatch.h"
 #include "display/QtPresentation.h"
 #include "host/framework/CGenericDoc.h"
@@ -35,6 +37,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 
 namespace {
 
@@ -59,6 +62,21 @@ bool Near(std::optional<double> shown, double expected, double tolerance) {
 }
 
 } // namespace
+
+int DemoSession::RunOnHost(const OrvantisRun::Parts& host, const DemoEnvironment& environment,
+                           bool shortForm) {
+    DemoSession demo({host.presentation, host.frame, host.kernel, *host.clock, host.watch, shortForm},
+                     environment.Folder());
+    std::string error;
+    if (!demo.Open(error)) {
+        std::cerr << "orvantis: " << error << "\n";
+        return OrvantisOptions::Failure;
+    }
+    const int result = demo.Run();
+    std::cout << "orvantis demo: " << demo.Report().Checks() << " checks, " << demo.Report().Failures()
+              << " failed; pictures and logs in " << environment.Folder() << std::endl;
+    return result == 0 ? OrvantisOptions::Success : OrvantisOptions::DemoCheckFailed;
+}
 
 DemoSession::DemoSession(Parts parts, std::string folder)
     : m_parts(parts)

@@ -8,14 +8,16 @@
 // Steps that need the module's command menus are carried out through them when the module has them;
 // without them the session sends the menus' requests itself and says so in the log.
 
+#include "apps/orvantis/OrvantisRun.h"
 #include "apps/orvantis/demo/DemoMessageBoxes.h"
 #include "apps/orvantis/demo/DemoModalLoop.h"
 #include "apps/orvantis/demo/DemoPictures.h"
 #include "apps/orvantis/demo/DemoReport.h"
-#include "apps/orvantis/demo/MenuBarPicker.h"
+#include "apps/orvantis/screen/MenuBarPicker.h"
 
 #include <string>
 
+class DemoEnvironment;
 class InletKernelWindow;
 class KernelWatch;
 class OrvantisFrame;
@@ -40,6 +42,10 @@ public:
         // The brief form leaves out the step on the real clock.
         bool shortForm = false;
     };
+
+    // The whole session on a run of the host in the environment, its summary on the standard output:
+    // the host's exit code (OrvantisOptions::ExitCode).
+    static int RunOnHost(const OrvantisRun::Parts& host, const DemoEnvironment& environment, bool shortForm);
 
     DemoSession(Parts parts, std::string folder);
     ~DemoSession();

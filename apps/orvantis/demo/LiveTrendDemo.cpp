@@ -2,7 +2,7 @@
 
 #include "apps/orvantis/OrvantisFrame.h"
 #include "apps/orvantis/demo/DemoReport.h"
-#include "apps/orvantis/demo/MenuBarPicker.h"
+#include "apps/orvantis/screen/MenuBarPicker.h"
 #include "apps/orvantis/trend/TrendExport.h"
 #include "apps/orvantis/trend/TrendWindow.h"
 

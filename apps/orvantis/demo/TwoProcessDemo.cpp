@@ -3,7 +3,7 @@
 #include "apps/orvantis/OrvantisFrame.h"
 #include "apps/orvantis/demo/DemoPictures.h"
 #include "apps/orvantis/demo/DemoReport.h"
-#include "apps/orvantis/demo/ScreenReader.h"
+#include "apps/orvantis/screen/ScreenReader.h"
 #include "apps/orvantis/watchdog/KernelChildProcess.h"
 #include "apps/orvantis/watchdog/KernelWatch.h"
 #include "apps/orvantis/watchdog/KernelWindowProbe.h"

@@ -2,9 +2,9 @@
 // reporting its status to a window of this process.
 
 #include "apps/inletkernel/KernelOptions.h"
-#include "config/InletKernelRequest.h"
 #include "host/inlet/InletKernelMessages.h"
 #include "host/method/CorvanMirelMethod.h"
+#include "module/InletKernelRequest.h"
 #include "platform/system/StartProgram.h"
 #include "platform/testing/RecordingWindow.h"
 #include "platform/window/WindowApi.h"

@@ -2,7 +2,7 @@
 // Runs the host's open method as a person does: "Run &Method" chosen in the frame's control menu and
 // the inject dialog answered "&Inject", with the vial and volume typed first when they are given.
 
-#include "apps/orvantis/demo/MenuBarPicker.h"
+#include "apps/orvantis/screen/MenuBarPicker.h"
 #include "platform/testing/TestSession.h"
 #include "resources/dialogs/ConfigurationDialogIds.h"
 #include "tests/support/DialogInput.h"

@@ -1,9 +1,9 @@
-#include "apps/orvantis/preview/PreviewDemoSteps.h"
+#include "apps/orvantis/demo/PreviewDemoSteps.h"
 
 #include "apps/orvantis/OrvantisFrame.h"
 #include "apps/orvantis/demo/DemoReport.h"
-#include "apps/orvantis/demo/MenuBarPicker.h"
 #include "apps/orvantis/preview/GradientPreviewWindow.h"
+#include "apps/orvantis/screen/MenuBarPicker.h"
 #include "apps/preview/GradientChartView.h"
 #include "apps/preview/MethodReportPages.h"
 #include "host/framework/CGenericDoc.h"

@@ -1,4 +1,4 @@
-#include "status/CStatusDialogBarBase.h"
+#include "host/framework/CStatusDialogBarBase.h"
 
 const CRuntimeClass CStatusDialogBarBase::runtimeClass =
     RuntimeClassFor<CStatusDialogBarBase, CDialogBar>("CStatusDialogBarBase");

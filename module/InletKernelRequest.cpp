@@ -1,4 +1,4 @@
-#include "config/InletKernelRequest.h"
+#include "module/InletKernelRequest.h"
 
 #include "host/inlet/InletKernelMessages.h"
 #include "platform/window/WindowApi.h"

@@ -1,15 +1,15 @@
 #pragma once
 // The host's kind of status bar: a dialog bar the host frame docks, tells about the space offered to
-// it and asks whether the configuration it was built for still holds.
+// it and asks whether the configuration it was built for still holds. An instrument's module derives
+// its bar from it; the host makes the bar by class name and calls it through this class.
 
-#include "module/ModuleExport.h"
 #include "platform/base/CPoint.h"
 #include "platform/base/CRect.h"
 #include "platform/frames/CDialogBar.h"
 
 class CFrameWnd;
 
-class CORVANMIREL_EXPORT CStatusDialogBarBase : public CDialogBar {
+class CStatusDialogBarBase : public CDialogBar {
 public:
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }

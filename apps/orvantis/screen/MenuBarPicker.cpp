@@ -1,4 +1,4 @@
-#include "apps/orvantis/demo/MenuBarPicker.h"
+#include "apps/orvantis/screen/MenuBarPicker.h"
 
 #include "platform/frames/CMenu.h"
 #include "platform/frames/MenuApi.h"

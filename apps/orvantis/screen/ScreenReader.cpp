@@ -1,4 +1,4 @@
-#include "apps/orvantis/demo/ScreenReader.h"
+#include "apps/orvantis/screen/ScreenReader.h"
 
 #include "host/controls/ExtendedStaticTextControl.h"
 #include "host/controls/IndicatorLampControl.h"
