@@ -11,7 +11,7 @@ struct ColumnHeading {
     const char* text;
     int width;
 };
-constexpr ColumnHeading kColumns[] = {{"Time", 140}, {"Event", 140}, {"Text", 700}};
+constexpr ColumnHeading kColumns[] = {{"Time", 140}, {"Event", 140}, {"Text", 480}};
 
 } // namespace
 
