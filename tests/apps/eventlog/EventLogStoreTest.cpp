@@ -4,6 +4,7 @@
 #include "apps/orvantis/eventlog/EventLogStore.h"
 
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/TestFiles.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,19 +15,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteFile(const std::string& path, const std::string& bytes, std::streamoff at = 0) {
-    std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
-    if (!out.is_open())
-        out.open(path, std::ios::binary | std::ios::out);
-    out.seekp(at);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 std::string Garbage(std::size_t size) {
     std::string bytes(size, '\0');
@@ -131,7 +119,7 @@ TEST_F(EventLogStoreTest, DamagedPagesAreRefusedAndLeftAsTheyWere) {
     }
     const auto size = std::filesystem::file_size(path);
     ASSERT_GT(size, 3 * 4096u);
-    WriteFile(path, Garbage(size - 4096), 4096);
+    OverwriteFile(path, Garbage(size - 4096), 4096);
     ExpectRefused("is damaged");
 }
 
