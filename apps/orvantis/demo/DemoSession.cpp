@@ -562,6 +562,8 @@ void DemoSession::KernelLostAndBack() {
                            ScreenReader::kLampGood,
                        "the dialog bar's error lamp is green again");
     CheckShownFlow("with the kernel back");
+    CheckEventLog("Communication lost", KernelWatchdog::EndedText, "once the kernel had ended");
+    CheckAlarm({}, "with the kernel back");
     Picture("11-kernel-back.png");
 }
 
