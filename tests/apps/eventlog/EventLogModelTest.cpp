@@ -59,6 +59,29 @@ TEST_F(EventLogModelTest, AFaultStandsUntilItClearsThroughALossOfCommunication) 
                             }));
 }
 
+TEST_F(EventLogModelTest, NotReadyStandsBesideAFaultAndEachIsToldWhenItGoes) {
+    EventLog log(clock);
+    InstrumentSnapshot both = Leak("Leak detected at the pump head");
+    both.notReady = {2, "Column temperature not within range"};
+    log.Offer(both);
+    EXPECT_EQ(log.StandingFaults(),
+              (std::vector<std::string>{"Leak detected at the pump head",
+                                        "Not ready: Column temperature not within range"}));
+    InstrumentSnapshot notReadyOnly = both;
+    notReadyOnly.error = {1, {}};
+    log.Offer(notReadyOnly);
+    EXPECT_EQ(log.StandingFaults(),
+              std::vector<std::string>{"Not ready: Column temperature not within range"});
+    log.Offer(Good());
+    EXPECT_TRUE(log.StandingFaults().empty());
+    EXPECT_EQ(Entries(log), (std::vector<EventLogEntry>{
+                                {1000, "Fault", "Leak detected at the pump head"},
+                                {1000, "Not ready", "Column temperature not within range"},
+                                {1000, "Fault cleared", "Leak detected at the pump head"},
+                                {1000, "Ready", "Column temperature not within range"},
+                            }));
+}
+
 TEST_F(EventLogModelTest, TheNextRunReadsWhatThisOneKeptBeforeWhatItSees) {
     {
         EventLog first(clock);
