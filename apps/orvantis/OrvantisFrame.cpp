@@ -109,6 +109,7 @@ bool OrvantisFrame::Build(std::string& error) {
     AddCommandMenus();
     AppendHelpMenu();
     OpenLiveTrend();
+    OpenEventLog();
     if (!AnnounceStatusWindow())
         SetTimer(OrvantisCommands::KernelSearchTimer, OrvantisCommands::KernelSearchPeriod, nullptr);
     SetMessageText("Ready");
@@ -188,6 +189,16 @@ void OrvantisFrame::OpenLiveTrend() {
         m_trend.reset();
         m_notes.push_back("the live trend could not start its redraw timer");
     }
+}
+
+void OrvantisFrame::OpenEventLog() {
+    m_eventLog = std::make_unique<HostEventLog>();
+    if (!m_eventLog->Open(*this, *m_statusRelay, m_eventLogFile)) {
+        m_eventLog.reset();
+        m_notes.push_back("the event log's pane could not be made");
+        return;
+    }
+    RecalcLayout();
 }
 
 std::unique_ptr<CGenericDoc> OrvantisFrame::MakeMethodDocument() {

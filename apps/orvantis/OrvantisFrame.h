@@ -6,6 +6,7 @@
 // takes the status reports, and again whenever that view is replaced.
 
 #include "apps/audit/AuditTrailWriter.h"
+#include "apps/orvantis/eventlog/HostEventLog.h"
 #include "apps/orvantis/preview/MethodFileWatch.h"
 #include "apps/orvantis/relay/StatusReportRelay.h"
 #include "apps/orvantis/trend/LiveTrend.h"
@@ -70,6 +71,10 @@ public:
     LiveTrend* Trend() const { return m_trend.get(); }
     // The relay every status report passes; listeners may join it before Build().
     StatusReportRelay& StatusRelay() const { return *m_statusRelay; }
+    // Where the event log is kept across runs, set before Build(); without it, for this run only.
+    void SetEventLogFile(std::string path) { m_eventLogFile = std::move(path); }
+    // The event log with its pane and alarm; null when it could not be made (see Notes()).
+    HostEventLog* EventLog() const { return m_eventLog.get(); }
 
 protected:
     void OnFileNew();
@@ -94,6 +99,7 @@ private:
     void BuildStatusDialogBar();
     void AddCommandMenus();
     void OpenLiveTrend();
+    void OpenEventLog();
     std::unique_ptr<CGenericDoc> MakeMethodDocument();
     // The open document may be closed or replaced: it was not changed, or was saved, or the person
     // chose not to save it.
@@ -123,6 +129,8 @@ private:
     // Every status report passes the relay on its way to the view; the trend listens there.
     std::unique_ptr<StatusReportRelay> m_statusRelay;
     std::unique_ptr<LiveTrend> m_trend;
+    std::string m_eventLogFile;
+    std::unique_ptr<HostEventLog> m_eventLog;
     MethodFollower* m_follower = nullptr;
     MethodFileWatch m_methodWatch;
     AuditTrailWriter m_auditWriter;

@@ -2,6 +2,7 @@
 
 #include "apps/orvantis/OrvantisFrame.h"
 #include "apps/orvantis/StopSignals.h"
+#include "apps/orvantis/eventlog/EventLogStore.h"
 #include "apps/orvantis/publisher/StatusPublishing.h"
 #include "apps/orvantis/watchdog/KernelWatch.h"
 #include "apps/orvantis/watchdog/KernelWindowProbe.h"
@@ -34,6 +35,7 @@ OrvantisRun::~OrvantisRun() {
 int OrvantisRun::Run(const ScriptedSession& scripted) {
     std::string error;
     auto* frame = new OrvantisFrame;
+    frame->SetEventLogFile(EventLogStore::DefaultFilePath());
     m_publishing = StatusPublishing::FromSettings(HostSettingsFile::Path(), std::cerr);
     if (m_publishing != nullptr)
         m_publishing->Listen(frame->StatusRelay());

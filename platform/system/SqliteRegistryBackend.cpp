@@ -2,17 +2,14 @@
 
 #include "platform/base/AsciiText.h"
 #include "platform/system/RegistryError.h"
+#include "platform/system/SqliteFile.h"
 #include "platform/system/SqliteStatement.h"
 #include "platform/system/SystemError.h"
 
-#include <cerrno>
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
 #include <pwd.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -23,8 +20,6 @@ constexpr int SchemaVersion = 1;
 // Long enough to outlast any other process's single write transaction.
 constexpr int BusyTimeoutMilliseconds = 10000;
 constexpr int BusyRetryPauseMilliseconds = 5;
-// The first 16 bytes of every SQLite database, the zero included.
-constexpr char DatabaseHeader[] = "SQLite format 3";
 
 // Key paths are stored folded; `name` keeps the case of the first writer.
 constexpr const char* Schema = R"sql(
@@ -57,63 +52,6 @@ std::string HomeDirectory() {
     return entry != nullptr && entry->pw_dir != nullptr ? entry->pw_dir : "";
 }
 
-void MakeFolders(const std::string& filePath) {
-    for (std::size_t slash = filePath.find('/', 1); slash != std::string::npos;
-         slash = filePath.find('/', slash + 1)) {
-        const std::string folder = filePath.substr(0, slash);
-        if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-            Unavailable(SystemError("cannot create folder " + folder));
-    }
-}
-
-// SQLite takes a file of one byte for an empty database; only a file that starts as one is opened.
-void CheckDatabaseHeader(int fd, const std::string& path) {
-    char header[sizeof DatabaseHeader] = {};
-    if (pread(fd, header, sizeof header, 0) != static_cast<ssize_t>(sizeof header) ||
-        std::memcmp(header, DatabaseHeader, sizeof header) != 0)
-        throw RegistryError(RegistryError::Kind::Corrupt, "registry file " + path + " is not a database");
-}
-
-void CheckExistingFile(int fd, const std::string& path) {
-    struct stat info {};
-    if (fstat(fd, &info) != 0)
-        Unavailable(SystemError("cannot read registry file " + path));
-    if (!S_ISREG(info.st_mode))
-        Unavailable("registry file " + path + " is not a regular file");
-    if (info.st_uid != geteuid())
-        Unavailable("registry file " + path + " belongs to another user");
-    if ((info.st_mode & 077) != 0 && fchmod(fd, info.st_mode & 0700) != 0)
-        Unavailable(SystemError("cannot restrict the mode of registry file " + path));
-    if (info.st_size != 0)
-        CheckDatabaseHeader(fd, path);
-}
-
-void PrepareFile(const std::string& path) {
-    MakeFolders(path);
-    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd >= 0) {
-        // The umask may have narrowed the mode; it must not be anything but 0600.
-        const bool modeSet = fchmod(fd, 0600) == 0;
-        close(fd);
-        if (!modeSet)
-            Unavailable(SystemError("cannot set the mode of registry file " + path));
-        return;
-    }
-    if (errno != EEXIST)
-        Unavailable(SystemError("cannot create registry file " + path));
-    // Without blocking, so that a FIFO in its place cannot hold the open.
-    const int existing = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (existing < 0)
-        Unavailable(SystemError("cannot read registry file " + path));
-    try {
-        CheckExistingFile(existing, path);
-    } catch (...) {
-        close(existing);
-        throw;
-    }
-    close(existing);
-}
-
 // Setting up a file takes locks the busy handler does not wait for (the switch to WAL needs the file to
 // itself), so processes opening a new file at once try again, for as long as the busy timeout.
 template <class Work> void RetryWhileBusy(Work work) {
@@ -142,7 +80,7 @@ SqliteRegistryBackend::SqliteRegistryBackend(std::string filePath)
     , m_context("registry file " + m_filePath) {
     if (m_filePath.empty())
         Unavailable("no registry file given");
-    PrepareFile(m_filePath);
+    SqliteFile::Prepare(m_filePath, "registry file");
     Open();
     try {
         RetryWhileBusy([this] {

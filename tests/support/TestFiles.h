@@ -13,3 +13,10 @@ inline std::string ReadFile(const std::string& path) {
 inline void WriteFile(const std::string& path, const std::string& contents) {
     std::ofstream(path, std::ios::binary) << contents;
 }
+
+// `bytes` written over the file from `at` on, the rest left as it was.
+inline void OverwriteFile(const std::string& path, const std::string& bytes, std::streamoff at) {
+    std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
+    out.seekp(at);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}

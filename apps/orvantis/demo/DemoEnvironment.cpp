@@ -16,7 +16,8 @@ bool IsSessionResult(const std::filesystem::path& file) {
     const std::string extension = file.extension().string();
     const std::string name = file.filename().string();
     return extension == ".png" || extension == ".log" || name == "registry.sqlite" ||
-           name == "orvantis.ini" || name.rfind(DemoSession::MethodFileName, 0) == 0;
+           name == "events.sqlite3" || name == "orvantis.ini" ||
+           name.rfind(DemoSession::MethodFileName, 0) == 0;
 }
 
 } // namespace
@@ -41,6 +42,7 @@ bool DemoEnvironment::Prepare(const std::string& folder, std::string& error) {
         return false;
     }
     setenv("ORVANTIS_INI", (m_folder + "/orvantis.ini").c_str(), 1);
+    setenv("ORVANTIS_EVENT_LOG", (m_folder + "/events.sqlite3").c_str(), 1);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "apps/orvantis/demo/LiveTrendDemo.h"
 #include "apps/orvantis/demo/PreviewDemoSteps.h"
 #include "apps/orvantis/demo/TwoProcessDemo.h"
+#include "apps/orvantis/eventlog/HostEventLog.h"
 #include "apps/orvantis/screen/ScreenReader.h"
 #include "apps/orvantis/watchdog/KernelWatch.h"
 #include "display/QtPresentation.h"
@@ -186,6 +187,32 @@ void DemoSession::CheckShownFlow(const std::string& where) {
     m_report.Check(Near(ScreenReader::ShownNumber(view, IDC_SOLVENT_FLOW), flow, 0.01),
                    "the solvent page shows the flow " + Number(flow) + " " + where + " (shows \"" +
                        ScreenReader::ShownText(view, IDC_SOLVENT_FLOW) + "\")");
+}
+
+void DemoSession::CheckEventLog(const std::string& kind, const std::string& text, const std::string& why) {
+    HostEventLog* log = m_parts.frame.EventLog();
+    bool shown = false;
+    if (log != nullptr) {
+        CListCtrl& list = log->Pane().List();
+        for (int row = 0; row < list.GetItemCount() && !shown; ++row)
+            shown = list.GetItemText(row, EventLogPane::KindColumn).GetStdString() == kind &&
+                    list.GetItemText(row, EventLogPane::TextColumn).GetStdString() == text;
+    }
+    m_report.Check(shown, "the event log shows \"" + kind + ": " + text + "\" " + why);
+}
+
+void DemoSession::CheckAlarm(const std::string& alarm, const std::string& why) {
+    HostEventLog* log = m_parts.frame.EventLog();
+    CString shown;
+    const bool visible = log != nullptr && IsWindowVisible(log->Banner().GetSafeHwnd());
+    if (visible)
+        log->Banner().GetWindowText(shown);
+    if (alarm.empty())
+        m_report.Check(log != nullptr && !visible, "no alarm is shown " + why);
+    else
+        m_report.Check(visible && shown.GetStdString() == alarm, "the alarm says \"" + alarm + "\" " + why +
+                                                                     " (says \"" + shown.GetStdString() +
+                                                                     "\")");
 }
 
 void DemoSession::CheckFlowButton(int state, const std::string& why) {
@@ -449,6 +476,8 @@ void DemoSession::Leak() {
     m_report.Check(ScreenReader::LampState(bar->GetSafeHwnd(), IDC_BAR_ERROR_LAMP) ==
                        ScreenReader::kLampFault,
                    "the dialog bar's error lamp is red");
+    CheckAlarm(AlarmBanner::Text({state.errorText}), "while the leak stands");
+    CheckEventLog("Fault", state.errorText, "at the leak");
     Picture("07-leak.png");
     m_boxes.Expect(state.errorText, IDOK, "07-leak-message.png");
     if (const HWND lamp = ScreenReader::FindControl(bar->GetSafeHwnd(), IDC_BAR_ERROR_LAMP))
@@ -470,6 +499,7 @@ void DemoSession::StopMethod() {
     SetAcquisitionScanStatus(AcquisitionIdle);
     AdvanceTo(LeakAt + 6.0);
     m_report.Check(!m_parts.kernel.Lc().IsBusy(), "nothing runs any more");
+    CheckEventLog("Run stopped", m_parts.kernel.Lc().State().statusText, "once the stop is reported");
     CheckControlCaption("Run &Method", "once the stop is reported");
     Picture("08-stopped.png");
 }
@@ -511,6 +541,8 @@ void DemoSession::Recovery() {
     m_report.Check(ScreenReader::LampState(view, IDC_SOLVENT_OK_LAMP) == ScreenReader::kLampGood,
                    "the solvent page's OK lamp is green again");
     CheckShownFlow("after the recovery");
+    CheckAlarm({}, "once the faults have cleared");
+    CheckEventLog("Fault cleared", FaultScenario::DefaultText(FaultScenario::Kind::Leak), "after the leak");
     Picture("10-recovered.png");
 }
 
@@ -548,6 +580,8 @@ void DemoSession::KernelLostAndBack() {
                            ScreenReader::kLampGood,
                        "the dialog bar's error lamp is green again");
     CheckShownFlow("with the kernel back");
+    CheckEventLog("Communication lost", KernelWatchdog::EndedText, "once the kernel had ended");
+    CheckAlarm({}, "with the kernel back");
     Picture("11-kernel-back.png");
 }
 

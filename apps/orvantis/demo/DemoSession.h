@@ -82,6 +82,10 @@ private:
     double Now() const;
     void Picture(const std::string& name);
     void CheckShownFlow(const std::string& where);
+    // The event log pane shows a line of that kind and text; the alarm banner is shown with `alarm`,
+    // or hidden when it is empty.
+    void CheckEventLog(const std::string& kind, const std::string& text, const std::string& why);
+    void CheckAlarm(const std::string& alarm, const std::string& why);
     // The demo method made on the editors' tabs, saved, reopened and compared; its path.
     std::string CreateMethodOnTheEditors();
     // The editor's shown page after a click on its tab `index`, pictured; null when it is not there.

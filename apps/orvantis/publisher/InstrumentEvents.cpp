@@ -1,5 +1,11 @@
 #include "apps/orvantis/publisher/InstrumentEvents.h"
 
+namespace {
+
+constexpr int kFault = 2;
+
+} // namespace
+
 std::string_view InstrumentEvent::Name(Kind kind) {
     switch (kind) {
     case Kind::FaultRaised:
@@ -9,45 +15,67 @@ std::string_view InstrumentEvent::Name(Kind kind) {
     case Kind::RunStarted:
         return "run.started";
     case Kind::RunEnded:
+    case Kind::RunStopped:
+    case Kind::RunAborted:
         return "run.ended";
     case Kind::CommunicationLost:
         return "communication.lost";
     case Kind::CommunicationBack:
         return "communication.back";
+    case Kind::NotReadyRaised:
+        return "notready.raised";
+    case Kind::NotReadyCleared:
+        return "notready.cleared";
     }
     return "fault.raised";
 }
 
 std::vector<InstrumentEvent> InstrumentEvents::Changes(const InstrumentSnapshot& now) {
     using Kind = InstrumentEvent::Kind;
-    const InstrumentSnapshot before = m_last.value_or(InstrumentSnapshot{});
     std::vector<InstrumentEvent> events;
-    if (now.CommunicationLost() && !before.CommunicationLost())
-        events.push_back({Kind::CommunicationLost, now.error.text});
-    if (!now.CommunicationLost() && before.CommunicationLost())
+    if (now.CommunicationLost()) {
+        if (!m_lostWith) {
+            events.push_back({Kind::CommunicationLost, now.error.text});
+            m_lostWith = now.error.text;
+        }
+        return events;
+    }
+    const std::string lostWith = m_lostWith.value_or(std::string());
+    if (m_lostWith)
         events.push_back({Kind::CommunicationBack, {}});
+    const InstrumentSnapshot before = m_known.value_or(InstrumentSnapshot{});
+    FaultChanges(before, now, events);
+    RunChanges(before, now, lostWith, events);
+    m_known = now;
+    m_lostWith.reset();
+    return events;
+}
+
+void InstrumentEvents::FaultChanges(const InstrumentSnapshot& before, const InstrumentSnapshot& now,
+                                    std::vector<InstrumentEvent>& events) {
+    using Kind = InstrumentEvent::Kind;
     // Another fault in place of the one before is raised in its turn.
     if (now.Faulted() && (!before.Faulted() || now.error.text != before.error.text))
         events.push_back({Kind::FaultRaised, now.error.text});
     if (!now.Faulted() && before.Faulted())
         events.push_back({Kind::FaultCleared, before.error.text});
-    // While communication is lost the record says nothing of a run: it has not ended for that.
-    if (!now.CommunicationLost()) {
-        if (now.InRun() && !before.InRun())
-            events.push_back({Kind::RunStarted, now.statusText});
-        if (!now.InRun() && before.InRun())
-            events.push_back({Kind::RunEnded, now.statusText});
-    }
-    if (now.CommunicationLost()) {
-        // Keep the run state of the last record that could tell it.
-        InstrumentSnapshot kept = now;
-        kept.running = before.running;
-        kept.postRunning = before.postRunning;
-        kept.injectCycle = before.injectCycle;
-        kept.runActive = before.runActive;
-        m_last = std::move(kept);
-    } else {
-        m_last = now;
-    }
-    return events;
+    const bool notReady = now.notReady.word == kFault;
+    const bool wasNotReady = before.notReady.word == kFault;
+    if (notReady && (!wasNotReady || now.notReady.text != before.notReady.text))
+        events.push_back({Kind::NotReadyRaised, now.notReady.text});
+    if (!notReady && wasNotReady)
+        events.push_back({Kind::NotReadyCleared, before.notReady.text});
+}
+
+void InstrumentEvents::RunChanges(const InstrumentSnapshot& before, const InstrumentSnapshot& now,
+                                  const std::string& lostWith, std::vector<InstrumentEvent>& events) {
+    using Kind = InstrumentEvent::Kind;
+    if (now.InRun() && !before.InRun())
+        events.push_back({Kind::RunStarted, now.statusText});
+    if (now.InRun() || !before.InRun())
+        return;
+    if (!lostWith.empty())
+        events.push_back({Kind::RunAborted, now.statusText, lostWith});
+    else
+        events.push_back({before.postRunning ? Kind::RunEnded : Kind::RunStopped, now.statusText});
 }

@@ -80,6 +80,9 @@ void InstrumentPublisher::Offer(const InstrumentSnapshot& snapshot) {
     {
         const std::lock_guard lock(m_mutex);
         std::vector<InstrumentEvent> changes = m_events.Changes(snapshot);
+        std::erase_if(changes, [](const InstrumentEvent& change) {
+            return !InstrumentEvent::IsPublished(change.kind);
+        });
         if (!changes.empty()) {
             const std::string time = StatusMessages::Time(std::chrono::system_clock::now());
             for (InstrumentEvent& change : changes)

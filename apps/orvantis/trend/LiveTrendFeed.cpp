@@ -22,7 +22,9 @@ bool LiveTrendFeed::Open() {
 }
 
 void LiveTrendFeed::InstrumentRecordArrived(std::span<const std::uint8_t> record) {
-    if (const std::optional<TrendSample> sample = TrendRecordReader::Read(record))
+    if (const std::optional<std::string> lost = TrendRecordReader::CommunicationError(record))
+        m_recorder.LoseCommunication(*lost);
+    else if (const std::optional<TrendSample> sample = TrendRecordReader::Read(record))
         m_recorder.Add(*sample);
     else
         m_recorder.Refuse();

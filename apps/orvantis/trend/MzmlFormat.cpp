@@ -109,12 +109,23 @@ std::string ChromatogramElement(const Chromatogram& chromatogram, int index, con
            BinaryArray(values, arrayTerm) + "</binaryDataArrayList>\n</chromatogram>\n";
 }
 
+const char* MarkerName(TrendMarker::Kind kind) {
+    switch (kind) {
+    case TrendMarker::Kind::Injection:
+        return "injection";
+    case TrendMarker::Kind::Aborted:
+        return "run aborted";
+    case TrendMarker::Kind::TimedEvent:
+        break;
+    }
+    return "timed event";
+}
+
 std::string MarkerParams(std::span<const TrendMarker> markers) {
     std::string text;
     for (const TrendMarker& marker : markers)
-        text += "<userParam name=\"" +
-                std::string(marker.kind == TrendMarker::Kind::Injection ? "injection" : "timed event") +
-                "\" value=\"" + TrendNumber::Text(marker.minutes) + " min " + Escaped(marker.label) +
+        text += "<userParam name=\"" + std::string(MarkerName(marker.kind)) + "\" value=\"" +
+                TrendNumber::Text(marker.minutes) + " min " + Escaped(marker.label) +
                 "\" type=\"xsd:string\"/>\n";
     return text;
 }

@@ -1,8 +1,10 @@
 #include "apps/orvantis/trend/TrendRecordReader.h"
 
+#include "host/inlet/CommunicationError.h"
 #include "host/inlet/InstrumentRecordLayout.h"
 #include "platform/base/LittleEndian.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -36,4 +38,15 @@ std::optional<TrendSample> TrendRecordReader::Read(std::span<const std::uint8_t>
     if (!AllFinite(sample))
         return std::nullopt;
     return sample;
+}
+
+std::optional<std::string> TrendRecordReader::CommunicationError(std::span<const std::uint8_t> record) {
+    if (record.size() < RecordSize)
+        return std::nullopt;
+    // The field may lack its terminator: the text ends with the field.
+    const auto field = record.subspan(Field::ErrorText, Field::TextFieldSize);
+    const std::string text(field.begin(), std::find(field.begin(), field.end(), std::uint8_t{0}));
+    if (!::CommunicationError::Is(LittleEndian::ReadInt32(record, Field::Error), text))
+        return std::nullopt;
+    return text;
 }

@@ -10,10 +10,13 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 
 class TrendRecordReader {
 public:
     static constexpr std::size_t RecordSize = InstrumentRecordLayout::Size;
 
     static std::optional<TrendSample> Read(std::span<const std::uint8_t> record);
+    // The error text when the record tells that the LC cannot be reached, else nothing.
+    static std::optional<std::string> CommunicationError(std::span<const std::uint8_t> record);
 };

@@ -9,6 +9,8 @@ TrendRecorder::TrendRecorder(EventPlan plan, std::size_t maxSamples)
 
 void TrendRecorder::Add(const TrendSample& sample) {
     ++m_received;
+    if (!m_lostWith.empty())
+        RegainCommunication(sample);
     const bool wasUnderWay = std::exchange(m_underWay, sample.IsRunUnderWay());
     if (!m_underWay) {
         if (wasUnderWay)
@@ -27,8 +29,27 @@ void TrendRecorder::Add(const TrendSample& sample) {
     ++m_revision;
 }
 
+void TrendRecorder::LoseCommunication(const std::string& errorText) {
+    ++m_received;
+    // The first error names the loss; what it says later changes nothing.
+    if (m_underWay && m_lostWith.empty())
+        m_lostWith = errorText.empty() ? std::string("Communication Error") : errorText;
+}
+
+void TrendRecorder::RegainCommunication(const TrendSample& sample) {
+    const std::string cause = std::exchange(m_lostWith, {});
+    const float lastMinutes = m_samples.empty() ? 0.0f : m_samples.back().minutes;
+    if (sample.IsRunUnderWay() && sample.minutes >= lastMinutes)
+        return;
+    m_underWay = false;
+    m_abortCause = cause;
+    m_markers.push_back({TrendMarker::Kind::Aborted, lastMinutes, "Aborted: " + cause});
+    ++m_revision;
+}
+
 void TrendRecorder::BeginRun(const TrendSample& first) {
     ++m_runNumber;
+    m_abortCause.clear();
     m_samples.clear();
     m_markers.clear();
     m_pending.clear();

@@ -182,8 +182,7 @@ void TrendWindow::RedrawMarkers() {
 }
 
 void TrendWindow::AddMarker(Plot& plot, QValueAxis* axis, const TrendMarker& marker, bool named) {
-    const bool injection = marker.kind == TrendMarker::Kind::Injection;
-    QPen pen(injection ? QColor(200, 0, 0) : QColor(90, 90, 90));
+    QPen pen(marker.kind == TrendMarker::Kind::TimedEvent ? QColor(90, 90, 90) : QColor(200, 0, 0));
     pen.setStyle(Qt::DashLine);
     auto* line = new QLineSeries;
     line->setPen(pen);
@@ -217,10 +216,14 @@ void TrendWindow::AddMarkerSeries(Plot& plot, QValueAxis* axis, QXYSeries* serie
 QString TrendWindow::StatusText() const {
     if (m_recorder.RunNumber() == 0)
         return "Waiting for a run";
+    const QString state = m_recorder.IsRunUnderWay() ? QString("under way")
+                          : m_recorder.AbortCause().empty()
+                              ? QString("finished")
+                              : "aborted (" + QString::fromStdString(m_recorder.AbortCause()) + ")";
     QString text = QString("Run %1: %2 reports, %3")
                        .arg(m_recorder.RunNumber())
                        .arg(m_recorder.Samples().size())
-                       .arg(m_recorder.IsRunUnderWay() ? "under way" : "finished");
+                       .arg(state);
     if (m_recorder.NotKept() > 0)
         text += QString(", %1 beyond the limit not kept").arg(m_recorder.NotKept());
     if (m_recorder.Refused() > 0)

@@ -206,4 +206,21 @@ TEST(SilentBrokerTest, ABrokerThatNeverAnswersHoldsUpNoOfferAndTheQueueKeepsItsB
     lc.Publisher().Stop();
 }
 
+TEST(SilentBrokerTest, TheInstrumentNotReadyIsNoEventOfTheMessageFormat) {
+    SilentBroker silent;
+    SimulatedInstrument lc("LC-8", silent.Port(), 8);
+    std::string error;
+    ASSERT_TRUE(lc.Publisher().Start(error)) << error;
+    InstrumentSnapshot notReady;
+    notReady.error = {1, {}};
+    notReady.notReady = {2, "Column temperature not within range"};
+    lc.Publisher().Offer(notReady);
+    EXPECT_EQ(lc.Publisher().Count().eventsWaiting, 0u);
+    InstrumentSnapshot leak = notReady;
+    leak.error = {2, "Leak detected"};
+    lc.Publisher().Offer(leak);
+    EXPECT_EQ(lc.Publisher().Count().eventsWaiting, 1u) << "a fault is one";
+    lc.Publisher().Stop();
+}
+
 } // namespace

@@ -144,6 +144,18 @@ InstrumentSnapshot State(bool run, int error, std::string text = {}) {
     return snapshot;
 }
 
+InstrumentSnapshot PostRun() {
+    InstrumentSnapshot snapshot = State(false, 1);
+    snapshot.postRunning = true;
+    return snapshot;
+}
+
+InstrumentSnapshot NotReady(std::string text) {
+    InstrumentSnapshot snapshot = State(false, 1);
+    snapshot.notReady = {2, std::move(text)};
+    return snapshot;
+}
+
 struct EventCase {
     const char* name;
     std::vector<InstrumentSnapshot> snapshots;
@@ -174,20 +186,39 @@ INSTANTIATE_TEST_SUITE_P(
                                 {State(false, 2, "Leak"), State(false, 2, "Overpressure")},
                                 {{EventKind::FaultRaised, "Leak"}, {EventKind::FaultRaised, "Overpressure"}}},
                       EventCase{"RunStartedAndEnded",
-                                {State(false, 1), State(true, 1), State(true, 1), State(false, 1)},
+                                {State(false, 1), State(true, 1), State(true, 1), PostRun(), State(false, 1)},
                                 {{EventKind::RunStarted, ""}, {EventKind::RunEnded, ""}}},
+                      EventCase{"ARunEndedBeforeItsPostRunWasStopped",
+                                {State(false, 1), State(true, 1), State(false, 1)},
+                                {{EventKind::RunStarted, ""}, {EventKind::RunStopped, ""}}},
+                      EventCase{"NotReadyRaisedAndCleared",
+                                {State(false, 1), NotReady("Column temperature"),
+                                 NotReady("Column temperature"), State(false, 1)},
+                                {{EventKind::NotReadyRaised, "Column temperature"},
+                                 {EventKind::NotReadyCleared, "Column temperature"}}},
+                      EventCase{"AFaultStandingThroughTheLossIsNeitherClearedNorRaisedAgain",
+                                {State(false, 2, "Leak"), State(false, 2, kComm), State(false, 2, "Leak")},
+                                {{EventKind::FaultRaised, "Leak"},
+                                 {EventKind::CommunicationLost, kComm},
+                                 {EventKind::CommunicationBack, ""}}},
+                      EventCase{"AFaultGoneDuringTheLossClearsWhenCommunicationIsBack",
+                                {State(false, 2, "Leak"), State(false, 2, kComm), State(false, 1)},
+                                {{EventKind::FaultRaised, "Leak"},
+                                 {EventKind::CommunicationLost, kComm},
+                                 {EventKind::CommunicationBack, ""},
+                                 {EventKind::FaultCleared, "Leak"}}},
                       EventCase{"ARunUnderWayAtStartIsTold", {State(true, 1)}, {{EventKind::RunStarted, ""}}},
                       EventCase{"CommunicationLostIsNoFaultAndEndsNoRun",
                                 {State(true, 1), State(false, 2, kComm), State(true, 1)},
                                 {{EventKind::RunStarted, ""},
                                  {EventKind::CommunicationLost, kComm},
                                  {EventKind::CommunicationBack, ""}}},
-                      EventCase{"ARunThatEndedDuringTheLossEndsWhenCommunicationIsBack",
+                      EventCase{"ARunThatEndedDuringTheLossIsAbortedWhenCommunicationIsBack",
                                 {State(true, 1), State(false, 2, kComm), State(false, 1)},
                                 {{EventKind::RunStarted, ""},
                                  {EventKind::CommunicationLost, kComm},
                                  {EventKind::CommunicationBack, ""},
-                                 {EventKind::RunEnded, ""}}}),
+                                 {EventKind::RunAborted, "", kComm}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EventQueueTest, WhenFullTheOldestIsDroppedAndCounted) {

@@ -1,8 +1,11 @@
 // The trend of a whole run of the simulated kernel, as the host receives it: the injection and the
 // method's timed events marked, the CSV equal to the reports the status view received, and the mzML
-// read back by an independent reader (pymzml) with the same points.
+// read back by an independent reader (pymzml) with the same points. A run the host loses sight of for
+// a while is one run still; a run the kernel forgot while it was lost (it ended and started again) is
+// recorded as aborted, with the communication error that hid its end.
 
 #include "apps/inletkernel/InletKernelWindow.h"
+#include "apps/inletkernel/LcState.h"
 #include "apps/orvantis/relay/StatusReportRelay.h"
 #include "apps/orvantis/trend/LiveTrendFeed.h"
 #include "apps/orvantis/trend/TrendCsvFormat.h"
@@ -17,6 +20,7 @@
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -55,6 +59,26 @@ protected:
         // The inject cycle, the run, and the end of the run.
         session.Advance(static_cast<DWORD>(kRunMinutes * 60000.0f) + 10000);
     }
+    void StartTheRun() {
+        ASSERT_EQ(Request(WM_INLETKERNEL_SYSTEMON), 1);
+        session.Advance(5000);
+        const ATOM atom = GlobalAddAtom(methodPath.c_str());
+        ASSERT_EQ(Request(WM_INLETKERNEL_METHODRUN, 0, atom), 1);
+        GlobalDeleteAtom(atom);
+        // Past the inject cycle, into the run.
+        session.Advance(15000);
+        ASSERT_TRUE(feed.Recorder().IsRunUnderWay());
+    }
+    // What the host's watchdog sends the status view's window when the kernel is lost.
+    void ReportTheKernelLost(const std::string& errorText) {
+        LcState lost;
+        lost.error = 2;
+        lost.errorText = errorText;
+        lost.notReady = 0;
+        lost.statusText = "Communication Error";
+        hostReport.SetStatusWindow(relay.GetSafeHwnd());
+        hostReport.Publish(lost, 0.0, KernelStatusPublisher::SystemRecord::Now);
+    }
     // The instrument records the status view received while a run was under way.
     std::vector<TrendSample> ReportsOfTheRun() const {
         std::vector<TrendSample> run;
@@ -78,6 +102,8 @@ protected:
     StatusReportRelay relay{[this] { return view.GetSafeHwnd(); }};
     InletKernelWindow kernel{KernelOptions{}};
     LiveTrendFeed feed{relay, [this] { return TrendEventPlan::FromMethodFile(methodPath); }};
+    SessionLog hostLog;
+    KernelStatusPublisher hostReport{KernelStatusPublisher::RecordChannel::DirectMessage, hostLog};
     const UINT instrumentDirect = RegisterWindowMessage("Brenmar_CorvanMirel_ExtraStatus_Direct");
 };
 
@@ -132,6 +158,61 @@ TEST_F(TrendOfARunTest, AnIndependentReaderFindsTheSamePointsInTheMzml) {
     EXPECT_NE(said.str().find(std::to_string(feed.Recorder().Samples().size()) + " points"),
               std::string::npos)
         << said.str();
+}
+
+TEST_F(TrendOfARunTest, ARunTheHostLostSightOfForAWhileIsOneRunFromItsInjection) {
+    SaveMethod();
+    StartTheRun();
+    // The kernel hangs, the host reports it lost, and it answers again.
+    kernel.KillTimer(InletKernelWindow::TickTimer);
+    ReportTheKernelLost("Communication Error: the inlet kernel does not answer");
+    session.Advance(2000);
+    kernel.SetTimer(InletKernelWindow::TickTimer, KernelOptions{}.tickMilliseconds, nullptr);
+    session.Advance(static_cast<DWORD>(kRunMinutes * 60000.0f));
+
+    const TrendRecorder& recorder = feed.Recorder();
+    EXPECT_EQ(recorder.RunNumber(), 1);
+    EXPECT_FALSE(recorder.IsRunUnderWay());
+    EXPECT_EQ(recorder.AbortCause(), "");
+    ASSERT_FALSE(recorder.Markers().empty());
+    EXPECT_EQ(recorder.Markers().front().kind, TrendMarker::Kind::Injection);
+    ASSERT_FALSE(recorder.Samples().empty());
+    EXPECT_LT(recorder.Samples().front().minutes, 0.05f) << "the part before the loss is kept";
+    EXPECT_GE(recorder.Samples().back().minutes, kRunMinutes - 0.01f);
+    EXPECT_TRUE(std::ranges::is_sorted(recorder.Samples(), {}, &TrendSample::minutes))
+        << "the host's loss report is no point of the run";
+}
+
+TEST_F(TrendOfARunTest, ARunTheKernelForgotWhileItWasLostIsRecordedAsAbortedWithWhy) {
+    SaveMethod();
+    StartTheRun();
+    const std::string ended = "Communication Error: the inlet kernel has ended";
+    kernel.DestroyWindow();
+    ReportTheKernelLost(ended);
+    // Started again, the kernel knows of no run.
+    InletKernelWindow fresh{KernelOptions{}};
+    std::string error;
+    ASSERT_TRUE(fresh.Open(error)) << error;
+    ASSERT_EQ(::SendMessage(fresh.GetSafeHwnd(), WM_INLETKERNEL_STATUSWINDOW,
+                            reinterpret_cast<WPARAM>(relay.GetSafeHwnd()), 0),
+              1);
+    session.Advance(1000);
+
+    const TrendRecorder& recorder = feed.Recorder();
+    EXPECT_EQ(recorder.RunNumber(), 1);
+    EXPECT_FALSE(recorder.IsRunUnderWay());
+    EXPECT_EQ(recorder.AbortCause(), ended);
+    ASSERT_FALSE(recorder.Samples().empty());
+    ASSERT_FALSE(recorder.Markers().empty());
+    EXPECT_EQ(
+        recorder.Markers().back(),
+        (TrendMarker{TrendMarker::Kind::Aborted, recorder.Samples().back().minutes, "Aborted: " + ended}));
+    const std::string mzml = folder.File("aborted.mzML");
+    ASSERT_TRUE(TrendExport::WriteMzml(recorder, mzml, error)) << error;
+    std::ifstream file(mzml);
+    const std::string text{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_NE(text.find("<userParam name=\"run aborted\""), std::string::npos);
+    EXPECT_NE(text.find("Aborted: " + ended), std::string::npos);
 }
 
 } // namespace

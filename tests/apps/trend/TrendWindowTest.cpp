@@ -38,6 +38,20 @@ TEST(TrendWindowTest, DrawsWhatCameSinceItLastDrewAndStartsAgainWithANewRun) {
     EXPECT_EQ(window.StatusText(), "Run 2: 3 reports, under way");
 }
 
+TEST(TrendWindowTest, SaysARunWasAbortedAndWhy) {
+    TrendRecorder recorder;
+    TrendWindow window(recorder);
+    AddRun(recorder, 10);
+    recorder.LoseCommunication("Communication Error: the inlet kernel has ended");
+    recorder.Add(TrendSample{});
+    window.Redraw();
+    EXPECT_EQ(window.StatusText(),
+              "Run 1: 10 reports, aborted (Communication Error: the inlet kernel has ended)");
+    AddRun(recorder, 3);
+    window.Redraw();
+    EXPECT_EQ(window.StatusText(), "Run 2: 3 reports, under way");
+}
+
 TEST(TrendWindowTest, ALongRunStaysWithinThePointLimitAndKeepsItsSpike) {
     TrendRecorder recorder;
     TrendWindow window(recorder);
