@@ -18,12 +18,16 @@ for tool in Xvfb xdotool; do
 done
 
 root=$(mktemp -d "${TMPDIR:-/tmp}/orvantis-smoke-XXXXXX") || fail "no temporary folder"
+session="smoke-$$"
 xvfb=-1 host=-1
+session_blocks() { ls /dev/shm 2>/dev/null | grep "^orvantis\.$session\." || true; }
+# A host killed on a failure leaves its blocks: they are this test's, and go too.
 cleanup() {
   for process in "$host" "$xvfb"; do
     [ "$process" -gt 0 ] && kill -9 "$process" 2>/dev/null
   done
   wait 2>/dev/null
+  for block in $(session_blocks); do rm -f "/dev/shm/$block"; done
   rm -rf "$root"
 }
 trap cleanup EXIT
@@ -47,7 +51,6 @@ within 50 test -s "$root/display" || skip "Xvfb could not start: $(tail -n 3 "$r
 export DISPLAY=":$(head -n 1 "$root/display")"
 xdotool getdisplaygeometry >/dev/null 2>&1 || skip "xdotool cannot reach the X server $DISPLAY"
 
-session="smoke-$$"
 mkdir -p "$root/home/.config" "$root/runtime"
 chmod 0700 "$root/runtime"
 env -u WAYLAND_DISPLAY HOME="$root/home" XDG_CONFIG_HOME="$root/home/.config" \
@@ -101,7 +104,7 @@ code=$?
 host=-1
 [ "$code" -eq 0 ] || fail "the host ended with $code: $(cat "$root/host.err")"
 
-left=$(ls /dev/shm 2>/dev/null | grep "^orvantis\.$session\." || true)
+left=$(session_blocks)
 [ -z "$left" ] || fail "the host left its shared blocks: $left"
 peers=$(ls "$root/runtime/orvantis/$session" 2>/dev/null | grep '^peer-' || true)
 [ -z "$peers" ] || fail "processes of the host's session still listen: $peers"
