@@ -9,9 +9,15 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
 #include <QWidget>
+#include <memory>
 
-HostShownThroughQt::HostShownThroughQt() {
+HostShownThroughQt::HostShownThroughQt(QtPresentation::Options options)
+    : presentation(session.Session(), options) {
     std::string error;
     EXPECT_TRUE(module.Load(MODULE_PATH, error)) << error;
 }
@@ -81,9 +87,11 @@ void HostShownThroughQt::ChooseFromMenuBar(const QString& caption, const QString
     ASSERT_NE(action, nullptr) << "\"" << caption.toStdString() << "\" offers \"" << item.toStdString()
                                << "\"";
     ASSERT_TRUE(action->isEnabled()) << item.toStdString();
+    // The item may end the host, and its menus with it.
+    const QPointer<QMenu> chosenFrom = menu;
     ClickOn(*menu, menu->actionGeometry(action).center());
     ShowChanges();
-    EXPECT_FALSE(menu->isVisible()) << "the menu closes once an item is chosen";
+    EXPECT_TRUE(chosenFrom.isNull() || !chosenFrom->isVisible()) << "the menu closes once an item is chosen";
 }
 
 QWidget* HostShownThroughQt::WindowTitled(const QString& title) {
@@ -111,4 +119,31 @@ void HostShownThroughQt::TypeOver(QWidget& field, const QString& text) {
     KeyOn(field, Qt::Key_A, Qt::ControlModifier);
     TypeOn(field, text);
     ShowChanges();
+}
+
+void HostShownThroughQt::ClickInNextBox(const QString& button, ShownBox& shown) {
+    auto* poll = new QTimer(QCoreApplication::instance());
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, [poll, tries, button, &shown] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr && ++*tries < BoxWaitTries)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (box == nullptr)
+            return;
+        shown.text = box->text();
+        shown.over = box->parentWidget() != nullptr ? box->parentWidget()->window() : nullptr;
+        for (QAbstractButton* offered : box->buttons()) {
+            shown.buttons.push_back(offered->text());
+            if (offered->text() == button && !shown.answered) {
+                shown.answered = true;
+                ClickOn(*offered, offered->rect().center());
+            }
+        }
+        // A box left open would hold the test for ever.
+        if (!shown.answered)
+            box->reject();
+    });
+    poll->start(10);
 }

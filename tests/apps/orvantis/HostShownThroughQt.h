@@ -2,7 +2,8 @@
 // The host as a person meets it: the frame with the module loaded by path, the simulated LC in this
 // process on the virtual clock, all shown by the Qt presentation, and a person's clicks and keys on
 // its widgets. Things are found by what a person reads (menu captions, window titles, control texts),
-// never by where a window sits. Message boxes and modal dialogs are the test session's scripted ones.
+// never by where a window sits. Message boxes and modal dialogs are the test session's scripted ones,
+// unless a test asks for the presentation's own, which a person answers with a click.
 
 #include "apps/inletkernel/InletKernelWindow.h"
 #include "apps/orvantis/ModuleLibrary.h"
@@ -16,6 +17,7 @@
 #include <QString>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -23,7 +25,7 @@ class QMenuBar;
 
 class HostShownThroughQt : public ::testing::Test, protected QtPersonInput {
 protected:
-    HostShownThroughQt();
+    explicit HostShownThroughQt(QtPresentation::Options options = {.installHandlers = false});
     ~HostShownThroughQt() override;
 
     // The host on a method saved as `MethodName`, shown, with the kernel's first reports in.
@@ -48,6 +50,19 @@ protected:
     // Selects everything in a text field as a person does (Ctrl+A) and types `text` over it.
     void TypeOver(QWidget& field, const QString& text);
 
+    // What a message box of the presentation showed a person, and whether the button was clicked.
+    struct ShownBox {
+        QString text;
+        QWidget* over = nullptr;
+        std::vector<QString> buttons;
+        bool answered = false;
+    };
+    // The next message box the presentation shows is answered by a click on the button captioned
+    // `button`; one without it is closed unanswered. Nothing shown within five seconds: `shown` stays
+    // empty.
+    static void ClickInNextBox(const QString& button, ShownBox& shown);
+    static constexpr int BoxWaitTries = 500;
+
     std::string SavedPath() const { return m_folder.File(MethodName); }
     static constexpr const char* MethodName = "Person.corvanmirel";
 
@@ -57,7 +72,7 @@ protected:
     InletKernelWindow kernel{KernelOptions{}};
     OrvantisFrame* frame = nullptr;
     HWND frameWindow = nullptr;
-    QtPresentation presentation{session.Session(), QtPresentation::Options{.installHandlers = false}};
+    QtPresentation presentation;
 
 private:
     TemporaryFolder m_folder;

@@ -28,6 +28,8 @@ using ::testing::ElementsAre;
 
 class PersonAtTheHostTest : public HostShownThroughQt {
 protected:
+    using HostShownThroughQt::HostShownThroughQt;
+
     QLineEdit& PercentB() const {
         return *qobject_cast<QLineEdit*>(&EditorControl(OrvantisFrame::PumpEditor, IDC_INITIAL_PERCENT_B));
     }
@@ -185,6 +187,29 @@ TEST_F(PersonAtTheHostTest, FileExitWithUnsavedEditsAsksWhetherToSaveThem) {
         EXPECT_EQ(::IsWindow(frameWindow) == FALSE, answer.ends);
         EXPECT_EQ(Saved().pumpInitialCons->percentB, answer.stored);
     }
+}
+
+// The question as a person meets it: a message box of the presentation over the main window, answered
+// with a click on its button.
+class PersonAnswersTheHostsBoxesTest : public PersonAtTheHostTest {
+protected:
+    PersonAnswersTheHostsBoxesTest()
+        : PersonAtTheHostTest(QtPresentation::Options{.installHandlers = true}) {}
+};
+
+TEST_F(PersonAnswersTheHostsBoxesTest, FileExitAsksOverTheMainWindowAndYesSavesAndEnds) {
+    Start();
+    TypeOver(PercentB(), "37.5");
+    const QWidget* main = &MainWindow();
+    ShownBox shown;
+    ClickInNextBox("&Yes", shown);
+    ChooseFromMenuBar("&File", "E&xit");
+    EXPECT_EQ(shown.text.toStdString(), CDocument::SaveChangesQuestion(MethodName).GetStdString());
+    EXPECT_EQ(shown.over, main) << "over the main window";
+    EXPECT_THAT(shown.buttons, ::testing::UnorderedElementsAre("&Yes", "&No", "Cancel"));
+    EXPECT_TRUE(shown.answered);
+    EXPECT_FALSE(::IsWindow(frameWindow));
+    EXPECT_EQ(Saved().pumpInitialCons->percentB, 37.5f);
 }
 
 } // namespace
