@@ -59,7 +59,9 @@ env -u WAYLAND_DISPLAY HOME="$root/home" XDG_CONFIG_HOME="$root/home/.config" \
 host=$!
 
 host_windows() { xdotool search --onlyvisible --pid "$host" 2>/dev/null; }
-main_window() { xdotool search --all --onlyvisible --pid "$host" --name '^Orvantis$' 2>/dev/null | head -n 1; }
+main_window() {
+  xdotool search --all --onlyvisible --pid "$host" --name '^Orvantis$' 2>/dev/null | head -n 1
+}
 has_main_window() { [ -n "$(main_window)" ]; }
 within 150 has_main_window || fail "no main window within 15 s: $(cat "$root/host.err")"
 main=$(main_window)
