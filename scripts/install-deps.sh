@@ -16,6 +16,9 @@ packages=(
   zlib1g-dev
   ccache clang libclang-rt-14-dev
   mosquitto libmosquitto-dev
+  # An X server without a screen and a person's mouse and keys on it: the smoke test of the real
+  # host window.
+  xvfb xdotool
 )
 
 # The number formatting tests run under a locale that writes a decimal comma, as a German desktop

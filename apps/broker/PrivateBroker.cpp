@@ -6,6 +6,7 @@
 #include <netinet/in.h>
 #include <pwd.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@ namespace {
 
 constexpr auto kStartLimit = std::chrono::seconds(5);
 constexpr auto kListenPoll = std::chrono::milliseconds(20);
+constexpr const char* kBrokerUser = "mosquitto";
 
 sockaddr_in Loopback(int port) {
     sockaddr_in address{};
@@ -20,6 +22,38 @@ sockaddr_in Loopback(int port) {
     address.sin_port = htons(static_cast<std::uint16_t>(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     return address;
+}
+
+// Whether every folder above `folder` lets that user pass.
+bool ReachableBy(const std::filesystem::path& folder, const passwd& user) {
+    for (std::filesystem::path above = std::filesystem::absolute(folder).parent_path();;
+         above = above.parent_path()) {
+        struct stat info {};
+        if (::stat(above.c_str(), &info) != 0)
+            return false;
+        const bool passes = (info.st_mode & S_IXOTH) != 0 ||
+                            (info.st_uid == user.pw_uid && (info.st_mode & S_IXUSR) != 0) ||
+                            (info.st_gid == user.pw_gid && (info.st_mode & S_IXGRP) != 0);
+        if (!passes)
+            return false;
+        if (above == above.root_path())
+            return true;
+    }
+}
+
+// The user the broker runs as. Started by root, mosquitto changes to the user its configuration
+// names, and warns when that is root: its own user then, given the folder, where that user can reach
+// it and nothing else is to be read (files of access settings stay the caller's). Otherwise the
+// caller's own, since mosquitto's user may not write a private folder.
+std::string UserFor(const std::filesystem::path& folder, bool onlyTheFolder) {
+    if (::geteuid() == 0 && onlyTheFolder) {
+        const passwd* own = ::getpwnam(kBrokerUser);
+        if (own != nullptr && own->pw_uid != 0 && ReachableBy(folder, *own) &&
+            ::chown(folder.c_str(), own->pw_uid, own->pw_gid) == 0)
+            return own->pw_name;
+    }
+    const passwd* caller = ::getpwuid(::geteuid());
+    return caller != nullptr ? caller->pw_name : std::string();
 }
 
 } // namespace
@@ -60,9 +94,8 @@ PrivateBroker::PrivateBroker(std::filesystem::path folder, const std::string& ac
     : m_folder(std::move(folder))
     , m_port(FreePort()) {
     std::ofstream config(m_folder / "mosquitto.conf");
-    // Started by root, mosquitto would change to its own user, who may not write the test's folder.
-    if (const passwd* user = ::getpwuid(::geteuid()); user != nullptr)
-        config << "user " << user->pw_name << "\n";
+    if (const std::string user = UserFor(m_folder, access.empty()); !user.empty())
+        config << "user " << user << "\n";
     config << "listener " << m_port << " 127.0.0.1\n"
            << (access.empty() ? "allow_anonymous true\n" : access) << "persistence true\n"
            << "persistence_location " << m_folder.string() << "/\n"

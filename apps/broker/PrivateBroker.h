@@ -2,7 +2,8 @@
 // A mosquitto of one's own, for the scripted session and the tests: its configuration in a folder of
 // the caller's, listening on a free loopback port only, no system service touched. It keeps
 // subscriptions and queued messages over a restart on the same port, as a lab broker configured for
-// persistence does. Every wait is bounded.
+// persistence does. Every wait is bounded. Started by root, it runs as mosquitto's own user where that
+// user can reach the folder (which it is then given), so the broker does not run as root.
 
 #include "apps/broker/ChildProcess.h"
 

@@ -9,6 +9,7 @@
 #include "apps/orvantis/OrvantisRun.h"
 #include "apps/orvantis/demo/DemoEnvironment.h"
 #include "apps/orvantis/demo/DemoSession.h"
+#include "apps/orvantis/demo/OffscreenNotices.h"
 #include "display/PlatformFont.h"
 #include "display/QtPresentation.h"
 #include "host/inlet/InletKernelMessages.h"
@@ -79,6 +80,8 @@ int main(int argc, char** argv) {
     }
     int qtArgc = 1;
     QApplication qt(qtArgc, argv);
+    if (options->demo)
+        OffscreenNotices::Quiet();
     QApplication::setFont(PlatformFont::DialogFont());
     ControlClasses::Register();
     VirtualClock* clock = InstallSession(options->demo);

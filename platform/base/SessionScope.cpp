@@ -1,6 +1,7 @@
 #include "platform/base/SessionScope.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -24,6 +25,18 @@ std::string& CurrentName() {
 unsigned& CurrentGeneration() {
     static unsigned generation = 0;
     return generation;
+}
+
+// FNV-1a: short, stable across runs and builds, and plenty to tell a user's few runtime folders apart.
+std::string Digest(const std::string& text) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const unsigned char c : text) {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    char digits[17];
+    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash));
+    return digits;
 }
 
 std::string OctalMode(mode_t mode) {
@@ -84,6 +97,10 @@ std::string SessionScope::RuntimeBase() {
     if (runtime != nullptr && runtime[0] == '/')
         return std::string(runtime) + "/orvantis";
     return "/tmp/orvantis-" + std::to_string(getuid());
+}
+
+std::string SessionScope::MachineWideName(const std::string& name) {
+    return name + "." + Digest(RuntimeBase());
 }
 
 std::string SessionScope::RuntimeDirectory() {

@@ -21,4 +21,9 @@ public:
     static std::string RuntimeDirectory();
     // The folder that holds the sessions' folders, named only: nothing is created.
     static std::string RuntimeBase();
+    // The session of `name` under the current runtime base as one word for names the whole machine
+    // shares (shared memory): the name and a digest of the base. Two runs of one user with the default
+    // name but runtime folders of their own (a test beside a person's host) are two sessions, and
+    // must not meet there either.
+    static std::string MachineWideName(const std::string& name);
 };

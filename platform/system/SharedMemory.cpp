@@ -82,7 +82,7 @@ SharedMemory::SharedMemory(std::string name, Role role)
     : m_name(std::move(name))
     , m_role(role) {
     if (IsValidName(m_name))
-        m_systemName = "/orvantis." + SessionScope::Name() + "." + m_name;
+        m_systemName = "/orvantis." + SessionScope::MachineWideName(SessionScope::Name()) + "." + m_name;
     else
         Fail("invalid shared memory name \"" + m_name + "\": use letters, digits, '_', '-' and '.'");
 }
@@ -94,7 +94,7 @@ int SharedMemory::RemoveSessionBlocks(const std::string& sessionName) {
     DIR* folder = opendir("/dev/shm");
     if (folder == nullptr)
         return 0;
-    const std::string prefix = "orvantis." + sessionName + ".";
+    const std::string prefix = "orvantis." + SessionScope::MachineWideName(sessionName) + ".";
     int removed = 0;
     while (const dirent* entry = readdir(folder)) {
         const std::string name = entry->d_name;

@@ -1,8 +1,8 @@
 #pragma once
 // A named block of memory shared by the processes of one session (POSIX shm_open, mode 0600). The
-// system name joins the session's name (SessionScope) and the block's, so sessions and tests never
-// meet. A sequence lock in the block's header keeps every Read whole: it never returns a mix of two
-// writes. A block made by another user, or readable by others, is refused.
+// system name joins the session's machine-wide name (SessionScope) and the block's, so sessions and
+// tests never meet. A sequence lock in the block's header keeps every Read whole: it never returns a
+// mix of two writes. A block made by another user, or readable by others, is refused.
 //
 // Reads and writes wait for a write under way a bounded number of tries (spinning, then yielding), and
 // not at all for a writer that has died: a writer killed mid-write leaves the sequence odd, and reads
@@ -40,7 +40,8 @@ public:
     static SharedMemory Create(const std::string& name, std::size_t size);
     // A reader of the block, attached on first use.
     static SharedMemory Attach(const std::string& name);
-    // Removes every block of the named session (a test session's leftovers); returns how many.
+    // Removes every block of the named session under the current runtime base (a test session's
+    // leftovers); returns how many.
     static int RemoveSessionBlocks(const std::string& sessionName);
 
     SharedMemory(SharedMemory&& other) noexcept;

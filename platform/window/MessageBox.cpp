@@ -2,6 +2,7 @@
 
 #include "platform/base/CString.h"
 #include "platform/window/CWindowSession.h"
+#include "platform/window/CWnd.h"
 
 #include <vector>
 
@@ -59,7 +60,9 @@ int MessageBox(HWND owner, LPCTSTR text, LPCTSTR caption, UINT flags) {
 }
 
 int AfxMessageBox(LPCTSTR text, UINT flags, UINT) {
-    return AfxMessageBoxOver(nullptr, text, flags);
+    // As the framework's own boxes do: over the application's main window, not loose on the screen.
+    const CWnd* main = CWnd::MainWindow();
+    return AfxMessageBoxOver(main != nullptr ? main->GetSafeHwnd() : nullptr, text, flags);
 }
 
 int AfxMessageBoxOver(HWND owner, LPCTSTR text, UINT flags) {

@@ -1,8 +1,7 @@
 #pragma once
-// The showcase dialog shown through the presentation, and a person's mouse and keys on its widgets as
-// the windowing system hands them over: to the top-level window under the pointer, so an open popup
-// list takes them as it would from a real pointer.
+// The showcase dialog shown through the presentation, and a person's mouse and keys on its widgets.
 
+#include "QtPersonInput.h"
 #include "ShowcaseDialog.h"
 #include "display/QtPresentation.h"
 #include "platform/controls/ControlMessages.h"
@@ -14,7 +13,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-class ShowcaseFixture : public ::testing::Test {
+class ShowcaseFixture : public ::testing::Test, protected QtPersonInput {
 protected:
     ShowcaseFixture();
     ~ShowcaseFixture() override;
@@ -23,13 +22,6 @@ protected:
     template <class T> T* WidgetAs(int id) const { return qobject_cast<T*>(WidgetOf(id)); }
     QColor PixelAt(QWidget& widget, QPoint point) const { return widget.grab().toImage().pixelColor(point); }
     bool IsChecked(int id) const { return dialog.IsDlgButtonChecked(id) == BST_CHECKED; }
-
-    static void PressOn(QWidget& widget, QPoint local);
-    static void MoveOn(QWidget& widget, QPoint local);
-    static void ReleaseOn(QWidget& widget, QPoint local);
-    static void ClickOn(QWidget& widget, QPoint local);
-    static void DoubleClickOn(QWidget& widget, QPoint local);
-    static void KeyOn(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 
     TestSession session;
     ShowcaseDialog dialog;

@@ -33,6 +33,7 @@ bool DemoEnvironment::Prepare(const std::string& folder, std::string& error) {
     for (const auto& entry : std::filesystem::directory_iterator(m_folder, failure))
         if (entry.is_regular_file() && IsSessionResult(entry.path()))
             std::filesystem::remove(entry.path(), failure);
+    ProvideRuntimeFolder();
     m_session =
         std::make_unique<TemporarySession>("orvantis-demo", TemporarySession::MadeBase::RemoveIfEmpty);
     try {
@@ -44,6 +45,26 @@ bool DemoEnvironment::Prepare(const std::string& folder, std::string& error) {
     setenv("ORVANTIS_INI", (m_folder + "/orvantis.ini").c_str(), 1);
     setenv("ORVANTIS_EVENT_LOG", (m_folder + "/events.sqlite3").c_str(), 1);
     return true;
+}
+
+DemoEnvironment::~DemoEnvironment() {
+    // The session's folder goes with the session; the runtime folder, then empty, after it.
+    m_session.reset();
+    if (!m_madeRuntime.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove(m_madeRuntime, ignored);
+    }
+}
+
+void DemoEnvironment::ProvideRuntimeFolder() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime != nullptr && runtime[0] == '/')
+        return;
+    std::string pattern = (std::filesystem::temp_directory_path() / "orvantis-demo-runtime-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr)
+        return;
+    m_madeRuntime = pattern;
+    setenv("XDG_RUNTIME_DIR", m_madeRuntime.c_str(), 1);
 }
 
 void DemoEnvironment::Configure(KernelOptions& kernel, bool shortForm) const {

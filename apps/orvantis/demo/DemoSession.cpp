@@ -547,7 +547,8 @@ void DemoSession::Recovery() {
 }
 
 void DemoSession::KernelLostAndBack() {
-    m_report.Step("11 the inlet kernel dies: the host reports it and starts the kernel again");
+    m_report.Step("12 the inlet kernel is killed on purpose: the host says \"" +
+                  std::string(KernelWatchdog::EndedText) + "\" and starts the kernel again");
     const int starts = m_parts.watch.Watchdog().Starts();
     m_parts.watch.Process().Kill();
     const double killedAt = Now();

@@ -35,8 +35,9 @@ TwoProcessDemo::TwoProcessDemo(Parts parts)
     : m_parts(std::move(parts)) {}
 
 void TwoProcessDemo::Run() {
-    m_parts.report.Step(
-        "12 two processes: the host and the inlet kernel program as its child, on the real clock");
+    m_parts.report.Step("13 two processes: the kernel inside the host is ended on purpose (the host says \"" +
+                        std::string(KernelWatchdog::EndedText) +
+                        "\" once more), then the kernel program runs as the host's child on the real clock");
     EndInProcessKernel();
     auto process = std::make_unique<KernelChildProcess>(
         KernelChildProcess::ProgramBesideThisOne(),

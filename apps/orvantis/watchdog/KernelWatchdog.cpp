@@ -71,7 +71,7 @@ DWORD KernelWatchdog::ScheduleStart() {
 
 void KernelWatchdog::Probe() {
     if (!m_probe.Answers()) {
-        if (++m_misses >= m_timing.missesForLoss && m_state != State::Lost)
+        if (++m_misses >= m_timing.missesForLoss && !ReportedLately() && m_state != State::Lost)
             Lose(SilentText);
         return;
     }
@@ -86,6 +86,10 @@ void KernelWatchdog::Probe() {
 
 void KernelWatchdog::ReportArrived() {
     m_lastReport = ::GetTickCount();
+}
+
+bool KernelWatchdog::ReportedLately() const {
+    return ::GetTickCount() - m_lastReport < m_timing.checkPeriod * static_cast<UINT>(m_timing.missesForLoss);
 }
 
 bool KernelWatchdog::ReportsStopped() const {

@@ -1,7 +1,9 @@
 #pragma once
 // Watches the inlet kernel from the host's message loop: on a timer it asks the process whether it
 // has ended and the probe whether the kernel answers. A kernel that has ended, did not start, or
-// leaves timing.missesForLoss probes in a row unanswered is lost, which is reported once; one that
+// leaves timing.missesForLoss probes in a row unanswered is lost, which is reported once. A probe
+// unanswered while status reports still arrive is a busy kernel's late answer, not a loss: only one
+// that has neither answered nor reported for that many check periods is lost. One that
 // has ended or did not start is started again after a back-off that doubles with every try up to a
 // limit. A kernel that answers again (restarted, resumed, or started by hand) is back, which is
 // reported too and resets the back-off. A hung kernel is left running: it may answer again.
@@ -70,6 +72,8 @@ protected:
 private:
     void SeeEnd();
     void Probe();
+    // A status report arrived within the checks that make a loss.
+    bool ReportedLately() const;
     // Reports watched, and none arrived in the limit nor since the kernel was asked for them.
     bool ReportsStopped() const;
     void LoseReports();

@@ -37,7 +37,7 @@ constexpr int kFault = 2;
 constexpr DWORD kWithinTwoSeconds = 2000;
 
 // The kernel's window probed as the host probes it, unless the test has stopped the kernel as
-// SIGSTOP stops the kernel's process: it answers nothing and reports nothing.
+// SIGSTOP stops the kernel's process (it answers nothing and reports nothing) or made it answer late.
 class StoppableProbe final : public KernelProbe {
 public:
     explicit StoppableProbe(InletKernelWindow& kernel)
@@ -51,6 +51,8 @@ public:
         m_stopped = false;
         m_kernel.SetTimer(InletKernelWindow::TickTimer, KernelOptions{}.tickMilliseconds, nullptr);
     }
+    // Every probe runs out before the kernel answers, while its reports go on.
+    void AnswerLate() { m_stopped = true; }
 
 private:
     InletKernelWindow& m_kernel;
@@ -185,6 +187,27 @@ TEST_F(KernelWatchTest, AKernelThatStopsAnsweringIsSeenByTheProbeAndClearsWhenIt
     session.Advance(1500);
     EXPECT_EQ(SolventOkLamp(), kGood);
     EXPECT_EQ(BarErrorLamp(), kGood);
+}
+
+// On a loaded machine the kernel's answers to the probe come too late, but its reports keep coming:
+// no display ever shows it lost.
+TEST_F(KernelWatchTest, AKernelWhoseAnswersComeLateButWhoseReportsArriveNeverShowsAsLost) {
+    InletKernelWindow kernel(KernelOptions{});
+    std::string error;
+    ASSERT_TRUE(kernel.Open(error)) << error;
+    auto probe = std::make_unique<StoppableProbe>(kernel);
+    StoppableProbe& late = *probe;
+    Build(std::make_unique<InProcessKernel>(kernel), std::move(probe));
+    session.Advance(1000);
+    ASSERT_EQ(SolventOkLamp(), kGood);
+
+    late.AnswerLate();
+    for (int second = 0; second < 10; ++second) {
+        session.Advance(1000);
+        ASSERT_EQ(SolventOkLamp(), kGood) << "after " << second + 1 << " s";
+        ASSERT_EQ(BarErrorLamp(), kGood) << "after " << second + 1 << " s";
+    }
+    EXPECT_EQ(watch->Watchdog().GetState(), KernelWatchdog::State::Answering);
 }
 
 TEST_F(KernelWatchTest, ReportsThatStopWhileTheKernelAnswersShowAsTheCommunicationErrorUntilTheyCome) {

@@ -204,6 +204,29 @@ TEST_F(KernelWatchdogReportsTest, ReportsThatStopWhileTheKernelAnswersAreALossUn
     EXPECT_EQ(lost.size(), 1u);
 }
 
+// A loaded kernel answers the probes too late, but its reports keep coming: it is busy, not lost.
+// Once it reports nothing either, the probes it leaves unanswered make the loss as before.
+TEST_F(KernelWatchdogReportsTest, AKernelThatAnswersLateButReportsIsNeverLost) {
+    for (KernelWatchdog* tried : {&watchdog, &watched}) {
+        SCOPED_TRACE(tried == &watched ? "reports watched" : "reports not watched");
+        lost.clear();
+        kernel.hung = false;
+        std::string error;
+        ASSERT_TRUE(tried->Open(error)) << error;
+        Run(kPeriod, true);
+        kernel.hung = true;
+        for (DWORD passed = 0; passed < 10 * kPeriod; passed += 200) {
+            tried->ReportArrived();
+            session.Advance(200);
+        }
+        EXPECT_TRUE(lost.empty()) << lost.front();
+        EXPECT_EQ(tried->GetState(), KernelWatchdog::State::Answering);
+        session.Advance(3 * kPeriod);
+        EXPECT_EQ(lost, std::vector<std::string>{KernelWatchdog::SilentText});
+        tried->DestroyWindow();
+    }
+}
+
 TEST_F(KernelWatchdogReportsTest, AKernelGivenTheStatusViewHasTheLimitForItsFirstReport) {
     OpenWatched();
     Run(kSilence - kPeriod, false);

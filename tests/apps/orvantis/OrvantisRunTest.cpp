@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace {
 
@@ -61,6 +62,27 @@ TEST_F(OrvantisRunTest, ShortScriptedSessionPassesAndLeavesPicturesAndLogs) {
         EXPECT_NE(kernelLog.find(request), std::string::npos) << request;
     // Nothing of the session is left outside its folder.
     EXPECT_TRUE(fs::is_empty(root / "home"));
+}
+
+// Run from a root shell without a runtime folder, as in a container: the error output holds only what
+// the host itself says, no notices of the offscreen platform, Qt or the lab's broker, and the runtime
+// folder the session made for itself is gone afterwards.
+TEST_F(OrvantisRunTest, TheScriptedSessionWithoutARuntimeFolderSaysNothingButTheHostsOwnLines) {
+    fs::create_directory(root / "tmp");
+    // As the build folder `make demo` writes into: others may pass, so a broker started by root can
+    // run as its own user.
+    fs::permissions(root, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    std::vector<std::string> environment = ProgramRun::IsolatedEnvironment(root / "home", {}, root / "tmp");
+    environment.push_back("QT_QPA_PLATFORM=offscreen");
+    const fs::path folder = root / "demo";
+    const ProgramRun run =
+        ProgramRun::Run(ORVANTIS_PATH, {"--demo", "--short", "--demo-dir", folder.string()},
+                        std::move(environment), root / "errors.txt");
+    EXPECT_EQ(run.exitCode, 0) << run.errorOutput;
+    std::istringstream lines(run.errorOutput);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_TRUE(line.starts_with("orvantis: ")) << line;
+    EXPECT_TRUE(fs::is_empty(root / "tmp"));
 }
 
 struct BrokenModule {

@@ -7,7 +7,9 @@
 #include "platform/frames/CFormView.h"
 #include "platform/frames/CFrameWnd.h"
 #include "platform/frames/CView.h"
+#include "platform/frames/CWinApp.h"
 #include "platform/testing/TestSession.h"
+#include "platform/window/MessageBox.h"
 #include "platform/window/WindowInput.h"
 
 #include <gmock/gmock.h>
@@ -140,6 +142,24 @@ TEST_F(DocumentViewTest, SavingWithoutAPathAsksForOneAndTakesIt) {
     EXPECT_THAT(document.saved, ElementsAre("/tmp/New.mth", "/tmp/New.mth")) << "saved to its own path";
     EXPECT_TRUE(document.DoSave("/tmp/Copy.mth", FALSE));
     EXPECT_EQ(document.GetPathName(), "/tmp/New.mth") << "a copy keeps the document's path";
+}
+
+// The question about unsaved changes, like every box without an owner of its own, is asked over the
+// application's main window, where the person is.
+TEST_F(DocumentViewTest, TheQuestionAboutUnsavedChangesIsAskedOverTheMainWindow) {
+    CWinApp application{"Frames"};
+    CFrameWnd* frame = MakeFrame(RuntimeClassOf<CountingView>(), &document);
+    ASSERT_NE(frame, nullptr);
+    document.SetModifiedFlag();
+    for (CWnd* main : {static_cast<CWnd*>(nullptr), static_cast<CWnd*>(frame)}) {
+        application.m_pMainWnd = main;
+        session.AnswerNextMessageBox(IDCANCEL);
+        EXPECT_FALSE(document.SaveModified());
+        ASSERT_NE(session.MessageBoxes().Last(), nullptr);
+        EXPECT_EQ(session.MessageBoxes().Last()->owner, main != nullptr ? main->GetSafeHwnd() : nullptr);
+    }
+    application.m_pMainWnd = nullptr;
+    frame->DestroyWindow();
 }
 
 class NumberFormView : public CFormView {

@@ -1,5 +1,6 @@
 #include "platform/system/SharedMemory.h"
 
+#include "ScopedEnvironmentVariable.h"
 #include "platform/base/SessionScope.h"
 #include "tests/support/InterruptedWriter.h"
 
@@ -77,6 +78,28 @@ TEST_F(SharedMemoryTest, TheBlockIsNamedBySessionAndPrivateToItsUser) {
     ASSERT_EQ(stat(("/dev/shm" + writer.SystemName()).c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     EXPECT_EQ(writer.Size(), 4000u);
+}
+
+// A person's host and a test's host of one user, both on the default session name, each with its
+// runtime folder: what one writes the other never reads.
+TEST_F(SharedMemoryTest, OneNameUnderTwoRuntimeFoldersIsTwoSessions) {
+    const ScopedEnvironmentVariable person("XDG_RUNTIME_DIR", "/run/user/person");
+    SharedMemory persons = SharedMemory::Create("GLOBAL_STATUS_INLET", 16);
+    ASSERT_TRUE(persons.WriteValue(0, 1)) << persons.LastError();
+    {
+        const ScopedEnvironmentVariable test("XDG_RUNTIME_DIR", "/tmp/test-runtime");
+        SharedMemory tests = SharedMemory::Create("GLOBAL_STATUS_INLET", 16);
+        ASSERT_TRUE(tests.WriteValue(0, 2)) << tests.LastError();
+        EXPECT_NE(tests.SystemName(), persons.SystemName());
+        int seen = 0;
+        EXPECT_TRUE(SharedMemory::Attach("GLOBAL_STATUS_INLET").ReadValue(0, seen));
+        EXPECT_EQ(seen, 2);
+        tests.Unlink();
+    }
+    int seen = 0;
+    EXPECT_TRUE(SharedMemory::Attach("GLOBAL_STATUS_INLET").ReadValue(0, seen)) << "still there";
+    EXPECT_EQ(seen, 1) << "the person's block, untouched";
+    persons.Unlink();
 }
 
 TEST_F(SharedMemoryTest, ValuesWrittenAreReadBackByAnotherObject) {
