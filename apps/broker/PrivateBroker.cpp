@@ -41,6 +41,20 @@ bool ReachableBy(const std::filesystem::path& folder, const passwd& user) {
     }
 }
 
+// A log or store left by a broker that ran as another user (an earlier run as root) must be the
+// broker's own, or it cannot write its log again. False when one cannot be given.
+bool GiveBrokerFiles(const std::filesystem::path& folder, const passwd& user) {
+    for (const char* name : {"mosquitto.log", "mosquitto.db"}) {
+        const std::filesystem::path file = folder / name;
+        struct stat info {};
+        if (::lstat(file.c_str(), &info) != 0)
+            continue;
+        if (!S_ISREG(info.st_mode) || ::lchown(file.c_str(), user.pw_uid, user.pw_gid) != 0)
+            return false;
+    }
+    return true;
+}
+
 // The user the broker runs as. Started by root, mosquitto changes to the user its configuration
 // names, and warns when that is root: its own user then, given the folder, where that user can reach
 // it and nothing else is to be read (files of access settings stay the caller's). Otherwise the
@@ -49,7 +63,7 @@ std::string UserFor(const std::filesystem::path& folder, bool onlyTheFolder) {
     if (::geteuid() == 0 && onlyTheFolder) {
         const passwd* own = ::getpwnam(kBrokerUser);
         if (own != nullptr && own->pw_uid != 0 && ReachableBy(folder, *own) &&
-            ::chown(folder.c_str(), own->pw_uid, own->pw_gid) == 0)
+            ::chown(folder.c_str(), own->pw_uid, own->pw_gid) == 0 && GiveBrokerFiles(folder, *own))
             return own->pw_name;
     }
     const passwd* caller = ::getpwuid(::geteuid());
