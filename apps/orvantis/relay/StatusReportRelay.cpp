@@ -1,6 +1,7 @@
 #include "apps/orvantis/relay/StatusReportRelay.h"
 
 #include "host/inlet/InletKernelMessages.h"
+#include "host/inlet/InstrumentRecordLayout.h"
 #include "host/inlet/RegisteredMessageNumber.h"
 #include "platform/window/WindowApi.h"
 
@@ -78,9 +79,9 @@ LRESULT StatusReportRelay::OnCopyDataMessage(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT StatusReportRelay::OnInstrumentStatus(WPARAM wParam, LPARAM lParam) {
-    // Sent directly, within the process.
+    // Sent directly, within the process: a whole record by the protocol.
     if (lParam != 0)
-        Tell({reinterpret_cast<const std::uint8_t*>(lParam), InstrumentRecordSize});
+        Tell({reinterpret_cast<const std::uint8_t*>(lParam), InstrumentRecordLayout::Size});
     return Forward(GetCurrentMessage()->message, wParam, lParam);
 }
 

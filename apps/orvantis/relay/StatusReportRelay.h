@@ -6,7 +6,6 @@
 // kernel's reports follow the status view when the view is replaced.
 
 #include "apps/orvantis/relay/StatusReportListener.h"
-#include "host/inlet/InstrumentRecordLayout.h"
 #include "platform/window/CWnd.h"
 
 #include <cstddef>
@@ -20,9 +19,6 @@ public:
 
     // The window that takes the reports now (the status view), or null.
     using Target = std::function<HWND()>;
-
-    // An instrument record sent directly is a whole one by the protocol.
-    static constexpr std::size_t InstrumentRecordSize = InstrumentRecordLayout::Size;
 
     explicit StatusReportRelay(Target target);
     ~StatusReportRelay() override;

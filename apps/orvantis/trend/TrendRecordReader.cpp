@@ -20,7 +20,7 @@ bool AllFinite(const TrendSample& sample) {
 } // namespace
 
 std::optional<TrendSample> TrendRecordReader::Read(std::span<const std::uint8_t> record) {
-    if (record.size() < RecordSize)
+    if (record.size() < Field::Size)
         return std::nullopt;
     TrendSample sample;
     sample.minutes = LittleEndian::ReadFloat32(record, Field::RunMinutes);

@@ -1,10 +1,9 @@
 #pragma once
-// Reads the trend's values out of an instrument status record as it crossed the channel (3200 bytes,
-// little-endian). The bytes come from another process: a block too short for the record, or a value
+// Reads the trend's values out of an instrument status record as it crossed the channel
+// (InstrumentRecordLayout). The bytes come from another process: a block too short for the record, or a value
 // that is not a finite number, gives nothing.
 
 #include "apps/orvantis/trend/TrendSample.h"
-#include "host/inlet/InstrumentRecordLayout.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +12,5 @@
 
 class TrendRecordReader {
 public:
-    static constexpr std::size_t RecordSize = InstrumentRecordLayout::Size;
-
     static std::optional<TrendSample> Read(std::span<const std::uint8_t> record);
 };
