@@ -2,27 +2,19 @@
 
 #include "host/inlet/InletKernelMessages.h"
 #include "host/inlet/InstrumentRecordLayout.h"
-#include "host/inlet/RegisteredMessageNumber.h"
+#include "host/inlet/StatusReportMessages.h"
 #include "platform/window/WindowApi.h"
 
 #include <algorithm>
 #include <utility>
-
-namespace {
-
-// The module's instrument status messages, by their registered names.
-const RegisteredMessageNumber kInstrumentStatus("Brenmar_CorvanMirel_ExtraStatus");
-const RegisteredMessageNumber kInstrumentStatusDirect("Brenmar_CorvanMirel_ExtraStatus_Direct");
-
-} // namespace
 
 const MessageTable& StatusReportRelay::GetThisMessageMap() {
     static const MessageTable table{
         &CWnd::GetThisMessageMap(),
         {
             OnMessage(WM_COPYDATA, &StatusReportRelay::OnCopyDataMessage),
-            OnRegistered(kInstrumentStatus.Number(), &StatusReportRelay::OnInstrumentStatus),
-            OnRegistered(kInstrumentStatusDirect.Number(), &StatusReportRelay::OnInstrumentStatus),
+            OnRegistered(WM_CORVANMIREL_EXTRASTATUS.Number(), &StatusReportRelay::OnInstrumentStatus),
+            OnRegistered(WM_CORVANMIREL_EXTRASTATUS_DIRECT.Number(), &StatusReportRelay::OnInstrumentStatus),
             OnRegistered(WM_INLETKERNEL_SYSTEMSTATUS.Number(), &StatusReportRelay::OnSystemStatus),
         }};
     return table;
@@ -38,8 +30,8 @@ StatusReportRelay::~StatusReportRelay() {
 }
 
 bool StatusReportRelay::Open() {
-    kInstrumentStatus.Register();
-    kInstrumentStatusDirect.Register();
+    WM_CORVANMIREL_EXTRASTATUS.Register();
+    WM_CORVANMIREL_EXTRASTATUS_DIRECT.Register();
     return CreateEx(0, nullptr, "Orvantis status reports", WS_POPUP, CRect(0, 0, 0, 0), nullptr, 0) != FALSE;
 }
 
@@ -50,11 +42,6 @@ void StatusReportRelay::AddListener(StatusReportListener* listener) {
 
 void StatusReportRelay::RemoveListener(StatusReportListener* listener) {
     std::erase(m_listeners, listener);
-}
-
-bool StatusReportRelay::IsInstrumentMessage(UINT message) const {
-    return message != 0 &&
-           (message == kInstrumentStatus.Number() || message == kInstrumentStatusDirect.Number());
 }
 
 void StatusReportRelay::Tell(std::span<const std::uint8_t> record) {
@@ -73,7 +60,7 @@ LRESULT StatusReportRelay::Forward(UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT StatusReportRelay::OnCopyDataMessage(WPARAM wParam, LPARAM lParam) {
     const auto* copyData = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
     if (copyData != nullptr && copyData->lpData != nullptr &&
-        IsInstrumentMessage(static_cast<UINT>(copyData->dwData)))
+        StatusReportMessages::IsInstrumentStatus(static_cast<UINT>(copyData->dwData)))
         Tell({static_cast<const std::uint8_t*>(copyData->lpData), copyData->cbData});
     return Forward(WM_COPYDATA, wParam, lParam);
 }

@@ -37,7 +37,6 @@ protected:
     LRESULT OnSystemStatus(WPARAM wParam, LPARAM lParam);
 
 private:
-    bool IsInstrumentMessage(UINT message) const;
     void Tell(std::span<const std::uint8_t> record);
     LRESULT Forward(UINT message, WPARAM wParam, LPARAM lParam);
 
