@@ -9,10 +9,9 @@
 #include <cstddef>
 
 // lParam: the address of an instrument record (InstrumentRecordLayout); the record becomes current.
-extern const RegisteredMessageNumber WM_CORVANMIREL_EXTRASTATUS; // "Brenmar_CorvanMirel_ExtraStatus"
+extern const RegisteredMessageNumber WM_CORVANMIREL_EXTRASTATUS;
 // The same, and the view refreshes its pages at once.
-extern const RegisteredMessageNumber
-    WM_CORVANMIREL_EXTRASTATUS_DIRECT; // "Brenmar_CorvanMirel_ExtraStatus_Direct"
+extern const RegisteredMessageNumber WM_CORVANMIREL_EXTRASTATUS_DIRECT;
 
 class StatusReportMessages {
 public:
