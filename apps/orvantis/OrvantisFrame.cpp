@@ -64,7 +64,7 @@ const MessageTable& OrvantisFrame::GetThisMessageMap() {
 }
 
 OrvantisFrame::OrvantisFrame()
-    : m_statusRelay(std::make_unique<StatusReportRelay>([this]() -> HWND {
+    : m_statusReports(std::make_unique<StatusReportHook>([this]() -> HWND {
         const CView* view = GetActiveView();
         return view != nullptr ? view->GetSafeHwnd() : nullptr;
     }))
@@ -173,13 +173,14 @@ void OrvantisFrame::AddCommandMenus() {
 }
 
 void OrvantisFrame::OpenLiveTrend() {
-    if (!m_statusRelay->Open()) {
+    if (!m_statusReports->Open()) {
         m_notes.push_back(
-            "no status relay: the kernel reports to the status view, and there is no live trend");
+            "no hook on the status reports: the kernel reports to the status view, and there is "
+            "no live trend");
         return;
     }
     // The kernel runs the method file of the open document (the control menu saves it first).
-    m_trend = std::make_unique<LiveTrend>(*m_statusRelay, [this] {
+    m_trend = std::make_unique<LiveTrend>(*m_statusReports, [this] {
         return m_document != nullptr
                    ? TrendEventPlan::FromMethodFile(m_document->GetPathName().GetStdString())
                    : std::vector<TrendMarker>{};
@@ -293,10 +294,7 @@ bool OrvantisFrame::AnnounceStatusWindow() {
 
 HWND OrvantisFrame::StatusWindow() const {
     const CView* view = GetActiveView();
-    if (view == nullptr)
-        return nullptr;
-    const HWND relay = m_statusRelay->GetSafeHwnd();
-    return relay != nullptr ? relay : view->GetSafeHwnd();
+    return view != nullptr ? view->GetSafeHwnd() : nullptr;
 }
 
 void OrvantisFrame::OnTimer(UINT_PTR id) {

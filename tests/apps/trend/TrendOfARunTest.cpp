@@ -3,7 +3,7 @@
 // read back by an independent reader (pymzml) with the same points.
 
 #include "apps/inletkernel/InletKernelWindow.h"
-#include "apps/orvantis/relay/StatusReportRelay.h"
+#include "apps/orvantis/reports/StatusReportHook.h"
 #include "apps/orvantis/trend/LiveTrendFeed.h"
 #include "apps/orvantis/trend/TrendCsvFormat.h"
 #include "apps/orvantis/trend/TrendEventPlan.h"
@@ -29,11 +29,11 @@ class TrendOfARunTest : public ::testing::Test {
 protected:
     void SetUp() override {
         InletKernelMessages::RegisterAll();
-        ASSERT_TRUE(relay.Open());
+        ASSERT_TRUE(hook.Open());
         std::string error;
         ASSERT_TRUE(kernel.Open(error)) << error;
         ASSERT_TRUE(feed.Open());
-        ASSERT_EQ(Request(WM_INLETKERNEL_STATUSWINDOW, reinterpret_cast<WPARAM>(relay.GetSafeHwnd())), 1);
+        ASSERT_EQ(Request(WM_INLETKERNEL_STATUSWINDOW, reinterpret_cast<WPARAM>(view.GetSafeHwnd())), 1);
     }
     LRESULT Request(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
         return ::SendMessage(kernel.GetSafeHwnd(), message, wParam, lParam);
@@ -75,9 +75,9 @@ protected:
         {5.0f, EventSwitch1, ActionOff, 0.1f},
     };
     RecordingWindow view{"CorvanMirelStatusView", "Status"};
-    StatusReportRelay relay{[this] { return view.GetSafeHwnd(); }};
+    StatusReportHook hook{[this] { return view.GetSafeHwnd(); }};
     InletKernelWindow kernel{KernelOptions{}};
-    LiveTrendFeed feed{relay, [this] { return TrendEventPlan::FromMethodFile(methodPath); }};
+    LiveTrendFeed feed{hook, [this] { return TrendEventPlan::FromMethodFile(methodPath); }};
     const UINT instrumentDirect = RegisterWindowMessage("Brenmar_CorvanMirel_ExtraStatus_Direct");
 };
 
