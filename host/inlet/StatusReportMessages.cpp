@@ -3,6 +3,7 @@
 #include "host/inlet/InletKernelMessages.h"
 #include "host/inlet/InstrumentRecordLayout.h"
 #include "host/inlet/SystemRecordLayout.h"
+#include "platform/window/WindowMessages.h"
 
 #include <array>
 
@@ -28,8 +29,11 @@ const std::array<RecordMessage, 3>& RecordMessages() {
 } // namespace
 
 std::size_t StatusReportMessages::RecordSizeOf(UINT message) {
+    // Most messages asked about are no registered ones.
+    if (message < MIN_REGISTERED_MESSAGE)
+        return 0;
     for (const RecordMessage& candidate : RecordMessages()) {
-        if (message != 0 && candidate.number->Number() == message)
+        if (candidate.number->Number() == message)
             return candidate.recordSize;
     }
     return 0;

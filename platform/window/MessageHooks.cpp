@@ -2,6 +2,7 @@
 
 #include "platform/window/CWindowSession.h"
 
+#include <algorithm>
 #include <unistd.h>
 #include <utility>
 
@@ -41,31 +42,31 @@ DWORD GetCurrentThreadId() {
 HHOOK MessageHooks::Install(int idHook, HOOKPROC proc) {
     if (!IsMessageHookKind(idHook) || proc == nullptr)
         return nullptr;
-    m_chain.push_front({idHook, proc, ++m_lastHandle});
-    ++m_installed;
+    m_chain.push_back({idHook, proc, ++m_lastHandle});
+    ++m_installed[KindIndex(idHook)];
     return reinterpret_cast<HHOOK>(m_lastHandle);
 }
 
 BOOL MessageHooks::Remove(HHOOK hook) {
     const auto handle = reinterpret_cast<std::uintptr_t>(hook);
-    for (auto it = m_chain.begin(); it != m_chain.end(); ++it) {
-        if (it->handle != handle || it->removed)
-            continue;
-        --m_installed;
-        // A running chain may stand on it: it leaves when no chain runs.
-        if (m_running != nullptr)
-            it->removed = true;
-        else
-            m_chain.erase(it);
-        return TRUE;
-    }
-    return FALSE;
+    const auto found = std::ranges::find_if(m_chain, [handle](const Hook& candidate) {
+        return candidate.handle == handle && !candidate.removed;
+    });
+    if (found == m_chain.end())
+        return FALSE;
+    --m_installed[KindIndex(found->idHook)];
+    // A running chain may stand on it: it leaves when no chain runs.
+    if (m_running != nullptr)
+        found->removed = m_removedWhileRunning = true;
+    else
+        m_chain.erase(found);
+    return TRUE;
 }
 
 LRESULT MessageHooks::CallNext(int code, WPARAM wParam, LPARAM lParam) {
     if (m_running == nullptr)
         return 0;
-    return CallFrom(*m_running, std::next(m_running->at), code, wParam, lParam);
+    return CallBelow(*m_running, m_running->at, code, wParam, lParam);
 }
 
 LRESULT MessageHooks::Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -81,26 +82,31 @@ LRESULT MessageHooks::Send(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     return result;
 }
 
-LRESULT MessageHooks::RunChain(int idHook, WPARAM wParam, LPARAM lParam) {
-    Run run{idHook, m_chain.end(), m_running};
+void MessageHooks::RunChain(int idHook, WPARAM wParam, LPARAM lParam) {
+    if (m_installed[KindIndex(idHook)] == 0)
+        return;
+    Run run{idHook, m_chain.size(), m_running};
     m_running = &run;
-    const LRESULT result = CallFrom(run, m_chain.begin(), HC_ACTION, wParam, lParam);
+    CallBelow(run, m_chain.size(), HC_ACTION, wParam, lParam);
     m_running = run.outer;
-    if (m_running == nullptr)
+    if (m_running == nullptr && m_removedWhileRunning)
         EraseRemoved();
-    return result;
 }
 
-LRESULT MessageHooks::CallFrom(Run& run, Chain::iterator from, int code, WPARAM wParam, LPARAM lParam) {
-    for (auto it = from; it != m_chain.end(); ++it) {
-        if (it->removed || it->idHook != run.idHook)
+LRESULT MessageHooks::CallBelow(Run& run, std::size_t below, int code, WPARAM wParam, LPARAM lParam) {
+    for (std::size_t at = below; at-- > 0;) {
+        const Hook& hook = m_chain[at];
+        if (hook.removed || hook.idHook != run.idHook)
             continue;
-        run.at = it;
-        return it->proc(code, wParam, lParam);
+        // The procedure may install hooks, and the chain may move.
+        const HOOKPROC proc = hook.proc;
+        run.at = at;
+        return proc(code, wParam, lParam);
     }
     return 0;
 }
 
 void MessageHooks::EraseRemoved() {
-    m_chain.remove_if([](const Hook& hook) { return hook.removed; });
+    std::erase_if(m_chain, [](const Hook& hook) { return hook.removed; });
+    m_removedWhileRunning = false;
 }

@@ -9,8 +9,9 @@
 
 #include "platform/base/Types.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <list>
+#include <vector>
 
 struct HHOOK__;
 using HHOOK = HHOOK__*;
@@ -72,7 +73,7 @@ public:
     LRESULT CallNext(int code, WPARAM wParam, LPARAM lParam);
 
     // No hook installed: a send goes straight to the window procedure.
-    bool IsEmpty() const { return m_installed == 0; }
+    bool IsEmpty() const { return m_installed[0] + m_installed[1] == 0; }
     // The message through the WH_CALLWNDPROC chain, the window's procedure (if the window is still
     // there) and the WH_CALLWNDPROCRET chain; the procedure's result.
     LRESULT Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -84,23 +85,30 @@ private:
         std::uintptr_t handle;
         bool removed = false;
     };
-    using Chain = std::list<Hook>;
-    // A chain being run: the hook called last, and the run it interrupted.
+    // A chain being run: the place of the hook called last, and the run it interrupted.
     struct Run {
         int idHook;
-        Chain::iterator at;
+        std::size_t at;
         Run* outer;
     };
 
-    LRESULT RunChain(int idHook, WPARAM wParam, LPARAM lParam);
-    // Calls the first hook of `idHook` after `from` that is still installed; 0 when there is none.
-    LRESULT CallFrom(Run& run, Chain::iterator from, int code, WPARAM wParam, LPARAM lParam);
+    // The place of a kind in m_installed.
+    static std::size_t KindIndex(int idHook) { return idHook == WH_CALLWNDPROC ? 0 : 1; }
+    // Runs the chain of `idHook` when it has a hook.
+    void RunChain(int idHook, WPARAM wParam, LPARAM lParam);
+    // Calls the next hook of the run's kind that is still installed, from the place before `below`
+    // on towards the oldest; 0 when there is none.
+    LRESULT CallBelow(Run& run, std::size_t below, int code, WPARAM wParam, LPARAM lParam);
     // Hooks taken out while a chain ran leave once no chain runs.
     void EraseRemoved();
 
-    Chain m_chain;
-    std::size_t m_installed = 0;
+    // Oldest first: the chain runs from the back. A hook installed while a chain runs goes behind the
+    // places the run still has to visit, and places stay valid until no chain runs.
+    std::vector<Hook> m_chain;
+    // Hooks installed of each kind: WH_CALLWNDPROC, WH_CALLWNDPROCRET.
+    std::size_t m_installed[2] = {0, 0};
     std::uintptr_t m_lastHandle = 0;
     Run* m_running = nullptr;
+    bool m_removedWhileRunning = false;
     Origin m_nextOrigin = Origin::ThisThread;
 };

@@ -12,6 +12,20 @@ namespace {
 // The message whose chain runs past the first of these hooks now: every open hook was told of it there.
 const CWPSTRUCT* toldOfAlready = nullptr;
 
+bool MayCarryReport(UINT message) {
+    if (message < MIN_REGISTERED_MESSAGE)
+        return message == WM_COPYDATA;
+    return StatusReportMessages::IsInstrumentStatus(message);
+}
+
+// The view sends itself the record of the copy-data report it is handling: that report was told of.
+bool IsUnwrappedByTheView(HWND view) {
+    const CWnd* window = CWnd::FromHandle(view);
+    const Message* handling =
+        window != nullptr ? CWindowSession::Current().CurrentMessageOf(window) : nullptr;
+    return handling != nullptr && handling->message == WM_COPYDATA;
+}
+
 } // namespace
 
 StatusReportHook::StatusReportHook(Target target)
@@ -28,12 +42,9 @@ bool StatusReportHook::Open() {
     Close();
     WM_CORVANMIREL_EXTRASTATUS.Register();
     WM_CORVANMIREL_EXTRASTATUS_DIRECT.Register();
-    m_before = ::SetWindowsHookEx(WH_CALLWNDPROC, &StatusReportHook::BeforeWindowProc, nullptr, 0);
-    m_after = ::SetWindowsHookEx(WH_CALLWNDPROCRET, &StatusReportHook::AfterWindowProc, nullptr, 0);
-    if (m_before == nullptr || m_after == nullptr) {
-        Close();
+    m_hook = ::SetWindowsHookEx(WH_CALLWNDPROC, &StatusReportHook::BeforeWindowProc, nullptr, 0);
+    if (m_hook == nullptr)
         return false;
-    }
     m_session = &CWindowSession::Current();
     OpenHooks().push_back(this);
     return true;
@@ -41,14 +52,11 @@ bool StatusReportHook::Open() {
 
 void StatusReportHook::Close() {
     std::erase(OpenHooks(), this);
-    // Hooks of a session that is gone went with it.
-    if (m_session != nullptr && m_session == CWindowSession::CurrentIfAny()) {
-        ::UnhookWindowsHookEx(m_before);
-        ::UnhookWindowsHookEx(m_after);
-    }
-    m_before = m_after = nullptr;
+    // The hook of a session that is gone went with it.
+    if (m_session != nullptr && m_session == CWindowSession::CurrentIfAny())
+        ::UnhookWindowsHookEx(m_hook);
+    m_hook = nullptr;
     m_session = nullptr;
-    m_unwrapping.clear();
 }
 
 void StatusReportHook::AddListener(StatusReportListener* listener) {
@@ -67,7 +75,8 @@ std::vector<StatusReportHook*>& StatusReportHook::OpenHooks() {
 
 LRESULT StatusReportHook::BeforeWindowProc(int code, WPARAM wParam, LPARAM lParam) {
     const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
-    if (code != HC_ACTION || sent == toldOfAlready)
+    // Every message the host sends passes here: the few that can carry a report are told apart first.
+    if (code != HC_ACTION || sent == toldOfAlready || !MayCarryReport(sent->message))
         return ::CallNextHookEx(nullptr, code, wParam, lParam);
     // A hook may close while it is told.
     const std::vector<StatusReportHook*> open = OpenHooks();
@@ -80,34 +89,19 @@ LRESULT StatusReportHook::BeforeWindowProc(int code, WPARAM wParam, LPARAM lPara
     return result;
 }
 
-LRESULT StatusReportHook::AfterWindowProc(int code, WPARAM wParam, LPARAM lParam) {
-    const auto* answered = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
-    if (code == HC_ACTION && answered->message == WM_COPYDATA)
-        for (StatusReportHook* hook : OpenHooks())
-            hook->Answered(*answered);
-    return ::CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
 void StatusReportHook::Sent(const CWPSTRUCT& sent) {
     if (m_session != CWindowSession::CurrentIfAny() || sent.hwnd == nullptr || sent.hwnd != m_target())
         return;
     if (sent.message == WM_COPYDATA) {
         const auto* copyData = reinterpret_cast<const COPYDATASTRUCT*>(sent.lParam);
-        m_unwrapping.push_back(sent.hwnd);
         if (copyData != nullptr && copyData->lpData != nullptr &&
             StatusReportMessages::IsInstrumentStatus(static_cast<UINT>(copyData->dwData)))
             Tell({static_cast<const std::uint8_t*>(copyData->lpData), copyData->cbData});
         return;
     }
-    const bool unwrapped = !m_unwrapping.empty() && m_unwrapping.back() == sent.hwnd;
     // Sent directly, within the process: a whole record by the protocol.
-    if (!unwrapped && sent.lParam != 0 && StatusReportMessages::IsInstrumentStatus(sent.message))
+    if (sent.lParam != 0 && !IsUnwrappedByTheView(sent.hwnd))
         Tell({reinterpret_cast<const std::uint8_t*>(sent.lParam), InstrumentRecordLayout::Size});
-}
-
-void StatusReportHook::Answered(const CWPRETSTRUCT& answered) {
-    if (!m_unwrapping.empty() && m_unwrapping.back() == answered.hwnd)
-        m_unwrapping.pop_back();
 }
 
 void StatusReportHook::Tell(std::span<const std::uint8_t> record) {

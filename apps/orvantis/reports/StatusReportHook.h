@@ -1,6 +1,7 @@
 #pragma once
-// The host's ear on the status reports: message hooks on the messages sent to the status view's
-// window, which tell the listeners each instrument record there before the view handles it. The kernel
+// The host's ear on the status reports: a message hook (WH_CALLWNDPROC) on the messages sent to the
+// status view's window, which tells the listeners each instrument record there before the view handles
+// it. The kernel
 // reports to the view itself; nothing stands between them, and the view answers as it would alone.
 //
 // A record comes to the view by address (the instrument messages) or wrapped in a copy-data message;
@@ -32,20 +33,15 @@ public:
 
 private:
     static LRESULT BeforeWindowProc(int code, WPARAM wParam, LPARAM lParam);
-    static LRESULT AfterWindowProc(int code, WPARAM wParam, LPARAM lParam);
     // Every hook open now; the window system's hook procedures know no more than the message.
     static std::vector<StatusReportHook*>& OpenHooks();
 
     void Close();
     void Sent(const CWPSTRUCT& sent);
-    void Answered(const CWPRETSTRUCT& answered);
     void Tell(std::span<const std::uint8_t> record);
 
     Target m_target;
     CWindowSession* m_session = nullptr;
-    HHOOK m_before = nullptr;
-    HHOOK m_after = nullptr;
-    // The windows handling a copy-data report now, innermost last.
-    std::vector<HWND> m_unwrapping;
+    HHOOK m_hook = nullptr;
     std::vector<StatusReportListener*> m_listeners;
 };

@@ -115,19 +115,33 @@ TEST_F(StatusReportHookTest, AReportToAWindowThatIsNotTheViewIsNotHeard) {
     EXPECT_EQ(view.Count(WM_COPYDATA), 1);
 }
 
+// As the status view does: a copy-data report's record sent on to itself, by its message table.
+class UnwrappingView : public CWnd {
+public:
+    static const MessageTable& GetThisMessageMap() {
+        static const MessageTable table{&CWnd::GetThisMessageMap(),
+                                        {On<WM_COPYDATA>(&UnwrappingView::OnCopyData)}};
+        return table;
+    }
+    const MessageTable& GetMessageMap() const override { return GetThisMessageMap(); }
+
+    BOOL OnCopyData(CWnd*, COPYDATASTRUCT* copyData) {
+        SendMessage(static_cast<UINT>(copyData->dwData), 0, reinterpret_cast<LPARAM>(copyData->lpData));
+        return TRUE;
+    }
+};
+
 // The status view sends itself the record a copy-data report carries: still one report.
 TEST_F(StatusReportHookTest, ARecordTheViewUnwrapsIsHeardOnceAsAreTheDirectOnesAfterIt) {
-    view.OnReceive(WM_COPYDATA, [this](WPARAM wParam, LPARAM lParam) {
-        const auto* copyData = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
-        ::SendMessage(view.GetSafeHwnd(), static_cast<UINT>(copyData->dwData), wParam,
-                      reinterpret_cast<LPARAM>(copyData->lpData));
-        return LRESULT(TRUE);
-    });
+    UnwrappingView unwrapping;
+    ASSERT_TRUE(unwrapping.CreateEx(0, nullptr, "status", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    target = unwrapping.GetSafeHwnd();
     const KernelStatusRecords::InstrumentRecord first = RunningRecord(0.25f);
     const KernelStatusRecords::InstrumentRecord second = RunningRecord(0.5f);
-    EXPECT_EQ(SendCopyData(instrumentDirect, first), TRUE);
-    EXPECT_EQ(view.Count(instrumentDirect), 1) << "the view got its own message";
-    ::SendMessage(view.GetSafeHwnd(), instrument, 0, reinterpret_cast<LPARAM>(second.data()));
+    COPYDATASTRUCT copyData{instrumentDirect, static_cast<DWORD>(first.size()),
+                            const_cast<std::uint8_t*>(first.data())};
+    EXPECT_EQ(::SendMessage(target, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copyData)), TRUE);
+    ::SendMessage(target, instrument, 0, reinterpret_cast<LPARAM>(second.data()));
     ASSERT_EQ(listener.records.size(), 2u);
     EXPECT_TRUE(std::ranges::equal(listener.records[0], first));
     EXPECT_TRUE(std::ranges::equal(listener.records[1], second));
