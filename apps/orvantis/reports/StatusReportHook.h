@@ -1,8 +1,8 @@
 #pragma once
 // The host's ear on the status reports: a message hook (WH_CALLWNDPROC) on the messages sent to the
-// status view's window, which tells the listeners each instrument record there before the view handles
-// it. The kernel
-// reports to the view itself; nothing stands between them, and the view answers as it would alone.
+// status view's window, which tells the listeners each instrument record there before the view
+// handles it. The kernel reports to the view itself; nothing stands between them, and the view
+// answers as it would alone.
 //
 // A record comes to the view by address (the instrument messages) or wrapped in a copy-data message;
 // the view sends itself a copy-data record unwrapped, and that is the same report, told once.
