@@ -1,7 +1,5 @@
 #include "module/ModuleMessages.h"
 
-const RegisteredMessageNumber WM_CORVANMIREL_EXTRASTATUS("Brenmar_CorvanMirel_ExtraStatus");
-const RegisteredMessageNumber WM_CORVANMIREL_EXTRASTATUS_DIRECT("Brenmar_CorvanMirel_ExtraStatus_Direct");
 const RegisteredMessageNumber WM_CORVANMIREL_UPDATEVIEW("Brenmar_CorvanMirel_UpdateView");
 const RegisteredMessageNumber WM_LEFTBTN_ON_IMAGE_PRESSED("LeftBtnOnImagePressed");
 const RegisteredMessageNumber WM_DO_DRAG_DROP("WM_DO_DRAG_DROP");

@@ -1,7 +1,9 @@
 #pragma once
-// The instrument's own status record as the inlet kernel reports it: 3200 bytes on the wire, the
-// first 2068 of them laid out as in CInletSystemStatus. Holders copy it whole; it has no equality.
+// The instrument's own status record as the inlet kernel reports it, in the wire layout of
+// InstrumentRecordLayout (its head laid out as CInletSystemStatus's). Holders copy it whole; it has no
+// equality.
 
+#include "host/inlet/InstrumentRecordLayout.h"
 #include "platform/base/CString.h"
 #include "status/RecordWireLayout.h"
 #include "status/StatusTextField.h"
@@ -14,7 +16,7 @@
 
 class CCorvanMirelStatus {
 public:
-    static constexpr std::size_t WireSize = 3200;
+    static constexpr std::size_t WireSize = InstrumentRecordLayout::Size;
 
     CCorvanMirelStatus();
     CCorvanMirelStatus(const CCorvanMirelStatus& other) = default;

@@ -1,7 +1,8 @@
 #pragma once
 // The generic status record every inlet of the host shares. Other modules build, copy, compare
-// and merge it, so its operations and its 2136-byte wire layout are a contract.
+// and merge it, so its operations and its wire layout (SystemRecordLayout) are a contract.
 
+#include "host/inlet/SystemRecordLayout.h"
 #include "module/ModuleExport.h"
 #include "platform/base/CObject.h"
 #include "platform/base/CString.h"
@@ -16,7 +17,7 @@
 
 class CORVANMIREL_EXPORT CInletSystemStatus : public CObject {
 public:
-    static constexpr std::size_t WireSize = 2136;
+    static constexpr std::size_t WireSize = SystemRecordLayout::Size;
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
 

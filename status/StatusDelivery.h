@@ -5,8 +5,6 @@
 
 #include "platform/base/Types.h"
 
-#include <cstddef>
-
 class CWnd;
 
 class StatusDelivery {
@@ -17,9 +15,6 @@ public:
     // registered message numbers are delivered: a block cannot make the window act on a system message,
     // nor on a number nobody registered in the session.
     static BOOL DeliverCopyData(CWnd& window, WPARAM wParam, LPARAM copyData);
-
-    // The wire size of the record `message` carries by address, 0 for a message that carries none.
-    static std::size_t RecordSizeOf(UINT message);
 
 private:
     static bool IsRegistered(UINT message);

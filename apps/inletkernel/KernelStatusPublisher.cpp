@@ -3,6 +3,7 @@
 #include "apps/inletkernel/KernelStatusRecords.h"
 #include "apps/inletkernel/SessionLog.h"
 #include "host/inlet/InletKernelMessages.h"
+#include "host/inlet/StatusReportMessages.h"
 #include "host/sharedstatus/OrvStatus.h"
 #include "host/sharedstatus/OrvStatusItems.h"
 #include "platform/window/CWindowSession.h"
@@ -12,8 +13,6 @@
 #include <cstdio>
 
 namespace {
-
-const RegisteredMessageNumber kInstrumentStatusDirect("Brenmar_CorvanMirel_ExtraStatus_Direct");
 
 // The operate lamp's colour index: red under an error, green while the pump delivers, grey otherwise.
 int OperateColour(const LcState& state) {
@@ -61,7 +60,7 @@ void KernelStatusPublisher::SendRecords(const LcState& state, SystemRecord syste
     if (m_statusWindow == nullptr)
         return;
     const KernelStatusRecords::InstrumentRecord record = KernelStatusRecords::Instrument(state);
-    Deliver(kInstrumentStatusDirect, record.data(), record.size());
+    Deliver(WM_CORVANMIREL_EXTRASTATUS_DIRECT, record.data(), record.size());
     if (system == SystemRecord::Now || m_reports % ReportsPerSystemRecord == 0) {
         const KernelStatusRecords::SystemRecord system = KernelStatusRecords::System(state);
         Deliver(WM_INLETKERNEL_SYSTEMSTATUS, system.data(), system.size());

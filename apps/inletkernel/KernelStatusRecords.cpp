@@ -17,11 +17,12 @@ void PutFlag(std::span<std::uint8_t> block, std::size_t offset, bool value) {
 
 // At most 511 characters, so the field stays terminated; the rest of the field is already zero.
 void PutText(std::span<std::uint8_t> block, std::size_t offset, const std::string& text) {
-    const std::size_t count = std::min(text.size(), KernelStatusRecords::TextFieldSize - 1);
+    const std::size_t count = std::min(text.size(), Field::TextFieldSize - 1);
     std::memcpy(block.data() + offset, text.data(), count);
 }
 
-// The part both records share: the four state integers and the four texts.
+// The head both records share (the instrument record's offsets are the system record's there): the
+// four state integers and the texts.
 void PutCommonHead(std::span<std::uint8_t> block, const LcState& state) {
     PutFlag(block, Field::Running, state.running);
     PutFlag(block, Field::PostRunning, state.postRunning);
@@ -63,22 +64,23 @@ KernelStatusRecords::InstrumentRecord KernelStatusRecords::Instrument(const LcSt
 }
 
 KernelStatusRecords::SystemRecord KernelStatusRecords::System(const LcState& state) {
+    namespace System = SystemRecordLayout;
     SystemRecord record{};
     const std::span<std::uint8_t> block(record);
     PutCommonHead(block, state);
-    LittleEndian::WriteFloat32(block, 2068, state.runMinutes);
-    PutFlag(block, 2076, state.injectCycle);
-    LittleEndian::WriteFloat32(block, 2080, state.sampleTemperature);
-    LittleEndian::WriteFloat32(block, 2084, state.flow);
-    LittleEndian::WriteFloat32(block, 2088, state.percentA);
-    LittleEndian::WriteFloat32(block, 2092, state.percentB);
-    LittleEndian::WriteFloat32(block, 2096, state.percentC);
-    LittleEndian::WriteFloat32(block, 2104, state.pressure);
-    PutFlag(block, 2112, state.pumpOn);
-    PutFlag(block, 2116, state.lamp);
-    LittleEndian::WriteInt32(block, 2120, state.dadScan);
-    PutFlag(block, 2124, state.detectorAcquiring);
-    LittleEndian::WriteFloat32(block, 2128, state.columnTemperature);
-    LittleEndian::WriteFloat32(block, 2132, state.columnTemperature);
+    LittleEndian::WriteFloat32(block, System::Time, state.runMinutes);
+    PutFlag(block, System::Injecting, state.injectCycle);
+    LittleEndian::WriteFloat32(block, System::SampleTemperature, state.sampleTemperature);
+    LittleEndian::WriteFloat32(block, System::Flow, state.flow);
+    LittleEndian::WriteFloat32(block, System::PercentA, state.percentA);
+    LittleEndian::WriteFloat32(block, System::PercentB, state.percentB);
+    LittleEndian::WriteFloat32(block, System::PercentC, state.percentC);
+    LittleEndian::WriteFloat32(block, System::HighPressure, state.pressure);
+    PutFlag(block, System::PumpOn, state.pumpOn);
+    PutFlag(block, System::Lamp, state.lamp);
+    LittleEndian::WriteInt32(block, System::DadScan, state.dadScan);
+    PutFlag(block, System::DadAcquiring, state.detectorAcquiring);
+    LittleEndian::WriteFloat32(block, System::TemperatureLeft, state.columnTemperature);
+    LittleEndian::WriteFloat32(block, System::TemperatureRight, state.columnTemperature);
     return record;
 }

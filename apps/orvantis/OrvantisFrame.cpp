@@ -64,7 +64,7 @@ const MessageTable& OrvantisFrame::GetThisMessageMap() {
 }
 
 OrvantisFrame::OrvantisFrame()
-    : m_statusRelay(std::make_unique<StatusReportRelay>([this]() -> HWND {
+    : m_statusReports(std::make_unique<StatusReportHook>([this]() -> HWND {
         const CView* view = GetActiveView();
         return view != nullptr ? view->GetSafeHwnd() : nullptr;
     }))
@@ -174,13 +174,14 @@ void OrvantisFrame::AddCommandMenus() {
 }
 
 void OrvantisFrame::OpenLiveTrend() {
-    if (!m_statusRelay->Open()) {
+    if (!m_statusReports->Open()) {
         m_notes.push_back(
-            "no status relay: the kernel reports to the status view, and there is no live trend");
+            "no hook on the status reports: the kernel reports to the status view, and there is "
+            "no live trend");
         return;
     }
     // The kernel runs the method file of the open document (the control menu saves it first).
-    m_trend = std::make_unique<LiveTrend>(*m_statusRelay, [this] {
+    m_trend = std::make_unique<LiveTrend>(*m_statusReports, [this] {
         return m_document != nullptr
                    ? TrendEventPlan::FromMethodFile(m_document->GetPathName().GetStdString())
                    : std::vector<TrendMarker>{};
@@ -193,7 +194,7 @@ void OrvantisFrame::OpenLiveTrend() {
 
 void OrvantisFrame::OpenEventLog() {
     m_eventLog = std::make_unique<HostEventLog>();
-    if (!m_eventLog->Open(*this, *m_statusRelay, m_eventLogFile)) {
+    if (!m_eventLog->Open(*this, *m_statusReports, m_eventLogFile)) {
         m_eventLog.reset();
         m_notes.push_back("the event log's pane could not be made");
         return;
@@ -304,10 +305,7 @@ bool OrvantisFrame::AnnounceStatusWindow() {
 
 HWND OrvantisFrame::StatusWindow() const {
     const CView* view = GetActiveView();
-    if (view == nullptr)
-        return nullptr;
-    const HWND relay = m_statusRelay->GetSafeHwnd();
-    return relay != nullptr ? relay : view->GetSafeHwnd();
+    return view != nullptr ? view->GetSafeHwnd() : nullptr;
 }
 
 void OrvantisFrame::OnTimer(UINT_PTR id) {

@@ -8,7 +8,7 @@
 #include "apps/audit/AuditTrailWriter.h"
 #include "apps/orvantis/eventlog/HostEventLog.h"
 #include "apps/orvantis/preview/MethodFileWatch.h"
-#include "apps/orvantis/relay/StatusReportRelay.h"
+#include "apps/orvantis/reports/StatusReportHook.h"
 #include "apps/orvantis/trend/LiveTrend.h"
 #include "host/framework/CGenericFrame.h"
 #include "host/framework/CGenericPropertyView.h"
@@ -65,12 +65,12 @@ public:
     // Names the window that takes the status reports to the inlet kernel's window; false when there
     // is no kernel window yet.
     bool AnnounceStatusWindow();
-    // The window the kernel reports to: the relay to the active view, or the view itself without it.
+    // The window the kernel reports to: the active view.
     HWND StatusWindow() const;
     // The live trend of the status reports; null when it could not start (see Notes()).
     LiveTrend* Trend() const { return m_trend.get(); }
-    // The relay every status report passes; listeners may join it before Build().
-    StatusReportRelay& StatusRelay() const { return *m_statusRelay; }
+    // The hook that hears every status report the view receives; listeners may join it before Build().
+    StatusReportHook& StatusReports() const { return *m_statusReports; }
     // Where the event log is kept across runs, set before Build(); without it, for this run only.
     void SetEventLogFile(std::string path) { m_eventLogFile = std::move(path); }
     // The event log with its pane and alarm; null when it could not be made (see Notes()).
@@ -126,8 +126,8 @@ private:
     // The frame keeps its bars; the bar's window goes with the frame's.
     std::unique_ptr<CDialogBar> m_statusBar;
     OpenChooser m_openChooser;
-    // Every status report passes the relay on its way to the view; the trend listens there.
-    std::unique_ptr<StatusReportRelay> m_statusRelay;
+    // Hears every status report the view receives; the trend listens there.
+    std::unique_ptr<StatusReportHook> m_statusReports;
     std::unique_ptr<LiveTrend> m_trend;
     std::string m_eventLogFile;
     std::unique_ptr<HostEventLog> m_eventLog;

@@ -38,7 +38,7 @@ int OrvantisRun::Run(const ScriptedSession& scripted) {
     frame->SetEventLogFile(EventLogStore::DefaultFilePath());
     m_publishing = StatusPublishing::FromSettings(HostSettingsFile::Path(), std::cerr);
     if (m_publishing != nullptr)
-        m_publishing->Listen(frame->StatusRelay());
+        m_publishing->Listen(frame->StatusReports());
     if (!frame->Build(error)) {
         // Once it has a window, the frame deletes itself with it.
         if (frame->GetSafeHwnd() != nullptr)

@@ -8,7 +8,7 @@
 
 #include "HostUnderBench.h"
 #include "apps/orvantis/OrvantisFrame.h"
-#include "apps/orvantis/relay/StatusReportListener.h"
+#include "apps/orvantis/reports/StatusReportListener.h"
 #include "bench/status/PageValueTexts.h"
 #include "bench/support/Fastest.h"
 #include "bench/support/WholeTransfer.h"
@@ -142,7 +142,7 @@ private:
     }
     CWindowSession& session = CWindowSession::Current();
     ReportCounter reports;
-    host.Frame().StatusRelay().AddListener(&reports);
+    host.Frame().StatusReports().AddListener(&reports);
     PaintWatch paints;
     session.AddObserver(&paints);
     WNDCLASS windowClass;

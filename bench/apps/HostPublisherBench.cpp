@@ -1,7 +1,7 @@
 // The host's status path with and without the lab publisher: status reports a second from the
 // simulated kernel to the shown status view, as in bench_host_status, (1) with no publisher, (2) with
-// the publisher listening on the status relay and its broker a listening socket that never answers,
-// (3) the same with a fault raised and cleared at every report, so each report queues two events.
+// the publisher listening on the hook on the status reports and its broker a listening socket that never
+// answers, (3) the same with a fault raised and cleared at every report, so each report queues two events.
 
 #include "HostUnderBench.h"
 #include "apps/broker/SilentBroker.h"
@@ -34,7 +34,7 @@ void ReportStatus(benchmark::State& state, Publishing publishing) {
             state.SkipWithError(error.c_str());
             return;
         }
-        publisher->Listen(host.Frame().StatusRelay());
+        publisher->Listen(host.Frame().StatusReports());
     }
     host.Kernel().Tick();
     long leftOver = 0;

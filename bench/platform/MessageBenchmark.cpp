@@ -2,6 +2,7 @@
 #include "bench/support/Fastest.h"
 #include "platform/window/CWindowSession.h"
 #include "platform/window/CWnd.h"
+#include "platform/window/MessageHooks.h"
 #include "platform/window/VirtualClock.h"
 #include "platform/window/WindowApi.h"
 
@@ -91,6 +92,26 @@ void SendMessageThroughThreeTables(benchmark::State& state) {
     }
 }
 BENCHMARK(SendMessageThroughThreeTables)->Apply(RepeatedForFastest);
+
+// A hook that looks for one registered message, as the host's hook on the status reports does, and
+// passes everything on.
+LRESULT PassingHook(int code, WPARAM wParam, LPARAM lParam) {
+    benchmark::DoNotOptimize(reinterpret_cast<const CWPSTRUCT*>(lParam)->message >= MIN_REGISTERED_MESSAGE);
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// The same send with such a hook installed: what every message of the host costs more.
+void SendMessageThroughThreeTablesPastAHook(benchmark::State& state) {
+    Fixture fixture;
+    const HWND hwnd = fixture.view->m_hWnd;
+    const HHOOK hook = SetWindowsHookEx(WH_CALLWNDPROC, PassingHook, nullptr, 0);
+    WPARAM argument = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(argument = static_cast<WPARAM>(SendMessage(hwnd, WM_MEASURED, argument, 0)));
+    }
+    UnhookWindowsHookEx(hook);
+}
+BENCHMARK(SendMessageThroughThreeTablesPastAHook)->Apply(RepeatedForFastest);
 
 void DirectVirtualCall(benchmark::State& state) {
     Fixture fixture;

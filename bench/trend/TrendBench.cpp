@@ -2,7 +2,7 @@
 //
 // BM_HostSecondWithTrendShown/RATE: the host with the module's status view and dialog bar shown and
 // drawn offscreen, and the live trend shown; RATE instrument records a second go by copy-data to the
-// window the host names to the kernel (the relay, then the status view), the clock moves on between
+// window the host names to the kernel (the status view), the clock moves on between
 // them, the pacer redraws the trend, and Qt paints whatever changed four times a second. The time of an
 // iteration is the processor time the host needs for a second of reports: well below one second keeps it
 // responsive. "redraws" counts the trend's redraws a second, "lost" the reports the trend did not keep.

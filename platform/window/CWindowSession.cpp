@@ -226,6 +226,7 @@ void CWindowSession::Deliver(MSG& message) {
     }
     if (IsInputMessage(message.message) && PreTranslate(message))
         return;
+    const MessageHooks::NextSendFrom posted(m_hooks, MessageHooks::Origin::Queue);
     Send(message.hwnd, message.message, message.wParam, message.lParam);
 }
 

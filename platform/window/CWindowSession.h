@@ -17,6 +17,7 @@
 #include "platform/window/CursorTable.h"
 #include "platform/window/MessageBoxHandler.h"
 #include "platform/window/MessageEntry.h"
+#include "platform/window/MessageHooks.h"
 #include "platform/window/MessageQueue.h"
 #include "platform/window/ModalLoopHandler.h"
 #include "platform/window/RegisteredMessageTable.h"
@@ -211,6 +212,8 @@ public:
     void Update(HWND window);
 
     AtomTable& Atoms() { return m_atoms; }
+    // The hooks on the messages sent to this session's windows.
+    MessageHooks& Hooks() { return m_hooks; }
     RegisteredMessageTable& RegisteredMessages() { return m_registeredMessages; }
 
     // The mouse position on the screen, as input last left it.
@@ -239,7 +242,8 @@ private:
     LRESULT SendToRecord(const WindowRecord& record, UINT message, WPARAM wParam, LPARAM lParam) {
         if (record.objects.empty())
             return 0;
-        const LRESULT result = record.objects.back()->WindowProc(message, wParam, lParam);
+        const LRESULT result = m_hooks.IsEmpty() ? record.objects.back()->WindowProc(message, wParam, lParam)
+                                                 : m_hooks.Send(record.handle, message, wParam, lParam);
         FlushGraveyard();
         return result;
     }
@@ -275,6 +279,7 @@ private:
     TimerQueue m_timers;
     AtomTable m_atoms;
     RegisteredMessageTable m_registeredMessages;
+    MessageHooks m_hooks;
     CursorTable m_cursors;
     std::vector<WindowObserver*> m_observers;
     MessageBoxHandler* m_messageBoxHandler = nullptr;

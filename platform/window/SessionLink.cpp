@@ -530,6 +530,7 @@ void SessionLink::Answer(const ConnectionPtr& connection, const Frame& frame) {
         wire->lParam = reinterpret_cast<LPARAM>(&wire->copyData);
     }
     const pid_t outerSender = std::exchange(m_sender, connection->process);
+    const MessageHooks::NextSendFrom foreign(m_session.Hooks(), MessageHooks::Origin::AnotherProcess);
     const LRESULT result =
         deliverable ? m_session.Send(wire->window, wire->message, wire->wParam, wire->lParam) : 0;
     m_sender = outerSender;

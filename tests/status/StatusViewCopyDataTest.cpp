@@ -5,11 +5,11 @@
 #include "StatusViewHost.h"
 #include "config/ConfigurationStore.h"
 #include "host/inlet/InletKernelMessages.h"
+#include "host/inlet/StatusReportMessages.h"
 #include "module/ModuleMessages.h"
 #include "platform/window/WindowApi.h"
 #include "resources/dialogs/SolventStatusPageIds.h"
 #include "status/CCorvanMirelPDAStatusPage.h"
-#include "status/StatusDelivery.h"
 #include "tests/module/StartedModule.h"
 
 #include <gtest/gtest.h>
@@ -164,11 +164,11 @@ TEST_F(StatusViewCopyDataTest, ABlockCannotMakeTheViewActOnASystemMessage) {
 TEST(StatusRecordSizes, FollowTheMessageThatCarriesTheRecord) {
     TestSession session;
     StartedModule module;
-    EXPECT_EQ(StatusDelivery::RecordSizeOf(WM_CORVANMIREL_EXTRASTATUS), 3200u);
-    EXPECT_EQ(StatusDelivery::RecordSizeOf(WM_CORVANMIREL_EXTRASTATUS_DIRECT), 3200u);
-    EXPECT_EQ(StatusDelivery::RecordSizeOf(WM_INLETKERNEL_SYSTEMSTATUS), 2136u);
-    EXPECT_EQ(StatusDelivery::RecordSizeOf(WM_CORVANMIREL_UPDATEVIEW), 0u);
-    EXPECT_EQ(StatusDelivery::RecordSizeOf(0), 0u);
+    EXPECT_EQ(StatusReportMessages::RecordSizeOf(WM_CORVANMIREL_EXTRASTATUS), 3200u);
+    EXPECT_EQ(StatusReportMessages::RecordSizeOf(WM_CORVANMIREL_EXTRASTATUS_DIRECT), 3200u);
+    EXPECT_EQ(StatusReportMessages::RecordSizeOf(WM_INLETKERNEL_SYSTEMSTATUS), 2136u);
+    EXPECT_EQ(StatusReportMessages::RecordSizeOf(WM_CORVANMIREL_UPDATEVIEW), 0u);
+    EXPECT_EQ(StatusReportMessages::RecordSizeOf(0), 0u);
 }
 
 } // namespace

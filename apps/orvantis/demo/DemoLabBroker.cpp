@@ -60,7 +60,7 @@ void DemoLabBroker::Show(DemoReport& report, OrvantisFrame& frame, const std::fu
     std::string error;
     if (!report.Check(publishing.Start(error), "the host publishes to it" + Because(error)))
         return;
-    publishing.Listen(frame.StatusRelay());
+    publishing.Listen(frame.StatusReports());
     FleetSubscriber subscriber(Local(broker.Port()), Prefix);
     FleetModel model(Prefix, 5000ms);
     report.Check(subscriber.Start(error), "the fleet view subscribes" + Because(error));

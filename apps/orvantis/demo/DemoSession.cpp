@@ -233,7 +233,7 @@ void DemoSession::Start() {
     m_report.Check(m_parts.frame.StatusDialogBar() != nullptr,
                    "the status dialog bar is docked in the frame");
     m_report.Check(m_parts.kernel.Publisher().StatusWindow() == m_parts.frame.StatusWindow(),
-                   "the kernel reports to the status view (through the host's relay)");
+                   "the kernel reports to the status view");
     m_report.Check(m_parts.kernel.Publisher().ReportCount() > 0, "status reports arrived");
     const HWND view = m_parts.frame.GetActiveView()->GetSafeHwnd();
     m_report.Check(ScreenReader::ShownText(view, IDC_SOLVENT_GENERAL_STATUS).find("Idle") !=

@@ -6,7 +6,7 @@ HostEventLog::HostEventLog(EventLog::Clock clock)
     : m_log(std::move(clock))
     , m_tap([this](const InstrumentSnapshot& snapshot) { m_log.Offer(snapshot); }) {}
 
-bool HostEventLog::Open(CFrameWnd& frame, StatusReportRelay& relay, const std::string& file) {
+bool HostEventLog::Open(CFrameWnd& frame, StatusReportHook& reports, const std::string& file) {
     if (!m_pane.Create(frame, PaneId) || !m_banner.Create(frame, BannerId))
         return false;
     m_log.SetListener({.added = [this](const EventLogEntry& entry) { m_pane.Append(entry); },
@@ -14,6 +14,6 @@ bool HostEventLog::Open(CFrameWnd& frame, StatusReportRelay& relay, const std::s
     if (!file.empty())
         m_log.Keep(file);
     m_pane.Fill(m_log.Entries());
-    m_tap.Listen(&relay);
+    m_tap.Listen(&reports);
     return true;
 }

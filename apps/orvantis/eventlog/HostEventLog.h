@@ -1,6 +1,6 @@
 #pragma once
 // The event log at work in the host's main frame: the log fed by the status reports passing the
-// frame's relay, its pane along the bottom and the alarm banner along the top of the frame.
+// frame's status report hook, its pane along the bottom and the alarm banner along the top of the frame.
 
 #include "apps/orvantis/eventlog/AlarmBanner.h"
 #include "apps/orvantis/eventlog/EventLog.h"
@@ -10,7 +10,7 @@
 #include <string>
 
 class CFrameWnd;
-class StatusReportRelay;
+class StatusReportHook;
 
 class HostEventLog {
 public:
@@ -22,8 +22,8 @@ public:
     HostEventLog& operator=(const HostEventLog&) = delete;
 
     // The pane and the banner in `frame`, the log kept in `file` (none: for this run only) and
-    // listening on `relay`; false when the pane or the banner cannot be made.
-    bool Open(CFrameWnd& frame, StatusReportRelay& relay, const std::string& file);
+    // listening on `reports`; false when the pane or the banner cannot be made.
+    bool Open(CFrameWnd& frame, StatusReportHook& reports, const std::string& file);
 
     EventLog& Log() { return m_log; }
     EventLogPane& Pane() { return m_pane; }

@@ -37,7 +37,7 @@ InstrumentSnapshot::State SharedState(int wordItem, int textItem) {
 } // namespace
 
 std::optional<InstrumentSnapshot> InstrumentSnapshot::FromRecord(std::span<const std::uint8_t> record) {
-    if (record.size() < RecordSize)
+    if (record.size() < Field::Size)
         return std::nullopt;
     using LE = LittleEndian;
     InstrumentSnapshot s;

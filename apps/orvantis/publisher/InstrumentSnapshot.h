@@ -3,16 +3,12 @@
 // the host received, with the error and not-ready states and texts as the host's shared-status items
 // give them (as the status view shows them). Units are the record's: ml/min, psi, °C, minutes.
 
-#include "host/inlet/InstrumentRecordLayout.h"
-
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 
 struct InstrumentSnapshot {
-    static constexpr std::size_t RecordSize = InstrumentRecordLayout::Size;
-
     struct State {
         int word = 0; // 0 unknown, 1 good, 2 fault
         std::string text;

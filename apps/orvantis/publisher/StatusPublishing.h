@@ -1,6 +1,6 @@
 #pragma once
 // The host's publishing, when its settings name a broker: the publisher and the tap that feeds it,
-// listening on the relay the host's status reports pass.
+// listening on the hook on the host's status reports.
 
 #include "apps/orvantis/publisher/InstrumentPublisher.h"
 #include "apps/orvantis/publisher/StatusRecordTap.h"
@@ -17,7 +17,7 @@ public:
 
     explicit StatusPublishing(InstrumentPublisher::Options options);
     bool Start(std::string& error) { return m_publisher.Start(error); }
-    void Listen(StatusReportRelay& relay) { m_tap.Listen(&relay); }
+    void Listen(StatusReportHook& reports) { m_tap.Listen(&reports); }
     InstrumentPublisher& Publisher() { return m_publisher; }
 
 private:

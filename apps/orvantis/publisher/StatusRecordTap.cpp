@@ -1,6 +1,6 @@
 #include "apps/orvantis/publisher/StatusRecordTap.h"
 
-#include "apps/orvantis/relay/StatusReportRelay.h"
+#include "apps/orvantis/reports/StatusReportHook.h"
 
 StatusRecordTap::StatusRecordTap(Sink sink)
     : m_sink(std::move(sink)) {}
@@ -9,14 +9,14 @@ StatusRecordTap::~StatusRecordTap() {
     Listen(nullptr);
 }
 
-void StatusRecordTap::Listen(StatusReportRelay* relay) {
-    if (m_relay == relay)
+void StatusRecordTap::Listen(StatusReportHook* reports) {
+    if (m_reports == reports)
         return;
-    if (m_relay != nullptr)
-        m_relay->RemoveListener(this);
-    m_relay = relay;
-    if (m_relay != nullptr)
-        m_relay->AddListener(this);
+    if (m_reports != nullptr)
+        m_reports->RemoveListener(this);
+    m_reports = reports;
+    if (m_reports != nullptr)
+        m_reports->AddListener(this);
 }
 
 void StatusRecordTap::InstrumentRecordArrived(std::span<const std::uint8_t> record) {

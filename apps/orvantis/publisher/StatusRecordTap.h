@@ -1,14 +1,14 @@
 #pragma once
-// The publisher's ear on the host's status reports: a listener on the relay the kernel reports to,
-// which hands a snapshot of each instrument record, with the shared error and not-ready states, to
-// its sink. The status view behind the relay gets and answers every report as it would without it.
+// The publisher's ear on the host's status reports: a listener on the hook on the status view's
+// messages, which hands a snapshot of each instrument record, with the shared error and not-ready
+// states, to its sink.
 
 #include "apps/orvantis/publisher/InstrumentSnapshot.h"
-#include "apps/orvantis/relay/StatusReportListener.h"
+#include "apps/orvantis/reports/StatusReportListener.h"
 
 #include <functional>
 
-class StatusReportRelay;
+class StatusReportHook;
 
 class StatusRecordTap : public StatusReportListener {
 public:
@@ -19,13 +19,13 @@ public:
     StatusRecordTap(const StatusRecordTap&) = delete;
     StatusRecordTap& operator=(const StatusRecordTap&) = delete;
 
-    // Listens on `relay` instead of the relay listened on before (null: none).
-    void Listen(StatusReportRelay* relay);
+    // Listens on `reports` instead of the hook listened on before (null: none).
+    void Listen(StatusReportHook* reports);
 
     void InstrumentRecordArrived(std::span<const std::uint8_t> record) override;
-    void RelayGone() override { m_relay = nullptr; }
+    void HookGone() override { m_reports = nullptr; }
 
 private:
     Sink m_sink;
-    StatusReportRelay* m_relay = nullptr;
+    StatusReportHook* m_reports = nullptr;
 };

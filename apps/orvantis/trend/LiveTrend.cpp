@@ -6,8 +6,8 @@
 
 #include <QApplication>
 
-LiveTrend::LiveTrend(StatusReportRelay& relay, TrendRecorder::EventPlan plan)
-    : m_feed(std::make_unique<LiveTrendFeed>(relay, std::move(plan))) {
+LiveTrend::LiveTrend(StatusReportHook& reports, TrendRecorder::EventPlan plan)
+    : m_feed(std::make_unique<LiveTrendFeed>(reports, std::move(plan))) {
     m_feed->SetRedraw([this] { Redraw(); });
 }
 

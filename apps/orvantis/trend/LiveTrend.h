@@ -8,12 +8,12 @@
 #include <string>
 
 class LiveTrendFeed;
-class StatusReportRelay;
+class StatusReportHook;
 class TrendWindow;
 
 class LiveTrend {
 public:
-    LiveTrend(StatusReportRelay& relay, TrendRecorder::EventPlan plan);
+    LiveTrend(StatusReportHook& reports, TrendRecorder::EventPlan plan);
     ~LiveTrend();
     LiveTrend(const LiveTrend&) = delete;
     LiveTrend& operator=(const LiveTrend&) = delete;

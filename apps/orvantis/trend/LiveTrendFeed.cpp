@@ -1,20 +1,20 @@
 #include "apps/orvantis/trend/LiveTrendFeed.h"
 
-#include "apps/orvantis/relay/StatusReportRelay.h"
+#include "apps/orvantis/reports/StatusReportHook.h"
 #include "apps/orvantis/trend/TrendRecordReader.h"
 
-LiveTrendFeed::LiveTrendFeed(StatusReportRelay& relay, TrendRecorder::EventPlan plan)
-    : m_relay(relay)
+LiveTrendFeed::LiveTrendFeed(StatusReportHook& reports, TrendRecorder::EventPlan plan)
+    : m_reports(reports)
     , m_recorder(std::move(plan))
     , m_pacer(m_recorder, [this] {
         if (m_redraw)
             m_redraw();
     }) {
-    m_relay.AddListener(this);
+    m_reports.AddListener(this);
 }
 
 LiveTrendFeed::~LiveTrendFeed() {
-    m_relay.RemoveListener(this);
+    m_reports.RemoveListener(this);
 }
 
 bool LiveTrendFeed::Open() {

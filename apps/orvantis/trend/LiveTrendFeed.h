@@ -1,19 +1,19 @@
 #pragma once
-// The live trend without its window: the instrument records the relay passes on go into the recorder
+// The live trend without its window: the instrument records the status view receives go into the recorder
 // (a record that cannot be read is counted), and the pacer asks for a redraw a few times a second
 // when something changed.
 
-#include "apps/orvantis/relay/StatusReportListener.h"
+#include "apps/orvantis/reports/StatusReportListener.h"
 #include "apps/orvantis/trend/TrendRecorder.h"
 #include "apps/orvantis/trend/TrendRedrawPacer.h"
 
 #include <functional>
 
-class StatusReportRelay;
+class StatusReportHook;
 
 class LiveTrendFeed : public StatusReportListener {
 public:
-    LiveTrendFeed(StatusReportRelay& relay, TrendRecorder::EventPlan plan);
+    LiveTrendFeed(StatusReportHook& reports, TrendRecorder::EventPlan plan);
     ~LiveTrendFeed() override;
     LiveTrendFeed(const LiveTrendFeed&) = delete;
     LiveTrendFeed& operator=(const LiveTrendFeed&) = delete;
@@ -28,7 +28,7 @@ public:
     void InstrumentRecordArrived(std::span<const std::uint8_t> record) override;
 
 private:
-    StatusReportRelay& m_relay;
+    StatusReportHook& m_reports;
     TrendRecorder m_recorder;
     std::function<void()> m_redraw;
     TrendRedrawPacer m_pacer;

@@ -22,7 +22,7 @@ bool AllFinite(const TrendSample& sample) {
 } // namespace
 
 std::optional<TrendSample> TrendRecordReader::Read(std::span<const std::uint8_t> record) {
-    if (record.size() < RecordSize)
+    if (record.size() < Field::Size)
         return std::nullopt;
     TrendSample sample;
     sample.minutes = LittleEndian::ReadFloat32(record, Field::RunMinutes);
@@ -41,7 +41,7 @@ std::optional<TrendSample> TrendRecordReader::Read(std::span<const std::uint8_t>
 }
 
 std::optional<std::string> TrendRecordReader::CommunicationError(std::span<const std::uint8_t> record) {
-    if (record.size() < RecordSize)
+    if (record.size() < Field::Size)
         return std::nullopt;
     // The field may lack its terminator: the text ends with the field.
     const auto field = record.subspan(Field::ErrorText, Field::TextFieldSize);

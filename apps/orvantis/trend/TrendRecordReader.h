@@ -1,10 +1,9 @@
 #pragma once
-// Reads the trend's values out of an instrument status record as it crossed the channel (3200 bytes,
-// little-endian). The bytes come from another process: a block too short for the record, or a value
+// Reads the trend's values out of an instrument status record as it crossed the channel
+// (InstrumentRecordLayout). The bytes come from another process: a block too short for the record, or a value
 // that is not a finite number, gives nothing.
 
 #include "apps/orvantis/trend/TrendSample.h"
-#include "host/inlet/InstrumentRecordLayout.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,8 +13,6 @@
 
 class TrendRecordReader {
 public:
-    static constexpr std::size_t RecordSize = InstrumentRecordLayout::Size;
-
     static std::optional<TrendSample> Read(std::span<const std::uint8_t> record);
     // The error text when the record tells that the LC cannot be reached, else nothing.
     static std::optional<std::string> CommunicationError(std::span<const std::uint8_t> record);

@@ -20,7 +20,7 @@ std::unique_ptr<KernelProcess> KernelWatch::MakeProcess(const OrvantisOptions& o
 KernelWatch::KernelWatch(OrvantisFrame& frame, std::unique_ptr<KernelProcess> process,
                          std::unique_ptr<KernelProbe> probe, KernelWatchdog::Timing timing)
     : m_frameWindow(frame.GetSafeHwnd())
-    , m_relay(&frame.StatusRelay())
+    , m_reports(&frame.StatusReports())
     , m_process(std::move(process))
     , m_probe(std::move(probe))
     , m_notes([](const std::string& line) { std::cerr << "orvantis: " << line << "\n"; })
@@ -30,12 +30,12 @@ KernelWatch::KernelWatch(OrvantisFrame& frame, std::unique_ptr<KernelProcess> pr
                   .note = [this](const std::string& line) { m_notes(line); },
                   .ask = [this] { ReportReturn(); }},
                  timing) {
-    m_relay->AddListener(this);
+    m_reports->AddListener(this);
 }
 
 KernelWatch::~KernelWatch() {
-    if (m_relay != nullptr)
-        m_relay->RemoveListener(this);
+    if (m_reports != nullptr)
+        m_reports->RemoveListener(this);
 }
 
 DWORD KernelWatch::SilenceLimit(int tickMilliseconds) {

@@ -2,10 +2,10 @@
 // The watchdog at work for the host's frame: the kernel process the host's options name (a child
 // process, or the kernel inside the host's process), a probe of the kernel's window, the loss
 // reported to the frame's status view and the status view named to a kernel that is back. The reports
-// passing the frame's relay tell the watchdog the kernel's reports arrive; the host's own loss report
+// the frame's hook hears tell the watchdog the kernel's reports arrive; the host's own loss report
 // does not count.
 
-#include "apps/orvantis/relay/StatusReportRelay.h"
+#include "apps/orvantis/reports/StatusReportHook.h"
 #include "apps/orvantis/watchdog/KernelLossReport.h"
 #include "apps/orvantis/watchdog/KernelProbe.h"
 #include "apps/orvantis/watchdog/KernelProcess.h"
@@ -46,11 +46,11 @@ private:
     void ReportLoss(const std::string& errorText);
     void ReportReturn();
     void InstrumentRecordArrived(std::span<const std::uint8_t> record) override;
-    void RelayGone() override { m_relay = nullptr; }
+    void HookGone() override { m_reports = nullptr; }
 
     HWND m_frameWindow;
-    StatusReportRelay* m_relay;
-    // While the host's own loss report passes the relay.
+    StatusReportHook* m_reports;
+    // While the host's own loss report goes to the status view.
     bool m_reportingLoss = false;
     std::unique_ptr<KernelProcess> m_process;
     std::unique_ptr<KernelProbe> m_probe;

@@ -1,4 +1,4 @@
-// The publisher's tap in the host, listening on the frame's status relay: every report of the
+// The publisher's tap in the host, listening on the frame's hook on the status reports: every report of the
 // simulated kernel that the module's status view takes reaches it with the kernel's values and the
 // shared error state, also after the view has been replaced, and the view shows the reports as before.
 
@@ -37,8 +37,8 @@ protected:
     }
     OrvantisFrame& Build() {
         m_frame = new OrvantisFrame;
-        // Before the frame names its relay to the kernel, so the first report is heard too.
-        m_tap.Listen(&m_frame->StatusRelay());
+        // Before the frame names its view to the kernel, so the first report is heard too.
+        m_tap.Listen(&m_frame->StatusReports());
         std::string error;
         EXPECT_TRUE(m_frame->Build(error)) << error;
         m_frameWindow = m_frame->GetSafeHwnd();
@@ -66,7 +66,7 @@ protected:
 TEST_F(HostStatusTapTest, EveryReportTheStatusViewTakesReachesTheTapWithTheKernelsValues) {
     OrvantisFrame& frame = Build();
     ASSERT_EQ(m_kernel->Publisher().StatusWindow(), frame.StatusWindow());
-    // The kernel reports at once to a status window it is told of; the relay there passes it on.
+    // The kernel reports at once to a status window it is told of; the hook hears it there.
     ASSERT_EQ(m_taken.size(), 1u);
     Tick(3);
     ASSERT_EQ(m_taken.size(), 4u);

@@ -6,6 +6,7 @@
 #include "apps/orvantis/publisher/InstrumentEvents.h"
 #include "apps/orvantis/publisher/PublisherSettings.h"
 #include "apps/orvantis/publisher/StatusMessages.h"
+#include "host/inlet/InstrumentRecordLayout.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <cmath>
@@ -130,7 +131,7 @@ TEST(InstrumentSnapshotTest, TheRecordTheKernelSendsIsReadBackFieldByField) {
 
 TEST(InstrumentSnapshotTest, AShortBlockGivesNothingAndAnUnterminatedTextStopsAtItsField) {
     KernelStatusRecords::InstrumentRecord record = KernelStatusRecords::Instrument(LcState{});
-    EXPECT_FALSE(InstrumentSnapshot::FromRecord(std::span(record).first(InstrumentSnapshot::RecordSize - 1)));
+    EXPECT_FALSE(InstrumentSnapshot::FromRecord(std::span(record).first(InstrumentRecordLayout::Size - 1)));
     std::fill(record.begin() + 1044, record.begin() + 1044 + 512, std::uint8_t{'x'});
     const auto snapshot = InstrumentSnapshot::FromRecord(record);
     ASSERT_TRUE(snapshot);

@@ -1,11 +1,11 @@
-// The publisher's tap on the status relay: the view behind the relay gets and answers every report as
+// The publisher's tap on the hook on the status reports: the view gets and answers every report as
 // before, and each instrument record reaches the publisher's side as a snapshot of the record's
 // values with the shared error and not-ready states.
 
 #include "apps/orvantis/publisher/StatusRecordTap.h"
 
 #include "apps/inletkernel/KernelStatusRecords.h"
-#include "apps/orvantis/relay/StatusReportRelay.h"
+#include "apps/orvantis/reports/StatusReportHook.h"
 #include "host/inlet/InletKernelMessages.h"
 #include "host/inlet/RegisteredMessageNumber.h"
 #include "host/sharedstatus/OrvStatus.h"
@@ -28,27 +28,27 @@ class StatusRecordTapTest : public ::testing::Test {
 protected:
     StatusRecordTapTest() {
         InletKernelMessages::RegisterAll();
-        EXPECT_TRUE(m_relay.Open());
+        EXPECT_TRUE(m_hook.Open());
         m_state.pressure = 1234.0f;
         m_state.pumpOn = true;
         m_state.solventSelectValve = 3;
         m_record = KernelStatusRecords::Instrument(m_state);
     }
     LRESULT SendDirect(UINT message, LPARAM record) {
-        return ::SendMessage(m_relay.GetSafeHwnd(), message, 0, record);
+        return ::SendMessage(m_view.GetSafeHwnd(), message, 0, record);
     }
     LRESULT SendCopyData(UINT message, std::span<const std::uint8_t> bytes) {
         COPYDATASTRUCT copy{};
         copy.dwData = message;
         copy.cbData = static_cast<DWORD>(bytes.size());
         copy.lpData = const_cast<std::uint8_t*>(bytes.data());
-        return ::SendMessage(m_relay.GetSafeHwnd(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copy));
+        return ::SendMessage(m_view.GetSafeHwnd(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copy));
     }
     LPARAM Record() const { return reinterpret_cast<LPARAM>(m_record.data()); }
 
     TestSession m_session;
     RecordingWindow m_view{"StatusView", "status"};
-    StatusReportRelay m_relay{[this] { return m_view.GetSafeHwnd(); }};
+    StatusReportHook m_hook{[this] { return m_view.GetSafeHwnd(); }};
     LcState m_state;
     KernelStatusRecords::InstrumentRecord m_record{};
     std::vector<InstrumentSnapshot> m_taken;
@@ -56,7 +56,7 @@ protected:
 };
 
 TEST_F(StatusRecordTapTest, TheViewAnswersAsBeforeAndEveryRecordReachesTheSnapshot) {
-    m_tap.Listen(&m_relay);
+    m_tap.Listen(&m_hook);
     OrvStatusSetInt(OrvStatusItems::ErrorState, 2);
     OrvStatusSetString(OrvStatusItems::ErrorText, "Leak detected");
     OrvStatusSetInt(OrvStatusItems::NotReadyState, 1);
@@ -91,7 +91,7 @@ TEST_F(StatusRecordTapTest, TheViewAnswersAsBeforeAndEveryRecordReachesTheSnapsh
 }
 
 TEST_F(StatusRecordTapTest, NoSnapshotOfAnEmptyOrShortRecordOrOfTheSystemRecord) {
-    m_tap.Listen(&m_relay);
+    m_tap.Listen(&m_hook);
     const KernelStatusRecords::SystemRecord system = KernelStatusRecords::System(m_state);
     m_view.Answer(kDirect, 1);
     EXPECT_EQ(SendDirect(kDirect, 0), 1);
@@ -104,32 +104,33 @@ TEST_F(StatusRecordTapTest, NoSnapshotOfAnEmptyOrShortRecordOrOfTheSystemRecord)
     EXPECT_EQ(m_view.Count(WM_INLETKERNEL_SYSTEMSTATUS), 1);
 }
 
-TEST_F(StatusRecordTapTest, ListensOnTheRelayItIsGivenOnly) {
-    StatusReportRelay other{[this] { return m_view.GetSafeHwnd(); }};
+TEST_F(StatusRecordTapTest, ListensOnTheHookItIsGivenOnly) {
+    RecordingWindow otherView{"StatusView", "other status"};
+    StatusReportHook other{[&otherView] { return otherView.GetSafeHwnd(); }};
     ASSERT_TRUE(other.Open());
-    m_tap.Listen(&m_relay);
+    m_tap.Listen(&m_hook);
     m_tap.Listen(&other);
     SendDirect(kDirect, Record());
-    EXPECT_TRUE(m_taken.empty()) << "the relay before is left";
-    ::SendMessage(other.GetSafeHwnd(), kDirect, 0, Record());
+    EXPECT_TRUE(m_taken.empty()) << "the hook before is left";
+    ::SendMessage(otherView.GetSafeHwnd(), kDirect, 0, Record());
     EXPECT_EQ(m_taken.size(), 1u);
     m_tap.Listen(nullptr);
-    ::SendMessage(other.GetSafeHwnd(), kDirect, 0, Record());
+    ::SendMessage(otherView.GetSafeHwnd(), kDirect, 0, Record());
     EXPECT_EQ(m_taken.size(), 1u);
-    EXPECT_EQ(m_view.Count(kDirect), 3) << "the view keeps getting the reports";
+    EXPECT_EQ(m_view.Count(kDirect) + otherView.Count(kDirect), 3) << "the views keep getting the reports";
 }
 
-TEST_F(StatusRecordTapTest, ATapThatOutlivesItsRelayGoesSafely) {
+TEST_F(StatusRecordTapTest, ATapThatOutlivesItsHookGoesSafely) {
     auto tap =
         std::make_unique<StatusRecordTap>([this](const InstrumentSnapshot& s) { m_taken.push_back(s); });
     {
-        StatusReportRelay shortLived{[this] { return m_view.GetSafeHwnd(); }};
+        StatusReportHook shortLived{[this] { return m_view.GetSafeHwnd(); }};
         ASSERT_TRUE(shortLived.Open());
         tap->Listen(&shortLived);
-        ::SendMessage(shortLived.GetSafeHwnd(), kDirect, 0, Record());
+        ::SendMessage(m_view.GetSafeHwnd(), kDirect, 0, Record());
     }
     EXPECT_EQ(m_taken.size(), 1u);
-    tap->Listen(&m_relay);
+    tap->Listen(&m_hook);
     SendDirect(kDirect, Record());
     EXPECT_EQ(m_taken.size(), 2u) << "and it can listen again";
     tap.reset();

@@ -128,11 +128,11 @@ TEST_F(OrvantisFrameTest, LoadsTheCommandMenusByResourceNameWhenTheModuleHasThem
     EXPECT_EQ(built.Notes().empty(), hasMenus) << "a missing menu is named";
 }
 
-TEST_F(OrvantisFrameTest, TheKernelsReportsReachTheStatusViewThroughTheRelayAlsoWhenTheViewIsReplaced) {
+TEST_F(OrvantisFrameTest, TheKernelsReportsReachTheStatusViewAlsoWhenTheViewIsReplaced) {
     RecordingWindow kernel(GetInletKernelClass(), "Inlet Kernel");
     OrvantisFrame& built = Build();
     ASSERT_NE(built.StatusWindow(), nullptr);
-    EXPECT_NE(built.StatusWindow(), ActiveView()) << "the relay takes the reports";
+    EXPECT_EQ(built.StatusWindow(), ActiveView()) << "the view takes the reports itself";
     EXPECT_EQ(AnnouncedWindow(kernel), built.StatusWindow());
     EXPECT_EQ(ReportFlowTo(AnnouncedWindow(kernel), 0.0125f), 12.5);
     const HWND first = ActiveView();

@@ -7,6 +7,7 @@
 #include "apps/orvantis/trend/TrendDecimator.h"
 #include "apps/orvantis/trend/TrendRecordReader.h"
 #include "apps/orvantis/trend/TrendRecorder.h"
+#include "host/inlet/InstrumentRecordLayout.h"
 #include "platform/base/LittleEndian.h"
 #include "tests/apps/trend/RunningSample.h"
 #include "tests/support/DecimalCommaLocale.h"
@@ -68,7 +69,7 @@ TEST(TrendRecordReaderTest, ReadsTheValuesTheKernelWrites) {
 
 TEST(TrendRecordReaderTest, RefusesAShortBlockAndValuesThatAreNoNumbers) {
     const KernelStatusRecords::InstrumentRecord whole = KernelStatusRecords::Instrument(LcState{});
-    EXPECT_FALSE(TrendRecordReader::Read(std::span(whole).first(TrendRecordReader::RecordSize - 1)));
+    EXPECT_FALSE(TrendRecordReader::Read(std::span(whole).first(InstrumentRecordLayout::Size - 1)));
     EXPECT_FALSE(TrendRecordReader::Read({}));
     struct Case {
         std::size_t offset;

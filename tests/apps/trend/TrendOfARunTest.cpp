@@ -6,7 +6,7 @@
 
 #include "apps/inletkernel/InletKernelWindow.h"
 #include "apps/inletkernel/LcState.h"
-#include "apps/orvantis/relay/StatusReportRelay.h"
+#include "apps/orvantis/reports/StatusReportHook.h"
 #include "apps/orvantis/trend/LiveTrendFeed.h"
 #include "apps/orvantis/trend/TrendCsvFormat.h"
 #include "apps/orvantis/trend/TrendEventPlan.h"
@@ -33,11 +33,11 @@ class TrendOfARunTest : public ::testing::Test {
 protected:
     void SetUp() override {
         InletKernelMessages::RegisterAll();
-        ASSERT_TRUE(relay.Open());
+        ASSERT_TRUE(hook.Open());
         std::string error;
         ASSERT_TRUE(kernel.Open(error)) << error;
         ASSERT_TRUE(feed.Open());
-        ASSERT_EQ(Request(WM_INLETKERNEL_STATUSWINDOW, reinterpret_cast<WPARAM>(relay.GetSafeHwnd())), 1);
+        ASSERT_EQ(Request(WM_INLETKERNEL_STATUSWINDOW, reinterpret_cast<WPARAM>(view.GetSafeHwnd())), 1);
     }
     LRESULT Request(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
         return ::SendMessage(kernel.GetSafeHwnd(), message, wParam, lParam);
@@ -76,7 +76,7 @@ protected:
         lost.errorText = errorText;
         lost.notReady = 0;
         lost.statusText = "Communication Error";
-        hostReport.SetStatusWindow(relay.GetSafeHwnd());
+        hostReport.SetStatusWindow(view.GetSafeHwnd());
         hostReport.Publish(lost, 0.0, KernelStatusPublisher::SystemRecord::Now);
     }
     // The instrument records the status view received while a run was under way.
@@ -99,9 +99,9 @@ protected:
         {5.0f, EventSwitch1, ActionOff, 0.1f},
     };
     RecordingWindow view{"CorvanMirelStatusView", "Status"};
-    StatusReportRelay relay{[this] { return view.GetSafeHwnd(); }};
+    StatusReportHook hook{[this] { return view.GetSafeHwnd(); }};
     InletKernelWindow kernel{KernelOptions{}};
-    LiveTrendFeed feed{relay, [this] { return TrendEventPlan::FromMethodFile(methodPath); }};
+    LiveTrendFeed feed{hook, [this] { return TrendEventPlan::FromMethodFile(methodPath); }};
     SessionLog hostLog;
     KernelStatusPublisher hostReport{KernelStatusPublisher::RecordChannel::DirectMessage, hostLog};
     const UINT instrumentDirect = RegisterWindowMessage("Brenmar_CorvanMirel_ExtraStatus_Direct");
@@ -194,7 +194,7 @@ TEST_F(TrendOfARunTest, ARunTheKernelForgotWhileItWasLostIsRecordedAsAbortedWith
     std::string error;
     ASSERT_TRUE(fresh.Open(error)) << error;
     ASSERT_EQ(::SendMessage(fresh.GetSafeHwnd(), WM_INLETKERNEL_STATUSWINDOW,
-                            reinterpret_cast<WPARAM>(relay.GetSafeHwnd()), 0),
+                            reinterpret_cast<WPARAM>(view.GetSafeHwnd()), 0),
               1);
     session.Advance(1000);
 

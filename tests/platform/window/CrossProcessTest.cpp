@@ -2,6 +2,7 @@
 #include "platform/system/FrameReader.h"
 #include "platform/system/UnixSocket.h"
 #include "platform/testing/RecordingWindow.h"
+#include "platform/window/MessageHooks.h"
 #include "platform/window/WindowApi.h"
 #include "platform/window/WireMessage.h"
 #include "tests/platform/window/PeerMessages.h"
@@ -39,6 +40,31 @@ void NoTimer(HWND, UINT, UINT_PTR, DWORD) {}
 
 std::string SocketOf(pid_t process) {
     return RawSessionPeer::SocketOf(process);
+}
+
+struct HookedCopyData {
+    WPARAM sentHere = 1;
+    ULONG_PTR tag = 0;
+    LRESULT answer = 0;
+    int calls = 0;
+};
+HookedCopyData hooked;
+
+LRESULT SeeCopyDataSent(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (sent->message == WM_COPYDATA) {
+        ++hooked.calls;
+        hooked.sentHere = wParam;
+        hooked.tag = reinterpret_cast<const COPYDATASTRUCT*>(sent->lParam)->dwData;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+LRESULT SeeCopyDataAnswered(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* answered = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (answered->message == WM_COPYDATA)
+        hooked.answer = answered->lResult;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 class CrossProcess : public ::testing::Test {
@@ -91,6 +117,21 @@ TEST_F(CrossProcess, ACopyDataRecordFromAnotherProcessArrivesByteForByte) {
     ASSERT_EQ(host.Count(WM_COPYDATA), 1);
     EXPECT_EQ(host.Last(WM_COPYDATA)->copyDataTag, recordTag);
     EXPECT_EQ(host.Last(WM_COPYDATA)->copyData, Record());
+}
+
+TEST_F(CrossProcess, AMessageFromAnotherProcessPassesTheHooksAsNotSentHere) {
+    hooked = {};
+    host.Answer(WM_COPYDATA, 1);
+    const HHOOK before = SetWindowsHookEx(WH_CALLWNDPROC, SeeCopyDataSent, nullptr, 0);
+    const HHOOK after = SetWindowsHookEx(WH_CALLWNDPROCRET, SeeCopyDataAnswered, nullptr, 0);
+    PeerProcess peer(session, TEST_PEER_PROGRAM, {"copydata", Number(host.m_hWnd)});
+    EXPECT_EQ(peer.WaitForExit(), 0);
+    UnhookWindowsHookEx(before);
+    UnhookWindowsHookEx(after);
+    EXPECT_EQ(hooked.calls, 1);
+    EXPECT_EQ(hooked.sentHere, 0u);
+    EXPECT_EQ(hooked.tag, recordTag) << "the block is there while the hook looks";
+    EXPECT_EQ(hooked.answer, 1);
 }
 
 TEST_F(CrossProcess, AnAtomOfAnotherProcessIsReadDuringTheCallAndGoneAfterItsDeletion) {

@@ -1,9 +1,9 @@
-// The relay between the kernel and the status view, and the trend fed from it: every report reaches
-// the view unchanged with its answer returned, the trend hears the instrument records only, and at a
+// The hook on the status view's reports, and the trend fed from it: every report reaches the view
+// unchanged with its answer returned, the trend hears the instrument records only, each once, and at a
 // thousand reports a second keeps every one while redrawing a few times a second. Listeners may leave
-// while told, and those that stay are told when the relay goes.
+// while told, and those that stay are told when the hook goes.
 
-#include "apps/orvantis/relay/StatusReportRelay.h"
+#include "apps/orvantis/reports/StatusReportHook.h"
 
 #include "apps/inletkernel/KernelStatusRecords.h"
 #include "apps/orvantis/trend/LiveTrendFeed.h"
@@ -35,32 +35,32 @@ KernelStatusRecords::InstrumentRecord RunningRecord(float minutes) {
     return KernelStatusRecords::Instrument(state);
 }
 
-class StatusReportRelayTest : public ::testing::Test {
+class StatusReportHookTest : public ::testing::Test {
 protected:
     void SetUp() override {
         InletKernelMessages::RegisterAll();
-        ASSERT_TRUE(relay.Open());
-        relay.AddListener(&listener);
+        ASSERT_TRUE(hook.Open());
+        hook.AddListener(&listener);
     }
     LRESULT SendCopyData(ULONG_PTR tag, std::span<const std::uint8_t> bytes) {
         COPYDATASTRUCT copyData;
         copyData.dwData = tag;
         copyData.cbData = static_cast<DWORD>(bytes.size());
         copyData.lpData = const_cast<std::uint8_t*>(bytes.data());
-        return ::SendMessage(relay.GetSafeHwnd(), WM_COPYDATA, 0x1234, reinterpret_cast<LPARAM>(&copyData));
+        return ::SendMessage(view.GetSafeHwnd(), WM_COPYDATA, 0x1234, reinterpret_cast<LPARAM>(&copyData));
     }
 
     TestSession session;
     RecordingWindow view{"CorvanMirelStatusView", "Status"};
     HWND target = view.GetSafeHwnd();
-    // Made before the relay, so it is still there when the relay goes.
+    // Made before the hook, so it is still there when the hook goes.
     CollectingListener listener;
-    StatusReportRelay relay{[this] { return target; }};
+    StatusReportHook hook{[this] { return target; }};
     const UINT instrument = RegisterWindowMessage("Brenmar_CorvanMirel_ExtraStatus");
     const UINT instrumentDirect = RegisterWindowMessage("Brenmar_CorvanMirel_ExtraStatus_Direct");
 };
 
-TEST_F(StatusReportRelayTest, HandsEveryCopyDataReportOnUnchangedAndTellsOfInstrumentRecordsOnly) {
+TEST_F(StatusReportHookTest, HandsEveryCopyDataReportOnUnchangedAndTellsOfInstrumentRecordsOnly) {
     view.Answer(WM_COPYDATA, 7);
     const KernelStatusRecords::InstrumentRecord record = RunningRecord(0.5f);
     const KernelStatusRecords::SystemRecord system = KernelStatusRecords::System(LcState{});
@@ -91,50 +91,82 @@ TEST_F(StatusReportRelayTest, HandsEveryCopyDataReportOnUnchangedAndTellsOfInstr
     }
 }
 
-TEST_F(StatusReportRelayTest, HandsDirectMessagesOnWithTheirRecord) {
+TEST_F(StatusReportHookTest, HandsDirectMessagesOnWithTheirRecord) {
     const KernelStatusRecords::InstrumentRecord record = RunningRecord(0.25f);
     view.Answer(instrumentDirect, 1);
-    EXPECT_EQ(
-        ::SendMessage(relay.GetSafeHwnd(), instrumentDirect, 0, reinterpret_cast<LPARAM>(record.data())), 1);
+    EXPECT_EQ(::SendMessage(view.GetSafeHwnd(), instrumentDirect, 0, reinterpret_cast<LPARAM>(record.data())),
+              1);
     ASSERT_NE(view.Last(instrumentDirect), nullptr);
     EXPECT_EQ(view.Last(instrumentDirect)->lParam, reinterpret_cast<LPARAM>(record.data()));
     ASSERT_EQ(listener.records.size(), 1u);
     EXPECT_TRUE(std::ranges::equal(listener.records[0], record));
     const KernelStatusRecords::SystemRecord system = KernelStatusRecords::System(LcState{});
-    ::SendMessage(relay.GetSafeHwnd(), WM_INLETKERNEL_SYSTEMSTATUS, 0,
+    ::SendMessage(view.GetSafeHwnd(), WM_INLETKERNEL_SYSTEMSTATUS, 0,
                   reinterpret_cast<LPARAM>(system.data()));
     EXPECT_EQ(view.Count(WM_INLETKERNEL_SYSTEMSTATUS), 1);
     EXPECT_EQ(listener.records.size(), 1u) << "a system record is no instrument record";
 }
 
-TEST_F(StatusReportRelayTest, WithoutAViewTheReportIsStillHeardAndAnsweredZero) {
+TEST_F(StatusReportHookTest, AReportToAWindowThatIsNotTheViewIsNotHeard) {
     view.Answer(WM_COPYDATA, 7);
     target = nullptr;
-    EXPECT_EQ(SendCopyData(instrumentDirect, RunningRecord(0.0f)), 0);
-    EXPECT_EQ(listener.records.size(), 1u);
-    EXPECT_EQ(view.Count(WM_COPYDATA), 0);
+    EXPECT_EQ(SendCopyData(instrumentDirect, RunningRecord(0.0f)), 7);
+    EXPECT_EQ(listener.records.size(), 0u);
+    EXPECT_EQ(view.Count(WM_COPYDATA), 1);
 }
 
-// Leaves the relay while it is told, or is told the relay went.
+// As the status view does: a copy-data report's record sent on to itself, by its message table.
+class UnwrappingView : public CWnd {
+public:
+    static const MessageTable& GetThisMessageMap() {
+        static const MessageTable table{&CWnd::GetThisMessageMap(),
+                                        {On<WM_COPYDATA>(&UnwrappingView::OnCopyData)}};
+        return table;
+    }
+    const MessageTable& GetMessageMap() const override { return GetThisMessageMap(); }
+
+    BOOL OnCopyData(CWnd*, COPYDATASTRUCT* copyData) {
+        SendMessage(static_cast<UINT>(copyData->dwData), 0, reinterpret_cast<LPARAM>(copyData->lpData));
+        return TRUE;
+    }
+};
+
+// The status view sends itself the record a copy-data report carries: still one report.
+TEST_F(StatusReportHookTest, ARecordTheViewUnwrapsIsHeardOnceAsAreTheDirectOnesAfterIt) {
+    UnwrappingView unwrapping;
+    ASSERT_TRUE(unwrapping.CreateEx(0, nullptr, "status", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    target = unwrapping.GetSafeHwnd();
+    const KernelStatusRecords::InstrumentRecord first = RunningRecord(0.25f);
+    const KernelStatusRecords::InstrumentRecord second = RunningRecord(0.5f);
+    COPYDATASTRUCT copyData{instrumentDirect, static_cast<DWORD>(first.size()),
+                            const_cast<std::uint8_t*>(first.data())};
+    EXPECT_EQ(::SendMessage(target, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copyData)), TRUE);
+    ::SendMessage(target, instrument, 0, reinterpret_cast<LPARAM>(second.data()));
+    ASSERT_EQ(listener.records.size(), 2u);
+    EXPECT_TRUE(std::ranges::equal(listener.records[0], first));
+    EXPECT_TRUE(std::ranges::equal(listener.records[1], second));
+}
+
+// Leaves the hook while it is told, or is told the hook went.
 struct LeavingListener : StatusReportListener {
     void InstrumentRecordArrived(std::span<const std::uint8_t>) override {
         ++told;
-        if (relay != nullptr)
-            relay->RemoveListener(this);
+        if (hook != nullptr)
+            hook->RemoveListener(this);
     }
-    void RelayGone() override { gone = true; }
-    StatusReportRelay* relay = nullptr;
+    void HookGone() override { gone = true; }
+    StatusReportHook* hook = nullptr;
     int told = 0;
     bool gone = false;
 };
 
-TEST_F(StatusReportRelayTest, AListenerMayLeaveWhileToldAndTheOthersAreStillTold) {
+TEST_F(StatusReportHookTest, AListenerMayLeaveWhileToldAndTheOthersAreStillTold) {
     LeavingListener leaving;
-    leaving.relay = &relay;
-    relay.RemoveListener(&listener);
-    relay.AddListener(&leaving);
-    relay.AddListener(&listener);
-    relay.AddListener(&listener);
+    leaving.hook = &hook;
+    hook.RemoveListener(&listener);
+    hook.AddListener(&leaving);
+    hook.AddListener(&listener);
+    hook.AddListener(&listener);
     for (int report = 0; report < 2; ++report)
         SendCopyData(instrumentDirect, RunningRecord(0.0f));
     EXPECT_EQ(leaving.told, 1);
@@ -142,11 +174,11 @@ TEST_F(StatusReportRelayTest, AListenerMayLeaveWhileToldAndTheOthersAreStillTold
     EXPECT_FALSE(leaving.gone);
 }
 
-TEST_F(StatusReportRelayTest, ListenersThatStayAreToldWhenTheRelayGoes) {
+TEST_F(StatusReportHookTest, ListenersThatStayAreToldWhenTheHookGoes) {
     LeavingListener staying;
     LeavingListener left;
     {
-        StatusReportRelay shortLived{[this] { return target; }};
+        StatusReportHook shortLived{[this] { return target; }};
         ASSERT_TRUE(shortLived.Open());
         shortLived.AddListener(&staying);
         shortLived.AddListener(&left);
@@ -156,9 +188,9 @@ TEST_F(StatusReportRelayTest, ListenersThatStayAreToldWhenTheRelayGoes) {
     EXPECT_FALSE(left.gone) << "a listener that left is not told";
 }
 
-TEST_F(StatusReportRelayTest, TheTrendKeepsEveryOneOfAThousandReportsASecondAndRedrawsAFewTimes) {
-    relay.RemoveListener(&listener);
-    LiveTrendFeed feed(relay, {});
+TEST_F(StatusReportHookTest, TheTrendKeepsEveryOneOfAThousandReportsASecondAndRedrawsAFewTimes) {
+    hook.RemoveListener(&listener);
+    LiveTrendFeed feed(hook, {});
     int redraws = 0;
     std::size_t drawn = 0;
     feed.SetRedraw([&] {
@@ -186,8 +218,8 @@ TEST_F(StatusReportRelayTest, TheTrendKeepsEveryOneOfAThousandReportsASecondAndR
     EXPECT_EQ(feed.Pacer().Redraws(), redraws) << "nothing new, nothing drawn";
 }
 
-TEST_F(StatusReportRelayTest, TheTrendCountsARecordItCannotRead) {
-    LiveTrendFeed feed(relay, {});
+TEST_F(StatusReportHookTest, TheTrendCountsARecordItCannotRead) {
+    LiveTrendFeed feed(hook, {});
     const KernelStatusRecords::InstrumentRecord record = RunningRecord(0.1f);
     SendCopyData(instrumentDirect, std::span(record).first(100));
     EXPECT_EQ(feed.Recorder().Refused(), 1u);

@@ -1,5 +1,5 @@
 #pragma once
-// Told of every instrument status record the host receives, while the record is being delivered:
+// Told of every instrument status record the status view receives, before the view handles it:
 // `record` is valid during the call only.
 
 #include <cstdint>
@@ -9,7 +9,7 @@ class StatusReportListener {
 public:
     virtual ~StatusReportListener() = default;
     virtual void InstrumentRecordArrived(std::span<const std::uint8_t> record) = 0;
-    // The relay goes with its frame while the listener may stay: it is told nothing more, and need not
+    // The hook goes with its frame while the listener may stay: it is told nothing more, and need not
     // remove itself.
-    virtual void RelayGone() {}
+    virtual void HookGone() {}
 };
