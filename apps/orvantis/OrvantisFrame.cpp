@@ -4,6 +4,7 @@
 #include "apps/orvantis/OrvantisCommands.h"
 #include "apps/orvantis/audit/AuditTrailWindow.h"
 #include "apps/orvantis/audit/MethodSaveAudit.h"
+#include "apps/orvantis/layout/WindowPlacementStore.h"
 #include "apps/orvantis/preview/MethodFollower.h"
 #include "apps/orvantis/trend/TrendEventPlan.h"
 #include "apps/preview/MethodReportPages.h"
@@ -11,11 +12,13 @@
 #include "host/framework/CGenericDoc.h"
 #include "host/framework/CGenericPrint.h"
 #include "host/inlet/InletKernelMessages.h"
+#include "platform/controls/ControlMessages.h"
 #include "platform/frames/CDialogBar.h"
 #include "platform/frames/CFrameWnd.h"
 #include "platform/frames/CView.h"
 #include "platform/frames/FrameConstants.h"
 #include "platform/system/HelpViewer.h"
+#include "platform/window/CWindowSession.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WindowApi.h"
 
@@ -25,9 +28,12 @@ namespace {
 
 constexpr const char* kToolBarName = "DefToolBar3";
 constexpr const char* kHelpFile = "Inlets.HLP";
-constexpr int kEditorWidth = 660;
-constexpr int kEditorHeight = 420;
-constexpr int kEditorGap = 20;
+constexpr int kGap = 20;
+constexpr UINT kPaneTabsId = 0xE8F0;
+// The editors' panes, after the status view's AFX_IDW_PANE_FIRST.
+constexpr UINT kFirstEditorPaneId = 0xE901;
+const CRect kFirstPlace(0, 0, 1180, 760);
+constexpr const char* kStatusTab = "LC Status";
 
 void AppendPopup(CMenu& bar, const char* caption, const std::vector<std::pair<UINT, const char*>>& items) {
     CMenu popup;
@@ -59,6 +65,7 @@ const MessageTable& OrvantisFrame::GetThisMessageMap() {
             On<WM_TIMER>(&OrvantisFrame::OnTimer),
             On<WM_CLOSE>(&OrvantisFrame::OnClose),
             On<WM_DESTROY>(&OrvantisFrame::OnDestroy),
+            OnNotify(TCN_SELCHANGE, kPaneTabsId, &OrvantisFrame::OnPaneTabChanged),
         }};
     return table;
 }
@@ -87,7 +94,7 @@ bool OrvantisFrame::Build(std::string& error) {
         error = std::string("the module has no status view (") + ModuleObjects::StatusViewClass + ")";
         return false;
     }
-    if (!Create(nullptr, "Orvantis", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 1180, 760))) {
+    if (!Create(nullptr, "Orvantis", WS_OVERLAPPEDWINDOW | WS_VISIBLE, StartPlace())) {
         error = "the main window could not be made";
         return false;
     }
@@ -105,7 +112,10 @@ bool OrvantisFrame::Build(std::string& error) {
         error = "the status view could not be made";
         return false;
     }
+    CreatePaneTabs();
     OpenEditors();
+    if (const std::optional<int> pane = WindowPlacementStore::ReadPane(PlacementName, m_paneTabs.Count()))
+        m_paneTabs.Select(*pane);
     AddCommandMenus();
     AppendHelpMenu();
     OpenLiveTrend();
@@ -214,11 +224,7 @@ BOOL OrvantisFrame::ShowDocument(std::unique_ptr<CGenericDoc> document) {
 }
 
 void OrvantisFrame::OpenEditors() {
-    // Beside the main window, never over it: a click meant for the main window stays its own.
-    CRect place;
-    GetWindowRect(&place);
-    int top = place.top;
-    const int left = place.right + kEditorGap;
+    UINT id = kFirstEditorPaneId;
     for (const char* kind : {PumpEditor, AutosamplerEditor}) {
         CGenericPropertyView* view = ModuleObjects::MakeEditorView(kind);
         if (view == nullptr) {
@@ -226,17 +232,13 @@ void OrvantisFrame::OpenEditors() {
                               ModuleObjects::EditorViewClass + ")");
             return;
         }
-        auto* frame = new CFrameWnd;
-        frame->Create(nullptr, EditorTitle(*view).GetString(), WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                      CRect(left, top, left + kEditorWidth, top + kEditorHeight));
-        view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, kEditorWidth, kEditorHeight), frame,
-                     AFX_IDW_PANE_FIRST);
+        view->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 0, 0), this, id++);
         m_document->AddView(view);
-        frame->SetActiveView(view);
-        frame->InitialUpdateFrame(m_document.get(), TRUE);
-        m_editors.push_back({kind, frame->GetSafeHwnd(), view});
-        top += kEditorHeight + kEditorGap;
+        view->OnInitialUpdate();
+        m_paneTabs.Add(*view, EditorTitle(*view));
+        m_editors.push_back({kind, view->GetSafeHwnd(), view});
     }
+    RecalcLayout();
 }
 
 CString OrvantisFrame::EditorTitle(const CGenericPropertyView& view) const {
@@ -244,26 +246,59 @@ CString OrvantisFrame::EditorTitle(const CGenericPropertyView& view) const {
 }
 
 void OrvantisFrame::TitleEditors() {
-    for (const EditorFrame& editor : m_editors) {
-        if (::IsWindow(editor.frame))
-            ::SetWindowText(editor.frame, EditorTitle(*editor.view).GetString());
-    }
+    for (const EditorPane& editor : m_editors)
+        m_paneTabs.SetCaption(editor.window, EditorTitle(*editor.view));
 }
 
 void OrvantisFrame::CloseEditors() {
-    for (const EditorFrame& editor : m_editors) {
-        if (::IsWindow(editor.frame))
-            ::DestroyWindow(editor.frame);
+    for (const EditorPane& editor : m_editors) {
+        m_paneTabs.Remove(editor.window);
+        if (::IsWindow(editor.window))
+            ::DestroyWindow(editor.window);
     }
     m_editors.clear();
 }
 
 CGenericPropertyView* OrvantisFrame::EditorView(const char* kind) const {
-    for (const EditorFrame& editor : m_editors) {
-        if (std::string_view(editor.kind) == kind && ::IsWindow(editor.frame))
+    for (const EditorPane& editor : m_editors) {
+        if (std::string_view(editor.kind) == kind && ::IsWindow(editor.window))
             return editor.view;
     }
     return nullptr;
+}
+
+CRect OrvantisFrame::StartPlace() {
+    return WindowPlacementStore::ReadPlace(PlacementName, CWindowSession::Current().ScreenArea())
+        .value_or(kFirstPlace);
+}
+
+void OrvantisFrame::CreatePaneTabs() {
+    if (!m_paneTabs.Create(this, kPaneTabsId)) {
+        m_notes.push_back("no tabs for the views: the status view alone is shown");
+        return;
+    }
+    if (CView* status = GetActiveView())
+        m_paneTabs.Add(*status, kStatusTab);
+    RecalcLayout();
+}
+
+void OrvantisFrame::PlaceViewArea(const CRect& area) {
+    if (m_paneTabs.IsCreated())
+        m_paneTabs.Layout(area);
+    else
+        CGenericFrame::PlaceViewArea(area);
+}
+
+void OrvantisFrame::OnPaneTabChanged(NMHDR*, LRESULT* result) {
+    m_paneTabs.OnTabChanged();
+    *result = 0;
+}
+
+void OrvantisFrame::RememberPlacement() {
+    CRect place;
+    GetWindowRect(&place);
+    WindowPlacementStore::WritePlace(PlacementName, place);
+    WindowPlacementStore::WritePane(PlacementName, m_paneTabs.Selected());
 }
 
 BOOL OrvantisFrame::OpenMethod(const CString& path) {
@@ -276,8 +311,10 @@ BOOL OrvantisFrame::OpenMethod(const CString& path) {
 }
 
 BOOL OrvantisFrame::SwitchView(const CRuntimeClass* viewClass, CDocument* document, UINT viewId) {
+    const HWND old = GetActiveView() != nullptr ? GetActiveView()->GetSafeHwnd() : nullptr;
     if (!CGenericFrame::SwitchView(viewClass, document, viewId))
         return FALSE;
+    m_paneTabs.Replace(old, *GetActiveView());
     AnnounceStatusWindow();
     return TRUE;
 }
@@ -330,11 +367,10 @@ void OrvantisFrame::FollowMethodFile() {
 void OrvantisFrame::OnGradientPreview() {
     if (m_follower == nullptr || m_document == nullptr)
         return;
-    // Right of the method editors.
+    // Right of the main window, where the screen has room; kept on the screen where it has not.
     CRect place;
     GetWindowRect(&place);
-    m_follower->ShowMethod(m_document->GetPathName().GetStdString(),
-                           place.right + kEditorGap + kEditorWidth + kEditorGap, place.top);
+    m_follower->ShowMethod(m_document->GetPathName().GetStdString(), place.right + kGap, place.top);
 }
 
 bool OrvantisFrame::MayDropDocument() {
@@ -397,11 +433,11 @@ void OrvantisFrame::OnShowAuditTrail() {
     }
     if (::IsWindow(m_auditWindow))
         ::DestroyWindow(m_auditWindow);
-    // Below the main window, like the editors beside it, never over it.
+    // Below the main window where the screen has room, never off the screen.
     CRect place;
     GetWindowRect(&place);
-    const AuditTrailWindow* window = AuditTrailWindow::Open(m_document->GetPathName().GetStdString(),
-                                                            place.left, place.bottom + kEditorGap);
+    const AuditTrailWindow* window =
+        AuditTrailWindow::Open(m_document->GetPathName().GetStdString(), place.left, place.bottom + kGap);
     m_auditWindow = window == nullptr ? nullptr : window->GetSafeHwnd();
 }
 
@@ -424,6 +460,7 @@ void OrvantisFrame::OnViewLiveTrend() {
 }
 
 void OrvantisFrame::OnDestroy() {
+    RememberPlacement();
     CloseEditors();
     if (::IsWindow(m_auditWindow))
         ::DestroyWindow(m_auditWindow);

@@ -2,8 +2,9 @@
 // The host's main frame: a menu bar (File, Configure, the module's command menus, Help), the toolbar
 // "DefToolBar3" with the module's button set, the module's status dialog bar docked beside the view,
 // and the module's status view on the open method document, with the module's pump and autosampler
-// method editors over the same document, each in a frame of its own. It tells the inlet kernel which window
-// takes the status reports, and again whenever that view is replaced.
+// method editors over the same document, all three under tabs in the one main window. Its place and
+// the tab shown are remembered from one run to the next. It tells the inlet kernel which window takes
+// the status reports, and again whenever that view is replaced.
 
 #include "apps/audit/AuditTrailWriter.h"
 #include "apps/orvantis/preview/MethodFileWatch.h"
@@ -12,6 +13,7 @@
 #include "host/framework/CGenericFrame.h"
 #include "host/framework/CGenericPropertyView.h"
 #include "platform/frames/CDialogBar.h"
+#include "platform/frames/CPaneTabs.h"
 
 #include <functional>
 #include <memory>
@@ -59,6 +61,15 @@ public:
     static constexpr const char* PumpEditor = "PUMP";
     static constexpr const char* AutosamplerEditor = "AUTOSAMPLER";
     CGenericPropertyView* EditorView(const char* kind) const;
+    // The tabs over the status view and the editors, and the name the main window's place is
+    // remembered under.
+    HWND PaneTabs() const { return m_paneTabs.IsCreated() ? m_paneTabs.TabControl().GetSafeHwnd() : nullptr; }
+    HWND ShownPane() const { return m_paneTabs.PaneAt(m_paneTabs.Selected()); }
+    // The tab of a pane (the status view, an editor), -1 for none.
+    int PaneTab(HWND pane) const { return m_paneTabs.Find(pane); }
+    static constexpr const char* PlacementName = "Main";
+    // Where the main window opens: where it was last, when that is on the screen.
+    static CRect StartPlace();
 
     BOOL SwitchView(const CRuntimeClass* viewClass, CDocument* document, UINT viewId) override;
     // Names the window that takes the status reports to the inlet kernel's window; false when there
@@ -86,6 +97,8 @@ protected:
     void OnViewLiveTrend();
     void OnTimer(UINT_PTR id);
     void OnDestroy();
+    void PlaceViewArea(const CRect& area) override;
+    void OnPaneTabChanged(NMHDR* header, LRESULT* result);
 
 private:
     void BuildMenuBar();
@@ -100,21 +113,26 @@ private:
     bool MayDropDocument();
     // Shows `document` in the status view and makes it the frame's document.
     BOOL ShowDocument(std::unique_ptr<CGenericDoc> document);
-    // The editors' frames over the open document; closed before the document goes.
+    // The status view and the editors under tabs; the tab shown last is shown again.
+    void CreatePaneTabs();
+    void RememberPlacement();
+    // The editors over the open document, under tabs beside the status view's; closed before the
+    // document goes.
     void OpenEditors();
     void CloseEditors();
-    // "<editor> - <document title>", kept when the document is saved under another name.
+    // "<editor> - <document title>", the editor's tab, kept when the document is saved under another name.
     CString EditorTitle(const CGenericPropertyView& view) const;
     void TitleEditors();
     // Tells the follower when the document's file is another one or has changed on disk.
     void FollowMethodFile();
 
-    struct EditorFrame {
+    struct EditorPane {
         const char* kind;
-        HWND frame;
+        HWND window;
         CGenericPropertyView* view;
     };
-    std::vector<EditorFrame> m_editors;
+    std::vector<EditorPane> m_editors;
+    CPaneTabs m_paneTabs;
 
     std::unique_ptr<CGenericDoc> m_document;
     // The frame keeps its bars; the bar's window goes with the frame's.

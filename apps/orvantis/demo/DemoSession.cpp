@@ -6,6 +6,7 @@
 #include "apps/orvantis/audit/DemoAuditTrail.h"
 #include "apps/orvantis/demo/DemoLabBroker.h"
 #include "apps/orvantis/demo/LiveTrendDemo.h"
+#include "apps/orvantis/demo/PanePicker.h"
 #include "apps/orvantis/demo/ScreenReader.h"
 #include "apps/orvantis/demo/TwoProcessDemo.h"
 #include "apps/orvantis/preview/PreviewDemoSteps.h"
@@ -97,6 +98,8 @@ void DemoSession::AdvanceTo(double seconds) {
 }
 
 void DemoSession::Picture(const std::string& name) {
+    m_report.Check(PanePicker::Show(m_parts.frame, m_parts.frame.GetActiveView()->GetSafeHwnd()),
+                   "the status view's tab is shown");
     m_report.Check(m_pictures.TakeWindow(m_parts.frame.GetSafeHwnd(), name), "picture " + name + " written");
 }
 
@@ -222,7 +225,8 @@ HWND DemoSession::ShowEditorTab(const char* editor, int index, const std::string
         m_report.Check(false, std::string("the ") + editor + " editor is open");
         return nullptr;
     }
-    const bool shown = (view->GetCurrentPageID() == index ||
+    const bool shown = PanePicker::Show(m_parts.frame, view->GetSafeHwnd()) &&
+                       (view->GetCurrentPageID() == index ||
                         ControlInput::ClickTab(view->GetTabControl().GetSafeHwnd(), index)) &&
                        view->GetCurrentPageID() == index;
     CGenericPropertyPage* page = shown ? view->GetPage(index) : nullptr;
@@ -498,6 +502,8 @@ void DemoSession::Recovery() {
 
 void DemoSession::KernelLostAndBack() {
     m_report.Step("11 the inlet kernel dies: the host reports it and starts the kernel again");
+    m_report.Check(PanePicker::Show(m_parts.frame, m_parts.frame.GetActiveView()->GetSafeHwnd()),
+                   "the status view's tab is shown");
     const int starts = m_parts.watch.Watchdog().Starts();
     m_parts.watch.Process().Kill();
     const double killedAt = Now();

@@ -9,7 +9,9 @@
 #include "apps/orvantis/ModuleLibrary.h"
 #include "apps/orvantis/OrvantisCommands.h"
 #include "apps/orvantis/demo/MenuBarPicker.h"
+#include "apps/orvantis/demo/PanePicker.h"
 #include "apps/orvantis/demo/ScreenReader.h"
+#include "apps/orvantis/layout/WindowPlacementStore.h"
 #include "apps/orvantis/preview/GradientPreviewWindow.h"
 #include "apps/orvantis/preview/MethodFollower.h"
 #include "apps/preview/GradientChartView.h"
@@ -23,11 +25,14 @@
 #include "host/inlet/VialRange.h"
 #include "host/method/CorvanMirelMethod.h"
 #include "host/method/PumpGradient.h"
+#include "platform/controls/CTabCtrl.h"
+#include "platform/controls/ControlMessages.h"
 #include "platform/dialogs/DataExchangeMessages.h"
 #include "platform/frames/CDialogBar.h"
 #include "platform/frames/CView.h"
 #include "platform/frames/CWinApp.h"
 #include "platform/frames/FrameConstants.h"
+#include "platform/system/RegistryKey.h"
 #include "platform/testing/RecordingWindow.h"
 #include "platform/testing/TestSession.h"
 #include "platform/window/MessageBox.h"
@@ -105,6 +110,17 @@ protected:
     OrvantisFrame* frame = nullptr;
     HWND frameWindow = nullptr;
 };
+
+// The caption of the main window's tab over the pane, as a person reads it.
+std::string PaneCaption(const OrvantisFrame& frame, HWND pane) {
+    char text[128] = {};
+    TCITEM item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = text;
+    item.cchTextMax = sizeof text;
+    const auto* tabs = static_cast<const CTabCtrl*>(CWnd::FromHandle(frame.PaneTabs()));
+    return tabs != nullptr && tabs->GetItem(frame.PaneTab(pane), &item) ? std::string(text) : std::string();
+}
 
 TEST_F(OrvantisFrameTest, MakesTheModulesObjectsByClassName) {
     OrvantisFrame& built = Build();
@@ -209,9 +225,9 @@ TEST_F(OrvantisFrameTest, FileCommandsMakeSaveAndPrintTheMethodDocument) {
     for (const char* kind : {OrvantisFrame::PumpEditor, OrvantisFrame::AutosamplerEditor}) {
         CGenericPropertyView* editor = built.EditorView(kind);
         ASSERT_NE(editor, nullptr);
-        CString title;
-        editor->GetParent()->GetWindowText(title);
-        EXPECT_EQ(title, editor->m_strTitle + " - Saved.corvanmirel") << "the editors follow the new name";
+        EXPECT_EQ(PaneCaption(built, editor->GetSafeHwnd()),
+                  (editor->m_strTitle + " - Saved.corvanmirel").GetStdString())
+            << "the editors' tabs follow the new name";
     }
 
     session.ExpectMessageBox("The method was printed to " + path + ".pdf.", IDOK);
@@ -244,12 +260,24 @@ TEST_F(OrvantisFrameTest, ShowsThePumpAndAutosamplerEditorsOverTheOpenDocument) 
         for (CGenericPropertyView* editor : {pump, sampler}) {
             EXPECT_EQ(editor->GetDocument(), built.Document());
             EXPECT_EQ(editor->GetCurrentPageID(), 0);
+            EXPECT_EQ(editor->GetParentFrame(), &built) << "inside the main window";
+            EXPECT_FALSE(editor->IsWindowVisible()) << "under its tab until that is chosen";
+            ASSERT_TRUE(PanePicker::Show(built, editor->GetSafeHwnd()));
+            EXPECT_TRUE(editor->IsWindowVisible());
+            EXPECT_FALSE(::IsWindowVisible(ActiveView())) << "the status view is under its own tab";
             CRect editorPlace;
-            CRect framePlace;
-            ::GetWindowRect(editor->GetParent()->GetSafeHwnd(), &editorPlace);
-            ::GetWindowRect(built.GetSafeHwnd(), &framePlace);
-            EXPECT_TRUE(CRect().IntersectRect(editorPlace, framePlace) == FALSE) << "beside the main window";
+            CRect client;
+            ::GetWindowRect(editor->GetSafeHwnd(), &editorPlace);
+            built.ScreenToClient(&editorPlace);
+            built.GetClientRect(&client);
+            CRect inside;
+            inside.IntersectRect(editorPlace, client);
+            EXPECT_EQ(inside, editorPlace) << "within the main window's client area";
+            EXPECT_GT(editorPlace.Width(), 600);
         }
+        ASSERT_TRUE(PanePicker::Show(built, ActiveView()));
+        EXPECT_FALSE(pump->IsWindowVisible());
+        EXPECT_FALSE(sampler->IsWindowVisible());
         EXPECT_EQ(built.GetActiveView()->GetDocument(), built.Document())
             << "the status view stays the active one";
         ::SendMessage(built.GetSafeHwnd(), WM_COMMAND, OrvantisCommands::FileNew, 0);
@@ -359,6 +387,7 @@ TEST_F(OrvantisFrameTest, TheControlMenuSavesWhatWasTypedInAMethodEditorBeforeTh
             kernel.Clear();
             const CWnd* page = built.EditorView(OrvantisFrame::PumpEditor)->GetPage(0);
             ASSERT_NE(page, nullptr);
+            ASSERT_TRUE(PanePicker::Show(built, page->GetParent()->GetSafeHwnd()));
             DialogInput::Type(*page, IDC_INITIAL_PERCENT_B, entry.typed);
             if (entry.accepted) {
                 session.ExpectMessageBox("Changes have been made. Save changes and continue?", IDYES);
@@ -406,6 +435,7 @@ protected:
         OrvantisFrame& built = Build();
         built.SetOpenChooser([this] { return std::optional<CString>(other.c_str()); });
         ASSERT_TRUE(built.OpenMethod(path.c_str()));
+        ASSERT_TRUE(PanePicker::Show(built, PumpPage().GetParent()->GetSafeHwnd()));
     }
     const CWnd& PumpPage() const { return *frame->EditorView(OrvantisFrame::PumpEditor)->GetPage(0); }
     // As a person leaves the document: from the File menu, or the main window's close box.
@@ -584,6 +614,70 @@ TEST_F(SmallScreenTest, TheModulesDialogsOpenCentredOverTheMainWindow) {
         ASSERT_TRUE(menus.Choose("Mi&rel Tools", item));
         EXPECT_EQ(session.ModalLoop().PendingScripts(), 0u);
     }
+}
+
+// The main window opens where it was left, with the tab that was in front, when that place is on
+// the screen; a place off the screen or not a window's is not used.
+TEST_F(SmallScreenTest, TheMainWindowReopensWhereItWasLeftWithTheTabShownThen) {
+    OrvantisFrame& first = Build();
+    first.MoveWindow(40, 30, 1100, 700);
+    const HWND sampler = first.EditorView(OrvantisFrame::AutosamplerEditor)->GetSafeHwnd();
+    ASSERT_TRUE(PanePicker::Show(first, sampler));
+    ASSERT_TRUE(MenuBarPicker(frameWindow).Choose(OrvantisFrame::FileMenu, "E&xit"));
+    session.DispatchPending();
+    ASSERT_FALSE(::IsWindow(frameWindow));
+
+    OrvantisFrame& second = Build();
+    EXPECT_EQ(RectOf(second.GetSafeHwnd()), CRect(40, 30, 1140, 730));
+    EXPECT_EQ(second.ShownPane(), second.EditorView(OrvantisFrame::AutosamplerEditor)->GetSafeHwnd());
+    TearDown();
+
+    const RegistryKey stored =
+        RegistryKey::Create(RegistryHive::CurrentUser, std::string(WindowPlacementStore::Key) + "\\Main");
+    stored.WriteInteger("Left", 1900);
+    stored.WriteInteger("Pane", 0xFFFFFFFF);
+    OrvantisFrame& third = Build();
+    ExpectOnScreen(third.GetSafeHwnd(), "a stored place off the screen");
+    EXPECT_EQ(third.ShownPane(), ActiveView()) << "no such tab: the status view's";
+}
+
+TEST(WindowPlacementStoreTest, UsesOnlyAPlaceAWindowCanHaveOnTheScreen) {
+    TestSession session;
+    const CRect screen(0, 0, 1280, 800);
+    const struct {
+        const char* name;
+        DWORD left, top, width, height;
+        bool used;
+    } rows[] = {
+        {"on the screen", 10, 20, 900, 600, true},
+        {"the whole screen", 0, 0, 1280, 800, true},
+        {"right of the screen", 1300, 20, 900, 600, false},
+        {"partly below it", 10, 300, 900, 600, false},
+        {"left of it", 0xFFFFFF00, 20, 900, 600, false},
+        {"larger than it", 0, 0, 1600, 900, false},
+        {"too small to use", 10, 20, 20, 10, false},
+        {"a negative width", 10, 20, 0xFFFFFC00, 600, false},
+        {"a huge height", 10, 20, 900, 0x7FFFFFFF, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const RegistryKey key =
+            RegistryKey::Create(RegistryHive::CurrentUser, std::string(WindowPlacementStore::Key) + "\\Test");
+        key.WriteInteger("Left", row.left);
+        key.WriteInteger("Top", row.top);
+        key.WriteInteger("Width", row.width);
+        key.WriteInteger("Height", row.height);
+        const std::optional<CRect> place = WindowPlacementStore::ReadPlace("Test", screen);
+        EXPECT_EQ(place.has_value(), row.used);
+    }
+    RegistryKey::Create(RegistryHive::CurrentUser, std::string(WindowPlacementStore::Key) + "\\Test")
+        .WriteText("Width", "wide");
+    EXPECT_FALSE(WindowPlacementStore::ReadPlace("Test", screen)) << "a value of another type";
+    EXPECT_FALSE(WindowPlacementStore::ReadPlace("Never", screen));
+    WindowPlacementStore::WritePlace("Left", CRect(-40, -20, 860, 580));
+    EXPECT_EQ(WindowPlacementStore::ReadPlace("Left", CRect(-100, -100, 1180, 700)),
+              CRect(-40, -20, 860, 580))
+        << "left of and above the origin, on a screen that reaches there";
 }
 
 TEST(HostDefaultsTest, AreWrittenOnTheFirstStartOnly) {
