@@ -2,6 +2,7 @@
 
 #include "platform/base/CString.h"
 #include "platform/window/CWindowSession.h"
+#include "platform/window/CWnd.h"
 
 #include <vector>
 
@@ -23,6 +24,16 @@ std::vector<int> ButtonsOf(UINT flags) {
     default:
         return {IDOK};
     }
+}
+
+// The window a person is working in: the top-level window of the focus (a dialog, say), else the
+// application's main window.
+HWND SafeOwner() {
+    if (const CWnd* focus = CWnd::FromHandle(CWindowSession::Current().GetFocus()))
+        if (const CWnd* top = focus->GetTopLevelParent())
+            return top->GetSafeHwnd();
+    const CWnd* main = CWnd::MainWindow();
+    return main != nullptr ? main->GetSafeHwnd() : nullptr;
 }
 
 } // namespace
@@ -59,7 +70,7 @@ int MessageBox(HWND owner, LPCTSTR text, LPCTSTR caption, UINT flags) {
 }
 
 int AfxMessageBox(LPCTSTR text, UINT flags, UINT) {
-    return AfxMessageBoxOver(nullptr, text, flags);
+    return AfxMessageBoxOver(SafeOwner(), text, flags);
 }
 
 int AfxMessageBoxOver(HWND owner, LPCTSTR text, UINT flags) {
