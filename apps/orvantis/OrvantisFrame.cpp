@@ -4,6 +4,7 @@
 #include "apps/orvantis/OrvantisCommands.h"
 #include "apps/orvantis/audit/AuditTrailWindow.h"
 #include "apps/orvantis/audit/MethodSaveAudit.h"
+#include "apps/orvantis/diagnostics/DiagnosticsPane.h"
 #include "apps/orvantis/layout/WindowPlacementStore.h"
 #include "apps/orvantis/preview/MethodFollower.h"
 #include "apps/orvantis/trend/TrendEventPlan.h"
@@ -32,8 +33,10 @@ constexpr int kGap = 20;
 constexpr UINT kPaneTabsId = 0xE8F0;
 // The editors' panes, after the status view's AFX_IDW_PANE_FIRST.
 constexpr UINT kFirstEditorPaneId = 0xE901;
+constexpr UINT kDiagnosticsPaneId = 0xE910;
 const CRect kFirstPlace(0, 0, 1180, 760);
 constexpr const char* kStatusTab = "LC Status";
+constexpr const char* kDiagnosticsTab = "Diagnostics";
 
 void AppendPopup(CMenu& bar, const char* caption, const std::vector<std::pair<UINT, const char*>>& items) {
     CMenu popup;
@@ -294,6 +297,36 @@ void OrvantisFrame::OnPaneTabChanged(NMHDR*, LRESULT* result) {
     *result = 0;
 }
 
+// The module's command runs first (it asks the kernel); the host then shows what it knows.
+BOOL OrvantisFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
+    const BOOL handled = CGenericFrame::OnCommand(wParam, lParam);
+    if (LOWORD(wParam) == OrvantisCommands::ToolsDiagnostics && HIWORD(wParam) == 0)
+        ShowDiagnostics();
+    return handled;
+}
+
+HWND OrvantisFrame::DiagnosticsList() const {
+    return m_diagnostics != nullptr ? m_diagnostics->List().GetSafeHwnd() : nullptr;
+}
+
+void OrvantisFrame::ShowDiagnostics() {
+    if (m_diagnostics == nullptr) {
+        auto pane = std::make_unique<DiagnosticsPane>();
+        if (!m_paneTabs.IsCreated() || !pane->Create(this, kDiagnosticsPaneId))
+            return;
+        m_paneTabs.Add(pane->List(), kDiagnosticsTab);
+        m_diagnostics = std::move(pane);
+        SetTimer(OrvantisCommands::DiagnosticsTimer, OrvantisCommands::DiagnosticsPeriod, nullptr);
+    }
+    RefreshDiagnostics();
+    m_paneTabs.Select(m_paneTabs.Find(DiagnosticsList()));
+}
+
+void OrvantisFrame::RefreshDiagnostics() {
+    if (m_diagnostics != nullptr && m_diagnosticsSource)
+        m_diagnostics->Show(m_diagnosticsSource());
+}
+
 void OrvantisFrame::RememberPlacement() {
     CRect place;
     GetWindowRect(&place);
@@ -341,6 +374,8 @@ void OrvantisFrame::OnTimer(UINT_PTR id) {
         KillTimer(OrvantisCommands::KernelSearchTimer);
     if (id == OrvantisCommands::MethodWatchTimer)
         FollowMethodFile();
+    if (id == OrvantisCommands::DiagnosticsTimer && ShownPane() == DiagnosticsList())
+        RefreshDiagnostics();
 }
 
 void OrvantisFrame::SetMethodFollower(MethodFollower* follower) {

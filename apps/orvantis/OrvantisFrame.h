@@ -7,6 +7,7 @@
 // the status reports, and again whenever that view is replaced.
 
 #include "apps/audit/AuditTrailWriter.h"
+#include "apps/orvantis/diagnostics/DiagnosticsFact.h"
 #include "apps/orvantis/preview/MethodFileWatch.h"
 #include "apps/orvantis/relay/StatusReportRelay.h"
 #include "apps/orvantis/trend/LiveTrend.h"
@@ -21,6 +22,7 @@
 #include <string>
 #include <vector>
 
+class DiagnosticsPane;
 class MethodFollower;
 
 class OrvantisFrame : public CGenericFrame {
@@ -68,6 +70,13 @@ public:
     // The tab of a pane (the status view, an editor), -1 for none.
     int PaneTab(HWND pane) const { return m_paneTabs.Find(pane); }
     static constexpr const char* PlacementName = "Main";
+    // What the diagnostics pane shows, read whenever it is shown and while it is in front.
+    using DiagnosticsSource = std::function<DiagnosticsFacts()>;
+    void SetDiagnosticsSource(DiagnosticsSource source) { m_diagnosticsSource = std::move(source); }
+    // The diagnostics pane's list, or null before Tools > Diagnostics was first chosen.
+    HWND DiagnosticsList() const;
+    using CGenericFrame::OnCommand;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     // Where the main window opens: where it was last, when that is on the screen.
     static CRect StartPlace();
 
@@ -116,6 +125,9 @@ private:
     // The status view and the editors under tabs; the tab shown last is shown again.
     void CreatePaneTabs();
     void RememberPlacement();
+    // Tools > Diagnostics: the pane made on first use, filled and brought to the front.
+    void ShowDiagnostics();
+    void RefreshDiagnostics();
     // The editors over the open document, under tabs beside the status view's; closed before the
     // document goes.
     void OpenEditors();
@@ -133,6 +145,8 @@ private:
     };
     std::vector<EditorPane> m_editors;
     CPaneTabs m_paneTabs;
+    std::unique_ptr<DiagnosticsPane> m_diagnostics;
+    DiagnosticsSource m_diagnosticsSource;
 
     std::unique_ptr<CGenericDoc> m_document;
     // The frame keeps its bars; the bar's window goes with the frame's.

@@ -4,6 +4,7 @@
 #include "apps/orvantis/StopSignals.h"
 #include "apps/orvantis/demo/DemoEnvironment.h"
 #include "apps/orvantis/demo/DemoSession.h"
+#include "apps/orvantis/diagnostics/HostDiagnostics.h"
 #include "apps/orvantis/publisher/StatusPublishing.h"
 #include "apps/orvantis/watchdog/KernelWatch.h"
 #include "apps/orvantis/watchdog/KernelWindowProbe.h"
@@ -53,6 +54,8 @@ int OrvantisRun::Run(const DemoEnvironment& environment) {
     frame->SetMethodFollower(&m_gradientPreview);
     if (!WatchKernel(*frame))
         return OrvantisOptions::Failure;
+    frame->SetDiagnosticsSource(
+        [this] { return HostDiagnostics(m_options.modulePath, m_watch.get()).Collect(); });
     return m_options.demo ? RunScriptedSession(*frame, environment) : RunForAPerson(*frame);
 }
 

@@ -42,6 +42,7 @@ namespace {
 constexpr const char* kControlMenu = "Mirel &Control";
 constexpr const char* kConfigureMenu = "C&onfigure";
 constexpr const char* kHelpMenu = "&Help";
+constexpr const char* kToolsMenu = "Mi&rel Tools";
 constexpr UINT kFlowCommand = 49411;
 
 std::string Number(double value) {
@@ -202,6 +203,13 @@ void DemoSession::Start() {
                        HelpViewer::LastRequest()->file == "Inlets.HLP",
                    "Help Contents asks the help window for the module's help file");
     Picture("01-start.png");
+    if (m_menus.HasPopup(kToolsMenu)) {
+        m_report.Check(m_menus.Choose(kToolsMenu, "&Diagnostics") &&
+                           m_parts.frame.ShownPane() == m_parts.frame.DiagnosticsList(),
+                       "Tools > Diagnostics shows the host's diagnostics under a tab of the main window");
+        m_report.Check(m_pictures.TakeWindow(m_parts.frame.GetSafeHwnd(), "01-diagnostics.png"),
+                       "picture 01-diagnostics.png written");
+    }
 }
 
 void DemoSession::UserConfiguration() {

@@ -5,12 +5,15 @@
 
 #include "apps/inletkernel/InletKernelWindow.h"
 #include "apps/inletkernel/KernelStatusRecords.h"
+#include "apps/orvantis/HelpTopics.h"
 #include "apps/orvantis/HostDefaults.h"
 #include "apps/orvantis/ModuleLibrary.h"
 #include "apps/orvantis/OrvantisCommands.h"
 #include "apps/orvantis/demo/MenuBarPicker.h"
 #include "apps/orvantis/demo/PanePicker.h"
 #include "apps/orvantis/demo/ScreenReader.h"
+#include "apps/orvantis/diagnostics/DiagnosticsPane.h"
+#include "apps/orvantis/diagnostics/HostDiagnostics.h"
 #include "apps/orvantis/layout/WindowPlacementStore.h"
 #include "apps/orvantis/preview/GradientPreviewWindow.h"
 #include "apps/orvantis/preview/MethodFollower.h"
@@ -25,6 +28,8 @@
 #include "host/inlet/VialRange.h"
 #include "host/method/CorvanMirelMethod.h"
 #include "host/method/PumpGradient.h"
+#include "platform/base/SessionScope.h"
+#include "platform/controls/CListCtrl.h"
 #include "platform/controls/CTabCtrl.h"
 #include "platform/controls/ControlMessages.h"
 #include "platform/dialogs/DataExchangeMessages.h"
@@ -334,6 +339,59 @@ TEST_F(OrvantisFrameTest, ToolsChosenUnderMirelToolsAreTheToolsMenusOwn) {
         ASSERT_TRUE(menus.Choose("Mi&rel Tools", c.item));
         EXPECT_EQ(GenericRequests(kernel), c.told);
     }
+}
+
+// The value the diagnostics pane shows for an item, as a person reads the list.
+std::string DiagnosticsValue(HWND list, const std::string& item) {
+    const auto* rows = static_cast<const CListCtrl*>(CWnd::FromHandle(list));
+    for (int row = 0; rows != nullptr && row < rows->GetItemCount(); ++row) {
+        if (rows->GetItemText(row, DiagnosticsPane::ItemColumn).GetStdString() == item)
+            return rows->GetItemText(row, DiagnosticsPane::ValueColumn).GetStdString();
+    }
+    return "(no row " + item + ")";
+}
+
+// Tools > Diagnostics still asks the kernel as the module does, and the host shows what a person or a
+// service engineer needs under a tab of the main window, kept up to date while it is in front.
+TEST_F(OrvantisFrameTest, DiagnosticsShowTheKernelsStateAndWhereTheHostFindsItsFiles) {
+    RecordingWindow kernel(GetInletKernelClass(), "Inlet Kernel");
+    OrvantisFrame& built = Build();
+    std::string probe = "first";
+    built.SetDiagnosticsSource([&] {
+        DiagnosticsFacts facts = HostDiagnostics(MODULE_PATH, nullptr).Collect();
+        facts.push_back({"Probe", probe});
+        return facts;
+    });
+    ASSERT_TRUE(MenuBarPicker(built.GetSafeHwnd()).Choose("Mi&rel Tools", "&Diagnostics"));
+    EXPECT_EQ(GenericRequests(kernel), std::vector<WPARAM>{InletKernelRequests::OpenDiagnostics});
+    const HWND list = built.DiagnosticsList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(built.ShownPane(), list) << "in front";
+    EXPECT_EQ(PaneCaption(built, list), "Diagnostics");
+    EXPECT_EQ(DiagnosticsValue(list, "Inlet kernel"), "its window is there");
+    EXPECT_EQ(DiagnosticsValue(list, "Module"), MODULE_PATH);
+    EXPECT_EQ(DiagnosticsValue(list, "Help file"), HelpTopics::Locate("Inlets.HLP", MODULE_PATH));
+    EXPECT_EQ(DiagnosticsValue(list, "Registry file"), "in memory (no file)");
+    EXPECT_EQ(DiagnosticsValue(list, "Last status report"), HostDiagnostics::NoReportYet);
+    EXPECT_EQ(DiagnosticsValue(list, "Session"), SessionScope::Name());
+    EXPECT_EQ(DiagnosticsValue(list, "Probe"), "first");
+
+    probe = "second";
+    ::DestroyWindow(kernel.GetSafeHwnd());
+    session.Advance(OrvantisCommands::DiagnosticsPeriod);
+    session.DispatchPending();
+    EXPECT_EQ(DiagnosticsValue(list, "Inlet kernel"), "no kernel window") << "read again while in front";
+    EXPECT_EQ(DiagnosticsValue(list, "Probe"), "second");
+
+    ASSERT_TRUE(PanePicker::Show(built, ActiveView()));
+    ASSERT_TRUE(MenuBarPicker(built.GetSafeHwnd()).Choose("Mi&rel Tools", "&Diagnostics"));
+    EXPECT_EQ(built.ShownPane(), list) << "one pane, brought to the front again";
+}
+
+TEST(HostDiagnosticsTest, SaysHowLongAgoAndWhenAReportArrived) {
+    const std::string said = HostDiagnostics::ReportTime(3250, 1'700'000'000);
+    EXPECT_TRUE(said.starts_with("3.2 s ago at ")) << said;
+    EXPECT_EQ(said.size(), std::string("3.2 s ago at 12:34:56").size()) << said;
 }
 
 // The toolbar's buttons come from no popup: they reach the first menu that handles them, the control
