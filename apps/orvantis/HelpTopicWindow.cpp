@@ -1,5 +1,6 @@
 #include "apps/orvantis/HelpTopicWindow.h"
 
+#include "apps/orvantis/layout/RememberedPlace.h"
 #include "display/ScreenPlacement.h"
 
 #include <QApplication>
@@ -26,7 +27,8 @@ HelpTopicWindow::HelpTopicWindow(std::string modulePath)
     : m_modulePath(std::move(modulePath))
     , m_window(std::make_unique<QWidget>())
     , m_contents(new QListWidget(m_window.get()))
-    , m_text(new QPlainTextEdit(m_window.get())) {
+    , m_text(new QPlainTextEdit(m_window.get()))
+    , m_place(new RememberedPlace(*m_window, PlacementName)) {
     auto* layout = new QVBoxLayout(m_window.get());
     layout->addWidget(m_contents, 1);
     layout->addWidget(m_text, 3);
@@ -40,6 +42,7 @@ HelpTopicWindow::HelpTopicWindow(std::string modulePath)
 }
 
 HelpTopicWindow::~HelpTopicWindow() {
+    m_place->Remember();
     HelpViewer::SetHandler(m_previous);
 }
 
@@ -104,7 +107,7 @@ void HelpTopicWindow::ShowChosenTopic(int row) {
 void HelpTopicWindow::Open() {
     const bool opening = !m_window->isVisible();
     m_window->show();
-    if (opening)
+    if (opening && !m_place->Restore())
         ScreenPlacement::CentreOver(*m_window, QApplication::activeWindow());
     m_window->raise();
 }

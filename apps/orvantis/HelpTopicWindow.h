@@ -3,7 +3,7 @@
 // listed by title at the top, and a topic chosen there, or asked for by a view, shows its title and
 // words below; Help Contents (HELP_FINDER, HELP_INDEX) opens the list. A file beside the module that
 // has no such topics leaves the request to the help handler that was installed before. The words
-// scroll. The window opens centred over the window the person works in.
+// scroll. The window opens where it was last, else centred over the window the person works in.
 
 #include "apps/orvantis/HelpTopics.h"
 #include "platform/system/HelpViewer.h"
@@ -13,6 +13,7 @@
 #include <vector>
 
 class QListWidget;
+class RememberedPlace;
 class QPlainTextEdit;
 class QWidget;
 
@@ -24,6 +25,7 @@ public:
     HelpTopicWindow& operator=(const HelpTopicWindow&) = delete;
 
     static constexpr const char* ChooseNote = "Choose a topic above to read it.";
+    static constexpr const char* PlacementName = "Help";
 
     BOOL Show(const HelpRequest& request);
     // What a person sees: whether the window is shown, its title, the topics listed, the words
@@ -47,6 +49,8 @@ private:
     std::unique_ptr<QWidget> m_window;
     QListWidget* m_contents;
     QPlainTextEdit* m_text;
+    // Owned by the window.
+    RememberedPlace* m_place;
     // The file listed and the numbers of its topics, row by row.
     std::string m_path;
     std::vector<std::uintptr_t> m_numbers;

@@ -4,6 +4,7 @@
 #include "apps/orvantis/HelpTopics.h"
 
 #include "apps/orvantis/HelpTopicWindow.h"
+#include "platform/testing/TestSession.h"
 
 #include <QListWidget>
 #include <QTest>
@@ -167,6 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(HelpFileTest, ALongTopicIsShownCutInAViewThatScrolls) {
     Write("@27 Status\n" + Repeated("a line of the topic\n", 40 * 1024));
+    TestSession session;
     HelpTopicWindow window((folder / "libCorvanMirel.so").string());
     ASSERT_TRUE(HelpViewer::ShowHelp("Inlets.HLP", HELP_CONTEXT, 27));
     EXPECT_TRUE(window.IsShown());
@@ -179,6 +181,7 @@ TEST_F(HelpFileTest, ALongTopicIsShownCutInAViewThatScrolls) {
 // Help Contents lists the module's topics; a click on one shows its words, as a view's request does.
 TEST(HelpTopicsTest, ContentsListsTheModulesTopicsAndAClickOnOneShowsIt) {
     HelpViewer::Reset();
+    TestSession session;
     HelpTopicWindow window(MODULE_PATH);
     ASSERT_TRUE(HelpViewer::ShowHelp("Inlets.HLP", HELP_FINDER, 0));
     ASSERT_TRUE(window.IsShown());

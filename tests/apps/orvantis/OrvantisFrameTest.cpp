@@ -890,6 +890,7 @@ TEST_F(OrvantisFrameTest, AReadOnlyMethodRunsWithTheInjectValuesItHolds) {
 }
 
 TEST(GradientPreviewWindowTest, RedrawsTheFollowedMethodOnlyWhileShownAndSaysWhatItCannotShow) {
+    TestSession session;
     TemporaryFolder folder;
     const std::string path = folder.File("Window.corvanmirel");
     GradientPreviewWindow window;
@@ -914,6 +915,7 @@ TEST(GradientPreviewWindowTest, RedrawsTheFollowedMethodOnlyWhileShownAndSaysWha
 }
 
 TEST(GradientPreviewWindowTest, OpensOnTheScreenWhereverItIsAskedFor) {
+    TestSession session;
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     for (const QPoint asked :
          {QPoint(screen.right() + 280, 0), QPoint(0, screen.bottom() + 100), QPoint(-500, -500)}) {
@@ -924,6 +926,31 @@ TEST(GradientPreviewWindowTest, OpensOnTheScreenWhereverItIsAskedFor) {
             << " " << window.View().width() << "x" << window.View().height() << " of " << screen.x() << ","
             << screen.y() << " " << screen.width() << "x" << screen.height();
     }
+}
+
+// Closed, the preview keeps its place; opened again it goes back there, whatever it is asked for,
+// unless what is stored no longer lies on the screen.
+TEST(GradientPreviewWindowTest, ReopensWhereItWasClosedWhileThatIsOnTheScreen) {
+    TestSession session;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect left(screen.left() + 30, screen.top() + 40, 420, 300);
+    {
+        GradientPreviewWindow window;
+        window.ShowMethod("", 0, 0);
+        window.View().setGeometry(left);
+        window.View().close();
+    }
+    {
+        GradientPreviewWindow window;
+        window.ShowMethod("", screen.right() - 100, screen.bottom() - 100);
+        EXPECT_EQ(window.View().geometry(), left);
+    }
+    WindowPlacementStore::WritePlace(GradientPreviewWindow::PlacementName,
+                                     CRect(screen.right() + 100, 0, screen.right() + 600, 400));
+    GradientPreviewWindow window;
+    window.ShowMethod("", 0, 0);
+    EXPECT_TRUE(screen.contains(window.View().frameGeometry()))
+        << "a stored place off the screen is not used";
 }
 
 } // namespace
