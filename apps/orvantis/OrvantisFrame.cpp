@@ -23,7 +23,9 @@
 #include "platform/window/MessageBox.h"
 #include "platform/window/WindowApi.h"
 
+#include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -219,14 +221,16 @@ std::unique_ptr<CGenericDoc> OrvantisFrame::MakeMethodDocument() {
 BOOL OrvantisFrame::ShowDocument(std::unique_ptr<CGenericDoc> document) {
     if (!SwitchView(nullptr, document.get(), 0))
         return FALSE;
-    CloseEditors();
+    // The new document's editors take the old ones' tabs: the tab in front stays in front.
+    const std::vector<EditorPane> previous = std::exchange(m_editors, {});
+    DestroyEditors(previous);
     m_document = std::move(document);
-    OpenEditors();
+    OpenEditors(previous);
     FollowMethodFile();
     return TRUE;
 }
 
-void OrvantisFrame::OpenEditors() {
+void OrvantisFrame::OpenEditors(const std::vector<EditorPane>& previous) {
     UINT id = kFirstEditorPaneId;
     for (const char* kind : {PumpEditor, AutosamplerEditor}) {
         CGenericPropertyView* view = ModuleObjects::MakeEditorView(kind);
@@ -238,9 +242,16 @@ void OrvantisFrame::OpenEditors() {
         view->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 0, 0), this, id++);
         m_document->AddView(view);
         view->OnInitialUpdate();
-        m_paneTabs.Add(*view, EditorTitle(*view));
+        const auto before = std::ranges::find_if(
+            previous, [kind](const EditorPane& editor) { return std::string_view(editor.kind) == kind; });
+        if (before == previous.end() || !m_paneTabs.Replace(before->window, *view))
+            m_paneTabs.Add(*view, EditorTitle(*view));
+        m_paneTabs.SetCaption(view->GetSafeHwnd(), EditorTitle(*view));
         m_editors.push_back({kind, view->GetSafeHwnd(), view});
     }
+    // An editor the module no longer makes leaves no tab behind.
+    for (const EditorPane& editor : previous)
+        m_paneTabs.Remove(editor.window);
     RecalcLayout();
 }
 
@@ -254,12 +265,16 @@ void OrvantisFrame::TitleEditors() {
 }
 
 void OrvantisFrame::CloseEditors() {
-    for (const EditorPane& editor : m_editors) {
+    for (const EditorPane& editor : m_editors)
         m_paneTabs.Remove(editor.window);
+    DestroyEditors(std::exchange(m_editors, {}));
+}
+
+void OrvantisFrame::DestroyEditors(const std::vector<EditorPane>& editors) {
+    for (const EditorPane& editor : editors) {
         if (::IsWindow(editor.window))
             ::DestroyWindow(editor.window);
     }
-    m_editors.clear();
 }
 
 CGenericPropertyView* OrvantisFrame::EditorView(const char* kind) const {

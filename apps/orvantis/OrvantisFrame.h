@@ -128,21 +128,22 @@ private:
     // Tools > Diagnostics: the pane made on first use, filled and brought to the front.
     void ShowDiagnostics();
     void RefreshDiagnostics();
-    // The editors over the open document, under tabs beside the status view's; closed before the
-    // document goes.
-    void OpenEditors();
+    struct EditorPane {
+        const char* kind;
+        HWND window;
+        CGenericPropertyView* view;
+    };
+    // The editors over the open document, under tabs beside the status view's, each under the tab of
+    // the `previous` editor of its kind; closed before the document goes.
+    void OpenEditors(const std::vector<EditorPane>& previous = {});
     void CloseEditors();
+    static void DestroyEditors(const std::vector<EditorPane>& editors);
     // "<editor> - <document title>", the editor's tab, kept when the document is saved under another name.
     CString EditorTitle(const CGenericPropertyView& view) const;
     void TitleEditors();
     // Tells the follower when the document's file is another one or has changed on disk.
     void FollowMethodFile();
 
-    struct EditorPane {
-        const char* kind;
-        HWND window;
-        CGenericPropertyView* view;
-    };
     std::vector<EditorPane> m_editors;
     CPaneTabs m_paneTabs;
     std::unique_ptr<DiagnosticsPane> m_diagnostics;

@@ -289,6 +289,26 @@ TEST_F(OrvantisFrameTest, ShowsThePumpAndAutosamplerEditorsOverTheOpenDocument) 
     }
 }
 
+// A method opened or made anew is edited under the same tabs: the one in front stays in front, and
+// a pane opened later (the diagnostics) keeps its place after the editors.
+TEST_F(OrvantisFrameTest, TheNextDocumentsEditorsTakeTheTabsOfThePreviousOnes) {
+    RecordingWindow kernel(GetInletKernelClass(), "Inlet Kernel");
+    OrvantisFrame& built = Build();
+    built.SetDiagnosticsSource([] { return DiagnosticsFacts{}; });
+    const MenuBarPicker menus(built.GetSafeHwnd());
+    ASSERT_TRUE(menus.Choose("Mi&rel Tools", "&Diagnostics"));
+    ASSERT_TRUE(PanePicker::Show(built, built.EditorView(OrvantisFrame::AutosamplerEditor)->GetSafeHwnd()));
+    ASSERT_TRUE(menus.Choose(OrvantisFrame::FileMenu, "&New"));
+    const HWND pump = built.EditorView(OrvantisFrame::PumpEditor)->GetSafeHwnd();
+    const HWND sampler = built.EditorView(OrvantisFrame::AutosamplerEditor)->GetSafeHwnd();
+    EXPECT_EQ(built.ShownPane(), sampler);
+    EXPECT_TRUE(::IsWindowVisible(sampler));
+    EXPECT_EQ(built.PaneTab(ActiveView()), 0);
+    EXPECT_EQ(built.PaneTab(pump), 1);
+    EXPECT_EQ(built.PaneTab(sampler), 2);
+    EXPECT_EQ(built.PaneTab(built.DiagnosticsList()), 3);
+}
+
 std::vector<std::string> MenuBarCaptions(const CFrameWnd& frame) {
     std::vector<std::string> captions;
     const CMenu* bar = frame.GetMenu();
