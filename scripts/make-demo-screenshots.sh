@@ -24,7 +24,7 @@ screen() {
 }
 QT_QPA_PLATFORM=$(screen 1280 800 "$session") "$host" --demo --demo-dir "$session"
 mkdir -p "$out"
-for picture in 01-start 01-diagnostics 04-flow-on 05-inject-dialog 06-running 07-leak 07-leak-message \
+for picture in 01-start 01-diagnostics 01-help-contents 04-flow-on 05-inject-dialog 06-running 07-leak 07-leak-message \
     08-stop-confirmation 09-communication-loss 10-recovered \
     editor-pump-initial-conditions editor-pump-gradient editor-pump-initial-events \
     editor-pump-timed-events editor-pump-chart-recording editor-pump-method-type \

@@ -35,8 +35,11 @@ HelpTopicWindow::HelpTopicWindow(std::string modulePath)
     // A view that scrolls and lays out only what shows: a long topic costs what it holds, no more.
     m_text->setReadOnly(true);
     m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    QObject::connect(m_contents, &QListWidget::currentRowChanged, m_contents,
-                     [this](int row) { ShowChosenTopic(row); });
+    // A topic is shown when a person clicks it or presses Enter on it: the list taking the focus as
+    // the window opens marks its first row without anyone choosing it.
+    const auto chosen = [this](QListWidgetItem* item) { ShowChosenTopic(m_contents->row(item)); };
+    QObject::connect(m_contents, &QListWidget::itemClicked, m_contents, chosen);
+    QObject::connect(m_contents, &QListWidget::itemActivated, m_contents, chosen);
     m_window->resize(520, 420);
     m_previous = HelpViewer::SetHandler([this](const HelpRequest& request) { return Show(request); });
 }

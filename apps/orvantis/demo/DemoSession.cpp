@@ -202,6 +202,8 @@ void DemoSession::Start() {
     m_report.Check(m_menus.Choose(kHelpMenu, "&Contents") && HelpViewer::LastRequest() &&
                        HelpViewer::LastRequest()->file == "Inlets.HLP",
                    "Help Contents asks the help window for the module's help file");
+    m_report.Check(m_pictures.TakeHostWindow("Contents - Help", "01-help-contents.png"),
+                   "the help window lists the module's topics (picture 01-help-contents.png)");
     Picture("01-start.png");
     if (m_menus.HasPopup(kToolsMenu)) {
         m_report.Check(m_menus.Choose(kToolsMenu, "&Diagnostics") &&

@@ -6,6 +6,7 @@
 #include "apps/orvantis/HelpTopicWindow.h"
 #include "platform/testing/TestSession.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <QTest>
 #include <atomic>
@@ -187,6 +188,10 @@ TEST(HelpTopicsTest, ContentsListsTheModulesTopicsAndAClickOnOneShowsIt) {
     ASSERT_TRUE(window.IsShown());
     EXPECT_EQ(window.Contents(),
               (std::vector<std::string>{"LC status", "Autosampler method", "Pump method"}));
+    // The list takes the focus as the window becomes the active one; that chooses nothing.
+    QApplication::setActiveWindow(window.ContentsList().window());
+    window.ContentsList().setFocus();
+    QApplication::processEvents();
     EXPECT_EQ(window.Text(), HelpTopicWindow::ChooseNote);
     std::string error;
     const std::string path = HelpTopics::Locate("Inlets.HLP", MODULE_PATH);
