@@ -50,6 +50,14 @@ void EditView::ShowBuffer(QLineEdit& edit, const EditBuffer& buffer) {
         edit.setSelection(start, end - start);
 }
 
+std::optional<int> EditView::CharacterAt(const QWidget* widget, CPoint client) {
+    const auto* edit = qobject_cast<const QLineEdit*>(widget);
+    if (edit == nullptr)
+        return std::nullopt;
+    // Client points are the widget's own: platform windows have no frame of their own.
+    return const_cast<QLineEdit*>(edit)->cursorPositionAt(QPoint(client.x, client.y));
+}
+
 QLineEdit* EditView::Edit() const {
     return static_cast<QLineEdit*>(Widget());
 }

@@ -5,6 +5,8 @@
 
 #include "display/WindowView.h"
 
+#include <optional>
+
 class EditBuffer;
 class QLineEdit;
 
@@ -19,6 +21,9 @@ public:
     static void ShowBuffer(QLineEdit& edit, const EditBuffer& buffer);
     // A line edit that never edits itself: keys, clicks and drops go to `window` instead.
     static void MakePassive(QLineEdit& edit, HWND window);
+    // The character a client point of the edit falls before, as the line edit lays out its text in
+    // its own font: the point a person clicks is where the characters are drawn.
+    static std::optional<int> CharacterAt(const QWidget* widget, CPoint client);
 
 private:
     QLineEdit* Edit() const;

@@ -3,6 +3,7 @@
 #include "display/KeyMapping.h"
 #include "display/PlatformPoint.h"
 #include "platform/window/CWindowSession.h"
+#include "platform/window/VirtualKeys.h"
 #include "platform/window/WindowInput.h"
 
 #include <QKeyEvent>
@@ -30,6 +31,33 @@ bool IsTypedCharacter(const QKeyEvent& event) {
     return text.size() == 1 && text[0].isPrint() && text[0].unicode() < 0x80 &&
            !event.modifiers().testFlag(Qt::ControlModifier);
 }
+
+// Shift and Control as the person holds them with the mouse event, held in the platform for its length
+// (a Shift+click extends a selection); a key the platform already holds is left to its owner.
+class HeldModifiers {
+public:
+    explicit HeldModifiers(Qt::KeyboardModifiers modifiers) {
+        Hold(modifiers.testFlag(Qt::ShiftModifier), VK_SHIFT, m_shift);
+        Hold(modifiers.testFlag(Qt::ControlModifier), VK_CONTROL, m_control);
+    }
+    ~HeldModifiers() {
+        if (m_control)
+            WindowInput::KeyUp(VK_CONTROL);
+        if (m_shift)
+            WindowInput::KeyUp(VK_SHIFT);
+    }
+    HeldModifiers(const HeldModifiers&) = delete;
+    HeldModifiers& operator=(const HeldModifiers&) = delete;
+
+private:
+    static void Hold(bool wanted, UINT key, bool& held) {
+        held = wanted && CWindowSession::Current().GetKeyState(key) == 0;
+        if (held)
+            WindowInput::KeyDown(key);
+    }
+    bool m_shift = false;
+    bool m_control = false;
+};
 
 } // namespace
 
@@ -84,6 +112,7 @@ void InputForwarder::ForwardMouse(const QMouseEvent& event) const {
     if (!CWindowSession::Current().IsWindow(m_window))
         return;
     const CPoint point = PlatformPoint::FromLocal(m_window, event.position().toPoint());
+    const HeldModifiers held(event.modifiers());
     switch (event.type()) {
     case QEvent::MouseButtonDblClick:
         if ((m_kinds & DoubleClicks) != 0 && event.button() == Qt::LeftButton)

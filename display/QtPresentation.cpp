@@ -1,5 +1,6 @@
 #include "display/QtPresentation.h"
 
+#include "display/EditView.h"
 #include "display/HelpWindow.h"
 #include "display/PlatformRect.h"
 #include "display/QtMessageBoxHandler.h"
@@ -24,6 +25,8 @@ QtPresentation::QtPresentation(CWindowSession& session, Options options)
     TellScreenArea();
     if (m_options.installHandlers)
         InstallHandlers();
+    m_previousLocator = EditControl::SetCharacterLocator(
+        [this](HWND edit, CPoint client) { return EditView::CharacterAt(WidgetOf(edit), client); });
     for (auto it = m_session.TopLevelWindows().rbegin(); it != m_session.TopLevelWindows().rend(); ++it)
         ShowExisting(*it);
     QObject::connect(&m_pump, &QTimer::timeout, &m_pump, [this] { Synchronize(); });
@@ -34,6 +37,7 @@ QtPresentation::~QtPresentation() {
     m_pump.stop();
     m_session.RemoveObserver(this);
     m_session.SetScreenArea(m_previousScreenArea);
+    EditControl::SetCharacterLocator(m_previousLocator);
     if (m_options.installHandlers)
         RestoreHandlers();
     m_stale.clear();

@@ -5,6 +5,7 @@
 // shows message boxes, runs modal loops as nested Qt event loops, shows help, and pumps the
 // session's messages and timers from a Qt timer on the real clock.
 
+#include "platform/controls/EditControl.h"
 #include "platform/system/HelpViewer.h"
 #include "platform/window/CWindowSession.h"
 #include "platform/window/WindowObserver.h"
@@ -78,4 +79,6 @@ private:
     ModalLoopHandler* m_previousModalLoops = nullptr;
     HelpViewer::Handler m_previousHelp;
     CRect m_previousScreenArea;
+    // Edits map a click to a character where this presentation draws them.
+    EditControl::CharacterLocator m_previousLocator;
 };

@@ -1,7 +1,7 @@
 #!/bin/sh
-# Runs the scripted host session from a build (build/default unless given), offscreen, and copies the
-# pictures the README shows into docs/screenshots/ as host-*.png (the method editors' tabs as
-# host-editor-*.png):
+# Runs the scripted host session from a build (build/default unless given), offscreen on a 1280 x 800
+# screen, and copies the pictures the README shows into docs/screenshots/ as host-*.png (the method
+# editors' tabs, inside the main window, as host-editor-*.png):
 #   scripts/make-demo-screenshots.sh [BUILD_DIR]
 set -eu
 
@@ -16,9 +16,15 @@ if [ ! -x "$host" ]; then
 fi
 session=$(mktemp -d)
 trap 'rm -rf "$session"' EXIT
-QT_QPA_PLATFORM=offscreen "$host" --demo --demo-dir "$session"
+# The offscreen platform's screen, of the size given.
+screen() {
+    printf '{ "screens": [ { "name": "demo", "x": 0, "y": 0, "width": %s, "height": %s, "logicalDpi": 96 } ] }\n' \
+        "$1" "$2" >"$3/screen.json"
+    echo "offscreen:configfile=$3/screen.json"
+}
+QT_QPA_PLATFORM=$(screen 1280 800 "$session") "$host" --demo --demo-dir "$session"
 mkdir -p "$out"
-for picture in 01-start 04-flow-on 05-inject-dialog 06-running 07-leak 07-leak-message \
+for picture in 01-start 01-diagnostics 01-help-contents 04-flow-on 05-inject-dialog 06-running 07-leak 07-leak-message \
     08-stop-confirmation 09-communication-loss 10-recovered \
     editor-pump-initial-conditions editor-pump-gradient editor-pump-initial-events \
     editor-pump-timed-events editor-pump-chart-recording editor-pump-method-type \

@@ -318,10 +318,13 @@ BOOL CCorvanMirelStatusDialogBar::OnEraseBkgnd(CDC*) {
     return TRUE;
 }
 
-void CCorvanMirelStatusDialogBar::ExplainOnRequest(int stateWord, const CString& text) {
+void CCorvanMirelStatusDialogBar::ExplainOnRequest(int stateWord, const CString& text) const {
     if (stateWord != LampStateWord::fault)
         return;
-    ::MessageBox(nullptr, text.IsEmpty() ? LampStateWord::noInformation : text.GetString(), "Orvantis",
+    // Over the frame the bar is docked in, where the lamp was clicked.
+    const CWnd* frame = GetTopLevelParent();
+    ::MessageBox(frame != nullptr ? frame->GetSafeHwnd() : nullptr,
+                 text.IsEmpty() ? LampStateWord::noInformation : text.GetString(), "Orvantis",
                  MB_OK | MB_ICONEXCLAMATION);
 }
 

@@ -65,7 +65,7 @@ private:
     void CreateStaticImage(CStaticImage& picture, UINT placeholderId, UINT bitmapId, UINT captionId,
                            COLORREF background, BOOL withCursor, BOOL last);
     const CString* TextOfField(int controlId) const;
-    static void ExplainOnRequest(int stateWord, const CString& text);
+    void ExplainOnRequest(int stateWord, const CString& text) const;
 
     float m_fRunTime = 0.0f;
     float m_fFlow = 0.0f;

@@ -50,27 +50,10 @@ bool Append(HelpTopic& topic, std::string_view line) {
     return true;
 }
 
-} // namespace
-
-std::optional<HelpTopic> HelpTopics::Read(const std::string& path, std::uintptr_t number,
-                                          std::string& error) {
-    std::string content;
-    std::string reason;
-    // Opened once, without waiting, and only as a regular file: whatever is at the path may change.
-    if (!RegularFileReader::Read(path, MaxFileSize, content, reason)) {
-        error = "no help file to read: " + reason;
-        return std::nullopt;
-    }
-    std::optional<HelpTopic> found = Find(content, number);
-    if (!found)
-        error = "no topic " + std::to_string(number) + " in " + path;
-    return found;
-}
-
-std::optional<HelpTopic> HelpTopics::Find(std::string_view content, std::uintptr_t number) {
-    std::optional<HelpTopic> found;
-    bool full = false;
-    for (std::string_view rest = content; !rest.empty() && !full;) {
+// Hands each line of the content, without its line end, to `take` until that answers false; comment
+// lines are left out.
+template <class Take> void ForEachLine(std::string_view content, Take take) {
+    for (std::string_view rest = content; !rest.empty();) {
         const std::size_t lineEnd = std::min(rest.find('\n'), rest.size());
         std::string_view line = rest.substr(0, lineEnd);
         rest.remove_prefix(std::min(lineEnd + 1, rest.size()));
@@ -78,21 +61,74 @@ std::optional<HelpTopic> HelpTopics::Find(std::string_view content, std::uintptr
             line.remove_suffix(1);
         if (!line.empty() && line.front() == ';')
             continue;
+        if (!take(line))
+            return;
+    }
+}
+
+std::optional<std::string> ReadFile(const std::string& path, std::string& error) {
+    std::string content;
+    std::string reason;
+    // Opened once, without waiting, and only as a regular file: whatever is at the path may change.
+    if (!RegularFileReader::Read(path, HelpTopics::MaxFileSize, content, reason)) {
+        error = "no help file to read: " + reason;
+        return std::nullopt;
+    }
+    return content;
+}
+
+} // namespace
+
+std::optional<HelpTopic> HelpTopics::Read(const std::string& path, std::uintptr_t number,
+                                          std::string& error) {
+    const std::optional<std::string> content = ReadFile(path, error);
+    if (!content)
+        return std::nullopt;
+    std::optional<HelpTopic> found = Find(*content, number);
+    if (!found)
+        error = "no topic " + std::to_string(number) + " in " + path;
+    return found;
+}
+
+std::optional<HelpTopic> HelpTopics::Find(std::string_view content, std::uintptr_t number) {
+    std::optional<HelpTopic> found;
+    ForEachLine(content, [&](std::string_view line) {
         if (std::optional<HelpTopic> heading = TopicHeading(line)) {
             if (found)
-                break;
+                return false;
             if (heading->number == number)
                 found = std::move(heading);
-            continue;
+            return true;
         }
-        if (found)
-            full = !Append(*found, line);
-    }
+        return !found || Append(*found, line);
+    });
     if (!found)
         return std::nullopt;
     while (found->text.size() > 1 && found->text.ends_with("\n\n"))
         found->text.pop_back();
     return found;
+}
+
+std::vector<HelpTopic> HelpTopics::Contents(std::string_view content) {
+    std::vector<HelpTopic> topics;
+    ForEachLine(content, [&](std::string_view line) {
+        std::optional<HelpTopic> heading = TopicHeading(line);
+        const bool known = heading && std::ranges::any_of(topics, [&](const HelpTopic& topic) {
+                               return topic.number == heading->number;
+                           });
+        if (heading && !known)
+            topics.push_back(std::move(*heading));
+        return topics.size() < MaxContents;
+    });
+    return topics;
+}
+
+std::vector<HelpTopic> HelpTopics::ReadContents(const std::string& path, std::string& error) {
+    const std::optional<std::string> content = ReadFile(path, error);
+    std::vector<HelpTopic> topics = content ? Contents(*content) : std::vector<HelpTopic>{};
+    if (content && topics.empty())
+        error = "no topics in " + path;
+    return topics;
 }
 
 std::string HelpTopics::Locate(const std::string& fileName, const std::string& modulePath) {

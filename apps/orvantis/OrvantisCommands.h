@@ -14,6 +14,8 @@ inline constexpr UINT FilePrint = 57607;
 inline constexpr UINT AppExit = 57665;
 inline constexpr UINT HelpContents = 57670;
 inline constexpr UINT UserConfiguration = 49425;
+// The module's Tools > Diagnostics: the module asks the kernel, the host shows its diagnostics pane.
+inline constexpr UINT ToolsDiagnostics = 49426;
 // The open method's audit trail.
 inline constexpr UINT ShowAuditTrail = 32860;
 
@@ -27,5 +29,8 @@ inline constexpr UINT ViewLiveTrend = 32820;
 inline constexpr UINT GradientPreview = 32840;
 inline constexpr UINT MethodWatchTimer = 40;
 inline constexpr UINT MethodWatchPeriod = 1000;
+// The diagnostics pane is read afresh while it is in front.
+inline constexpr UINT DiagnosticsTimer = 41;
+inline constexpr UINT DiagnosticsPeriod = 1000;
 
 } // namespace OrvantisCommands

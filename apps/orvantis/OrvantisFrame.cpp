@@ -4,6 +4,8 @@
 #include "apps/orvantis/OrvantisCommands.h"
 #include "apps/orvantis/audit/AuditTrailWindow.h"
 #include "apps/orvantis/audit/MethodSaveAudit.h"
+#include "apps/orvantis/diagnostics/DiagnosticsPane.h"
+#include "apps/orvantis/layout/WindowPlacementStore.h"
 #include "apps/orvantis/preview/MethodFollower.h"
 #include "apps/orvantis/trend/TrendEventPlan.h"
 #include "apps/preview/MethodReportPages.h"
@@ -11,23 +13,32 @@
 #include "host/framework/CGenericDoc.h"
 #include "host/framework/CGenericPrint.h"
 #include "host/inlet/InletKernelMessages.h"
+#include "platform/controls/ControlMessages.h"
 #include "platform/frames/CDialogBar.h"
 #include "platform/frames/CFrameWnd.h"
 #include "platform/frames/CView.h"
 #include "platform/frames/FrameConstants.h"
 #include "platform/system/HelpViewer.h"
+#include "platform/window/CWindowSession.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WindowApi.h"
 
+#include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace {
 
 constexpr const char* kToolBarName = "DefToolBar3";
 constexpr const char* kHelpFile = "Inlets.HLP";
-constexpr int kEditorWidth = 660;
-constexpr int kEditorHeight = 420;
-constexpr int kEditorGap = 20;
+constexpr int kGap = 20;
+constexpr UINT kPaneTabsId = 0xE8F0;
+// The editors' panes, after the status view's AFX_IDW_PANE_FIRST.
+constexpr UINT kFirstEditorPaneId = 0xE901;
+constexpr UINT kDiagnosticsPaneId = 0xE910;
+const CRect kFirstPlace(0, 0, 1180, 760);
+constexpr const char* kStatusTab = "LC Status";
+constexpr const char* kDiagnosticsTab = "Diagnostics";
 
 void AppendPopup(CMenu& bar, const char* caption, const std::vector<std::pair<UINT, const char*>>& items) {
     CMenu popup;
@@ -59,6 +70,7 @@ const MessageTable& OrvantisFrame::GetThisMessageMap() {
             On<WM_TIMER>(&OrvantisFrame::OnTimer),
             On<WM_CLOSE>(&OrvantisFrame::OnClose),
             On<WM_DESTROY>(&OrvantisFrame::OnDestroy),
+            OnNotify(TCN_SELCHANGE, kPaneTabsId, &OrvantisFrame::OnPaneTabChanged),
         }};
     return table;
 }
@@ -87,7 +99,7 @@ bool OrvantisFrame::Build(std::string& error) {
         error = std::string("the module has no status view (") + ModuleObjects::StatusViewClass + ")";
         return false;
     }
-    if (!Create(nullptr, "Orvantis", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 1180, 760))) {
+    if (!Create(nullptr, "Orvantis", WS_OVERLAPPEDWINDOW | WS_VISIBLE, StartPlace())) {
         error = "the main window could not be made";
         return false;
     }
@@ -105,7 +117,10 @@ bool OrvantisFrame::Build(std::string& error) {
         error = "the status view could not be made";
         return false;
     }
+    CreatePaneTabs();
     OpenEditors();
+    if (const std::optional<int> pane = WindowPlacementStore::ReadPane(PlacementName, m_paneTabs.Count()))
+        m_paneTabs.Select(*pane);
     AddCommandMenus();
     AppendHelpMenu();
     OpenLiveTrend();
@@ -218,19 +233,17 @@ std::unique_ptr<CGenericDoc> OrvantisFrame::MakeMethodDocument() {
 BOOL OrvantisFrame::ShowDocument(std::unique_ptr<CGenericDoc> document) {
     if (!SwitchView(nullptr, document.get(), 0))
         return FALSE;
-    CloseEditors();
+    // The new document's editors take the old ones' tabs: the tab in front stays in front.
+    const std::vector<EditorPane> previous = std::exchange(m_editors, {});
+    DestroyEditors(previous);
     m_document = std::move(document);
-    OpenEditors();
+    OpenEditors(previous);
     FollowMethodFile();
     return TRUE;
 }
 
-void OrvantisFrame::OpenEditors() {
-    // Beside the main window, never over it: a click meant for the main window stays its own.
-    CRect place;
-    GetWindowRect(&place);
-    int top = place.top;
-    const int left = place.right + kEditorGap;
+void OrvantisFrame::OpenEditors(const std::vector<EditorPane>& previous) {
+    UINT id = kFirstEditorPaneId;
     for (const char* kind : {PumpEditor, AutosamplerEditor}) {
         CGenericPropertyView* view = ModuleObjects::MakeEditorView(kind);
         if (view == nullptr) {
@@ -238,17 +251,20 @@ void OrvantisFrame::OpenEditors() {
                               ModuleObjects::EditorViewClass + ")");
             return;
         }
-        auto* frame = new CFrameWnd;
-        frame->Create(nullptr, EditorTitle(*view).GetString(), WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                      CRect(left, top, left + kEditorWidth, top + kEditorHeight));
-        view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, kEditorWidth, kEditorHeight), frame,
-                     AFX_IDW_PANE_FIRST);
+        view->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 0, 0), this, id++);
         m_document->AddView(view);
-        frame->SetActiveView(view);
-        frame->InitialUpdateFrame(m_document.get(), TRUE);
-        m_editors.push_back({kind, frame->GetSafeHwnd(), view});
-        top += kEditorHeight + kEditorGap;
+        view->OnInitialUpdate();
+        const auto before = std::ranges::find_if(
+            previous, [kind](const EditorPane& editor) { return std::string_view(editor.kind) == kind; });
+        if (before == previous.end() || !m_paneTabs.Replace(before->window, *view))
+            m_paneTabs.Add(*view, EditorTitle(*view));
+        m_paneTabs.SetCaption(view->GetSafeHwnd(), EditorTitle(*view));
+        m_editors.push_back({kind, view->GetSafeHwnd(), view});
     }
+    // An editor the module no longer makes leaves no tab behind.
+    for (const EditorPane& editor : previous)
+        m_paneTabs.Remove(editor.window);
+    RecalcLayout();
 }
 
 CString OrvantisFrame::EditorTitle(const CGenericPropertyView& view) const {
@@ -256,26 +272,93 @@ CString OrvantisFrame::EditorTitle(const CGenericPropertyView& view) const {
 }
 
 void OrvantisFrame::TitleEditors() {
-    for (const EditorFrame& editor : m_editors) {
-        if (::IsWindow(editor.frame))
-            ::SetWindowText(editor.frame, EditorTitle(*editor.view).GetString());
-    }
+    for (const EditorPane& editor : m_editors)
+        m_paneTabs.SetCaption(editor.window, EditorTitle(*editor.view));
 }
 
 void OrvantisFrame::CloseEditors() {
-    for (const EditorFrame& editor : m_editors) {
-        if (::IsWindow(editor.frame))
-            ::DestroyWindow(editor.frame);
+    for (const EditorPane& editor : m_editors)
+        m_paneTabs.Remove(editor.window);
+    DestroyEditors(std::exchange(m_editors, {}));
+}
+
+void OrvantisFrame::DestroyEditors(const std::vector<EditorPane>& editors) {
+    for (const EditorPane& editor : editors) {
+        if (::IsWindow(editor.window))
+            ::DestroyWindow(editor.window);
     }
-    m_editors.clear();
 }
 
 CGenericPropertyView* OrvantisFrame::EditorView(const char* kind) const {
-    for (const EditorFrame& editor : m_editors) {
-        if (std::string_view(editor.kind) == kind && ::IsWindow(editor.frame))
+    for (const EditorPane& editor : m_editors) {
+        if (std::string_view(editor.kind) == kind && ::IsWindow(editor.window))
             return editor.view;
     }
     return nullptr;
+}
+
+CRect OrvantisFrame::StartPlace() {
+    return WindowPlacementStore::ReadPlace(PlacementName, CWindowSession::Current().ScreenArea())
+        .value_or(kFirstPlace);
+}
+
+void OrvantisFrame::CreatePaneTabs() {
+    if (!m_paneTabs.Create(this, kPaneTabsId)) {
+        m_notes.push_back("no tabs for the views: the status view alone is shown");
+        return;
+    }
+    if (CView* status = GetActiveView())
+        m_paneTabs.Add(*status, kStatusTab);
+    RecalcLayout();
+}
+
+void OrvantisFrame::PlaceViewArea(const CRect& area) {
+    if (m_paneTabs.IsCreated())
+        m_paneTabs.Layout(area);
+    else
+        CGenericFrame::PlaceViewArea(area);
+}
+
+void OrvantisFrame::OnPaneTabChanged(NMHDR*, LRESULT* result) {
+    m_paneTabs.OnTabChanged();
+    *result = 0;
+}
+
+// The module's command runs first (it asks the kernel); the host then shows what it knows.
+BOOL OrvantisFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
+    const BOOL handled = CGenericFrame::OnCommand(wParam, lParam);
+    if (LOWORD(wParam) == OrvantisCommands::ToolsDiagnostics && HIWORD(wParam) == 0)
+        ShowDiagnostics();
+    return handled;
+}
+
+HWND OrvantisFrame::DiagnosticsList() const {
+    return m_diagnostics != nullptr ? m_diagnostics->List().GetSafeHwnd() : nullptr;
+}
+
+void OrvantisFrame::ShowDiagnostics() {
+    if (m_diagnostics == nullptr) {
+        auto pane = std::make_unique<DiagnosticsPane>();
+        if (!m_paneTabs.IsCreated() || !pane->Create(this, kDiagnosticsPaneId))
+            return;
+        m_paneTabs.Add(pane->List(), kDiagnosticsTab);
+        m_diagnostics = std::move(pane);
+        SetTimer(OrvantisCommands::DiagnosticsTimer, OrvantisCommands::DiagnosticsPeriod, nullptr);
+    }
+    RefreshDiagnostics();
+    m_paneTabs.Select(m_paneTabs.Find(DiagnosticsList()));
+}
+
+void OrvantisFrame::RefreshDiagnostics() {
+    if (m_diagnostics != nullptr && m_diagnosticsSource)
+        m_diagnostics->Show(m_diagnosticsSource());
+}
+
+void OrvantisFrame::RememberPlacement() {
+    CRect place;
+    GetWindowRect(&place);
+    WindowPlacementStore::WritePlace(PlacementName, place);
+    WindowPlacementStore::WritePane(PlacementName, m_paneTabs.Selected());
 }
 
 BOOL OrvantisFrame::OpenMethod(const CString& path) {
@@ -288,8 +371,10 @@ BOOL OrvantisFrame::OpenMethod(const CString& path) {
 }
 
 BOOL OrvantisFrame::SwitchView(const CRuntimeClass* viewClass, CDocument* document, UINT viewId) {
+    const HWND old = GetActiveView() != nullptr ? GetActiveView()->GetSafeHwnd() : nullptr;
     if (!CGenericFrame::SwitchView(viewClass, document, viewId))
         return FALSE;
+    m_paneTabs.Replace(old, *GetActiveView());
     AnnounceStatusWindow();
     return TRUE;
 }
@@ -313,6 +398,8 @@ void OrvantisFrame::OnTimer(UINT_PTR id) {
         KillTimer(OrvantisCommands::KernelSearchTimer);
     if (id == OrvantisCommands::MethodWatchTimer)
         FollowMethodFile();
+    if (id == OrvantisCommands::DiagnosticsTimer && ShownPane() == DiagnosticsList())
+        RefreshDiagnostics();
 }
 
 void OrvantisFrame::SetMethodFollower(MethodFollower* follower) {
@@ -339,11 +426,10 @@ void OrvantisFrame::FollowMethodFile() {
 void OrvantisFrame::OnGradientPreview() {
     if (m_follower == nullptr || m_document == nullptr)
         return;
-    // Right of the method editors.
+    // Right of the main window, where the screen has room; kept on the screen where it has not.
     CRect place;
     GetWindowRect(&place);
-    m_follower->ShowMethod(m_document->GetPathName().GetStdString(),
-                           place.right + kEditorGap + kEditorWidth + kEditorGap, place.top);
+    m_follower->ShowMethod(m_document->GetPathName().GetStdString(), place.right + kGap, place.top);
 }
 
 bool OrvantisFrame::MayDropDocument() {
@@ -406,11 +492,11 @@ void OrvantisFrame::OnShowAuditTrail() {
     }
     if (::IsWindow(m_auditWindow))
         ::DestroyWindow(m_auditWindow);
-    // Below the main window, like the editors beside it, never over it.
+    // Below the main window where the screen has room, never off the screen.
     CRect place;
     GetWindowRect(&place);
-    const AuditTrailWindow* window = AuditTrailWindow::Open(m_document->GetPathName().GetStdString(),
-                                                            place.left, place.bottom + kEditorGap);
+    const AuditTrailWindow* window =
+        AuditTrailWindow::Open(m_document->GetPathName().GetStdString(), place.left, place.bottom + kGap);
     m_auditWindow = window == nullptr ? nullptr : window->GetSafeHwnd();
 }
 
@@ -433,6 +519,7 @@ void OrvantisFrame::OnViewLiveTrend() {
 }
 
 void OrvantisFrame::OnDestroy() {
+    RememberPlacement();
     CloseEditors();
     if (::IsWindow(m_auditWindow))
         ::DestroyWindow(m_auditWindow);

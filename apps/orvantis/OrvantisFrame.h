@@ -2,10 +2,12 @@
 // The host's main frame: a menu bar (File, Configure, the module's command menus, Help), the toolbar
 // "DefToolBar3" with the module's button set, the module's status dialog bar docked beside the view,
 // and the module's status view on the open method document, with the module's pump and autosampler
-// method editors over the same document, each in a frame of its own. It tells the inlet kernel which window
-// takes the status reports, and again whenever that view is replaced.
+// method editors over the same document, all three under tabs in the one main window. Its place and
+// the tab shown are remembered from one run to the next. It tells the inlet kernel which window takes
+// the status reports, and again whenever that view is replaced.
 
 #include "apps/audit/AuditTrailWriter.h"
+#include "apps/orvantis/diagnostics/DiagnosticsFact.h"
 #include "apps/orvantis/eventlog/HostEventLog.h"
 #include "apps/orvantis/preview/MethodFileWatch.h"
 #include "apps/orvantis/reports/StatusReportHook.h"
@@ -13,6 +15,7 @@
 #include "host/framework/CGenericFrame.h"
 #include "host/framework/CGenericPropertyView.h"
 #include "platform/frames/CDialogBar.h"
+#include "platform/frames/CPaneTabs.h"
 
 #include <functional>
 #include <memory>
@@ -20,6 +23,7 @@
 #include <string>
 #include <vector>
 
+class DiagnosticsPane;
 class MethodFollower;
 
 class OrvantisFrame : public CGenericFrame {
@@ -60,6 +64,22 @@ public:
     static constexpr const char* PumpEditor = "PUMP";
     static constexpr const char* AutosamplerEditor = "AUTOSAMPLER";
     CGenericPropertyView* EditorView(const char* kind) const;
+    // The tabs over the status view and the editors, and the name the main window's place is
+    // remembered under.
+    HWND PaneTabs() const { return m_paneTabs.IsCreated() ? m_paneTabs.TabControl().GetSafeHwnd() : nullptr; }
+    HWND ShownPane() const { return m_paneTabs.PaneAt(m_paneTabs.Selected()); }
+    // The tab of a pane (the status view, an editor), -1 for none.
+    int PaneTab(HWND pane) const { return m_paneTabs.Find(pane); }
+    static constexpr const char* PlacementName = "Main";
+    // What the diagnostics pane shows, read whenever it is shown and while it is in front.
+    using DiagnosticsSource = std::function<DiagnosticsFacts()>;
+    void SetDiagnosticsSource(DiagnosticsSource source) { m_diagnosticsSource = std::move(source); }
+    // The diagnostics pane's list, or null before Tools > Diagnostics was first chosen.
+    HWND DiagnosticsList() const;
+    using CGenericFrame::OnCommand;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // Where the main window opens: where it was last, when that is on the screen.
+    static CRect StartPlace();
 
     BOOL SwitchView(const CRuntimeClass* viewClass, CDocument* document, UINT viewId) override;
     // Names the window that takes the status reports to the inlet kernel's window; false when there
@@ -91,6 +111,8 @@ protected:
     void OnViewLiveTrend();
     void OnTimer(UINT_PTR id);
     void OnDestroy();
+    void PlaceViewArea(const CRect& area) override;
+    void OnPaneTabChanged(NMHDR* header, LRESULT* result);
 
 private:
     void BuildMenuBar();
@@ -106,21 +128,32 @@ private:
     bool MayDropDocument();
     // Shows `document` in the status view and makes it the frame's document.
     BOOL ShowDocument(std::unique_ptr<CGenericDoc> document);
-    // The editors' frames over the open document; closed before the document goes.
-    void OpenEditors();
+    // The status view and the editors under tabs; the tab shown last is shown again.
+    void CreatePaneTabs();
+    void RememberPlacement();
+    // Tools > Diagnostics: the pane made on first use, filled and brought to the front.
+    void ShowDiagnostics();
+    void RefreshDiagnostics();
+    struct EditorPane {
+        const char* kind;
+        HWND window;
+        CGenericPropertyView* view;
+    };
+    // The editors over the open document, under tabs beside the status view's, each under the tab of
+    // the `previous` editor of its kind; closed before the document goes.
+    void OpenEditors(const std::vector<EditorPane>& previous = {});
     void CloseEditors();
-    // "<editor> - <document title>", kept when the document is saved under another name.
+    static void DestroyEditors(const std::vector<EditorPane>& editors);
+    // "<editor> - <document title>", the editor's tab, kept when the document is saved under another name.
     CString EditorTitle(const CGenericPropertyView& view) const;
     void TitleEditors();
     // Tells the follower when the document's file is another one or has changed on disk.
     void FollowMethodFile();
 
-    struct EditorFrame {
-        const char* kind;
-        HWND frame;
-        CGenericPropertyView* view;
-    };
-    std::vector<EditorFrame> m_editors;
+    std::vector<EditorPane> m_editors;
+    CPaneTabs m_paneTabs;
+    std::unique_ptr<DiagnosticsPane> m_diagnostics;
+    DiagnosticsSource m_diagnosticsSource;
 
     std::unique_ptr<CGenericDoc> m_document;
     // The frame keeps its bars; the bar's window goes with the frame's.

@@ -2,6 +2,7 @@
 
 #include "apps/orvantis/OrvantisFrame.h"
 #include "apps/orvantis/StopSignals.h"
+#include "apps/orvantis/diagnostics/HostDiagnostics.h"
 #include "apps/orvantis/eventlog/EventLogStore.h"
 #include "apps/orvantis/publisher/StatusPublishing.h"
 #include "apps/orvantis/watchdog/KernelWatch.h"
@@ -53,6 +54,8 @@ int OrvantisRun::Run(const ScriptedSession& scripted) {
     frame->SetMethodFollower(&m_gradientPreview);
     if (!WatchKernel(*frame))
         return OrvantisOptions::Failure;
+    frame->SetDiagnosticsSource(
+        [this] { return HostDiagnostics(m_options.modulePath, m_watch.get()).Collect(); });
     if (m_options.demo)
         return scripted({m_presentation, *frame, m_kernel, m_clock, *m_watch});
     return RunForAPerson(*frame);

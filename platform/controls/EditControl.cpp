@@ -7,9 +7,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace {
 constexpr int kMargin = 2;
+
+EditControl::CharacterLocator& Locator() {
+    static EditControl::CharacterLocator locator;
+    return locator;
+}
 } // namespace
 
 const MessageTable& EditControl::GetThisMessageMap() {
@@ -38,7 +44,16 @@ const MessageTable& EditControl::GetThisMessageMap() {
     return table;
 }
 
-int EditControl::PositionAt(int x) const {
+EditControl::CharacterLocator EditControl::SetCharacterLocator(CharacterLocator locator) {
+    return std::exchange(Locator(), std::move(locator));
+}
+
+int EditControl::PositionAt(CPoint point) const {
+    const std::optional<int> located = Locator() ? Locator()(m_hWnd, point) : std::nullopt;
+    return located ? std::clamp(*located, 0, m_buffer.Length()) : EstimatedPositionAt(point.x);
+}
+
+int EditControl::EstimatedPositionAt(int x) const {
     CRect client;
     GetClientRect(&client);
     const int textWidth = m_buffer.Length() * DialogUnits::baseUnitX;
@@ -135,22 +150,25 @@ void EditControl::OnKeyDown(UINT key, UINT, UINT) {
 }
 
 // The pointer keeps selecting while the button is held, wherever it goes.
-void EditControl::OnLButtonDown(UINT, CPoint point) {
+// With Shift held the click extends the selection from where it was anchored.
+void EditControl::OnLButtonDown(UINT flags, CPoint point) {
     SetFocus();
     SetCapture();
-    ShowSelectionChange(m_buffer.PlaceCaret(PositionAt(point.x)));
+    const int position = PositionAt(point);
+    ShowSelectionChange((flags & MK_SHIFT) != 0 ? m_buffer.ExtendSelection(position)
+                                                : m_buffer.PlaceCaret(position));
 }
 
 // The word stays selected until the button is up: no drag after a double-click.
 void EditControl::OnLButtonDblClk(UINT, CPoint point) {
     SetFocus();
     EndDragSelection();
-    ShowSelectionChange(m_buffer.SelectWordAt(PositionAt(point.x)));
+    ShowSelectionChange(m_buffer.SelectWordAt(PositionAt(point)));
 }
 
 void EditControl::OnMouseMove(UINT flags, CPoint point) {
     if ((flags & MK_LBUTTON) != 0 && ::GetCapture() == m_hWnd)
-        ShowSelectionChange(m_buffer.ExtendSelection(PositionAt(point.x)));
+        ShowSelectionChange(m_buffer.ExtendSelection(PositionAt(point)));
 }
 
 void EditControl::OnLButtonUp(UINT, CPoint) {

@@ -9,6 +9,9 @@
 #include "platform/controls/EditBuffer.h"
 #include "platform/controls/StandardControl.h"
 
+#include <functional>
+#include <optional>
+
 class EditControl : public StandardControl<CEdit> {
 public:
     static const MessageTable& GetThisMessageMap();
@@ -17,8 +20,15 @@ public:
     const EditBuffer& Buffer() const { return m_buffer; }
     bool IsReadOnly() const { return HasStyle(ES_READONLY); }
     bool IsModified() const { return m_modified; }
-    // The character position a click at client x falls on.
-    int PositionAt(int x) const;
+    // The character position a click at the client point falls on: where the presentation drew the
+    // characters when it tells, else at the classic face's base unit per character.
+    int PositionAt(CPoint point) const;
+
+    // The presentation's answer to where a client point of an edit falls in its text; nothing when it
+    // draws no such edit.
+    using CharacterLocator = std::function<std::optional<int>(HWND edit, CPoint client)>;
+    // Installs the locator for every edit and answers the one installed before.
+    static CharacterLocator SetCharacterLocator(CharacterLocator locator);
 
 private:
     int OnCreate(LPCREATESTRUCT create);
@@ -45,6 +55,7 @@ private:
     void Apply(const EditBuffer::Change& change, bool byPerson);
     void ShowSelectionChange(bool changed);
     void EndDragSelection();
+    int EstimatedPositionAt(int x) const;
     bool Accepts(char ch) const;
     char Converted(char ch) const;
 

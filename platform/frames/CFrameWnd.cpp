@@ -344,10 +344,14 @@ void CFrameWnd::RecalcLayout(BOOL) {
                 PlaceBar(*bar, side, free);
         }
     }
+    PlaceViewArea(free);
+}
+
+void CFrameWnd::PlaceViewArea(const CRect& area) {
     CWnd* pane =
         m_pActiveView != nullptr ? static_cast<CWnd*>(m_pActiveView) : GetDlgItem(AFX_IDW_PANE_FIRST);
     if (pane != nullptr)
-        pane->MoveWindow(&free);
+        pane->MoveWindow(&area);
 }
 
 void CFrameWnd::SetMessageText(LPCTSTR text) {

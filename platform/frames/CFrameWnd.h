@@ -94,6 +94,9 @@ public:
     CControlBar* GetControlBar(UINT id) const;
     std::vector<CControlBar*> GetControlBars() const;
     virtual void RecalcLayout(BOOL notify = TRUE);
+    // Places the view (or the pane with AFX_IDW_PANE_FIRST) in what the bars left; a frame with panes
+    // of its own (tabs, say) lays them out there instead.
+    virtual void PlaceViewArea(const CRect& area);
 
     // Status text: a text, or the prompt of a command (its string table entry before the line
     // feed). AFX_IDS_IDLEMESSAGE gives the idle text, "Ready" unless the string table says otherwise.

@@ -26,6 +26,16 @@ std::vector<int> ButtonsOf(UINT flags) {
     }
 }
 
+// The window a person is working in: the top-level window of the focus (a dialog, say), else the
+// application's main window.
+HWND SafeOwner() {
+    if (const CWnd* focus = CWnd::FromHandle(CWindowSession::Current().GetFocus()))
+        if (const CWnd* top = focus->GetTopLevelParent())
+            return top->GetSafeHwnd();
+    const CWnd* main = CWnd::MainWindow();
+    return main != nullptr ? main->GetSafeHwnd() : nullptr;
+}
+
 } // namespace
 
 int MessageBoxButtons::DefaultAnswer(UINT flags) {
@@ -60,9 +70,7 @@ int MessageBox(HWND owner, LPCTSTR text, LPCTSTR caption, UINT flags) {
 }
 
 int AfxMessageBox(LPCTSTR text, UINT flags, UINT) {
-    // As the framework's own boxes do: over the application's main window, not loose on the screen.
-    const CWnd* main = CWnd::MainWindow();
-    return AfxMessageBoxOver(main != nullptr ? main->GetSafeHwnd() : nullptr, text, flags);
+    return AfxMessageBoxOver(SafeOwner(), text, flags);
 }
 
 int AfxMessageBoxOver(HWND owner, LPCTSTR text, UINT flags) {

@@ -36,7 +36,8 @@ inline constexpr int IDYES = 6;
 inline constexpr int IDNO = 7;
 
 int MessageBox(HWND owner, LPCTSTR text, LPCTSTR caption, UINT flags);
-// Captioned with the application's title, over the application's main window while there is one.
+// Captioned with the application's title, over the window the person works in (the top-level window
+// of the focus, else the main window).
 int AfxMessageBox(LPCTSTR text, UINT flags = MB_OK, UINT helpId = 0);
 // The same, shown over the window it is about (`owner`, null for none).
 int AfxMessageBoxOver(HWND owner, LPCTSTR text, UINT flags = MB_OK);

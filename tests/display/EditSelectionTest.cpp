@@ -5,7 +5,6 @@
 #include "ShowcaseFixture.h"
 #include "data/display_ids.h"
 #include "platform/controls/EditControl.h"
-#include "platform/gdi/DialogUnits.h"
 
 #include <QImage>
 #include <QLineEdit>
@@ -34,7 +33,7 @@ void PrintTo(const SelectionCase& row, std::ostream* out) {
 
 const std::string typedName = "Flow rate";
 
-class EditSelectionTest : public ShowcaseFixture, public ::testing::WithParamInterface<SelectionCase> {
+class EditSelectionTest : public ShowcaseFixture {
 public:
     EditSelectionTest() { QTest::keyClicks(&Name(), QString::fromStdString(typedName)); }
 
@@ -42,9 +41,23 @@ public:
     const EditBuffer& Buffer() const {
         return ControlBehaviour<EditControl>(dialog.Item(IDC_NAME))->Buffer();
     }
-    // Where the edit has the caret before the character at `position`.
+    // Where the line edit draws the caret before the character at `position`, in its own font.
     QPoint Before(int position) const {
-        return QPoint(2 + position * DialogUnits::baseUnitX, Name().height() / 2);
+        int first = -1;
+        int last = -1;
+        const int middle = Name().height() / 2;
+        for (int x = 0; x < Name().width(); ++x) {
+            if (Name().cursorPositionAt(QPoint(x, middle)) != position)
+                continue;
+            first = first < 0 ? x : first;
+            last = x;
+        }
+        return QPoint((first + last) / 2, middle);
+    }
+    void Retype(const std::string& text) {
+        KeyOn(Name(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(&Name(), QString::fromStdString(text));
+        presentation->Synchronize();
     }
 
     void Keys(std::initializer_list<std::pair<Qt::Key, Qt::KeyboardModifiers>> strokes) {
@@ -80,7 +93,10 @@ public:
     }
 };
 
-TEST_P(EditSelectionTest, SelectsInThePlatformEditShowsTheSelectionAndTypingReplacesIt) {
+class EditSelectionWaysTest : public EditSelectionTest,
+                              public ::testing::WithParamInterface<SelectionCase> {};
+
+TEST_P(EditSelectionWaysTest, SelectsInThePlatformEditShowsTheSelectionAndTypingReplacesIt) {
     const SelectionCase& row = GetParam();
     row.act(*this);
     presentation->Synchronize();
@@ -98,10 +114,30 @@ TEST_P(EditSelectionTest, SelectsInThePlatformEditShowsTheSelectionAndTypingRepl
     EXPECT_EQ(Name().text().toStdString(), typed);
 }
 
+// A click lands before the character it is drawn at, whether the characters are narrow or wide,
+// and a Shift+click extends the selection from where it began.
+TEST_F(EditSelectionTest, AClickLandsWhereTheCharactersAreDrawnAndShiftClickExtends) {
+    for (const std::string text : {"illicit 1111 lilt", "WWMMWWMM", "Flow rate"}) {
+        SCOPED_TRACE(text);
+        Retype(text);
+        for (int position = 0; position <= static_cast<int>(text.size()); ++position) {
+            ClickOn(Name(), Before(position));
+            ASSERT_EQ(Buffer().SelectionStart(), position);
+            ASSERT_EQ(Buffer().SelectionEnd(), position);
+        }
+        ClickOn(Name(), Before(2));
+        QTest::mouseClick(&Name(), Qt::LeftButton, Qt::ShiftModifier, Before(6));
+        presentation->Synchronize();
+        EXPECT_EQ(Buffer().SelectionStart(), 2);
+        EXPECT_EQ(Buffer().SelectionEnd(), 6);
+        EXPECT_EQ(Name().selectedText().toStdString(), text.substr(2, 4));
+    }
+}
+
 constexpr Qt::KeyboardModifiers none{};
 
 INSTANTIATE_TEST_SUITE_P(
-    PersonsWays, EditSelectionTest,
+    PersonsWays, EditSelectionWaysTest,
     ::testing::Values(
         SelectionCase{"ShiftLeftExtendsBackwards",
                       [](EditSelectionTest& t) {

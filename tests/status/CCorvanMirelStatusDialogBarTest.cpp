@@ -236,6 +236,7 @@ TEST_F(StatusDialogBarTest, AFaultLampExplainsItselfAndOtherStatesDoNothing) {
     WindowInput::Click(bar->GetDlgItem(IDC_BAR_ERROR_LAMP)->GetSafeHwnd());
     ASSERT_EQ(session.MessageBoxes().Shown().size(), 2u);
     EXPECT_EQ(session.MessageBoxes().Shown()[1].caption, "Orvantis");
+    EXPECT_EQ(session.MessageBoxes().Shown()[1].owner, frameWindow) << "over the frame the bar is in";
 }
 
 TEST_F(StatusDialogBarTest, LampsShowTheirStateColoursAndGreyOutsideTheTable) {

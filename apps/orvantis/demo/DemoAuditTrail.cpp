@@ -6,6 +6,7 @@
 #include "apps/orvantis/demo/DemoPictures.h"
 #include "apps/orvantis/demo/DemoReport.h"
 #include "apps/orvantis/screen/MenuBarPicker.h"
+#include "apps/orvantis/screen/PanePicker.h"
 #include "apps/orvantis/screen/ScreenReader.h"
 #include "display/QtPresentation.h"
 #include "host/framework/CGenericPropertyPage.h"
@@ -28,8 +29,9 @@ void DemoAuditTrail::Run(const Parts& parts, const std::string& methodPath) {
 
 bool DemoAuditTrail::EditColumnName(const Parts& parts) {
     CGenericPropertyView* view = parts.frame.EditorView(OrvantisFrame::PumpEditor);
-    const bool shown = view != nullptr && (view->GetCurrentPageID() == 0 ||
-                                           ControlInput::ClickTab(view->GetTabControl().GetSafeHwnd(), 0));
+    const bool shown =
+        view != nullptr && PanePicker::Show(parts.frame, view->GetSafeHwnd()) &&
+        (view->GetCurrentPageID() == 0 || ControlInput::ClickTab(view->GetTabControl().GetSafeHwnd(), 0));
     const HWND page = shown && view->GetCurrentPageID() == 0 ? view->GetPage(0)->GetSafeHwnd() : nullptr;
     const HWND control = page != nullptr ? ScreenReader::FindControl(page, IDC_INITIAL_COLUMN_NAME) : nullptr;
     if (control != nullptr)

@@ -61,6 +61,19 @@ bool DemoPictures::TakeWindow(HWND window, const std::string& name) {
     return true;
 }
 
+bool DemoPictures::TakeHostWindow(const std::string& title, const std::string& name) {
+    BringUpToDate();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || window->windowTitle().toStdString() != title)
+            continue;
+        if (!window->grab().save(QString::fromStdString(PathOf(name)), "PNG"))
+            return false;
+        m_written.push_back(name);
+        return true;
+    }
+    return false;
+}
+
 bool DemoPictures::TakeMessageBox(const std::string& text, const std::string& caption, UINT flags,
                                   const std::string& name) {
     BringUpToDate();

@@ -15,6 +15,8 @@ public:
 
     // False when the picture could not be written.
     bool TakeWindow(HWND window, const std::string& name);
+    // A shown window of the host's own (not a platform window), found by its title.
+    bool TakeHostWindow(const std::string& title, const std::string& name);
     bool TakeMessageBox(const std::string& text, const std::string& caption, UINT flags,
                         const std::string& name);
     const std::vector<std::string>& Written() const { return m_written; }

@@ -11,6 +11,7 @@
 #include "apps/orvantis/demo/PreviewDemoSteps.h"
 #include "apps/orvantis/demo/TwoProcessDemo.h"
 #include "apps/orvantis/eventlog/HostEventLog.h"
+#include "apps/orvantis/screen/PanePicker.h"
 #include "apps/orvantis/screen/ScreenReader.h"
 #include "apps/orvantis/watchdog/KernelWatch.h"
 #include "display/QtPresentation.h"
@@ -45,6 +46,7 @@ namespace {
 constexpr const char* kControlMenu = "Mirel &Control";
 constexpr const char* kConfigureMenu = "C&onfigure";
 constexpr const char* kHelpMenu = "&Help";
+constexpr const char* kToolsMenu = "Mi&rel Tools";
 constexpr UINT kFlowCommand = 49411;
 
 std::string Number(double value) {
@@ -116,6 +118,8 @@ void DemoSession::AdvanceTo(double seconds) {
 }
 
 void DemoSession::Picture(const std::string& name) {
+    m_report.Check(PanePicker::Show(m_parts.frame, m_parts.frame.GetActiveView()->GetSafeHwnd()),
+                   "the status view's tab is shown");
     m_report.Check(m_pictures.TakeWindow(m_parts.frame.GetSafeHwnd(), name), "picture " + name + " written");
 }
 
@@ -243,7 +247,16 @@ void DemoSession::Start() {
     m_report.Check(m_menus.Choose(kHelpMenu, "&Contents") && HelpViewer::LastRequest() &&
                        HelpViewer::LastRequest()->file == "Inlets.HLP",
                    "Help Contents asks the help window for the module's help file");
+    m_report.Check(m_pictures.TakeHostWindow("Contents - Help", "01-help-contents.png"),
+                   "the help window lists the module's topics (picture 01-help-contents.png)");
     Picture("01-start.png");
+    if (m_menus.HasPopup(kToolsMenu)) {
+        m_report.Check(m_menus.Choose(kToolsMenu, "&Diagnostics") &&
+                           m_parts.frame.ShownPane() == m_parts.frame.DiagnosticsList(),
+                       "Tools > Diagnostics shows the host's diagnostics under a tab of the main window");
+        m_report.Check(m_pictures.TakeWindow(m_parts.frame.GetSafeHwnd(), "01-diagnostics.png"),
+                       "picture 01-diagnostics.png written");
+    }
 }
 
 void DemoSession::UserConfiguration() {
@@ -267,7 +280,8 @@ HWND DemoSession::ShowEditorTab(const char* editor, int index, const std::string
         m_report.Check(false, std::string("the ") + editor + " editor is open");
         return nullptr;
     }
-    const bool shown = (view->GetCurrentPageID() == index ||
+    const bool shown = PanePicker::Show(m_parts.frame, view->GetSafeHwnd()) &&
+                       (view->GetCurrentPageID() == index ||
                         ControlInput::ClickTab(view->GetTabControl().GetSafeHwnd(), index)) &&
                        view->GetCurrentPageID() == index;
     CGenericPropertyPage* page = shown ? view->GetPage(index) : nullptr;
@@ -549,6 +563,8 @@ void DemoSession::Recovery() {
 void DemoSession::KernelLostAndBack() {
     m_report.Step("12 the inlet kernel is killed on purpose: the host says \"" +
                   std::string(KernelWatchdog::EndedText) + "\" and starts the kernel again");
+    m_report.Check(PanePicker::Show(m_parts.frame, m_parts.frame.GetActiveView()->GetSafeHwnd()),
+                   "the status view's tab is shown");
     const int starts = m_parts.watch.Watchdog().Starts();
     m_parts.watch.Process().Kill();
     const double killedAt = Now();

@@ -1,5 +1,6 @@
 #include "apps/orvantis/preview/GradientPreviewWindow.h"
 
+#include "apps/orvantis/layout/RememberedPlace.h"
 #include "apps/preview/GradientChartView.h"
 #include "apps/preview/GradientPreview.h"
 #include "apps/preview/MethodFileReader.h"
@@ -8,17 +9,20 @@
 #include <filesystem>
 
 GradientPreviewWindow::GradientPreviewWindow()
-    : m_view(std::make_unique<GradientChartView>()) {
+    : m_view(std::make_unique<GradientChartView>())
+    , m_place(new RememberedPlace(*m_view, PlacementName)) {
     m_view->setWindowTitle(Title);
 }
 
-GradientPreviewWindow::~GradientPreviewWindow() = default;
+GradientPreviewWindow::~GradientPreviewWindow() {
+    m_place->Remember();
+}
 
 void GradientPreviewWindow::ShowMethod(const std::string& path, int left, int top) {
     Load(path);
     const bool opening = !m_view->isVisible();
     m_view->show();
-    if (opening)
+    if (opening && !m_place->Restore())
         ScreenPlacement::Place(*m_view, QPoint(left, top));
     m_view->raise();
 }

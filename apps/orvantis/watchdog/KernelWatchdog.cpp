@@ -86,6 +86,7 @@ void KernelWatchdog::Probe() {
 
 void KernelWatchdog::ReportArrived() {
     m_lastReport = ::GetTickCount();
+    m_lastArrival = m_lastReport;
 }
 
 bool KernelWatchdog::ReportedLately() const {

@@ -19,6 +19,7 @@
 #include "platform/window/CWnd.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class KernelWatchdog : public CWnd {
@@ -59,6 +60,8 @@ public:
     void Check();
     // A status report of the kernel has arrived.
     void ReportArrived();
+    // When the last status report arrived (session clock), or nothing before the first.
+    std::optional<DWORD> LastReportArrival() const { return m_lastArrival; }
 
     State GetState() const { return m_state; }
     // How many starts were tried.
@@ -95,6 +98,7 @@ private:
     // Lost because its reports stopped while it answered.
     bool m_quiet = false;
     DWORD m_lastReport = 0;
+    std::optional<DWORD> m_lastArrival;
     DWORD m_lastAsk = 0;
     int m_misses = 0;
     int m_starts = 0;

@@ -4,7 +4,11 @@
 #include "apps/orvantis/HelpTopics.h"
 
 #include "apps/orvantis/HelpTopicWindow.h"
+#include "platform/testing/TestSession.h"
 
+#include <QApplication>
+#include <QListWidget>
+#include <QTest>
 #include <atomic>
 #include <fcntl.h>
 #include <filesystem>
@@ -165,6 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(HelpFileTest, ALongTopicIsShownCutInAViewThatScrolls) {
     Write("@27 Status\n" + Repeated("a line of the topic\n", 40 * 1024));
+    TestSession session;
     HelpTopicWindow window((folder / "libCorvanMirel.so").string());
     ASSERT_TRUE(HelpViewer::ShowHelp("Inlets.HLP", HELP_CONTEXT, 27));
     EXPECT_TRUE(window.IsShown());
@@ -172,6 +177,44 @@ TEST_F(HelpFileTest, ALongTopicIsShownCutInAViewThatScrolls) {
     EXPECT_LE(shown.size(), HelpTopics::MaxTopicText + std::string_view(HelpTopics::CutNote).size() + 2);
     EXPECT_NE(shown.find(HelpTopics::CutNote), std::string::npos);
     EXPECT_TRUE(window.Scrolls());
+}
+
+// Help Contents lists the module's topics; a click on one shows its words, as a view's request does.
+TEST(HelpTopicsTest, ContentsListsTheModulesTopicsAndAClickOnOneShowsIt) {
+    HelpViewer::Reset();
+    TestSession session;
+    HelpTopicWindow window(MODULE_PATH);
+    ASSERT_TRUE(HelpViewer::ShowHelp("Inlets.HLP", HELP_FINDER, 0));
+    ASSERT_TRUE(window.IsShown());
+    EXPECT_EQ(window.Contents(),
+              (std::vector<std::string>{"LC status", "Autosampler method", "Pump method"}));
+    // The list takes the focus as the window becomes the active one; that chooses nothing.
+    QApplication::setActiveWindow(window.ContentsList().window());
+    window.ContentsList().setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(window.Text(), HelpTopicWindow::ChooseNote);
+    std::string error;
+    const std::string path = HelpTopics::Locate("Inlets.HLP", MODULE_PATH);
+    for (const auto& [row, number] : {std::pair{2, 114u}, std::pair{0, 27u}}) {
+        SCOPED_TRACE(number);
+        QListWidget& list = window.ContentsList();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
+        const std::optional<HelpTopic> topic = HelpTopics::Read(path, number, error);
+        ASSERT_TRUE(topic) << error;
+        EXPECT_EQ(window.Title(), topic->title + " - Help");
+        EXPECT_EQ(window.Text(), topic->text);
+    }
+    ASSERT_TRUE(HelpViewer::ShowHelp("Inlets.HLP", HELP_CONTEXT, 101));
+    EXPECT_EQ(window.ContentsList().currentRow(), 1) << "the topic a view opened is marked in the list";
+}
+
+TEST(HelpTopicsTest, TheContentsHoldEachTopicOnceAndNoMoreThanTheirLimit) {
+    EXPECT_EQ(HelpTopics::Contents("; a comment\n@27 Status\ntext\n@27 Again\n@x Bad\n@101 Sampler\n").size(),
+              2u);
+    std::string many;
+    for (int number = 0; number < 3000; ++number)
+        many += "@" + std::to_string(number) + " Topic\n";
+    EXPECT_EQ(HelpTopics::Contents(many).size(), HelpTopics::MaxContents);
 }
 
 TEST(HelpTopicsTest, APathIsTakenAsGivenABareNameBesideTheModule) {

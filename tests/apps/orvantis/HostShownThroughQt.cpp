@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
@@ -102,10 +103,29 @@ QWidget* HostShownThroughQt::WindowTitled(const QString& title) {
     return nullptr;
 }
 
-QWidget& HostShownThroughQt::EditorControl(const char* kind, UINT id) const {
+QWidget& HostShownThroughQt::EditorControl(const char* kind, UINT id) {
     CGenericPropertyView* editor = frame->EditorView(kind);
     EXPECT_NE(editor, nullptr) << kind;
+    EXPECT_TRUE(ClickTabOf(editor->GetSafeHwnd())) << kind;
     return WidgetOf(DialogInput::Item(*editor->GetPage(0), id));
+}
+
+bool HostShownThroughQt::ClickTabOf(HWND pane) {
+    const int tab = frame->PaneTab(pane);
+    QTabBar* bar = WidgetOf(frame->PaneTabs()).findChild<QTabBar*>();
+    if (tab < 0 || bar == nullptr)
+        return false;
+    ClickOn(*bar, bar->tabRect(tab).center());
+    ShowChanges();
+    return frame->ShownPane() == pane;
+}
+
+std::vector<std::string> HostShownThroughQt::TabCaptions() const {
+    std::vector<std::string> captions;
+    if (const QTabBar* bar = WidgetOf(frame->PaneTabs()).findChild<QTabBar*>())
+        for (int tab = 0; tab < bar->count(); ++tab)
+            captions.push_back(bar->tabText(tab).toStdString());
+    return captions;
 }
 
 QWidget& HostShownThroughQt::WidgetOf(HWND window) const {

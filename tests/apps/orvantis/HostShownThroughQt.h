@@ -44,8 +44,13 @@ protected:
 
     // A shown widget whose window title starts with `title`: a window of its own or a pane.
     static QWidget* WindowTitled(const QString& title);
-    // The widget of control `id` on the first page of the editor of that kind.
-    QWidget& EditorControl(const char* kind, UINT id) const;
+    // The widget of control `id` on the first page of the editor of that kind, the editor's tab
+    // clicked to the front first as a person does.
+    QWidget& EditorControl(const char* kind, UINT id);
+    // Clicks the tab of the main window that `pane` is under; false when it is under none.
+    bool ClickTabOf(HWND pane);
+    // The captions on the main window's tabs, in order.
+    std::vector<std::string> TabCaptions() const;
     QWidget& WidgetOf(HWND window) const;
     // Selects everything in a text field as a person does (Ctrl+A) and types `text` over it.
     void TypeOver(QWidget& field, const QString& text);

@@ -7,6 +7,7 @@
 #include "apps/inletkernel/InletKernelWindow.h"
 #include "apps/orvantis/ModuleLibrary.h"
 #include "apps/orvantis/OrvantisFrame.h"
+#include "apps/orvantis/diagnostics/HostDiagnostics.h"
 #include "apps/orvantis/screen/MenuBarPicker.h"
 #include "apps/orvantis/screen/ScreenReader.h"
 #include "apps/orvantis/watchdog/InProcessKernel.h"
@@ -166,6 +167,32 @@ TEST_F(KernelWatchTest, AKernelThatDiesShowsAsTheCommunicationErrorAndStartedAga
     EXPECT_EQ(SolventOkLamp(), kGood);
     EXPECT_EQ(BarErrorLamp(), kGood);
     EXPECT_EQ(GeneralStatus(), "Idle");
+}
+
+// What the diagnostics say of a watched kernel: whether it answers, how it runs, and when its last
+// status report came, also after it has died.
+TEST_F(KernelWatchTest, TheDiagnosticsSayWhetherTheKernelAnswersAndWhenItLastReported) {
+    InletKernelWindow kernel(KernelOptions{});
+    std::string error;
+    ASSERT_TRUE(kernel.Open(error)) << error;
+    Build(std::make_unique<InProcessKernel>(kernel), std::make_unique<KernelWindowProbe>());
+    const HostDiagnostics diagnostics(MODULE_PATH, watch.get());
+    const auto said = [&](const std::string& item) {
+        for (const DiagnosticsFact& fact : diagnostics.Collect())
+            if (fact.item == item)
+                return fact.value;
+        return std::string();
+    };
+    EXPECT_EQ(said("Last status report"), HostDiagnostics::NoReportYet);
+    session.Advance(1000);
+    EXPECT_EQ(said("Inlet kernel"), "answering; its window is there");
+    EXPECT_EQ(said("Kernel runs"), "in the host's process");
+    EXPECT_TRUE(said("Last status report").starts_with("0.")) << said("Last status report");
+
+    watch->Process().Kill();
+    session.Advance(kWithinTwoSeconds);
+    EXPECT_TRUE(said("Inlet kernel").starts_with("lost")) << said("Inlet kernel");
+    EXPECT_TRUE(said("Last status report").starts_with("2.")) << said("Last status report");
 }
 
 TEST_F(KernelWatchTest, AKernelThatStopsAnsweringIsSeenByTheProbeAndClearsWhenItAnswersAgain) {

@@ -5,12 +5,17 @@
 
 #include "apps/inletkernel/InletKernelWindow.h"
 #include "apps/inletkernel/KernelStatusRecords.h"
+#include "apps/orvantis/HelpTopics.h"
 #include "apps/orvantis/HostDefaults.h"
 #include "apps/orvantis/ModuleLibrary.h"
 #include "apps/orvantis/OrvantisCommands.h"
+#include "apps/orvantis/diagnostics/DiagnosticsPane.h"
+#include "apps/orvantis/diagnostics/HostDiagnostics.h"
+#include "apps/orvantis/layout/WindowPlacementStore.h"
 #include "apps/orvantis/preview/GradientPreviewWindow.h"
 #include "apps/orvantis/preview/MethodFollower.h"
 #include "apps/orvantis/screen/MenuBarPicker.h"
+#include "apps/orvantis/screen/PanePicker.h"
 #include "apps/orvantis/screen/ScreenReader.h"
 #include "apps/preview/GradientChartView.h"
 #include "display/QtPresentation.h"
@@ -23,11 +28,16 @@
 #include "host/inlet/VialRange.h"
 #include "host/method/CorvanMirelMethod.h"
 #include "host/method/PumpGradient.h"
+#include "platform/base/SessionScope.h"
+#include "platform/controls/CListCtrl.h"
+#include "platform/controls/CTabCtrl.h"
+#include "platform/controls/ControlMessages.h"
 #include "platform/dialogs/DataExchangeMessages.h"
 #include "platform/frames/CDialogBar.h"
 #include "platform/frames/CView.h"
 #include "platform/frames/CWinApp.h"
 #include "platform/frames/FrameConstants.h"
+#include "platform/system/RegistryKey.h"
 #include "platform/testing/RecordingWindow.h"
 #include "platform/testing/TestSession.h"
 #include "platform/window/MessageBox.h"
@@ -105,6 +115,17 @@ protected:
     OrvantisFrame* frame = nullptr;
     HWND frameWindow = nullptr;
 };
+
+// The caption of the main window's tab over the pane, as a person reads it.
+std::string PaneCaption(const OrvantisFrame& frame, HWND pane) {
+    char text[128] = {};
+    TCITEM item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = text;
+    item.cchTextMax = sizeof text;
+    const auto* tabs = static_cast<const CTabCtrl*>(CWnd::FromHandle(frame.PaneTabs()));
+    return tabs != nullptr && tabs->GetItem(frame.PaneTab(pane), &item) ? std::string(text) : std::string();
+}
 
 TEST_F(OrvantisFrameTest, MakesTheModulesObjectsByClassName) {
     OrvantisFrame& built = Build();
@@ -209,9 +230,9 @@ TEST_F(OrvantisFrameTest, FileCommandsMakeSaveAndPrintTheMethodDocument) {
     for (const char* kind : {OrvantisFrame::PumpEditor, OrvantisFrame::AutosamplerEditor}) {
         CGenericPropertyView* editor = built.EditorView(kind);
         ASSERT_NE(editor, nullptr);
-        CString title;
-        editor->GetParent()->GetWindowText(title);
-        EXPECT_EQ(title, editor->m_strTitle + " - Saved.corvanmirel") << "the editors follow the new name";
+        EXPECT_EQ(PaneCaption(built, editor->GetSafeHwnd()),
+                  (editor->m_strTitle + " - Saved.corvanmirel").GetStdString())
+            << "the editors' tabs follow the new name";
     }
 
     session.ExpectMessageBox("The method was printed to " + path + ".pdf.", IDOK);
@@ -244,16 +265,48 @@ TEST_F(OrvantisFrameTest, ShowsThePumpAndAutosamplerEditorsOverTheOpenDocument) 
         for (CGenericPropertyView* editor : {pump, sampler}) {
             EXPECT_EQ(editor->GetDocument(), built.Document());
             EXPECT_EQ(editor->GetCurrentPageID(), 0);
+            EXPECT_EQ(editor->GetParentFrame(), &built) << "inside the main window";
+            EXPECT_FALSE(editor->IsWindowVisible()) << "under its tab until that is chosen";
+            ASSERT_TRUE(PanePicker::Show(built, editor->GetSafeHwnd()));
+            EXPECT_TRUE(editor->IsWindowVisible());
+            EXPECT_FALSE(::IsWindowVisible(ActiveView())) << "the status view is under its own tab";
             CRect editorPlace;
-            CRect framePlace;
-            ::GetWindowRect(editor->GetParent()->GetSafeHwnd(), &editorPlace);
-            ::GetWindowRect(built.GetSafeHwnd(), &framePlace);
-            EXPECT_TRUE(CRect().IntersectRect(editorPlace, framePlace) == FALSE) << "beside the main window";
+            CRect client;
+            ::GetWindowRect(editor->GetSafeHwnd(), &editorPlace);
+            built.ScreenToClient(&editorPlace);
+            built.GetClientRect(&client);
+            CRect inside;
+            inside.IntersectRect(editorPlace, client);
+            EXPECT_EQ(inside, editorPlace) << "within the main window's client area";
+            EXPECT_GT(editorPlace.Width(), 600);
         }
+        ASSERT_TRUE(PanePicker::Show(built, ActiveView()));
+        EXPECT_FALSE(pump->IsWindowVisible());
+        EXPECT_FALSE(sampler->IsWindowVisible());
         EXPECT_EQ(built.GetActiveView()->GetDocument(), built.Document())
             << "the status view stays the active one";
         ::SendMessage(built.GetSafeHwnd(), WM_COMMAND, OrvantisCommands::FileNew, 0);
     }
+}
+
+// A method opened or made anew is edited under the same tabs: the one in front stays in front, and
+// a pane opened later (the diagnostics) keeps its place after the editors.
+TEST_F(OrvantisFrameTest, TheNextDocumentsEditorsTakeTheTabsOfThePreviousOnes) {
+    RecordingWindow kernel(GetInletKernelClass(), "Inlet Kernel");
+    OrvantisFrame& built = Build();
+    built.SetDiagnosticsSource([] { return DiagnosticsFacts{}; });
+    const MenuBarPicker menus(built.GetSafeHwnd());
+    ASSERT_TRUE(menus.Choose("Mi&rel Tools", "&Diagnostics"));
+    ASSERT_TRUE(PanePicker::Show(built, built.EditorView(OrvantisFrame::AutosamplerEditor)->GetSafeHwnd()));
+    ASSERT_TRUE(menus.Choose(OrvantisFrame::FileMenu, "&New"));
+    const HWND pump = built.EditorView(OrvantisFrame::PumpEditor)->GetSafeHwnd();
+    const HWND sampler = built.EditorView(OrvantisFrame::AutosamplerEditor)->GetSafeHwnd();
+    EXPECT_EQ(built.ShownPane(), sampler);
+    EXPECT_TRUE(::IsWindowVisible(sampler));
+    EXPECT_EQ(built.PaneTab(ActiveView()), 0);
+    EXPECT_EQ(built.PaneTab(pump), 1);
+    EXPECT_EQ(built.PaneTab(sampler), 2);
+    EXPECT_EQ(built.PaneTab(built.DiagnosticsList()), 3);
 }
 
 std::vector<std::string> MenuBarCaptions(const CFrameWnd& frame) {
@@ -308,6 +361,59 @@ TEST_F(OrvantisFrameTest, ToolsChosenUnderMirelToolsAreTheToolsMenusOwn) {
     }
 }
 
+// The value the diagnostics pane shows for an item, as a person reads the list.
+std::string DiagnosticsValue(HWND list, const std::string& item) {
+    const auto* rows = static_cast<const CListCtrl*>(CWnd::FromHandle(list));
+    for (int row = 0; rows != nullptr && row < rows->GetItemCount(); ++row) {
+        if (rows->GetItemText(row, DiagnosticsPane::ItemColumn).GetStdString() == item)
+            return rows->GetItemText(row, DiagnosticsPane::ValueColumn).GetStdString();
+    }
+    return "(no row " + item + ")";
+}
+
+// Tools > Diagnostics still asks the kernel as the module does, and the host shows what a person or a
+// service engineer needs under a tab of the main window, kept up to date while it is in front.
+TEST_F(OrvantisFrameTest, DiagnosticsShowTheKernelsStateAndWhereTheHostFindsItsFiles) {
+    RecordingWindow kernel(GetInletKernelClass(), "Inlet Kernel");
+    OrvantisFrame& built = Build();
+    std::string probe = "first";
+    built.SetDiagnosticsSource([&] {
+        DiagnosticsFacts facts = HostDiagnostics(MODULE_PATH, nullptr).Collect();
+        facts.push_back({"Probe", probe});
+        return facts;
+    });
+    ASSERT_TRUE(MenuBarPicker(built.GetSafeHwnd()).Choose("Mi&rel Tools", "&Diagnostics"));
+    EXPECT_EQ(GenericRequests(kernel), std::vector<WPARAM>{InletKernelRequests::OpenDiagnostics});
+    const HWND list = built.DiagnosticsList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(built.ShownPane(), list) << "in front";
+    EXPECT_EQ(PaneCaption(built, list), "Diagnostics");
+    EXPECT_EQ(DiagnosticsValue(list, "Inlet kernel"), "its window is there");
+    EXPECT_EQ(DiagnosticsValue(list, "Module"), MODULE_PATH);
+    EXPECT_EQ(DiagnosticsValue(list, "Help file"), HelpTopics::Locate("Inlets.HLP", MODULE_PATH));
+    EXPECT_EQ(DiagnosticsValue(list, "Registry file"), "in memory (no file)");
+    EXPECT_EQ(DiagnosticsValue(list, "Last status report"), HostDiagnostics::NoReportYet);
+    EXPECT_EQ(DiagnosticsValue(list, "Session"), SessionScope::Name());
+    EXPECT_EQ(DiagnosticsValue(list, "Probe"), "first");
+
+    probe = "second";
+    ::DestroyWindow(kernel.GetSafeHwnd());
+    session.Advance(OrvantisCommands::DiagnosticsPeriod);
+    session.DispatchPending();
+    EXPECT_EQ(DiagnosticsValue(list, "Inlet kernel"), "no kernel window") << "read again while in front";
+    EXPECT_EQ(DiagnosticsValue(list, "Probe"), "second");
+
+    ASSERT_TRUE(PanePicker::Show(built, ActiveView()));
+    ASSERT_TRUE(MenuBarPicker(built.GetSafeHwnd()).Choose("Mi&rel Tools", "&Diagnostics"));
+    EXPECT_EQ(built.ShownPane(), list) << "one pane, brought to the front again";
+}
+
+TEST(HostDiagnosticsTest, SaysHowLongAgoAndWhenAReportArrived) {
+    const std::string said = HostDiagnostics::ReportTime(3250, 1'700'000'000);
+    EXPECT_TRUE(said.starts_with("3.2 s ago at ")) << said;
+    EXPECT_EQ(said.size(), std::string("3.2 s ago at 12:34:56").size()) << said;
+}
+
 // The toolbar's buttons come from no popup: they reach the first menu that handles them, the control
 // menu, as before.
 TEST_F(OrvantisFrameTest, TheToolbarsFlowButtonStillReachesTheControlMenu) {
@@ -359,6 +465,7 @@ TEST_F(OrvantisFrameTest, TheControlMenuSavesWhatWasTypedInAMethodEditorBeforeTh
             kernel.Clear();
             const CWnd* page = built.EditorView(OrvantisFrame::PumpEditor)->GetPage(0);
             ASSERT_NE(page, nullptr);
+            ASSERT_TRUE(PanePicker::Show(built, page->GetParent()->GetSafeHwnd()));
             DialogInput::Type(*page, IDC_INITIAL_PERCENT_B, entry.typed);
             if (entry.accepted) {
                 session.ExpectMessageBox("Changes have been made. Save changes and continue?", IDYES);
@@ -406,6 +513,7 @@ protected:
         OrvantisFrame& built = Build();
         built.SetOpenChooser([this] { return std::optional<CString>(other.c_str()); });
         ASSERT_TRUE(built.OpenMethod(path.c_str()));
+        ASSERT_TRUE(PanePicker::Show(built, PumpPage().GetParent()->GetSafeHwnd()));
     }
     const CWnd& PumpPage() const { return *frame->EditorView(OrvantisFrame::PumpEditor)->GetPage(0); }
     // As a person leaves the document: from the File menu, or the main window's close box.
@@ -586,6 +694,70 @@ TEST_F(SmallScreenTest, TheModulesDialogsOpenCentredOverTheMainWindow) {
     }
 }
 
+// The main window opens where it was left, with the tab that was in front, when that place is on
+// the screen; a place off the screen or not a window's is not used.
+TEST_F(SmallScreenTest, TheMainWindowReopensWhereItWasLeftWithTheTabShownThen) {
+    OrvantisFrame& first = Build();
+    first.MoveWindow(40, 30, 1100, 700);
+    const HWND sampler = first.EditorView(OrvantisFrame::AutosamplerEditor)->GetSafeHwnd();
+    ASSERT_TRUE(PanePicker::Show(first, sampler));
+    ASSERT_TRUE(MenuBarPicker(frameWindow).Choose(OrvantisFrame::FileMenu, "E&xit"));
+    session.DispatchPending();
+    ASSERT_FALSE(::IsWindow(frameWindow));
+
+    OrvantisFrame& second = Build();
+    EXPECT_EQ(RectOf(second.GetSafeHwnd()), CRect(40, 30, 1140, 730));
+    EXPECT_EQ(second.ShownPane(), second.EditorView(OrvantisFrame::AutosamplerEditor)->GetSafeHwnd());
+    TearDown();
+
+    const RegistryKey stored =
+        RegistryKey::Create(RegistryHive::CurrentUser, std::string(WindowPlacementStore::Key) + "\\Main");
+    stored.WriteInteger("Left", 1900);
+    stored.WriteInteger("Pane", 0xFFFFFFFF);
+    OrvantisFrame& third = Build();
+    ExpectOnScreen(third.GetSafeHwnd(), "a stored place off the screen");
+    EXPECT_EQ(third.ShownPane(), ActiveView()) << "no such tab: the status view's";
+}
+
+TEST(WindowPlacementStoreTest, UsesOnlyAPlaceAWindowCanHaveOnTheScreen) {
+    TestSession session;
+    const CRect screen(0, 0, 1280, 800);
+    const struct {
+        const char* name;
+        DWORD left, top, width, height;
+        bool used;
+    } rows[] = {
+        {"on the screen", 10, 20, 900, 600, true},
+        {"the whole screen", 0, 0, 1280, 800, true},
+        {"right of the screen", 1300, 20, 900, 600, false},
+        {"partly below it", 10, 300, 900, 600, false},
+        {"left of it", 0xFFFFFF00, 20, 900, 600, false},
+        {"larger than it", 0, 0, 1600, 900, false},
+        {"too small to use", 10, 20, 20, 10, false},
+        {"a negative width", 10, 20, 0xFFFFFC00, 600, false},
+        {"a huge height", 10, 20, 900, 0x7FFFFFFF, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const RegistryKey key =
+            RegistryKey::Create(RegistryHive::CurrentUser, std::string(WindowPlacementStore::Key) + "\\Test");
+        key.WriteInteger("Left", row.left);
+        key.WriteInteger("Top", row.top);
+        key.WriteInteger("Width", row.width);
+        key.WriteInteger("Height", row.height);
+        const std::optional<CRect> place = WindowPlacementStore::ReadPlace("Test", screen);
+        EXPECT_EQ(place.has_value(), row.used);
+    }
+    RegistryKey::Create(RegistryHive::CurrentUser, std::string(WindowPlacementStore::Key) + "\\Test")
+        .WriteText("Width", "wide");
+    EXPECT_FALSE(WindowPlacementStore::ReadPlace("Test", screen)) << "a value of another type";
+    EXPECT_FALSE(WindowPlacementStore::ReadPlace("Never", screen));
+    WindowPlacementStore::WritePlace("Left", CRect(-40, -20, 860, 580));
+    EXPECT_EQ(WindowPlacementStore::ReadPlace("Left", CRect(-100, -100, 1180, 700)),
+              CRect(-40, -20, 860, 580))
+        << "left of and above the origin, on a screen that reaches there";
+}
+
 TEST(HostDefaultsTest, AreWrittenOnTheFirstStartOnly) {
     TestSession session;
     EXPECT_TRUE(HostDefaults::WriteOnFirstStart());
@@ -738,6 +910,7 @@ TEST_F(OrvantisFrameTest, AReadOnlyMethodRunsWithTheInjectValuesItHolds) {
 }
 
 TEST(GradientPreviewWindowTest, RedrawsTheFollowedMethodOnlyWhileShownAndSaysWhatItCannotShow) {
+    TestSession session;
     TemporaryFolder folder;
     const std::string path = folder.File("Window.corvanmirel");
     GradientPreviewWindow window;
@@ -762,6 +935,7 @@ TEST(GradientPreviewWindowTest, RedrawsTheFollowedMethodOnlyWhileShownAndSaysWha
 }
 
 TEST(GradientPreviewWindowTest, OpensOnTheScreenWhereverItIsAskedFor) {
+    TestSession session;
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     for (const QPoint asked :
          {QPoint(screen.right() + 280, 0), QPoint(0, screen.bottom() + 100), QPoint(-500, -500)}) {
@@ -772,6 +946,31 @@ TEST(GradientPreviewWindowTest, OpensOnTheScreenWhereverItIsAskedFor) {
             << " " << window.View().width() << "x" << window.View().height() << " of " << screen.x() << ","
             << screen.y() << " " << screen.width() << "x" << screen.height();
     }
+}
+
+// Closed, the preview keeps its place; opened again it goes back there, whatever it is asked for,
+// unless what is stored no longer lies on the screen.
+TEST(GradientPreviewWindowTest, ReopensWhereItWasClosedWhileThatIsOnTheScreen) {
+    TestSession session;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect left(screen.left() + 30, screen.top() + 40, 420, 300);
+    {
+        GradientPreviewWindow window;
+        window.ShowMethod("", 0, 0);
+        window.View().setGeometry(left);
+        window.View().close();
+    }
+    {
+        GradientPreviewWindow window;
+        window.ShowMethod("", screen.right() - 100, screen.bottom() - 100);
+        EXPECT_EQ(window.View().geometry(), left);
+    }
+    WindowPlacementStore::WritePlace(GradientPreviewWindow::PlacementName,
+                                     CRect(screen.right() + 100, 0, screen.right() + 600, 400));
+    GradientPreviewWindow window;
+    window.ShowMethod("", 0, 0);
+    EXPECT_TRUE(screen.contains(window.View().frameGeometry()))
+        << "a stored place off the screen is not used";
 }
 
 } // namespace

@@ -30,14 +30,14 @@ class PersonAtTheHostTest : public HostShownThroughQt {
 protected:
     using HostShownThroughQt::HostShownThroughQt;
 
-    QLineEdit& PercentB() const {
+    QLineEdit& PercentB() {
         return *qobject_cast<QLineEdit*>(&EditorControl(OrvantisFrame::PumpEditor, IDC_INITIAL_PERCENT_B));
     }
-    QLineEdit& DrawHeight() const {
+    QLineEdit& DrawHeight() {
         return *qobject_cast<QLineEdit*>(
             &EditorControl(OrvantisFrame::AutosamplerEditor, IDC_SAMPLER_DRAW_HEIGHT));
     }
-    QComboBox& DrawSpeed() const {
+    QComboBox& DrawSpeed() {
         return *qobject_cast<QComboBox*>(
             &EditorControl(OrvantisFrame::AutosamplerEditor, IDC_SAMPLER_DRAW_SPEED));
     }
@@ -69,16 +69,17 @@ protected:
     }
 };
 
-TEST_F(PersonAtTheHostTest, StartsWithItsMenuBarAndBothMethodEditorsShown) {
+TEST_F(PersonAtTheHostTest, StartsWithItsMenuBarAndBothMethodEditorsUnderTabs) {
     Start();
     EXPECT_TRUE(MainWindow().isVisible());
     EXPECT_THAT(Captions(MenuBar()),
                 ElementsAre("&File", "&View", "C&onfigure", "Mirel &Control", "Mi&rel Tools", "&Help"));
-    for (const char* title :
-         {"Corvan Mirel - Person.corvanmirel", "Corvan Mirel Autosampler - Person.corvanmirel"})
-        EXPECT_NE(WindowTitled(title), nullptr) << title;
-    EXPECT_TRUE(PercentB().isVisible());
+    EXPECT_THAT(TabCaptions(), ElementsAre("LC Status", "Corvan Mirel - Person.corvanmirel",
+                                           "Corvan Mirel Autosampler - Person.corvanmirel"));
+    QLineEdit& percentB = PercentB();
+    EXPECT_TRUE(percentB.isVisible());
     EXPECT_TRUE(DrawSpeed().isVisible());
+    EXPECT_FALSE(percentB.isVisible()) << "one editor at a time is in front";
 }
 
 TEST_F(PersonAtTheHostTest, AMenuOpenedByAClickClosesWithEscapeAndAnItemChosenByAClickIsCarriedOut) {

@@ -145,8 +145,8 @@ TEST_F(DocumentViewTest, SavingWithoutAPathAsksForOneAndTakesIt) {
 }
 
 // The question about unsaved changes, like every box without an owner of its own, is asked over the
-// application's main window, where the person is.
-TEST_F(DocumentViewTest, TheQuestionAboutUnsavedChangesIsAskedOverTheMainWindow) {
+// window the person works in: the frame holding the focus, whether or not it is the main window.
+TEST_F(DocumentViewTest, TheQuestionAboutUnsavedChangesIsAskedOverTheWindowThePersonWorksIn) {
     CWinApp application{"Frames"};
     CFrameWnd* frame = MakeFrame(RuntimeClassOf<CountingView>(), &document);
     ASSERT_NE(frame, nullptr);
@@ -156,7 +156,7 @@ TEST_F(DocumentViewTest, TheQuestionAboutUnsavedChangesIsAskedOverTheMainWindow)
         session.AnswerNextMessageBox(IDCANCEL);
         EXPECT_FALSE(document.SaveModified());
         ASSERT_NE(session.MessageBoxes().Last(), nullptr);
-        EXPECT_EQ(session.MessageBoxes().Last()->owner, main != nullptr ? main->GetSafeHwnd() : nullptr);
+        EXPECT_EQ(session.MessageBoxes().Last()->owner, frame->GetSafeHwnd());
     }
     application.m_pMainWnd = nullptr;
     frame->DestroyWindow();

@@ -46,6 +46,38 @@ TEST(TestSession, GivesAFreshSessionAndPutsTheOldOneBack) {
     EXPECT_EQ(FindWindow(nullptr, "left open"), nullptr);
 }
 
+// A box the code gives no owner is shown over the window the person works in: the top-level window
+// holding the focus (a dialog over the main window), else the main window.
+TEST(TestSession, AnAfxMessageBoxIsOwnedByTheWindowThePersonWorksIn) {
+    TestSession session;
+    CWnd main;
+    main.CreateEx(0, nullptr, "Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 600, 400), nullptr, 0);
+    static CWnd* mainWindow = nullptr;
+    mainWindow = &main;
+    CWnd::SetMainWindowSource([] { return mainWindow; });
+    CWnd dialog;
+    dialog.CreateEx(0, nullptr, "Dialog", WS_POPUP | WS_VISIBLE, CRect(100, 100, 300, 200), &main, 0);
+    CWnd field;
+    field.CreateEx(0, nullptr, "", WS_CHILD | WS_VISIBLE, CRect(10, 10, 100, 30), &dialog, 1);
+    const struct {
+        const char* where;
+        HWND focus;
+        HWND owner;
+    } rows[] = {
+        {"a field of the dialog", field.GetSafeHwnd(), dialog.GetSafeHwnd()},
+        {"the dialog itself", dialog.GetSafeHwnd(), dialog.GetSafeHwnd()},
+        {"no focus", nullptr, main.GetSafeHwnd()},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.where);
+        ::SetFocus(row.focus);
+        AfxMessageBox("The settings could not be stored.", MB_OK | MB_ICONEXCLAMATION);
+        ASSERT_NE(session.MessageBoxes().Last(), nullptr);
+        EXPECT_EQ(session.MessageBoxes().Last()->owner, row.owner);
+    }
+    CWnd::SetMainWindowSource(nullptr);
+}
+
 TEST(TestSession, RecordsEveryMessageBoxAndGivesTheScriptedAnswers) {
     TestSession session;
     session.ExpectMessageBox("Stop the method?", MB_YESNO | MB_ICONQUESTION, IDYES);
