@@ -19,7 +19,7 @@ QtPresentation::QtPresentation(CWindowSession& session)
 QtPresentation::QtPresentation(CWindowSession& session, Options options)
     : m_session(session)
     , m_options(options) {
-    m_session.AddObserver(this);
+    m_session.Observers().Add(this);
     m_previousScreenArea = m_session.ScreenArea();
     TellScreenArea();
     if (m_options.installHandlers)
@@ -32,7 +32,7 @@ QtPresentation::QtPresentation(CWindowSession& session, Options options)
 
 QtPresentation::~QtPresentation() {
     m_pump.stop();
-    m_session.RemoveObserver(this);
+    m_session.Observers().Remove(this);
     m_session.SetScreenArea(m_previousScreenArea);
     if (m_options.installHandlers)
         RestoreHandlers();

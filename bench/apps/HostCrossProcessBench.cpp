@@ -144,7 +144,7 @@ private:
     ReportCounter reports;
     host.Frame().StatusRelay().AddListener(&reports);
     PaintWatch paints;
-    session.AddObserver(&paints);
+    session.Observers().Add(&paints);
     WNDCLASS windowClass;
     windowClass.className = probeClass;
     // The kernel's process asks its questions across the session.

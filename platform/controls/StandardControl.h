@@ -43,7 +43,7 @@ protected:
         return ::SendMessage(ParentWindow(), WM_NOTIFY, ControlId(), reinterpret_cast<LPARAM>(&header));
     }
     void NotifyObservers(ControlAspect aspect) const {
-        CWindowSession::Current().NotifyStateChanged(this->m_hWnd, AspectCode(aspect));
+        CWindowSession::Current().Observers().NotifyStateChanged(this->m_hWnd, AspectCode(aspect));
     }
 
     // The window's own text, kept by the default handling.

@@ -25,6 +25,6 @@ CClientDC::~CClientDC() {
     CWindowSession& session = CWindowSession::Current();
     if (session.IsWindow(m_hWnd)) {
         const HWND hwnd = m_hWnd;
-        session.Notify([hwnd](WindowObserver& o) { o.WindowPainted(hwnd); });
+        session.Observers().Notify([hwnd](WindowObserver& o) { o.WindowPainted(hwnd); });
     }
 }

@@ -39,6 +39,6 @@ CPaintDC::~CPaintDC() {
     CWindowSession& session = CWindowSession::Current();
     if (session.IsWindow(m_hWnd)) {
         const HWND hwnd = m_hWnd;
-        session.Notify([hwnd](WindowObserver& o) { o.WindowPainted(hwnd); });
+        session.Observers().Notify([hwnd](WindowObserver& o) { o.WindowPainted(hwnd); });
     }
 }

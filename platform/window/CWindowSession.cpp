@@ -332,7 +332,7 @@ LRESULT CWindowSession::DefaultWindowProc(HWND window, UINT message, WPARAM wPar
             record->text = text;
             if (m_link != nullptr && (record->style & WS_CHILD) == 0)
                 m_link->Retitled(window, text);
-            Notify([window](WindowObserver& o) { o.WindowTextChanged(window); });
+            m_observers.Notify([window](WindowObserver& o) { o.WindowTextChanged(window); });
         }
         return TRUE;
     }
@@ -444,28 +444,6 @@ int CWindowSession::RunBlockingModalLoop(CWnd& window) {
     return window.GetModalResult();
 }
 
-void CWindowSession::AddObserver(WindowObserver* observer) {
-    if (observer != nullptr &&
-        std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end())
-        m_observers.push_back(observer);
-}
-
-void CWindowSession::RemoveObserver(WindowObserver* observer) {
-    m_observers.erase(std::remove(m_observers.begin(), m_observers.end(), observer), m_observers.end());
-}
-
-void CWindowSession::Notify(const std::function<void(WindowObserver&)>& notify) {
-    const std::vector<WindowObserver*> observers = m_observers;
-    for (WindowObserver* observer : observers) {
-        if (std::find(m_observers.begin(), m_observers.end(), observer) != m_observers.end())
-            notify(*observer);
-    }
-}
-
-void CWindowSession::NotifyStateChanged(HWND window, int aspect) {
-    Notify([window, aspect](WindowObserver& o) { o.WindowStateChanged(window, aspect); });
-}
-
 // Classes ------------------------------------------------------------------------------------
 
 BOOL CWindowSession::RegisterClass(const WNDCLASS& windowClass) {
@@ -536,7 +514,7 @@ void CWindowSession::MoveToParent(HWND window, HWND parent) {
         target->children.push_back(window);
     record->parent = parent;
     TreeChanged();
-    Notify([window](WindowObserver& o) { o.WindowMoved(window); });
+    m_observers.Notify([window](WindowObserver& o) { o.WindowMoved(window); });
 }
 
 void CWindowSession::BringToTop(HWND window) {
@@ -706,7 +684,7 @@ BOOL CWindowSession::DestroyWindow(HWND window) {
         return FALSE;
     record->destroying = true;
     DestroySubtree(window);
-    Notify([window](WindowObserver& o) { o.WindowDestroyed(window); });
+    m_observers.Notify([window](WindowObserver& o) { o.WindowDestroyed(window); });
 
     record = FindWindowRecord(window);
     const std::vector<CWnd*> objects(record->objects.rbegin(), record->objects.rend());
@@ -732,11 +710,13 @@ void CWindowSession::SetStyle(HWND window, DWORD style) {
     if ((changed & (WS_VISIBLE | WS_CHILD)) != 0)
         TreeChanged();
     if ((changed & WS_VISIBLE) != 0)
-        Notify([window, style](WindowObserver& o) { o.WindowShown(window, (style & WS_VISIBLE) != 0); });
+        m_observers.Notify(
+            [window, style](WindowObserver& o) { o.WindowShown(window, (style & WS_VISIBLE) != 0); });
     if ((changed & WS_DISABLED) != 0)
-        Notify([window, style](WindowObserver& o) { o.WindowEnabled(window, (style & WS_DISABLED) == 0); });
+        m_observers.Notify(
+            [window, style](WindowObserver& o) { o.WindowEnabled(window, (style & WS_DISABLED) == 0); });
     if ((changed & ~(WS_VISIBLE | WS_DISABLED)) != 0)
-        NotifyStateChanged(window);
+        m_observers.NotifyStateChanged(window);
 }
 
 // Focus, capture, cursor, keys ---------------------------------------------------------------
@@ -752,7 +732,7 @@ HWND CWindowSession::SetFocus(HWND window) {
         Send(previous, WM_KILLFOCUS, reinterpret_cast<WPARAM>(window), 0);
     if (window != nullptr && m_focus == window)
         Send(window, WM_SETFOCUS, reinterpret_cast<WPARAM>(previous), 0);
-    Notify([this](WindowObserver& o) { o.FocusChanged(m_focus); });
+    m_observers.Notify([this](WindowObserver& o) { o.FocusChanged(m_focus); });
     return previous;
 }
 
@@ -763,7 +743,7 @@ HWND CWindowSession::SetCapture(HWND window) {
     if (previous != window) {
         if (IsWindow(previous))
             Send(previous, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(window));
-        Notify([window](WindowObserver& o) { o.CaptureChanged(window); });
+        m_observers.Notify([window](WindowObserver& o) { o.CaptureChanged(window); });
     }
     return previous;
 }
@@ -773,7 +753,7 @@ BOOL CWindowSession::ReleaseCapture() {
     if (previous != nullptr) {
         if (IsWindow(previous))
             Send(previous, WM_CAPTURECHANGED, 0, 0);
-        Notify([](WindowObserver& o) { o.CaptureChanged(nullptr); });
+        m_observers.Notify([](WindowObserver& o) { o.CaptureChanged(nullptr); });
     }
     return TRUE;
 }
@@ -781,7 +761,7 @@ BOOL CWindowSession::ReleaseCapture() {
 HCURSOR CWindowSession::SetCursor(HCURSOR cursor) {
     const HCURSOR previous = std::exchange(m_cursor, cursor);
     if (previous != cursor)
-        Notify([cursor](WindowObserver& o) { o.CursorChanged(cursor); });
+        m_observers.Notify([cursor](WindowObserver& o) { o.CursorChanged(cursor); });
     return previous;
 }
 
@@ -807,7 +787,7 @@ void CWindowSession::Invalidate(HWND window, const RECT* rect, bool erase) {
     record->updateRect = updated;
     MarkUpdatePending(*record, true);
     record->erasePending = record->erasePending || erase;
-    Notify([window](WindowObserver& o) { o.WindowNeedsPaint(window); });
+    m_observers.Notify([window](WindowObserver& o) { o.WindowNeedsPaint(window); });
 }
 
 void CWindowSession::Validate(HWND window) {

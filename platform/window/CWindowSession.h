@@ -22,7 +22,7 @@
 #include "platform/window/RegisteredMessageTable.h"
 #include "platform/window/SessionLink.h"
 #include "platform/window/TimerQueue.h"
-#include "platform/window/WindowObserver.h"
+#include "platform/window/WindowObservers.h"
 #include "platform/window/WindowRecord.h"
 
 #include <functional>
@@ -135,13 +135,7 @@ public:
     CRect KeepOnScreen(const CRect& rect) const;
     const std::string& ApplicationTitle() const { return m_applicationTitle; }
 
-    // Observers (not owned).
-    void AddObserver(WindowObserver* observer);
-    void RemoveObserver(WindowObserver* observer);
-    // Tells every observer; `notify` is called once for each.
-    void Notify(const std::function<void(WindowObserver&)>& notify);
-    // For controls: their own state changed.
-    void NotifyStateChanged(HWND window, int aspect = 0);
+    WindowObservers& Observers() { return m_observers; }
 
     // Window classes: names match without regard to case. FALSE when the name is taken or empty.
     BOOL RegisterClass(const WNDCLASS& windowClass);
@@ -276,7 +270,7 @@ private:
     AtomTable m_atoms;
     RegisteredMessageTable m_registeredMessages;
     CursorTable m_cursors;
-    std::vector<WindowObserver*> m_observers;
+    WindowObservers m_observers;
     MessageBoxHandler* m_messageBoxHandler = nullptr;
     ModalLoopHandler* m_modalLoopHandler = nullptr;
     std::string m_applicationTitle;

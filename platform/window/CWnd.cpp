@@ -88,7 +88,7 @@ HWND CWnd::CreateWindowFor(CWnd* creator, CREATESTRUCT& create) {
         creator->AttachToNewWindow(hwnd);
     EnsureObject(*record);
     // Told before WM_CREATE, so an observer knows a parent before the children its WM_CREATE makes.
-    session.Notify([hwnd](WindowObserver& o) { o.WindowCreated(hwnd); });
+    session.Observers().Notify([hwnd](WindowObserver& o) { o.WindowCreated(hwnd); });
     if (::SendMessage(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1) {
         session.DestroyWindow(hwnd);
         return nullptr;
@@ -483,7 +483,7 @@ BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, U
     const HWND hwnd = m_hWnd;
     SendSizeAndMove(hwnd, rect, moved, sized);
     if (moved || sized) {
-        CWindowSession::Current().Notify([hwnd](WindowObserver& o) { o.WindowMoved(hwnd); });
+        CWindowSession::Current().Observers().Notify([hwnd](WindowObserver& o) { o.WindowMoved(hwnd); });
         if ((flags & SWP_NOREDRAW) == 0)
             CWindowSession::Current().Invalidate(hwnd, nullptr, true);
     }

@@ -168,7 +168,7 @@ LONG_PTR SetWindowLong(HWND hwnd, int index, LONG_PTR value) {
     case GWL_EXSTYLE: {
         const DWORD previous = std::exchange(record->exStyle, static_cast<DWORD>(value));
         if (previous != record->exStyle)
-            CWindowSession::Current().NotifyStateChanged(hwnd);
+            CWindowSession::Current().Observers().NotifyStateChanged(hwnd);
         return static_cast<LONG_PTR>(previous);
     }
     default:
