@@ -151,7 +151,7 @@ private:
     windowClass.takesFromOtherProcesses = [](UINT message) {
         return message == ReportsTaken || message == WindowsAwaitingPaint || message == ProcessorNanoseconds;
     };
-    session.RegisterClass(windowClass);
+    session.Classes().Register(windowClass);
     Probe probe(reports, paints);
     probe.CreateEx(0, probeClass, "Probe", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0);
     session.RunMessageLoop();

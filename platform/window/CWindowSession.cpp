@@ -24,13 +24,6 @@ namespace {
 constexpr int maxMessagesPerDispatch = 100000;
 constexpr std::uint64_t idleWaitMilliseconds = 10;
 
-using ClassMap = std::map<std::string, std::shared_ptr<const WNDCLASS>>;
-
-ClassMap& SystemClasses() {
-    static ClassMap classes;
-    return classes;
-}
-
 std::unique_ptr<CWindowSession>& CurrentSlot() {
     static std::unique_ptr<CWindowSession> current;
     return current;
@@ -72,9 +65,9 @@ CWindowSession::CWindowSession(std::unique_ptr<Clock> clock)
     if (VirtualClock* virtualClock = GetVirtualClock())
         virtualClock->SetAdvanceHandler([this](std::uint64_t target) { FireTimersUntil(target); });
     WNDCLASS defaultClass;
-    defaultClass.className = defaultClassName;
+    defaultClass.className = WindowClasses::defaultClassName;
     defaultClass.cursor = LoadCursor(nullptr, IDC_ARROW);
-    RegisterClass(defaultClass);
+    m_classes.Register(defaultClass);
     m_cursor = defaultClass.cursor;
 }
 
@@ -442,41 +435,6 @@ int CWindowSession::RunBlockingModalLoop(CWnd& window) {
         WaitForWork();
     }
     return window.GetModalResult();
-}
-
-// Classes ------------------------------------------------------------------------------------
-
-BOOL CWindowSession::RegisterClass(const WNDCLASS& windowClass) {
-    if (windowClass.className.empty())
-        return FALSE;
-    const std::string key = AsciiText::Folded(windowClass.className);
-    if (m_classes.count(key) != 0)
-        return FALSE;
-    m_classes.emplace(key, std::make_shared<const WNDCLASS>(windowClass));
-    return TRUE;
-}
-
-BOOL CWindowSession::UnregisterClass(const std::string& className) {
-    return m_classes.erase(AsciiText::Folded(className)) != 0 ? TRUE : FALSE;
-}
-
-std::shared_ptr<const WNDCLASS> CWindowSession::FindClass(const std::string& className) const {
-    const std::string key = AsciiText::Folded(className);
-    if (const auto found = m_classes.find(key); found != m_classes.end())
-        return found->second;
-    const auto system = SystemClasses().find(key);
-    return system == SystemClasses().end() ? nullptr : system->second;
-}
-
-BOOL CWindowSession::RegisterSystemClass(const WNDCLASS& windowClass) {
-    if (windowClass.className.empty())
-        return FALSE;
-    return SystemClasses()
-                   .emplace(AsciiText::Folded(windowClass.className),
-                            std::make_shared<const WNDCLASS>(windowClass))
-                   .second
-               ? TRUE
-               : FALSE;
 }
 
 // Windows ------------------------------------------------------------------------------------

@@ -22,6 +22,7 @@
 #include "platform/window/RegisteredMessageTable.h"
 #include "platform/window/SessionLink.h"
 #include "platform/window/TimerQueue.h"
+#include "platform/window/WindowClasses.h"
 #include "platform/window/WindowObservers.h"
 #include "platform/window/WindowRecord.h"
 
@@ -137,16 +138,8 @@ public:
 
     WindowObservers& Observers() { return m_observers; }
 
-    // Window classes: names match without regard to case. FALSE when the name is taken or empty.
-    BOOL RegisterClass(const WNDCLASS& windowClass);
-    BOOL UnregisterClass(const std::string& className);
-    // A session's own classes first, then the system classes.
-    std::shared_ptr<const WNDCLASS> FindClass(const std::string& className) const;
-    // A class every session of the process knows (the standard controls register theirs when their
-    // library loads). FALSE when the name is taken or empty.
-    static BOOL RegisterSystemClass(const WNDCLASS& windowClass);
-    // The class windows without a class name get.
-    static constexpr const char* defaultClassName = "Window";
+    WindowClasses& Classes() { return m_classes; }
+    const WindowClasses& Classes() const { return m_classes; }
 
     // Windows.
     WindowRecord* FindWindowRecord(HWND window) {
@@ -264,7 +257,7 @@ private:
     std::uint64_t m_visibleOrderTree = ~std::uint64_t{0};
     std::size_t m_paintScanFrom = 0;
     std::vector<HWND> m_topLevel;
-    std::map<std::string, std::shared_ptr<const WNDCLASS>> m_classes;
+    WindowClasses m_classes;
     MessageQueue m_queue;
     TimerQueue m_timers;
     AtomTable m_atoms;

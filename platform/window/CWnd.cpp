@@ -68,8 +68,8 @@ CWnd* WindowObjectFromHandle(HWND hwnd) {
 HWND CWnd::CreateWindowFor(CWnd* creator, CREATESTRUCT& create) {
     CWindowSession& session = CWindowSession::Current();
     const std::string className =
-        create.lpszClass != nullptr ? create.lpszClass : CWindowSession::defaultClassName;
-    std::shared_ptr<const WNDCLASS> windowClass = session.FindClass(className);
+        create.lpszClass != nullptr ? create.lpszClass : WindowClasses::defaultClassName;
+    std::shared_ptr<const WNDCLASS> windowClass = session.Classes().Find(className);
     if (windowClass == nullptr)
         return nullptr;
     if ((create.style & WS_CHILD) != 0 && !session.IsWindow(create.hwndParent))

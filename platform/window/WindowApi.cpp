@@ -232,7 +232,7 @@ HWND CreateWindowEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
 
 ATOM RegisterClass(const WNDCLASS* windowClass) {
     static ATOM nextClassAtom = 0xC000;
-    if (windowClass == nullptr || !CWindowSession::Current().RegisterClass(*windowClass))
+    if (windowClass == nullptr || !CWindowSession::Current().Classes().Register(*windowClass))
         return 0;
     if (nextClassAtom == 0)
         nextClassAtom = 0xC000;
@@ -240,12 +240,12 @@ ATOM RegisterClass(const WNDCLASS* windowClass) {
 }
 
 BOOL UnregisterClass(LPCTSTR className) {
-    return className != nullptr ? CWindowSession::Current().UnregisterClass(className) : FALSE;
+    return className != nullptr ? CWindowSession::Current().Classes().Unregister(className) : FALSE;
 }
 
 BOOL GetClassInfo(LPCTSTR className, WNDCLASS* windowClass) {
     const std::shared_ptr<const WNDCLASS> found =
-        className != nullptr ? CWindowSession::Current().FindClass(className) : nullptr;
+        className != nullptr ? CWindowSession::Current().Classes().Find(className) : nullptr;
     if (found == nullptr)
         return FALSE;
     if (windowClass != nullptr)

@@ -5,6 +5,7 @@
 #include "platform/window/CWindowSession.h"
 #include "platform/window/CWnd.h"
 #include "platform/window/WindowApi.h"
+#include "platform/window/WindowClasses.h"
 #include "tests/support/WindowClassName.h"
 
 #include <cstring>
@@ -77,7 +78,7 @@ protected:
         WNDCLASS behaviour;
         behaviour.className = "Behaved";
         behaviour.createObject = [] { return new CClassBehaviour; };
-        ASSERT_TRUE(session.Session().RegisterClass(behaviour));
+        ASSERT_TRUE(session.Session().Classes().Register(behaviour));
         ASSERT_TRUE(
             parent.CreateEx(0, nullptr, "parent", WS_POPUP | WS_VISIBLE, CRect(0, 0, 200, 200), nullptr, 0));
     }
@@ -259,8 +260,8 @@ TEST(SystemClasses, AreKnownToEverySession) {
     shared.createObject = [] { return new CClassBehaviour; };
     {
         TestSession first;
-        ASSERT_TRUE(CWindowSession::RegisterSystemClass(shared));
-        EXPECT_FALSE(CWindowSession::RegisterSystemClass(shared));
+        ASSERT_TRUE(WindowClasses::RegisterSystem(shared));
+        EXPECT_FALSE(WindowClasses::RegisterSystem(shared));
     }
     TestSession second;
     const HWND window =
