@@ -43,7 +43,7 @@ InputForwarder::InputForwarder(HWND window, QWidget& widget, Kind kinds)
 
 void InputForwarder::ForwardKey(HWND window, const QKeyEvent& event) {
     CWindowSession& session = CWindowSession::Current();
-    if (!session.IsWindow(window))
+    if (!session.Windows().IsWindow(window))
         return;
     if (IsTypedCharacter(event)) {
         WindowInput::TypeText(window, event.text().toStdString());
@@ -81,7 +81,7 @@ bool InputForwarder::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void InputForwarder::ForwardMouse(const QMouseEvent& event) const {
-    if (!CWindowSession::Current().IsWindow(m_window))
+    if (!CWindowSession::Current().Windows().IsWindow(m_window))
         return;
     const CPoint point = PlatformPoint::FromLocal(m_window, event.position().toPoint());
     switch (event.type()) {

@@ -20,11 +20,11 @@ QtPresentation::QtPresentation(CWindowSession& session, Options options)
     : m_session(session)
     , m_options(options) {
     m_session.Observers().Add(this);
-    m_previousScreenArea = m_session.ScreenArea();
+    m_previousScreenArea = m_session.Windows().ScreenArea();
     TellScreenArea();
     if (m_options.installHandlers)
         InstallHandlers();
-    for (auto it = m_session.TopLevelWindows().rbegin(); it != m_session.TopLevelWindows().rend(); ++it)
+    for (auto it = m_session.Windows().TopLevel().rbegin(); it != m_session.Windows().TopLevel().rend(); ++it)
         ShowExisting(*it);
     QObject::connect(&m_pump, &QTimer::timeout, &m_pump, [this] { Synchronize(); });
     m_pump.start(m_options.pumpIntervalMilliseconds);
@@ -33,7 +33,7 @@ QtPresentation::QtPresentation(CWindowSession& session, Options options)
 QtPresentation::~QtPresentation() {
     m_pump.stop();
     m_session.Observers().Remove(this);
-    m_session.SetScreenArea(m_previousScreenArea);
+    m_session.Windows().SetScreenArea(m_previousScreenArea);
     if (m_options.installHandlers)
         RestoreHandlers();
     m_stale.clear();
@@ -45,7 +45,7 @@ void QtPresentation::TellScreenArea() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr)
         return;
-    m_session.SetScreenArea(PlatformRect::FromQt(screen->availableGeometry()));
+    m_session.Windows().SetScreenArea(PlatformRect::FromQt(screen->availableGeometry()));
 }
 
 void QtPresentation::InstallHandlers() {
@@ -66,7 +66,7 @@ void QtPresentation::RestoreHandlers() {
 
 void QtPresentation::ShowExisting(HWND window) {
     WindowCreated(window);
-    if (const WindowRecord* record = m_session.FindWindowRecord(window)) {
+    if (const WindowRecord* record = m_session.Windows().Find(window)) {
         for (HWND child : record->children)
             ShowExisting(child);
     }
@@ -101,7 +101,7 @@ void QtPresentation::RefreshStale() {
 }
 
 bool QtPresentation::FindParentWidget(HWND window, QWidget*& parent) const {
-    const WindowRecord* record = m_session.FindWindowRecord(window);
+    const WindowRecord* record = m_session.Windows().Find(window);
     if (record == nullptr)
         return false;
     parent = nullptr;

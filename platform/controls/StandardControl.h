@@ -16,7 +16,7 @@
 
 // The behaviour object of kind T that the window owns, or nullptr.
 template <class T> T* ControlBehaviour(HWND hwnd) {
-    const WindowRecord* record = CWindowSession::Current().FindWindowRecord(hwnd);
+    const WindowRecord* record = CWindowSession::Current().Windows().Find(hwnd);
     return record != nullptr ? dynamic_cast<T*>(record->classObject.get()) : nullptr;
 }
 
@@ -48,7 +48,7 @@ protected:
 
     // The window's own text, kept by the default handling.
     std::string OwnText() const {
-        const WindowRecord* record = CWindowSession::Current().FindWindowRecord(this->m_hWnd);
+        const WindowRecord* record = CWindowSession::Current().Windows().Find(this->m_hWnd);
         return record != nullptr ? record->text : std::string();
     }
     void SetOwnText(const std::string& text) {

@@ -8,7 +8,7 @@ namespace {
 
 WindowRecord* RecordOf(HWND window) {
     CWindowSession* session = CWindowSession::CurrentIfAny();
-    return session == nullptr ? nullptr : session->FindWindowRecord(window);
+    return session == nullptr ? nullptr : session->Windows().Find(window);
 }
 
 } // namespace

@@ -7,7 +7,7 @@ namespace {
 
 std::shared_ptr<DisplayList> ListOf(CWnd* window) {
     const WindowRecord* record =
-        window != nullptr ? CWindowSession::Current().FindWindowRecord(window->GetSafeHwnd()) : nullptr;
+        window != nullptr ? CWindowSession::Current().Windows().Find(window->GetSafeHwnd()) : nullptr;
     return record != nullptr ? record->displayList : std::make_shared<DisplayList>();
 }
 
@@ -23,7 +23,7 @@ CPaintDC::CPaintDC(CWnd* window, std::shared_ptr<DisplayList> list)
     CWindowSession& session = CWindowSession::Current();
     m_list->Clear();
     m_ps.hdc = GetSafeHdc();
-    const WindowRecord* record = session.FindWindowRecord(m_hWnd);
+    const WindowRecord* record = session.Windows().Find(m_hWnd);
     if (record == nullptr)
         return;
     m_ps.fErase = record->erasePending ? TRUE : FALSE;
@@ -37,7 +37,7 @@ CPaintDC::CPaintDC(CWnd* window, std::shared_ptr<DisplayList> list)
 
 CPaintDC::~CPaintDC() {
     CWindowSession& session = CWindowSession::Current();
-    if (session.IsWindow(m_hWnd)) {
+    if (session.Windows().IsWindow(m_hWnd)) {
         const HWND hwnd = m_hWnd;
         session.Observers().Notify([hwnd](WindowObserver& o) { o.WindowPainted(hwnd); });
     }

@@ -29,15 +29,6 @@ std::unique_ptr<CWindowSession>& CurrentSlot() {
     return current;
 }
 
-static_assert(sizeof(std::uintptr_t) == 8, "a handle holds its process id above 32 bits of its own");
-
-// Handle numbers are never reused in a process, so a stale handle never names a new window; the
-// process id above them makes them unique in the session.
-std::uintptr_t NextHandleValue() {
-    static std::atomic<std::uint32_t> next{0x10000};
-    return (static_cast<std::uintptr_t>(CurrentProcessId()) << 32) | next.fetch_add(4);
-}
-
 bool IsOfAnotherProcess(HWND window) {
     const pid_t process = SessionLink::ProcessOf(window);
     return process != 0 && process != CurrentProcessId();
@@ -46,10 +37,6 @@ bool IsOfAnotherProcess(HWND window) {
 bool IsInputMessage(UINT message) {
     return (message >= WM_KEYFIRST && message <= WM_KEYLAST) ||
            (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST);
-}
-
-void Remove(std::vector<HWND>& windows, HWND window) {
-    windows.erase(std::remove(windows.begin(), windows.end(), window), windows.end());
 }
 
 // The default handling shows nothing: it answers the default button and leaves a trace.
@@ -79,13 +66,12 @@ CWindowSession::~CWindowSession() {
 }
 
 void CWindowSession::DestroyAllWindows() {
-    while (!m_topLevel.empty()) {
-        const HWND window = m_topLevel.front();
+    while (!m_windows.TopLevel().empty()) {
+        const HWND window = m_windows.TopLevel().front();
         if (!DestroyWindow(window))
-            Remove(m_topLevel, window);
+            m_windows.Unlink(window);
     }
-    while (!m_windows.empty()) {
-        const HWND orphan = m_windows.begin()->second->handle;
+    while (const HWND orphan = m_windows.AnyWindow()) {
         if (!DestroyWindow(orphan))
             EraseWindowRecord(orphan);
     }
@@ -123,7 +109,7 @@ DWORD CWindowSession::GetTickCount() const {
 }
 
 UINT_PTR CWindowSession::SetTimer(HWND window, UINT_PTR id, UINT period, TIMERPROC proc) {
-    if (!IsWindow(window))
+    if (!m_windows.IsWindow(window))
         return 0;
     m_timers.Set(window, id, period, proc, m_clock->Now());
     return id;
@@ -157,7 +143,7 @@ void CWindowSession::PostDueTimers() {
 // Messages -----------------------------------------------------------------------------------
 
 LRESULT CWindowSession::SendLookingUp(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    const WindowRecord* record = LookUpWindowRecord(window);
+    const WindowRecord* record = m_windows.Find(window);
     if (record == nullptr)
         return SendToUnknown(window, message, wParam, lParam);
     return SendToRecord(*record, message, wParam, lParam);
@@ -173,7 +159,7 @@ std::optional<LRESULT> CWindowSession::SendWithTimeout(HWND window, UINT message
                                                        LPARAM lParam, UINT flags, DWORD timeoutMilliseconds) {
     if (IsOfAnotherProcess(window))
         return Link().Send(window, message, wParam, lParam, flags, timeoutMilliseconds);
-    if (!IsWindow(window))
+    if (!m_windows.IsWindow(window))
         return std::nullopt;
     return Send(window, message, wParam, lParam);
 }
@@ -181,7 +167,7 @@ std::optional<LRESULT> CWindowSession::SendWithTimeout(HWND window, UINT message
 bool CWindowSession::IsWindowOfSession(HWND window) {
     if (IsOfAnotherProcess(window))
         return Link().IsWindow(window, m_sendLimit);
-    return IsWindow(window);
+    return m_windows.IsWindow(window);
 }
 
 DWORD CWindowSession::ProcessOfWindow(HWND window) {
@@ -195,9 +181,9 @@ SessionLink& CWindowSession::Link() {
 }
 
 BOOL CWindowSession::Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (!IsWindow(window) && IsOfAnotherProcess(window))
+    if (!m_windows.IsWindow(window) && IsOfAnotherProcess(window))
         return Link().Post(window, message, wParam, lParam);
-    if (!IsWindow(window))
+    if (!m_windows.IsWindow(window))
         return FALSE;
     MSG posted;
     posted.hwnd = window;
@@ -211,7 +197,7 @@ BOOL CWindowSession::Post(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 }
 
 void CWindowSession::Deliver(MSG& message) {
-    if (!IsWindow(message.hwnd))
+    if (!m_windows.IsWindow(message.hwnd))
         return;
     if (message.message == WM_TIMER && message.lParam != 0) {
         reinterpret_cast<TIMERPROC>(message.lParam)(message.hwnd, WM_TIMER, message.wParam, GetTickCount());
@@ -284,12 +270,12 @@ int CWindowSession::RunMessageLoop(const std::function<bool()>& done) {
 
 BOOL CWindowSession::PreTranslate(MSG& message) {
     for (HWND window = message.hwnd; window != nullptr;) {
-        const WindowRecord* record = FindWindowRecord(window);
+        const WindowRecord* record = m_windows.Find(window);
         if (record == nullptr || record->objects.empty())
             return FALSE;
         if (record->objects.back()->PreTranslateMessage(&message))
             return TRUE;
-        record = FindWindowRecord(window);
+        record = m_windows.Find(window);
         if (record == nullptr || (record->style & WS_CHILD) == 0)
             break;
         window = record->parent;
@@ -315,7 +301,7 @@ void CWindowSession::Bury(std::unique_ptr<CWnd> object) {
 }
 
 LRESULT CWindowSession::DefaultWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    WindowRecord* record = FindWindowRecord(window);
+    WindowRecord* record = m_windows.Find(window);
     if (record == nullptr)
         return 0;
     switch (message) {
@@ -364,7 +350,7 @@ LRESULT CWindowSession::DefaultWindowProc(HWND window, UINT message, WPARAM wPar
             Send(record->parent, WM_SETCURSOR, wParam, lParam) != 0)
             return TRUE;
         // Only the window under the pointer shows its class cursor; its parents are just asked.
-        record = FindWindowRecord(window);
+        record = m_windows.Find(window);
         if (record == nullptr || reinterpret_cast<HWND>(wParam) != window ||
             static_cast<SHORT>(LOWORD(static_cast<std::uintptr_t>(lParam))) != HTCLIENT ||
             record->windowClass->cursor == nullptr)
@@ -426,7 +412,7 @@ int CWindowSession::RunBlockingModalLoop(CWnd& window) {
         DispatchPending();
         if (!window.ContinueModal())
             break;
-        if (!IsWindow(handle) || m_queue.QuitPosted() || m_clock->IsVirtual()) {
+        if (!m_windows.IsWindow(handle) || m_queue.QuitPosted() || m_clock->IsVirtual()) {
             if (m_clock->IsVirtual())
                 std::cerr << "[modal loop] nothing can end the modal loop on a virtual clock; cancelled\n";
             window.EndModalLoop(IDCANCEL);
@@ -439,105 +425,28 @@ int CWindowSession::RunBlockingModalLoop(CWnd& window) {
 
 // Windows ------------------------------------------------------------------------------------
 
-const WindowRecord* CWindowSession::LookUpWindowRecord(HWND window) const {
-    const std::uintptr_t value = ValueOfHandle(window);
-    const auto found = m_windows.find(value);
-    if (found == m_windows.end())
-        return nullptr;
-    m_lastFoundHandle = value;
-    m_lastFound = found->second.get();
-    return m_lastFound;
-}
-
 void CWindowSession::EraseWindowRecord(HWND window) {
-    TreeChanged();
-    if (WindowRecord* record = FindWindowRecord(window))
+    if (WindowRecord* record = m_windows.Find(window))
         MarkUpdatePending(*record, false);
-    if (m_lastFoundHandle == ValueOfHandle(window))
-        m_lastFound = nullptr;
-    m_windows.erase(ValueOfHandle(window));
-}
-
-bool CWindowSession::IsWindow(HWND window) const {
-    return window != nullptr && FindWindowRecord(window) != nullptr;
-}
-
-void CWindowSession::MoveToParent(HWND window, HWND parent) {
-    WindowRecord* record = FindWindowRecord(window);
-    if (record == nullptr)
-        return;
-    if (WindowRecord* old = FindWindowRecord(record->parent))
-        Remove(old->children, window);
-    if (WindowRecord* target = FindWindowRecord(parent))
-        target->children.push_back(window);
-    record->parent = parent;
-    TreeChanged();
-    m_observers.Notify([window](WindowObserver& o) { o.WindowMoved(window); });
-}
-
-void CWindowSession::BringToTop(HWND window) {
-    const WindowRecord* record = FindWindowRecord(window);
-    if (record == nullptr)
-        return;
-    std::vector<HWND>& siblings = (record->style & WS_CHILD) != 0 && record->parent != nullptr
-                                      ? FindWindowRecord(record->parent)->children
-                                      : m_topLevel;
-    Remove(siblings, window);
-    siblings.insert(siblings.begin(), window);
-    TreeChanged();
+    m_windows.Erase(window);
 }
 
 HWND CWindowSession::FindWindowInSession(LPCTSTR className, LPCTSTR title) {
-    if (const HWND own = FindTopLevelWindow(className, title))
+    if (const HWND own = m_windows.FindTopLevel(className, title))
         return own;
     return Link().Find(className, title);
 }
 
-HWND CWindowSession::FindTopLevelWindow(LPCTSTR className, LPCTSTR title) const {
-    for (HWND window : m_topLevel) {
-        const WindowRecord* record = FindWindowRecord(window);
-        if (record == nullptr || record->destroying)
-            continue;
-        const bool classMatches =
-            className == nullptr || AsciiText::EqualNoCase(record->windowClass->className, className);
-        const bool titleMatches = title == nullptr || AsciiText::EqualNoCase(record->text, title);
-        if (classMatches && titleMatches)
-            return window;
-    }
-    return nullptr;
-}
-
-CRect CWindowSession::ScreenRect(HWND window) const {
-    const WindowRecord* record = FindWindowRecord(window);
-    if (record == nullptr)
-        return CRect();
-    CRect rect = record->rect;
-    if ((record->style & WS_CHILD) != 0 && record->parent != nullptr)
-        rect.OffsetRect(ScreenRect(record->parent).TopLeft());
-    return rect;
-}
-
-bool CWindowSession::IsDescendant(HWND window, HWND ancestor) const {
-    for (const WindowRecord* record = FindWindowRecord(window); record != nullptr;
-         record = FindWindowRecord(record->parent)) {
-        if (record->handle == ancestor)
-            return true;
-        if ((record->style & WS_CHILD) == 0)
-            break;
-    }
-    return false;
-}
-
 HWND CWindowSession::ChildFromPoint(HWND parent, CPoint screenPoint) {
-    const std::vector<HWND> children = FindWindowRecord(parent)->children;
+    const std::vector<HWND> children = m_windows.Find(parent)->children;
     for (HWND child : children) {
-        const WindowRecord* record = FindWindowRecord(child);
+        const WindowRecord* record = m_windows.Find(child);
         if (record == nullptr || (record->style & WS_VISIBLE) == 0 ||
-            !ScreenRect(child).PtInRect(screenPoint))
+            !m_windows.ScreenRect(child).PtInRect(screenPoint))
             continue;
         if (static_cast<int>(Send(child, WM_NCHITTEST, 0, screenPoint.ToLParam())) == HTTRANSPARENT)
             continue;
-        record = FindWindowRecord(child);
+        record = m_windows.Find(child);
         if (record == nullptr)
             continue;
         if ((record->style & WS_DISABLED) != 0)
@@ -548,9 +457,9 @@ HWND CWindowSession::ChildFromPoint(HWND parent, CPoint screenPoint) {
 }
 
 HWND CWindowSession::WindowFromPoint(CPoint screenPoint) {
-    const std::vector<HWND> topLevel = m_topLevel;
+    const std::vector<HWND> topLevel = m_windows.TopLevel();
     for (HWND window : topLevel) {
-        const WindowRecord* record = FindWindowRecord(window);
+        const WindowRecord* record = m_windows.Find(window);
         if (record == nullptr || (record->style & WS_VISIBLE) == 0 || !record->rect.PtInRect(screenPoint))
             continue;
         if ((record->style & WS_DISABLED) != 0)
@@ -560,49 +469,35 @@ HWND CWindowSession::WindowFromPoint(CPoint screenPoint) {
     return nullptr;
 }
 
-CRect CWindowSession::KeepOnScreen(const CRect& rect) const {
-    return m_screenArea.IsRectEmpty() ? rect : rect.KeptWithin(m_screenArea);
-}
-
 HWND CWindowSession::CreateWindowRecord(std::shared_ptr<const WNDCLASS> windowClass,
                                         const CREATESTRUCT& create) {
     auto record = std::make_unique<WindowRecord>();
-    const HWND window = HandleFromValue(NextHandleValue());
-    record->handle = window;
     record->windowClass = std::move(windowClass);
     record->text = create.lpszName != nullptr ? create.lpszName : "";
     record->style = static_cast<DWORD>(create.style);
     record->exStyle = create.dwExStyle;
     record->rect = CRect(create.x, create.y, create.x + create.cx, create.y + create.cy);
     const bool child = (record->style & WS_CHILD) != 0;
-    if (!child)
-        record->rect = KeepOnScreen(record->rect);
     if (child) {
         record->parent = create.hwndParent;
         record->id = static_cast<UINT>(reinterpret_cast<std::uintptr_t>(create.hMenu));
-        FindWindowRecord(create.hwndParent)->children.push_back(window);
     } else {
+        record->rect = m_windows.KeepOnScreen(record->rect);
         record->owner = create.hwndParent;
         record->menu = create.hMenu;
-        m_topLevel.insert(m_topLevel.begin(), window);
-        Link().Published(window, record->windowClass->className, record->text);
     }
     MarkUpdatePending(*record, true);
     record->erasePending = true;
     record->updateRect = CRect(0, 0, record->rect.Width(), record->rect.Height());
-    m_windows.emplace(ValueOfHandle(window), std::move(record));
-    TreeChanged();
+    WindowRecord& added = *record;
+    const HWND window = m_windows.Add(std::move(record));
+    if (!child)
+        Link().Published(window, added.windowClass->className, added.text);
     return window;
 }
 
 void CWindowSession::ForgetWindow(HWND window) {
-    TreeChanged();
-    WindowRecord* record = FindWindowRecord(window);
-    if (record == nullptr)
-        return;
-    if (WindowRecord* parent = (record->style & WS_CHILD) != 0 ? FindWindowRecord(record->parent) : nullptr)
-        Remove(parent->children, window);
-    Remove(m_topLevel, window);
+    m_windows.Unlink(window);
     if (m_focus == window)
         m_focus = nullptr;
     if (m_capture == window)
@@ -610,7 +505,7 @@ void CWindowSession::ForgetWindow(HWND window) {
 }
 
 void CWindowSession::DiscardWindowRecord(HWND window) {
-    const WindowRecord* record = FindWindowRecord(window);
+    const WindowRecord* record = m_windows.Find(window);
     if (m_link != nullptr && record != nullptr && (record->style & WS_CHILD) == 0)
         m_link->Withdrawn(window);
     ForgetWindow(window);
@@ -618,18 +513,18 @@ void CWindowSession::DiscardWindowRecord(HWND window) {
 }
 
 void CWindowSession::DestroySubtree(HWND window) {
-    const std::vector<HWND> owned = m_topLevel;
+    const std::vector<HWND> owned = m_windows.TopLevel();
     for (HWND popup : owned) {
-        const WindowRecord* record = FindWindowRecord(popup);
+        const WindowRecord* record = m_windows.Find(popup);
         if (record != nullptr && record->owner == window)
             DestroyWindow(popup);
     }
-    if (m_capture != nullptr && IsDescendant(m_capture, window))
+    if (m_capture != nullptr && m_windows.IsDescendant(m_capture, window))
         ReleaseCapture();
-    if (m_focus != nullptr && IsDescendant(m_focus, window))
+    if (m_focus != nullptr && m_windows.IsDescendant(m_focus, window))
         SetFocus(nullptr);
     Send(window, WM_DESTROY, 0, 0);
-    const std::vector<HWND> children = FindWindowRecord(window)->children;
+    const std::vector<HWND> children = m_windows.Find(window)->children;
     for (HWND child : children)
         DestroyWindow(child);
     m_timers.KillAll(window);
@@ -637,14 +532,14 @@ void CWindowSession::DestroySubtree(HWND window) {
 }
 
 BOOL CWindowSession::DestroyWindow(HWND window) {
-    WindowRecord* record = FindWindowRecord(window);
+    WindowRecord* record = m_windows.Find(window);
     if (record == nullptr || record->destroying)
         return FALSE;
     record->destroying = true;
     DestroySubtree(window);
     m_observers.Notify([window](WindowObserver& o) { o.WindowDestroyed(window); });
 
-    record = FindWindowRecord(window);
+    record = m_windows.Find(window);
     const std::vector<CWnd*> objects(record->objects.rbegin(), record->objects.rend());
     std::unique_ptr<CWnd> classObject = std::move(record->classObject);
     DiscardWindowRecord(window);
@@ -660,13 +555,13 @@ BOOL CWindowSession::DestroyWindow(HWND window) {
 }
 
 void CWindowSession::SetStyle(HWND window, DWORD style) {
-    WindowRecord* record = FindWindowRecord(window);
+    WindowRecord* record = m_windows.Find(window);
     if (record == nullptr || record->style == style)
         return;
     const DWORD changed = record->style ^ style;
     record->style = style;
     if ((changed & (WS_VISIBLE | WS_CHILD)) != 0)
-        TreeChanged();
+        m_windows.Changed();
     if ((changed & WS_VISIBLE) != 0)
         m_observers.Notify(
             [window, style](WindowObserver& o) { o.WindowShown(window, (style & WS_VISIBLE) != 0); });
@@ -680,13 +575,13 @@ void CWindowSession::SetStyle(HWND window, DWORD style) {
 // Focus, capture, cursor, keys ---------------------------------------------------------------
 
 HWND CWindowSession::SetFocus(HWND window) {
-    if (window != nullptr && !IsWindow(window))
+    if (window != nullptr && !m_windows.IsWindow(window))
         return nullptr;
     const HWND previous = m_focus;
     if (previous == window)
         return previous;
     m_focus = window;
-    if (IsWindow(previous))
+    if (m_windows.IsWindow(previous))
         Send(previous, WM_KILLFOCUS, reinterpret_cast<WPARAM>(window), 0);
     if (window != nullptr && m_focus == window)
         Send(window, WM_SETFOCUS, reinterpret_cast<WPARAM>(previous), 0);
@@ -695,11 +590,11 @@ HWND CWindowSession::SetFocus(HWND window) {
 }
 
 HWND CWindowSession::SetCapture(HWND window) {
-    if (window != nullptr && !IsWindow(window))
+    if (window != nullptr && !m_windows.IsWindow(window))
         return nullptr;
     const HWND previous = std::exchange(m_capture, window);
     if (previous != window) {
-        if (IsWindow(previous))
+        if (m_windows.IsWindow(previous))
             Send(previous, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(window));
         m_observers.Notify([window](WindowObserver& o) { o.CaptureChanged(window); });
     }
@@ -709,7 +604,7 @@ HWND CWindowSession::SetCapture(HWND window) {
 BOOL CWindowSession::ReleaseCapture() {
     const HWND previous = std::exchange(m_capture, nullptr);
     if (previous != nullptr) {
-        if (IsWindow(previous))
+        if (m_windows.IsWindow(previous))
             Send(previous, WM_CAPTURECHANGED, 0, 0);
         m_observers.Notify([](WindowObserver& o) { o.CaptureChanged(nullptr); });
     }
@@ -735,7 +630,7 @@ SHORT CWindowSession::GetKeyState(UINT virtualKey) const {
 // Painting -----------------------------------------------------------------------------------
 
 void CWindowSession::Invalidate(HWND window, const RECT* rect, bool erase) {
-    WindowRecord* record = FindWindowRecord(window);
+    WindowRecord* record = m_windows.Find(window);
     if (record == nullptr)
         return;
     const CRect client(0, 0, record->rect.Width(), record->rect.Height());
@@ -749,7 +644,7 @@ void CWindowSession::Invalidate(HWND window, const RECT* rect, bool erase) {
 }
 
 void CWindowSession::Validate(HWND window) {
-    if (WindowRecord* record = FindWindowRecord(window)) {
+    if (WindowRecord* record = m_windows.Find(window)) {
         MarkUpdatePending(*record, false);
         record->erasePending = false;
         record->updateRect = CRect();
@@ -757,7 +652,7 @@ void CWindowSession::Validate(HWND window) {
 }
 
 void CWindowSession::Update(HWND window) {
-    const WindowRecord* record = FindWindowRecord(window);
+    const WindowRecord* record = m_windows.Find(window);
     if (record == nullptr || !record->updatePending || record->objects.empty() ||
         !record->objects.back()->IsWindowVisible())
         return;
@@ -790,11 +685,11 @@ bool CWindowSession::PaintOneWindow() {
 // listed once for each state of the tree; the next window to paint is the first one waiting from where
 // the last look stopped, and a window newly marked sends the look back to the start.
 HWND CWindowSession::NextWindowToPaint() {
-    if (m_visibleOrderTree != m_treeGeneration) {
+    if (m_visibleOrderTree != m_windows.Generation()) {
         m_visibleOrder.clear();
-        ListVisibleWindows(m_topLevel);
+        ListVisibleWindows(m_windows.TopLevel());
         m_paintScanFrom = 0;
-        m_visibleOrderTree = m_treeGeneration;
+        m_visibleOrderTree = m_windows.Generation();
     }
     for (; m_paintScanFrom < m_visibleOrder.size(); ++m_paintScanFrom) {
         const WindowRecord* record = m_visibleOrder[m_paintScanFrom];
@@ -806,14 +701,10 @@ HWND CWindowSession::NextWindowToPaint() {
 
 void CWindowSession::ListVisibleWindows(const std::vector<HWND>& windows) {
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-        const WindowRecord* record = FindWindowRecord(*it);
+        const WindowRecord* record = m_windows.Find(*it);
         if (record == nullptr || (record->style & WS_VISIBLE) == 0)
             continue;
         m_visibleOrder.push_back(record);
         ListVisibleWindows(record->children);
     }
-}
-
-void CWindowSession::TreeChanged() {
-    ++m_treeGeneration;
 }

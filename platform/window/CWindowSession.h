@@ -25,6 +25,7 @@
 #include "platform/window/WindowClasses.h"
 #include "platform/window/WindowObservers.h"
 #include "platform/window/WindowRecord.h"
+#include "platform/window/WindowTree.h"
 
 #include <functional>
 #include <map>
@@ -51,7 +52,7 @@ public:
     static CWindowSession& Current() { return s_current != nullptr ? *s_current : MakeCurrent(); }
     // The current session's record of a window; nullptr for none.
     static WindowRecord* RecordOf(HWND window) {
-        return window != nullptr ? Current().FindWindowRecord(window) : nullptr;
+        return window != nullptr ? Current().m_windows.Find(window) : nullptr;
     }
     // The current session, or nullptr when none was made yet.
     static CWindowSession* CurrentIfAny();
@@ -71,9 +72,9 @@ public:
     // of another process gets them through the link; a send to one ends with 0 after the send limit.
     // The send to a window of this process is inline: most messages go to one.
     LRESULT Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-        if (m_lastFound == nullptr || m_lastFoundHandle != ValueOfHandle(window))
-            return SendLookingUp(window, message, wParam, lParam);
-        return SendToRecord(*m_lastFound, message, wParam, lParam);
+        if (const WindowRecord* record = m_windows.FoundLast(window))
+            return SendToRecord(*record, message, wParam, lParam);
+        return SendLookingUp(window, message, wParam, lParam);
     }
     BOOL Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     // Like Send, with SMTO_ flags and a time limit for a window of another process; nothing when the
@@ -127,13 +128,6 @@ public:
     // The loop applications use: dispatches until the window ends its modal loop.
     int RunBlockingModalLoop(CWnd& window);
     void SetApplicationTitle(std::string title) { m_applicationTitle = std::move(title); }
-    // The part of the screen that windows may take, as the presentation tells it; empty while
-    // unknown. Every top-level window made or moved from then on is kept inside it (KeepOnScreen).
-    void SetScreenArea(const CRect& area) { m_screenArea = area; }
-    const CRect& ScreenArea() const { return m_screenArea; }
-    // `rect` shrunk to the screen area where it is larger and moved into it; unchanged while the
-    // area is unknown.
-    CRect KeepOnScreen(const CRect& rect) const;
     const std::string& ApplicationTitle() const { return m_applicationTitle; }
 
     WindowObservers& Observers() { return m_observers; }
@@ -141,32 +135,13 @@ public:
     WindowClasses& Classes() { return m_classes; }
     const WindowClasses& Classes() const { return m_classes; }
 
-    // Windows.
-    WindowRecord* FindWindowRecord(HWND window) {
-        return const_cast<WindowRecord*>(std::as_const(*this).FindWindowRecord(window));
-    }
-    // The window found last is asked for again most of the time (a report's messages go to one view).
-    const WindowRecord* FindWindowRecord(HWND window) const {
-        if (m_lastFound != nullptr && m_lastFoundHandle == ValueOfHandle(window))
-            return m_lastFound;
-        return LookUpWindowRecord(window);
-    }
-    bool IsWindow(HWND window) const;
-    // Top-level windows, the topmost first.
-    const std::vector<HWND>& TopLevelWindows() const { return m_topLevel; }
-    void BringToTop(HWND window);
-    // A child window taken to another parent, last among its new siblings.
-    void MoveToParent(HWND window, HWND parent);
-    // First top-level window by class and title (either may be null), matched without regard to case.
-    HWND FindTopLevelWindow(LPCTSTR className, LPCTSTR title) const;
-    // The same, this process's windows first, then those of the session's other processes.
+    WindowTree& Windows() { return m_windows; }
+    const WindowTree& Windows() const { return m_windows; }
+    // The first top-level window by class and title, this process's windows first, then those of the
+    // session's other processes.
     HWND FindWindowInSession(LPCTSTR className, LPCTSTR title);
     // Deepest visible, enabled window at a screen point that does not answer HTTRANSPARENT.
     HWND WindowFromPoint(CPoint screenPoint);
-    std::size_t WindowCount() const { return m_windows.size(); }
-    // The window's rectangle on the screen (empty for no window).
-    CRect ScreenRect(HWND window) const;
-    bool IsDescendant(HWND window, HWND ancestor) const;
     // Changes GWL_STYLE, telling observers what became shown, hidden, enabled or disabled.
     void SetStyle(HWND window, DWORD style);
 
@@ -214,13 +189,11 @@ private:
     void MarkUpdatePending(WindowRecord& record, bool pending);
     HWND NextWindowToPaint();
     void ListVisibleWindows(const std::vector<HWND>& windows);
-    void TreeChanged();
     void DestroySubtree(HWND window);
     HWND ChildFromPoint(HWND parent, CPoint screenPoint);
     void ForgetWindow(HWND window);
     void EraseWindowRecord(HWND window);
     static CWindowSession& MakeCurrent();
-    const WindowRecord* LookUpWindowRecord(HWND window) const;
     // Send to a window other than the one found last (out of line, so the common send stays short).
     LRESULT SendLookingUp(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT SendToRecord(const WindowRecord& record, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -245,29 +218,24 @@ private:
     static CWindowSession* s_current;
 
     std::unique_ptr<Clock> m_clock;
-    std::unordered_map<std::uintptr_t, std::unique_ptr<WindowRecord>> m_windows;
-    mutable std::uintptr_t m_lastFoundHandle = 0;
-    mutable const WindowRecord* m_lastFound = nullptr;
+    WindowObservers m_observers;
+    WindowTree m_windows{m_observers};
     // Windows marked for painting, shown or not.
     long m_updatesPending = 0;
     // The visible windows in paint order, the state of the tree (windows made, destroyed, moved in
     // it, shown or hidden) they were listed in, and where the next look for a window waiting starts.
     std::vector<const WindowRecord*> m_visibleOrder;
-    std::uint64_t m_treeGeneration = 0;
     std::uint64_t m_visibleOrderTree = ~std::uint64_t{0};
     std::size_t m_paintScanFrom = 0;
-    std::vector<HWND> m_topLevel;
     WindowClasses m_classes;
     MessageQueue m_queue;
     TimerQueue m_timers;
     AtomTable m_atoms;
     RegisteredMessageTable m_registeredMessages;
     CursorTable m_cursors;
-    WindowObservers m_observers;
     MessageBoxHandler* m_messageBoxHandler = nullptr;
     ModalLoopHandler* m_modalLoopHandler = nullptr;
     std::string m_applicationTitle;
-    CRect m_screenArea;
     HWND m_focus = nullptr;
     HWND m_capture = nullptr;
     HCURSOR m_cursor = nullptr;

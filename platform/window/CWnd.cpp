@@ -72,12 +72,12 @@ HWND CWnd::CreateWindowFor(CWnd* creator, CREATESTRUCT& create) {
     std::shared_ptr<const WNDCLASS> windowClass = session.Classes().Find(className);
     if (windowClass == nullptr)
         return nullptr;
-    if ((create.style & WS_CHILD) != 0 && !session.IsWindow(create.hwndParent))
+    if ((create.style & WS_CHILD) != 0 && !session.Windows().IsWindow(create.hwndParent))
         return nullptr;
-    if (create.hwndParent != nullptr && !session.IsWindow(create.hwndParent))
+    if (create.hwndParent != nullptr && !session.Windows().IsWindow(create.hwndParent))
         create.hwndParent = nullptr;
     const HWND hwnd = session.CreateWindowRecord(windowClass, create);
-    WindowRecord* record = session.FindWindowRecord(hwnd);
+    WindowRecord* record = session.Windows().Find(hwnd);
     if (windowClass->createObject) {
         if (CWnd* classObject = windowClass->createObject()) {
             record->classObject.reset(classObject);
@@ -93,7 +93,7 @@ HWND CWnd::CreateWindowFor(CWnd* creator, CREATESTRUCT& create) {
         session.DestroyWindow(hwnd);
         return nullptr;
     }
-    record = session.FindWindowRecord(hwnd);
+    record = session.Windows().Find(hwnd);
     if (record == nullptr)
         return nullptr;
     SendSizeAndMove(hwnd, record->rect, true, true);
@@ -104,7 +104,7 @@ CWnd::~CWnd() {
     if (m_hWnd == nullptr)
         return;
     CWindowSession* session = CWindowSession::CurrentIfAny();
-    WindowRecord* record = session != nullptr ? session->FindWindowRecord(m_hWnd) : nullptr;
+    WindowRecord* record = session != nullptr ? session->Windows().Find(m_hWnd) : nullptr;
     if (record == nullptr)
         return;
     if (m_createdWindow && !record->destroying) {
@@ -183,7 +183,7 @@ BOOL CWnd::DestroyWindow() {
 }
 
 BOOL CWnd::Attach(HWND hwnd) {
-    if (m_hWnd != nullptr || !CWindowSession::Current().IsWindow(hwnd))
+    if (m_hWnd != nullptr || !CWindowSession::Current().Windows().IsWindow(hwnd))
         return FALSE;
     m_hWnd = hwnd;
     return TRUE;
@@ -331,7 +331,7 @@ BOOL CWnd::ReflectToChild(HWND child, UINT message, WPARAM wParam, LPARAM lParam
         return FALSE;
     const std::vector<CWnd*> objects(record->objects.rbegin(), record->objects.rend());
     for (CWnd* object : objects) {
-        if (!CWindowSession::Current().IsWindow(child))
+        if (!CWindowSession::Current().Windows().IsWindow(child))
             return FALSE;
         if (object->OnChildNotify(message, wParam, lParam, result))
             return TRUE;
@@ -399,7 +399,7 @@ BOOL CWnd::ShowWindow(int command) {
     const bool wasVisible = (record->style & WS_VISIBLE) != 0;
     const bool show = command != SW_HIDE;
     if (show && (record->style & WS_CHILD) == 0)
-        CWindowSession::Current().BringToTop(m_hWnd);
+        CWindowSession::Current().Windows().BringToTop(m_hWnd);
     if (show == wasVisible)
         return wasVisible ? TRUE : FALSE;
     CWindowSession::Current().SetStyle(m_hWnd,
@@ -474,12 +474,12 @@ BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, U
     if ((flags & SWP_NOSIZE) == 0)
         rect = CRect(rect.TopLeft(), CSize(cx, cy));
     if ((record->style & WS_CHILD) == 0)
-        rect = CWindowSession::Current().KeepOnScreen(rect);
+        rect = CWindowSession::Current().Windows().KeepOnScreen(rect);
     const bool moved = rect.TopLeft() != record->rect.TopLeft();
     const bool sized = rect.Size() != record->rect.Size();
     record->rect = rect;
     if ((flags & SWP_NOZORDER) == 0 && (insertAfter == nullptr || insertAfter->m_hWnd == HWND_TOP))
-        CWindowSession::Current().BringToTop(m_hWnd);
+        CWindowSession::Current().Windows().BringToTop(m_hWnd);
     const HWND hwnd = m_hWnd;
     SendSizeAndMove(hwnd, rect, moved, sized);
     if (moved || sized) {
@@ -496,7 +496,7 @@ BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, U
 
 void CWnd::GetWindowRect(LPRECT rect) const {
     if (rect != nullptr)
-        *rect = CWindowSession::Current().ScreenRect(m_hWnd);
+        *rect = CWindowSession::Current().Windows().ScreenRect(m_hWnd);
 }
 
 void CWnd::GetClientRect(LPRECT rect) const {
@@ -509,7 +509,7 @@ void CWnd::GetClientRect(LPRECT rect) const {
 void CWnd::ScreenToClient(LPPOINT point) const {
     if (point == nullptr)
         return;
-    const CPoint origin = CWindowSession::Current().ScreenRect(m_hWnd).TopLeft();
+    const CPoint origin = CWindowSession::Current().Windows().ScreenRect(m_hWnd).TopLeft();
     point->x -= origin.x;
     point->y -= origin.y;
 }
@@ -517,14 +517,14 @@ void CWnd::ScreenToClient(LPPOINT point) const {
 void CWnd::ScreenToClient(LPRECT rect) const {
     if (rect == nullptr)
         return;
-    const CPoint origin = CWindowSession::Current().ScreenRect(m_hWnd).TopLeft();
+    const CPoint origin = CWindowSession::Current().Windows().ScreenRect(m_hWnd).TopLeft();
     static_cast<CRect*>(rect)->OffsetRect(-origin.x, -origin.y);
 }
 
 void CWnd::ClientToScreen(LPPOINT point) const {
     if (point == nullptr)
         return;
-    const CPoint origin = CWindowSession::Current().ScreenRect(m_hWnd).TopLeft();
+    const CPoint origin = CWindowSession::Current().Windows().ScreenRect(m_hWnd).TopLeft();
     point->x += origin.x;
     point->y += origin.y;
 }
@@ -532,7 +532,7 @@ void CWnd::ClientToScreen(LPPOINT point) const {
 void CWnd::ClientToScreen(LPRECT rect) const {
     if (rect == nullptr)
         return;
-    const CPoint origin = CWindowSession::Current().ScreenRect(m_hWnd).TopLeft();
+    const CPoint origin = CWindowSession::Current().Windows().ScreenRect(m_hWnd).TopLeft();
     static_cast<CRect*>(rect)->OffsetRect(origin.x, origin.y);
 }
 
@@ -554,7 +554,7 @@ void CWnd::CenterWindow(CWnd* alternateOwner) {
     CWnd* over = alternateOwner != nullptr ? alternateOwner : GetOwner();
     if (over == nullptr && MainWindow() != this)
         over = MainWindow();
-    const CRect& screen = CWindowSession::Current().ScreenArea();
+    const CRect& screen = CWindowSession::Current().Windows().ScreenArea();
     CRect area = screen.IsRectEmpty() ? CRect(0, 0, 1024, 768) : screen;
     if (over != nullptr)
         over->GetWindowRect(&area);
@@ -586,7 +586,7 @@ CWnd* CWnd::SetParent(CWnd* newParent) {
     if (record == nullptr || (record->style & WS_CHILD) == 0 || target == nullptr)
         return nullptr;
     CWnd* previous = FromHandle(record->parent);
-    CWindowSession::Current().MoveToParent(m_hWnd, target->handle);
+    CWindowSession::Current().Windows().MoveToParent(m_hWnd, target->handle);
     return previous;
 }
 
@@ -628,7 +628,7 @@ CWnd* CWnd::GetWindow(UINT relation) const {
     const WindowRecord* parent =
         (record->style & WS_CHILD) != 0 ? CWindowSession::RecordOf(record->parent) : nullptr;
     const std::vector<HWND>& siblings =
-        parent != nullptr ? parent->children : CWindowSession::Current().TopLevelWindows();
+        parent != nullptr ? parent->children : CWindowSession::Current().Windows().TopLevel();
     const auto self = std::find(siblings.begin(), siblings.end(), m_hWnd);
     if (self == siblings.end() || siblings.empty())
         return nullptr;
@@ -648,7 +648,7 @@ CWnd* CWnd::GetWindow(UINT relation) const {
 
 BOOL CWnd::IsChild(const CWnd* window) const {
     return window != nullptr && window->m_hWnd != m_hWnd &&
-                   CWindowSession::Current().IsDescendant(window->m_hWnd, m_hWnd)
+                   CWindowSession::Current().Windows().IsDescendant(window->m_hWnd, m_hWnd)
                ? TRUE
                : FALSE;
 }
@@ -670,7 +670,7 @@ CWnd* CWnd::WindowFromPoint(POINT screenPoint) {
 }
 
 CWnd* CWnd::FindWindow(LPCTSTR className, LPCTSTR title) {
-    return FromHandle(CWindowSession::Current().FindTopLevelWindow(className, title));
+    return FromHandle(CWindowSession::Current().Windows().FindTopLevel(className, title));
 }
 
 // Painting -----------------------------------------------------------------------------------

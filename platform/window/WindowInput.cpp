@@ -145,7 +145,7 @@ void WindowInput::DoubleClick(CPoint screenPoint) {
 
 void WindowInput::SecondPress(CPoint screenPoint) {
     const HWND target = CWindowSession::Current().WindowFromPoint(screenPoint);
-    const WindowRecord* record = CWindowSession::Current().FindWindowRecord(target);
+    const WindowRecord* record = CWindowSession::Current().Windows().Find(target);
     const bool wantsDoubleClicks = record != nullptr && (record->windowClass->style & CS_DBLCLKS) != 0;
     CWindowSession::Current().SetKeyDown(VK_LBUTTON, true);
     SendMouse(wantsDoubleClicks ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN, screenPoint);
@@ -169,7 +169,7 @@ void WindowInput::Click(HWND window, CPoint clientPoint) {
 }
 
 CPoint WindowInput::CenterOf(HWND window) {
-    return CWindowSession::Current().ScreenRect(window).CenterPoint();
+    return CWindowSession::Current().Windows().ScreenRect(window).CenterPoint();
 }
 
 void WindowInput::KeyDown(UINT virtualKey) {

@@ -100,7 +100,7 @@ TEST_F(Messaging, SendingToANullUnknownOrDestroyedWindowDoesNothing) {
         destroyed = gone.m_hWnd;
     }
     session.DispatchPending();
-    const std::size_t windows = session.Session().WindowCount();
+    const std::size_t windows = session.Session().Windows().Count();
     for (HWND target : {HWND(nullptr), HandleFromValue(0x7777), destroyed}) {
         EXPECT_EQ(SendMessage(target, WM_PING, 5, 0), 0);
         EXPECT_EQ(SendMessage(target, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("x")), 0);
@@ -108,7 +108,7 @@ TEST_F(Messaging, SendingToANullUnknownOrDestroyedWindowDoesNothing) {
         EXPECT_FALSE(IsWindow(target));
     }
     EXPECT_EQ(session.DispatchPending(), 0);
-    EXPECT_EQ(session.Session().WindowCount(), windows);
+    EXPECT_EQ(session.Session().Windows().Count(), windows);
     EXPECT_EQ(parent.pings, 0);
 }
 
