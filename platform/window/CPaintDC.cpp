@@ -28,7 +28,7 @@ CPaintDC::CPaintDC(CWnd* window, std::shared_ptr<DisplayList> list)
         return;
     m_ps.fErase = record->erasePending ? TRUE : FALSE;
     m_ps.rcPaint = record->updateRect;
-    session.Validate(m_hWnd);
+    session.Painting().Validate(m_hWnd);
     if (m_ps.fErase)
         m_ps.fErase = session.Send(m_hWnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(GetSafeHdc()), 0) != 0
                           ? FALSE

@@ -220,7 +220,7 @@ int CWindowSession::DispatchQueued() {
         if (std::optional<MSG> message = m_queue.Take()) {
             Deliver(*message);
             ++dispatched;
-        } else if (PaintOneWindow()) {
+        } else if (m_painting.PaintOneWindow()) {
             ++dispatched;
         } else if (RealTimerIsDue()) {
             PostDueTimers();
@@ -329,7 +329,7 @@ LRESULT CWindowSession::DefaultWindowProc(HWND window, UINT message, WPARAM wPar
     case WM_SETFONT:
         record->font = reinterpret_cast<HFONT>(wParam);
         if (LOWORD(static_cast<std::uintptr_t>(lParam)) != 0)
-            Invalidate(window, nullptr, true);
+            m_painting.Invalidate(window, nullptr, true);
         return 0;
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(record->font);
@@ -427,7 +427,7 @@ int CWindowSession::RunBlockingModalLoop(CWnd& window) {
 
 void CWindowSession::EraseWindowRecord(HWND window) {
     if (WindowRecord* record = m_windows.Find(window))
-        MarkUpdatePending(*record, false);
+        m_painting.MarkUpdatePending(*record, false);
     m_windows.Erase(window);
 }
 
@@ -486,7 +486,7 @@ HWND CWindowSession::CreateWindowRecord(std::shared_ptr<const WNDCLASS> windowCl
         record->owner = create.hwndParent;
         record->menu = create.hMenu;
     }
-    MarkUpdatePending(*record, true);
+    m_painting.MarkUpdatePending(*record, true);
     record->erasePending = true;
     record->updateRect = CRect(0, 0, record->rect.Width(), record->rect.Height());
     WindowRecord& added = *record;
@@ -625,86 +625,4 @@ void CWindowSession::SetKeyDown(UINT virtualKey, bool down) {
 SHORT CWindowSession::GetKeyState(UINT virtualKey) const {
     const auto found = m_keysDown.find(virtualKey);
     return found != m_keysDown.end() && found->second ? static_cast<SHORT>(0x8000) : 0;
-}
-
-// Painting -----------------------------------------------------------------------------------
-
-void CWindowSession::Invalidate(HWND window, const RECT* rect, bool erase) {
-    WindowRecord* record = m_windows.Find(window);
-    if (record == nullptr)
-        return;
-    const CRect client(0, 0, record->rect.Width(), record->rect.Height());
-    const CRect area = rect != nullptr ? CRect(*rect) : client;
-    CRect updated;
-    updated.UnionRect(record->updatePending ? record->updateRect : CRect(), area);
-    record->updateRect = updated;
-    MarkUpdatePending(*record, true);
-    record->erasePending = record->erasePending || erase;
-    m_observers.Notify([window](WindowObserver& o) { o.WindowNeedsPaint(window); });
-}
-
-void CWindowSession::Validate(HWND window) {
-    if (WindowRecord* record = m_windows.Find(window)) {
-        MarkUpdatePending(*record, false);
-        record->erasePending = false;
-        record->updateRect = CRect();
-    }
-}
-
-void CWindowSession::Update(HWND window) {
-    const WindowRecord* record = m_windows.Find(window);
-    if (record == nullptr || !record->updatePending || record->objects.empty() ||
-        !record->objects.back()->IsWindowVisible())
-        return;
-    Send(window, WM_PAINT, 0, 0);
-    Validate(window);
-}
-
-// Most rounds of a dispatch find nothing to paint: then the window tree is not walked.
-void CWindowSession::MarkUpdatePending(WindowRecord& record, bool pending) {
-    if (record.updatePending != pending) {
-        m_updatesPending += pending ? 1 : -1;
-        if (pending)
-            m_paintScanFrom = 0;
-    }
-    record.updatePending = pending;
-}
-
-bool CWindowSession::PaintOneWindow() {
-    if (m_updatesPending == 0)
-        return false;
-    const HWND window = NextWindowToPaint();
-    if (window == nullptr)
-        return false;
-    Send(window, WM_PAINT, 0, 0);
-    Validate(window);
-    return true;
-}
-
-// The visible windows in the order a walk over the tree meets them (a window before its children) are
-// listed once for each state of the tree; the next window to paint is the first one waiting from where
-// the last look stopped, and a window newly marked sends the look back to the start.
-HWND CWindowSession::NextWindowToPaint() {
-    if (m_visibleOrderTree != m_windows.Generation()) {
-        m_visibleOrder.clear();
-        ListVisibleWindows(m_windows.TopLevel());
-        m_paintScanFrom = 0;
-        m_visibleOrderTree = m_windows.Generation();
-    }
-    for (; m_paintScanFrom < m_visibleOrder.size(); ++m_paintScanFrom) {
-        const WindowRecord* record = m_visibleOrder[m_paintScanFrom];
-        if (record->updatePending)
-            return record->handle;
-    }
-    return nullptr;
-}
-
-void CWindowSession::ListVisibleWindows(const std::vector<HWND>& windows) {
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-        const WindowRecord* record = m_windows.Find(*it);
-        if (record == nullptr || (record->style & WS_VISIBLE) == 0)
-            continue;
-        m_visibleOrder.push_back(record);
-        ListVisibleWindows(record->children);
-    }
 }

@@ -19,6 +19,7 @@
 #include "platform/window/MessageEntry.h"
 #include "platform/window/MessageQueue.h"
 #include "platform/window/ModalLoopHandler.h"
+#include "platform/window/PaintScheduler.h"
 #include "platform/window/RegisteredMessageTable.h"
 #include "platform/window/SessionLink.h"
 #include "platform/window/TimerQueue.h"
@@ -166,11 +167,7 @@ public:
     void SetKeyDown(UINT virtualKey, bool down);
     SHORT GetKeyState(UINT virtualKey) const;
 
-    // Painting.
-    void Invalidate(HWND window, const RECT* rect, bool erase);
-    void Validate(HWND window);
-    // Sends WM_PAINT now when the window is visible and waits for painting.
-    void Update(HWND window);
+    PaintScheduler& Painting() { return m_painting; }
 
     AtomTable& Atoms() { return m_atoms; }
     RegisteredMessageTable& RegisteredMessages() { return m_registeredMessages; }
@@ -185,10 +182,6 @@ private:
     // A timer of real time has fallen due; a virtual clock fires its timers as it is advanced.
     bool RealTimerIsDue() const;
     void Deliver(MSG& message);
-    bool PaintOneWindow();
-    void MarkUpdatePending(WindowRecord& record, bool pending);
-    HWND NextWindowToPaint();
-    void ListVisibleWindows(const std::vector<HWND>& windows);
     void DestroySubtree(HWND window);
     HWND ChildFromPoint(HWND parent, CPoint screenPoint);
     void ForgetWindow(HWND window);
@@ -220,13 +213,7 @@ private:
     std::unique_ptr<Clock> m_clock;
     WindowObservers m_observers;
     WindowTree m_windows{m_observers};
-    // Windows marked for painting, shown or not.
-    long m_updatesPending = 0;
-    // The visible windows in paint order, the state of the tree (windows made, destroyed, moved in
-    // it, shown or hidden) they were listed in, and where the next look for a window waiting starts.
-    std::vector<const WindowRecord*> m_visibleOrder;
-    std::uint64_t m_visibleOrderTree = ~std::uint64_t{0};
-    std::size_t m_paintScanFrom = 0;
+    PaintScheduler m_painting{*this};
     WindowClasses m_classes;
     MessageQueue m_queue;
     TimerQueue m_timers;

@@ -485,7 +485,7 @@ BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, U
     if (moved || sized) {
         CWindowSession::Current().Observers().Notify([hwnd](WindowObserver& o) { o.WindowMoved(hwnd); });
         if ((flags & SWP_NOREDRAW) == 0)
-            CWindowSession::Current().Invalidate(hwnd, nullptr, true);
+            CWindowSession::Current().Painting().Invalidate(hwnd, nullptr, true);
     }
     if ((flags & SWP_SHOWWINDOW) != 0)
         ShowWindow(SW_SHOW);
@@ -676,19 +676,19 @@ CWnd* CWnd::FindWindow(LPCTSTR className, LPCTSTR title) {
 // Painting -----------------------------------------------------------------------------------
 
 void CWnd::Invalidate(BOOL erase) {
-    CWindowSession::Current().Invalidate(m_hWnd, nullptr, erase != FALSE);
+    CWindowSession::Current().Painting().Invalidate(m_hWnd, nullptr, erase != FALSE);
 }
 
 void CWnd::InvalidateRect(LPCRECT rect, BOOL erase) {
-    CWindowSession::Current().Invalidate(m_hWnd, rect, erase != FALSE);
+    CWindowSession::Current().Painting().Invalidate(m_hWnd, rect, erase != FALSE);
 }
 
 void CWnd::ValidateRect(LPCRECT) {
-    CWindowSession::Current().Validate(m_hWnd);
+    CWindowSession::Current().Painting().Validate(m_hWnd);
 }
 
 void CWnd::UpdateWindow() {
-    CWindowSession::Current().Update(m_hWnd);
+    CWindowSession::Current().Painting().Update(m_hWnd);
 }
 
 BOOL CWnd::GetUpdateRect(LPRECT rect, BOOL) {

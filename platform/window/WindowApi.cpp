@@ -213,14 +213,14 @@ int GetClassName(HWND hwnd, LPTSTR buffer, int maxCount) {
 BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
     if (!IsWindow(hwnd))
         return FALSE;
-    CWindowSession::Current().Invalidate(hwnd, rect, erase != FALSE);
+    CWindowSession::Current().Painting().Invalidate(hwnd, rect, erase != FALSE);
     return TRUE;
 }
 
 BOOL UpdateWindow(HWND hwnd) {
     if (!IsWindow(hwnd))
         return FALSE;
-    CWindowSession::Current().Update(hwnd);
+    CWindowSession::Current().Painting().Update(hwnd);
     return TRUE;
 }
 
