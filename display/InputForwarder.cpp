@@ -52,8 +52,8 @@ void InputForwarder::ForwardKey(HWND window, const QKeyEvent& event) {
     const UINT virtualKey = KeyMapping::VirtualKeyOf(event.key());
     if (virtualKey == 0)
         return;
-    if (session.GetFocus() != window)
-        session.SetFocus(window);
+    if (session.Input().GetFocus() != window)
+        session.Input().SetFocus(window);
     const bool shift = event.modifiers().testFlag(Qt::ShiftModifier) || event.key() == Qt::Key_Backtab;
     WindowInput::PressKey(virtualKey, shift, event.modifiers().testFlag(Qt::ControlModifier));
 }

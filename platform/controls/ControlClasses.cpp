@@ -47,7 +47,7 @@ void ControlClasses::Register() {
         WNDCLASS windowClass;
         windowClass.style = control.style;
         windowClass.className = control.name;
-        windowClass.cursor = session.LoadCursor(nullptr, control.cursor);
+        windowClass.cursor = session.Input().LoadCursor(nullptr, control.cursor);
         windowClass.createObject = control.createObject;
         session.Classes().Register(windowClass);
     }

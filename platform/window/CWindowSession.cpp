@@ -53,9 +53,9 @@ CWindowSession::CWindowSession(std::unique_ptr<Clock> clock)
         virtualClock->SetAdvanceHandler([this](std::uint64_t target) { FireTimersUntil(target); });
     WNDCLASS defaultClass;
     defaultClass.className = WindowClasses::defaultClassName;
-    defaultClass.cursor = LoadCursor(nullptr, IDC_ARROW);
+    defaultClass.cursor = m_input.LoadCursor(nullptr, IDC_ARROW);
     m_classes.Register(defaultClass);
-    m_cursor = defaultClass.cursor;
+    m_input.SetCursor(defaultClass.cursor);
 }
 
 CWindowSession::~CWindowSession() {
@@ -191,7 +191,7 @@ BOOL CWindowSession::Post(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     posted.wParam = wParam;
     posted.lParam = lParam;
     posted.time = GetTickCount();
-    posted.pt = m_cursorPos;
+    posted.pt = m_input.GetCursorPos();
     m_queue.Post(posted);
     return TRUE;
 }
@@ -355,7 +355,7 @@ LRESULT CWindowSession::DefaultWindowProc(HWND window, UINT message, WPARAM wPar
             static_cast<SHORT>(LOWORD(static_cast<std::uintptr_t>(lParam))) != HTCLIENT ||
             record->windowClass->cursor == nullptr)
             return FALSE;
-        SetCursor(record->windowClass->cursor);
+        m_input.SetCursor(record->windowClass->cursor);
         return TRUE;
     }
     case WM_NCHITTEST:
@@ -437,38 +437,6 @@ HWND CWindowSession::FindWindowInSession(LPCTSTR className, LPCTSTR title) {
     return Link().Find(className, title);
 }
 
-HWND CWindowSession::ChildFromPoint(HWND parent, CPoint screenPoint) {
-    const std::vector<HWND> children = m_windows.Find(parent)->children;
-    for (HWND child : children) {
-        const WindowRecord* record = m_windows.Find(child);
-        if (record == nullptr || (record->style & WS_VISIBLE) == 0 ||
-            !m_windows.ScreenRect(child).PtInRect(screenPoint))
-            continue;
-        if (static_cast<int>(Send(child, WM_NCHITTEST, 0, screenPoint.ToLParam())) == HTTRANSPARENT)
-            continue;
-        record = m_windows.Find(child);
-        if (record == nullptr)
-            continue;
-        if ((record->style & WS_DISABLED) != 0)
-            return parent;
-        return ChildFromPoint(child, screenPoint);
-    }
-    return parent;
-}
-
-HWND CWindowSession::WindowFromPoint(CPoint screenPoint) {
-    const std::vector<HWND> topLevel = m_windows.TopLevel();
-    for (HWND window : topLevel) {
-        const WindowRecord* record = m_windows.Find(window);
-        if (record == nullptr || (record->style & WS_VISIBLE) == 0 || !record->rect.PtInRect(screenPoint))
-            continue;
-        if ((record->style & WS_DISABLED) != 0)
-            return nullptr;
-        return ChildFromPoint(window, screenPoint);
-    }
-    return nullptr;
-}
-
 HWND CWindowSession::CreateWindowRecord(std::shared_ptr<const WNDCLASS> windowClass,
                                         const CREATESTRUCT& create) {
     auto record = std::make_unique<WindowRecord>();
@@ -498,10 +466,7 @@ HWND CWindowSession::CreateWindowRecord(std::shared_ptr<const WNDCLASS> windowCl
 
 void CWindowSession::ForgetWindow(HWND window) {
     m_windows.Unlink(window);
-    if (m_focus == window)
-        m_focus = nullptr;
-    if (m_capture == window)
-        m_capture = nullptr;
+    m_input.Forget(window);
 }
 
 void CWindowSession::DiscardWindowRecord(HWND window) {
@@ -519,10 +484,7 @@ void CWindowSession::DestroySubtree(HWND window) {
         if (record != nullptr && record->owner == window)
             DestroyWindow(popup);
     }
-    if (m_capture != nullptr && m_windows.IsDescendant(m_capture, window))
-        ReleaseCapture();
-    if (m_focus != nullptr && m_windows.IsDescendant(m_focus, window))
-        SetFocus(nullptr);
+    m_input.GiveUpWithin(window);
     Send(window, WM_DESTROY, 0, 0);
     const std::vector<HWND> children = m_windows.Find(window)->children;
     for (HWND child : children)
@@ -570,59 +532,4 @@ void CWindowSession::SetStyle(HWND window, DWORD style) {
             [window, style](WindowObserver& o) { o.WindowEnabled(window, (style & WS_DISABLED) == 0); });
     if ((changed & ~(WS_VISIBLE | WS_DISABLED)) != 0)
         m_observers.NotifyStateChanged(window);
-}
-
-// Focus, capture, cursor, keys ---------------------------------------------------------------
-
-HWND CWindowSession::SetFocus(HWND window) {
-    if (window != nullptr && !m_windows.IsWindow(window))
-        return nullptr;
-    const HWND previous = m_focus;
-    if (previous == window)
-        return previous;
-    m_focus = window;
-    if (m_windows.IsWindow(previous))
-        Send(previous, WM_KILLFOCUS, reinterpret_cast<WPARAM>(window), 0);
-    if (window != nullptr && m_focus == window)
-        Send(window, WM_SETFOCUS, reinterpret_cast<WPARAM>(previous), 0);
-    m_observers.Notify([this](WindowObserver& o) { o.FocusChanged(m_focus); });
-    return previous;
-}
-
-HWND CWindowSession::SetCapture(HWND window) {
-    if (window != nullptr && !m_windows.IsWindow(window))
-        return nullptr;
-    const HWND previous = std::exchange(m_capture, window);
-    if (previous != window) {
-        if (m_windows.IsWindow(previous))
-            Send(previous, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(window));
-        m_observers.Notify([window](WindowObserver& o) { o.CaptureChanged(window); });
-    }
-    return previous;
-}
-
-BOOL CWindowSession::ReleaseCapture() {
-    const HWND previous = std::exchange(m_capture, nullptr);
-    if (previous != nullptr) {
-        if (m_windows.IsWindow(previous))
-            Send(previous, WM_CAPTURECHANGED, 0, 0);
-        m_observers.Notify([](WindowObserver& o) { o.CaptureChanged(nullptr); });
-    }
-    return TRUE;
-}
-
-HCURSOR CWindowSession::SetCursor(HCURSOR cursor) {
-    const HCURSOR previous = std::exchange(m_cursor, cursor);
-    if (previous != cursor)
-        m_observers.Notify([cursor](WindowObserver& o) { o.CursorChanged(cursor); });
-    return previous;
-}
-
-void CWindowSession::SetKeyDown(UINT virtualKey, bool down) {
-    m_keysDown[virtualKey] = down;
-}
-
-SHORT CWindowSession::GetKeyState(UINT virtualKey) const {
-    const auto found = m_keysDown.find(virtualKey);
-    return found != m_keysDown.end() && found->second ? static_cast<SHORT>(0x8000) : 0;
 }

@@ -14,7 +14,7 @@
 #include "platform/window/AtomTable.h"
 #include "platform/window/CWnd.h"
 #include "platform/window/Clock.h"
-#include "platform/window/CursorTable.h"
+#include "platform/window/InputState.h"
 #include "platform/window/MessageBoxHandler.h"
 #include "platform/window/MessageEntry.h"
 #include "platform/window/MessageQueue.h"
@@ -141,8 +141,6 @@ public:
     // The first top-level window by class and title, this process's windows first, then those of the
     // session's other processes.
     HWND FindWindowInSession(LPCTSTR className, LPCTSTR title);
-    // Deepest visible, enabled window at a screen point that does not answer HTTRANSPARENT.
-    HWND WindowFromPoint(CPoint screenPoint);
     // Changes GWL_STYLE, telling observers what became shown, hidden, enabled or disabled.
     void SetStyle(HWND window, DWORD style);
 
@@ -152,29 +150,12 @@ public:
     BOOL DestroyWindow(HWND window);
     void DestroyAllWindows();
 
-    // Focus, capture, cursor, keyboard state.
-    HWND SetFocus(HWND window);
-    HWND GetFocus() const { return m_focus; }
-    HWND SetCapture(HWND window);
-    BOOL ReleaseCapture();
-    HWND GetCapture() const { return m_capture; }
-    HCURSOR SetCursor(HCURSOR cursor);
-    HCURSOR GetCursor() const { return m_cursor; }
-    HCURSOR LoadCursor(HINSTANCE module, UINT id) { return m_cursors.Load(module, id); }
-    std::optional<CursorTable::Cursor> DescribeCursor(HCURSOR cursor) const {
-        return m_cursors.Describe(cursor);
-    }
-    void SetKeyDown(UINT virtualKey, bool down);
-    SHORT GetKeyState(UINT virtualKey) const;
-
+    InputState& Input() { return m_input; }
+    const InputState& Input() const { return m_input; }
     PaintScheduler& Painting() { return m_painting; }
 
     AtomTable& Atoms() { return m_atoms; }
     RegisteredMessageTable& RegisteredMessages() { return m_registeredMessages; }
-
-    // The mouse position on the screen, as input last left it.
-    CPoint GetCursorPos() const { return m_cursorPos; }
-    void SetCursorPos(CPoint screenPoint) { m_cursorPos = screenPoint; }
 
 private:
     void FireTimersUntil(std::uint64_t target);
@@ -183,7 +164,6 @@ private:
     bool RealTimerIsDue() const;
     void Deliver(MSG& message);
     void DestroySubtree(HWND window);
-    HWND ChildFromPoint(HWND parent, CPoint screenPoint);
     void ForgetWindow(HWND window);
     void EraseWindowRecord(HWND window);
     static CWindowSession& MakeCurrent();
@@ -214,20 +194,15 @@ private:
     WindowObservers m_observers;
     WindowTree m_windows{m_observers};
     PaintScheduler m_painting{*this};
+    InputState m_input{*this};
     WindowClasses m_classes;
     MessageQueue m_queue;
     TimerQueue m_timers;
     AtomTable m_atoms;
     RegisteredMessageTable m_registeredMessages;
-    CursorTable m_cursors;
     MessageBoxHandler* m_messageBoxHandler = nullptr;
     ModalLoopHandler* m_modalLoopHandler = nullptr;
     std::string m_applicationTitle;
-    HWND m_focus = nullptr;
-    HWND m_capture = nullptr;
-    HCURSOR m_cursor = nullptr;
-    CPoint m_cursorPos;
-    std::map<UINT, bool> m_keysDown;
     const DispatchFrame* m_dispatching = nullptr;
     std::vector<std::unique_ptr<CWnd>> m_graveyard;
     DWORD m_sendLimit = defaultSendLimitMilliseconds;

@@ -666,7 +666,7 @@ CWnd* CWnd::ChildWindowFromPoint(POINT clientPoint) const {
 }
 
 CWnd* CWnd::WindowFromPoint(POINT screenPoint) {
-    return FromHandle(CWindowSession::Current().WindowFromPoint(screenPoint));
+    return FromHandle(CWindowSession::Current().Input().WindowFromPoint(screenPoint));
 }
 
 CWnd* CWnd::FindWindow(LPCTSTR className, LPCTSTR title) {
@@ -724,19 +724,19 @@ const DisplayList& CWnd::GetDisplayList() const {
 // Focus, capture, timers, boxes, modal loop --------------------------------------------------
 
 CWnd* CWnd::SetFocus() {
-    return FromHandle(CWindowSession::Current().SetFocus(m_hWnd));
+    return FromHandle(CWindowSession::Current().Input().SetFocus(m_hWnd));
 }
 
 CWnd* CWnd::GetFocus() {
-    return FromHandle(CWindowSession::Current().GetFocus());
+    return FromHandle(CWindowSession::Current().Input().GetFocus());
 }
 
 CWnd* CWnd::SetCapture() {
-    return FromHandle(CWindowSession::Current().SetCapture(m_hWnd));
+    return FromHandle(CWindowSession::Current().Input().SetCapture(m_hWnd));
 }
 
 CWnd* CWnd::GetCapture() {
-    return FromHandle(CWindowSession::Current().GetCapture());
+    return FromHandle(CWindowSession::Current().Input().GetCapture());
 }
 
 UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse, TIMERPROC proc) {

@@ -258,50 +258,50 @@ HWND FindWindow(LPCTSTR className, LPCTSTR title) {
 }
 
 HWND WindowFromPoint(POINT screenPoint) {
-    return CWindowSession::Current().WindowFromPoint(screenPoint);
+    return CWindowSession::Current().Input().WindowFromPoint(screenPoint);
 }
 
 HWND SetFocus(HWND hwnd) {
-    return CWindowSession::Current().SetFocus(hwnd);
+    return CWindowSession::Current().Input().SetFocus(hwnd);
 }
 
 HWND GetFocus() {
-    return CWindowSession::Current().GetFocus();
+    return CWindowSession::Current().Input().GetFocus();
 }
 
 HWND SetCapture(HWND hwnd) {
-    return CWindowSession::Current().SetCapture(hwnd);
+    return CWindowSession::Current().Input().SetCapture(hwnd);
 }
 
 BOOL ReleaseCapture() {
-    return CWindowSession::Current().ReleaseCapture();
+    return CWindowSession::Current().Input().ReleaseCapture();
 }
 
 HWND GetCapture() {
-    return CWindowSession::Current().GetCapture();
+    return CWindowSession::Current().Input().GetCapture();
 }
 
 HCURSOR SetCursor(HCURSOR cursor) {
-    return CWindowSession::Current().SetCursor(cursor);
+    return CWindowSession::Current().Input().SetCursor(cursor);
 }
 
 HCURSOR GetCursor() {
-    return CWindowSession::Current().GetCursor();
+    return CWindowSession::Current().Input().GetCursor();
 }
 
 HCURSOR LoadCursor(HINSTANCE module, UINT id) {
-    return CWindowSession::Current().LoadCursor(module, id);
+    return CWindowSession::Current().Input().LoadCursor(module, id);
 }
 
 BOOL GetCursorPos(LPPOINT point) {
     if (point == nullptr)
         return FALSE;
-    *point = CWindowSession::Current().GetCursorPos();
+    *point = CWindowSession::Current().Input().GetCursorPos();
     return TRUE;
 }
 
 SHORT GetKeyState(int virtualKey) {
-    return CWindowSession::Current().GetKeyState(static_cast<UINT>(virtualKey));
+    return CWindowSession::Current().Input().GetKeyState(static_cast<UINT>(virtualKey));
 }
 
 UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc) {

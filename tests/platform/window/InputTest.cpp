@@ -132,7 +132,7 @@ TEST(InputCursor, AWindowShowsItsClassCursorUnlessAParentSetsOne) {
     EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_CROSS));
     WindowInput::MouseMove(CPoint(80, 80));
     EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_ARROW));
-    EXPECT_EQ(session.Session().DescribeCursor(GetCursor())->id, IDC_ARROW);
+    EXPECT_EQ(session.Session().Input().DescribeCursor(GetCursor())->id, IDC_ARROW);
 }
 
 } // namespace
