@@ -7,8 +7,6 @@
 #include "platform/window/CPaintDC.h"
 #include "platform/window/CWnd.h"
 #include "platform/window/MessageBox.h"
-#include "platform/window/RealClock.h"
-#include "platform/window/VirtualClock.h"
 #include "platform/window/WindowApi.h"
 
 #include <algorithm>
@@ -48,9 +46,7 @@ int AnswerWithoutAsking(const std::string& text, const std::string& caption, UIN
 } // namespace
 
 CWindowSession::CWindowSession(std::unique_ptr<Clock> clock)
-    : m_clock(clock != nullptr ? std::move(clock) : std::make_unique<RealClock>()) {
-    if (VirtualClock* virtualClock = GetVirtualClock())
-        virtualClock->SetAdvanceHandler([this](std::uint64_t target) { FireTimersUntil(target); });
+    : m_timers(*this, std::move(clock)) {
     WNDCLASS defaultClass;
     defaultClass.className = WindowClasses::defaultClassName;
     defaultClass.cursor = m_input.LoadCursor(nullptr, IDC_ARROW);
@@ -61,8 +57,6 @@ CWindowSession::CWindowSession(std::unique_ptr<Clock> clock)
 CWindowSession::~CWindowSession() {
     DestroyAllWindows();
     m_graveyard.clear();
-    if (VirtualClock* virtualClock = GetVirtualClock())
-        virtualClock->SetAdvanceHandler({});
 }
 
 void CWindowSession::DestroyAllWindows() {
@@ -96,48 +90,6 @@ std::unique_ptr<CWindowSession> CWindowSession::Install(std::unique_ptr<CWindowS
     std::unique_ptr<CWindowSession> previous = std::exchange(CurrentSlot(), std::move(session));
     s_current = CurrentSlot().get();
     return previous;
-}
-
-// Clock and timers ---------------------------------------------------------------------------
-
-VirtualClock* CWindowSession::GetVirtualClock() {
-    return m_clock->IsVirtual() ? static_cast<VirtualClock*>(m_clock.get()) : nullptr;
-}
-
-DWORD CWindowSession::GetTickCount() const {
-    return static_cast<DWORD>(m_clock->Now());
-}
-
-UINT_PTR CWindowSession::SetTimer(HWND window, UINT_PTR id, UINT period, TIMERPROC proc) {
-    if (!m_windows.IsWindow(window))
-        return 0;
-    m_timers.Set(window, id, period, proc, m_clock->Now());
-    return id;
-}
-
-BOOL CWindowSession::KillTimer(HWND window, UINT_PTR id) {
-    return m_timers.Kill(window, id) ? TRUE : FALSE;
-}
-
-void CWindowSession::FireTimersUntil(std::uint64_t target) {
-    VirtualClock* clock = GetVirtualClock();
-    for (std::optional<std::uint64_t> due = m_timers.NextDue(); due && *due <= target;
-         due = m_timers.NextDue()) {
-        clock->SetNow(std::max(clock->Now(), *due));
-        const std::optional<TimerQueue::Timer> timer = m_timers.TakeDue(clock->Now(), true);
-        if (!timer)
-            break;
-        Post(timer->window, WM_TIMER, timer->id, reinterpret_cast<LPARAM>(timer->proc));
-        DispatchPending();
-    }
-    clock->SetNow(target);
-    DispatchPending();
-}
-
-void CWindowSession::PostDueTimers() {
-    const std::uint64_t now = m_clock->Now();
-    while (const std::optional<TimerQueue::Timer> timer = m_timers.TakeDue(now, false))
-        Post(timer->window, WM_TIMER, timer->id, reinterpret_cast<LPARAM>(timer->proc));
 }
 
 // Messages -----------------------------------------------------------------------------------
@@ -190,7 +142,7 @@ BOOL CWindowSession::Post(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     posted.message = message;
     posted.wParam = wParam;
     posted.lParam = lParam;
-    posted.time = GetTickCount();
+    posted.time = m_timers.GetTickCount();
     posted.pt = m_input.GetCursorPos();
     m_queue.Post(posted);
     return TRUE;
@@ -200,7 +152,8 @@ void CWindowSession::Deliver(MSG& message) {
     if (!m_windows.IsWindow(message.hwnd))
         return;
     if (message.message == WM_TIMER && message.lParam != 0) {
-        reinterpret_cast<TIMERPROC>(message.lParam)(message.hwnd, WM_TIMER, message.wParam, GetTickCount());
+        reinterpret_cast<TIMERPROC>(message.lParam)(message.hwnd, WM_TIMER, message.wParam,
+                                                    m_timers.GetTickCount());
         return;
     }
     if (IsInputMessage(message.message) && PreTranslate(message))
@@ -222,8 +175,8 @@ int CWindowSession::DispatchQueued() {
             ++dispatched;
         } else if (m_painting.PaintOneWindow()) {
             ++dispatched;
-        } else if (RealTimerIsDue()) {
-            PostDueTimers();
+        } else if (m_timers.RealTimerIsDue()) {
+            m_timers.PostDueTimers();
         } else {
             break;
         }
@@ -232,18 +185,8 @@ int CWindowSession::DispatchQueued() {
     return dispatched;
 }
 
-bool CWindowSession::RealTimerIsDue() const {
-    if (m_clock->IsVirtual())
-        return false;
-    const std::optional<std::uint64_t> due = m_timers.NextDue();
-    return due && *due <= m_clock->Now();
-}
-
 void CWindowSession::WaitForWork() {
-    const std::uint64_t now = m_clock->Now();
-    std::uint64_t wait = idleWaitMilliseconds;
-    if (const std::optional<std::uint64_t> due = m_timers.NextDue())
-        wait = *due > now ? std::min(wait, *due - now) : 0;
+    const std::uint64_t wait = m_timers.WaitBeforeNextDue(idleWaitMilliseconds);
     // Other processes' messages end the wait as soon as they arrive.
     if (m_link != nullptr)
         m_link->Pump(static_cast<int>(wait));
@@ -262,7 +205,7 @@ int CWindowSession::RunMessageLoop(const std::function<bool()>& done) {
         if (done && done())
             return 0;
         // A virtual clock never moves by itself: waiting would never end.
-        if (m_clock->IsVirtual())
+        if (m_timers.IsVirtual())
             return 0;
         WaitForWork();
     }
@@ -412,8 +355,8 @@ int CWindowSession::RunBlockingModalLoop(CWnd& window) {
         DispatchPending();
         if (!window.ContinueModal())
             break;
-        if (!m_windows.IsWindow(handle) || m_queue.QuitPosted() || m_clock->IsVirtual()) {
-            if (m_clock->IsVirtual())
+        if (!m_windows.IsWindow(handle) || m_queue.QuitPosted() || m_timers.IsVirtual()) {
+            if (m_timers.IsVirtual())
                 std::cerr << "[modal loop] nothing can end the modal loop on a virtual clock; cancelled\n";
             window.EndModalLoop(IDCANCEL);
             break;

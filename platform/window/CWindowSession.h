@@ -22,7 +22,7 @@
 #include "platform/window/PaintScheduler.h"
 #include "platform/window/RegisteredMessageTable.h"
 #include "platform/window/SessionLink.h"
-#include "platform/window/TimerQueue.h"
+#include "platform/window/SessionTimers.h"
 #include "platform/window/WindowClasses.h"
 #include "platform/window/WindowObservers.h"
 #include "platform/window/WindowRecord.h"
@@ -60,14 +60,8 @@ public:
     // Makes `session` current and gives back the one that was (null when there was none).
     static std::unique_ptr<CWindowSession> Install(std::unique_ptr<CWindowSession> session);
 
-    // Clock and timers.
-    Clock& GetClock() { return *m_clock; }
-    // The clock when it is virtual, else nullptr.
-    VirtualClock* GetVirtualClock();
-    DWORD GetTickCount() const;
-    UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT period, TIMERPROC proc);
-    BOOL KillTimer(HWND window, UINT_PTR id);
-    bool HasTimer(HWND window, UINT_PTR id) const { return m_timers.Has(window, id); }
+    SessionTimers& Timers() { return m_timers; }
+    const SessionTimers& Timers() const { return m_timers; }
 
     // Messages. Send and Post do nothing to a null, unknown or destroyed window (0 / FALSE). A window
     // of another process gets them through the link; a send to one ends with 0 after the send limit.
@@ -158,10 +152,6 @@ public:
     RegisteredMessageTable& RegisteredMessages() { return m_registeredMessages; }
 
 private:
-    void FireTimersUntil(std::uint64_t target);
-    void PostDueTimers();
-    // A timer of real time has fallen due; a virtual clock fires its timers as it is advanced.
-    bool RealTimerIsDue() const;
     void Deliver(MSG& message);
     void DestroySubtree(HWND window);
     void ForgetWindow(HWND window);
@@ -190,14 +180,13 @@ private:
     // The installed session, asked for by every message: read without a call.
     static CWindowSession* s_current;
 
-    std::unique_ptr<Clock> m_clock;
+    SessionTimers m_timers;
     WindowObservers m_observers;
     WindowTree m_windows{m_observers};
     PaintScheduler m_painting{*this};
     InputState m_input{*this};
     WindowClasses m_classes;
     MessageQueue m_queue;
-    TimerQueue m_timers;
     AtomTable m_atoms;
     RegisteredMessageTable m_registeredMessages;
     MessageBoxHandler* m_messageBoxHandler = nullptr;

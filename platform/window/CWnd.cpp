@@ -740,11 +740,11 @@ CWnd* CWnd::GetCapture() {
 }
 
 UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse, TIMERPROC proc) {
-    return CWindowSession::Current().SetTimer(m_hWnd, id, elapse, proc);
+    return CWindowSession::Current().Timers().Set(m_hWnd, id, elapse, proc);
 }
 
 BOOL CWnd::KillTimer(UINT_PTR id) {
-    return CWindowSession::Current().KillTimer(m_hWnd, id);
+    return CWindowSession::Current().Timers().Kill(m_hWnd, id);
 }
 
 int CWnd::MessageBox(LPCTSTR text, LPCTSTR caption, UINT flags) {

@@ -305,15 +305,15 @@ SHORT GetKeyState(int virtualKey) {
 }
 
 UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc) {
-    return CWindowSession::Current().SetTimer(hwnd, id, elapse, proc);
+    return CWindowSession::Current().Timers().Set(hwnd, id, elapse, proc);
 }
 
 BOOL KillTimer(HWND hwnd, UINT_PTR id) {
-    return CWindowSession::Current().KillTimer(hwnd, id);
+    return CWindowSession::Current().Timers().Kill(hwnd, id);
 }
 
 DWORD GetTickCount() {
-    return CWindowSession::Current().GetTickCount();
+    return CWindowSession::Current().Timers().GetTickCount();
 }
 
 UINT RegisterWindowMessage(LPCTSTR name) {

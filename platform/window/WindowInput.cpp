@@ -33,7 +33,7 @@ bool Deliver(HWND target, UINT message, WPARAM wParam, LPARAM lParam) {
     msg.message = message;
     msg.wParam = wParam;
     msg.lParam = lParam;
-    msg.time = session.GetTickCount();
+    msg.time = session.Timers().GetTickCount();
     msg.pt = session.Input().GetCursorPos();
     if (session.PreTranslate(msg))
         return false;

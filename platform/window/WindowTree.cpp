@@ -1,7 +1,9 @@
 #include "platform/window/WindowTree.h"
 
 #include "platform/base/AsciiText.h"
+#include "platform/resources/WindowStyles.h"
 #include "platform/system/CurrentProcess.h"
+#include "platform/window/CWnd.h"
 #include "platform/window/WindowObservers.h"
 
 #include <algorithm>
