@@ -52,15 +52,15 @@ void QtPresentation::InstallHandlers() {
     m_messageBoxes = std::make_unique<QtMessageBoxHandler>([this](HWND window) { return WidgetOf(window); });
     m_modalLoops = std::make_unique<QtModalLoopHandler>(m_session);
     m_help = std::make_unique<HelpWindow>();
-    m_previousMessageBoxes = m_session.SetMessageBoxHandler(m_messageBoxes.get());
-    m_previousModalLoops = m_session.SetModalLoopHandler(m_modalLoops.get());
+    m_previousMessageBoxes = m_session.Prompts().SetMessageBoxHandler(m_messageBoxes.get());
+    m_previousModalLoops = m_session.Prompts().SetModalLoopHandler(m_modalLoops.get());
     m_previousHelp =
         HelpViewer::SetHandler([this](const HelpRequest& request) { return m_help->Show(request); });
 }
 
 void QtPresentation::RestoreHandlers() {
-    m_session.SetMessageBoxHandler(m_previousMessageBoxes);
-    m_session.SetModalLoopHandler(m_previousModalLoops);
+    m_session.Prompts().SetMessageBoxHandler(m_previousMessageBoxes);
+    m_session.Prompts().SetModalLoopHandler(m_previousModalLoops);
     HelpViewer::SetHandler(m_previousHelp);
 }
 

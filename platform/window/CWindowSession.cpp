@@ -6,7 +6,6 @@
 #include "platform/system/CurrentProcess.h"
 #include "platform/window/CPaintDC.h"
 #include "platform/window/CWnd.h"
-#include "platform/window/MessageBox.h"
 #include "platform/window/WindowApi.h"
 
 #include <algorithm>
@@ -35,12 +34,6 @@ bool IsOfAnotherProcess(HWND window) {
 bool IsInputMessage(UINT message) {
     return (message >= WM_KEYFIRST && message <= WM_KEYLAST) ||
            (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST);
-}
-
-// The default handling shows nothing: it answers the default button and leaves a trace.
-int AnswerWithoutAsking(const std::string& text, const std::string& caption, UINT flags) {
-    std::cerr << "[message box] " << caption << ": " << text << '\n';
-    return MessageBoxButtons::DefaultAnswer(flags);
 }
 
 } // namespace
@@ -324,29 +317,6 @@ LRESULT CWindowSession::DefaultWindowProc(HWND window, UINT message, WPARAM wPar
     default:
         return 0;
     }
-}
-
-// Handlers and observers ---------------------------------------------------------------------
-
-MessageBoxHandler* CWindowSession::SetMessageBoxHandler(MessageBoxHandler* handler) {
-    return std::exchange(m_messageBoxHandler, handler);
-}
-
-ModalLoopHandler* CWindowSession::SetModalLoopHandler(ModalLoopHandler* handler) {
-    return std::exchange(m_modalLoopHandler, handler);
-}
-
-int CWindowSession::ShowMessageBox(HWND owner, const std::string& text, const std::string& caption,
-                                   UINT flags) {
-    if (m_messageBoxHandler != nullptr)
-        return m_messageBoxHandler->Show(owner, text, caption, flags);
-    return AnswerWithoutAsking(text, caption, flags);
-}
-
-int CWindowSession::RunModalLoop(CWnd& window) {
-    if (m_modalLoopHandler != nullptr)
-        return m_modalLoopHandler->RunModalLoop(window);
-    return RunBlockingModalLoop(window);
 }
 
 int CWindowSession::RunBlockingModalLoop(CWnd& window) {

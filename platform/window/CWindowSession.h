@@ -15,11 +15,10 @@
 #include "platform/window/CWnd.h"
 #include "platform/window/Clock.h"
 #include "platform/window/InputState.h"
-#include "platform/window/MessageBoxHandler.h"
 #include "platform/window/MessageEntry.h"
 #include "platform/window/MessageQueue.h"
-#include "platform/window/ModalLoopHandler.h"
 #include "platform/window/PaintScheduler.h"
+#include "platform/window/PromptHandlers.h"
 #include "platform/window/RegisteredMessageTable.h"
 #include "platform/window/SessionLink.h"
 #include "platform/window/SessionTimers.h"
@@ -115,15 +114,9 @@ public:
     // window last; TRUE when one of them took it.
     BOOL PreTranslate(MSG& message);
 
-    // Handlers; null restores the built-in one. Not owned.
-    MessageBoxHandler* SetMessageBoxHandler(MessageBoxHandler* handler);
-    ModalLoopHandler* SetModalLoopHandler(ModalLoopHandler* handler);
-    int ShowMessageBox(HWND owner, const std::string& text, const std::string& caption, UINT flags);
-    int RunModalLoop(CWnd& window);
+    PromptHandlers& Prompts() { return m_prompts; }
     // The loop applications use: dispatches until the window ends its modal loop.
     int RunBlockingModalLoop(CWnd& window);
-    void SetApplicationTitle(std::string title) { m_applicationTitle = std::move(title); }
-    const std::string& ApplicationTitle() const { return m_applicationTitle; }
 
     WindowObservers& Observers() { return m_observers; }
 
@@ -185,13 +178,11 @@ private:
     WindowTree m_windows{m_observers};
     PaintScheduler m_painting{*this};
     InputState m_input{*this};
+    PromptHandlers m_prompts{*this};
     WindowClasses m_classes;
     MessageQueue m_queue;
     AtomTable m_atoms;
     RegisteredMessageTable m_registeredMessages;
-    MessageBoxHandler* m_messageBoxHandler = nullptr;
-    ModalLoopHandler* m_modalLoopHandler = nullptr;
-    std::string m_applicationTitle;
     const DispatchFrame* m_dispatching = nullptr;
     std::vector<std::unique_ptr<CWnd>> m_graveyard;
     DWORD m_sendLimit = defaultSendLimitMilliseconds;

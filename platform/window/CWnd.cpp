@@ -749,16 +749,17 @@ BOOL CWnd::KillTimer(UINT_PTR id) {
 
 int CWnd::MessageBox(LPCTSTR text, LPCTSTR caption, UINT flags) {
     CWindowSession& session = CWindowSession::Current();
-    const std::string title = caption != nullptr                   ? caption
-                              : session.ApplicationTitle().empty() ? "Error"
-                                                                   : session.ApplicationTitle();
-    return session.ShowMessageBox(m_hWnd, text != nullptr ? text : "", title, flags);
+    const std::string title = caption != nullptr ? caption
+                              : session.Prompts().ApplicationTitle().empty()
+                                  ? "Error"
+                                  : session.Prompts().ApplicationTitle();
+    return session.Prompts().ShowMessageBox(m_hWnd, text != nullptr ? text : "", title, flags);
 }
 
 int CWnd::RunModalLoop(DWORD) {
     m_continueModal = true;
     m_modalResult = -1;
-    return CWindowSession::Current().RunModalLoop(*this);
+    return CWindowSession::Current().Prompts().RunModalLoop(*this);
 }
 
 void CWnd::EndModalLoop(int result) {
