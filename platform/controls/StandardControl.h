@@ -52,8 +52,8 @@ protected:
         return record != nullptr ? record->text : std::string();
     }
     void SetOwnText(const std::string& text) {
-        CWindowSession::Current().DefaultWindowProc(this->m_hWnd, WM_SETTEXT, 0,
-                                                    reinterpret_cast<LPARAM>(text.c_str()));
+        CWindowSession::Current().DefaultProcedure().Handle(this->m_hWnd, WM_SETTEXT, 0,
+                                                            reinterpret_cast<LPARAM>(text.c_str()));
     }
 
     // The classic text copy: at most size - 1 characters and a terminator; answers the length

@@ -1,16 +1,10 @@
 #include "platform/window/CWindowSession.h"
 
-#include "platform/base/AsciiText.h"
-#include "platform/gdi/CDC.h"
-#include "platform/gdi/SystemColours.h"
 #include "platform/system/CurrentProcess.h"
-#include "platform/window/CPaintDC.h"
 #include "platform/window/CWnd.h"
 #include "platform/window/WindowApi.h"
 
 #include <algorithm>
-#include <atomic>
-#include <cstring>
 #include <iostream>
 #include <thread>
 #include <unistd.h>
@@ -236,87 +230,8 @@ void CWindowSession::Bury(std::unique_ptr<CWnd> object) {
     FlushGraveyard();
 }
 
-LRESULT CWindowSession::DefaultWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    WindowRecord* record = m_windows.Find(window);
-    if (record == nullptr)
-        return 0;
-    switch (message) {
-    case WM_SETTEXT: {
-        const std::string text = lParam != 0 ? reinterpret_cast<LPCTSTR>(lParam) : "";
-        if (text != record->text) {
-            record->text = text;
-            if (m_link != nullptr && (record->style & WS_CHILD) == 0)
-                m_link->Retitled(window, text);
-            m_observers.Notify([window](WindowObserver& o) { o.WindowTextChanged(window); });
-        }
-        return TRUE;
-    }
-    case WM_GETTEXT: {
-        if (wParam == 0 || lParam == 0)
-            return 0;
-        const std::size_t count = std::min<std::size_t>(record->text.size(), wParam - 1);
-        auto* buffer = reinterpret_cast<LPTSTR>(lParam);
-        std::memcpy(buffer, record->text.data(), count);
-        buffer[count] = '\0';
-        return static_cast<LRESULT>(count);
-    }
-    case WM_GETTEXTLENGTH:
-        return static_cast<LRESULT>(record->text.size());
-    case WM_SETFONT:
-        record->font = reinterpret_cast<HFONT>(wParam);
-        if (LOWORD(static_cast<std::uintptr_t>(lParam)) != 0)
-            m_painting.Invalidate(window, nullptr, true);
-        return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(record->font);
-    case WM_ERASEBKGND: {
-        CDC* dc = CDC::FromHandle(reinterpret_cast<HDC>(wParam));
-        if (dc == nullptr || record->windowClass->background == nullptr)
-            return 0;
-        const CRect client(0, 0, record->rect.Width(), record->rect.Height());
-        dc->FillRect(&client, record->windowClass->background);
-        return 1;
-    }
-    case WM_PAINT: {
-        CPaintDC dc(record->objects.empty() ? nullptr : record->objects.back());
-        return 0;
-    }
-    case WM_SETCURSOR: {
-        if ((record->style & WS_CHILD) != 0 && record->parent != nullptr &&
-            Send(record->parent, WM_SETCURSOR, wParam, lParam) != 0)
-            return TRUE;
-        // Only the window under the pointer shows its class cursor; its parents are just asked.
-        record = m_windows.Find(window);
-        if (record == nullptr || reinterpret_cast<HWND>(wParam) != window ||
-            static_cast<SHORT>(LOWORD(static_cast<std::uintptr_t>(lParam))) != HTCLIENT ||
-            record->windowClass->cursor == nullptr)
-            return FALSE;
-        m_input.SetCursor(record->windowClass->cursor);
-        return TRUE;
-    }
-    case WM_NCHITTEST:
-        return HTCLIENT;
-    case WM_CLOSE:
-        DestroyWindow(window);
-        return 0;
-    case WM_CTLCOLORMSGBOX:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSCROLLBAR:
-    case WM_CTLCOLORSTATIC: {
-        const bool field = message == WM_CTLCOLOREDIT || message == WM_CTLCOLORLISTBOX;
-        const int background = field ? COLOR_WINDOW : COLOR_BTNFACE;
-        if (CDC* dc = CDC::FromHandle(reinterpret_cast<HDC>(wParam))) {
-            dc->SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
-            dc->SetBkColor(GetSysColor(background));
-        }
-        return reinterpret_cast<LRESULT>(GetSysColorBrush(background));
-    }
-    default:
-        return 0;
-    }
+SessionLink* CWindowSession::LinkIfOpen() {
+    return m_link.get();
 }
 
 int CWindowSession::RunBlockingModalLoop(CWnd& window) {

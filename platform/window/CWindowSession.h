@@ -9,11 +9,10 @@
 // to through SessionLink, which starts listening with the first top-level window. Sends within the
 // process stay direct calls.
 
-#include "platform/base/CPoint.h"
-#include "platform/base/CRect.h"
 #include "platform/window/AtomTable.h"
 #include "platform/window/CWnd.h"
 #include "platform/window/Clock.h"
+#include "platform/window/DefaultWindowProcedure.h"
 #include "platform/window/InputState.h"
 #include "platform/window/MessageEntry.h"
 #include "platform/window/MessageQueue.h"
@@ -28,11 +27,9 @@
 #include "platform/window/WindowTree.h"
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -85,6 +82,8 @@ public:
     DWORD ProcessOfWindow(HWND window);
     // The link to the session's other processes, made on first use.
     SessionLink& Link();
+    // The link when it was made, else nullptr.
+    SessionLink* LinkIfOpen();
     void PostQuit(int exitCode) { m_queue.PostQuit(exitCode); }
     std::size_t QueuedMessageCount() const { return m_queue.Size(); }
     // Runs every queued message, then WM_PAINT for invalidated visible windows once the queue is
@@ -94,7 +93,7 @@ public:
     // Runs the loop until a quit is posted (giving its exit code) or `done` says so (giving 0).
     int RunMessageLoop(const std::function<bool()>& done = {});
     // What a window does with a message no object of it handled.
-    LRESULT DefaultWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    DefaultWindowProcedure& DefaultProcedure() { return m_defaultProcedure; }
     // A message being handled, kept by its dispatcher on the stack; the innermost is known to the
     // session, each frame knows the one it interrupted (pushing one costs two stores, not a vector's growth).
     struct DispatchFrame {
@@ -179,6 +178,7 @@ private:
     PaintScheduler m_painting{*this};
     InputState m_input{*this};
     PromptHandlers m_prompts{*this};
+    DefaultWindowProcedure m_defaultProcedure{*this};
     WindowClasses m_classes;
     MessageQueue m_queue;
     AtomTable m_atoms;

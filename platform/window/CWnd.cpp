@@ -285,7 +285,7 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         if (self != record->objects.end() && self != record->objects.begin())
             return (*(self - 1))->WindowProc(message, wParam, lParam);
     }
-    return CWindowSession::Current().DefaultWindowProc(hwnd, message, wParam, lParam);
+    return CWindowSession::Current().DefaultProcedure().Handle(hwnd, message, wParam, lParam);
 }
 
 const Message* CWnd::GetCurrentMessage() const {
