@@ -1,8 +1,17 @@
 #pragma once
-// The window system of this process: every window and its handle, window classes, the message
-// queue, timers on a clock, focus, capture and cursor, atoms, registered messages, and the
-// replaceable message-box and modal-loop handlers. One session is current at a time; tests make
-// a fresh one (see platform/testing/TestSession.h). Everything runs on one thread.
+// The window system of this process. The session itself carries messages (send, post, the queue,
+// the loop, the message being handled) and makes and destroys windows; it holds the parts that do
+// the rest, each a class of its own:
+//   Windows()     the window tree: records by handle, parents, Z order, screen area
+//   Classes()     window classes
+//   Input()       focus, capture, cursor, keys, the window under a point
+//   Painting()    which windows wait for WM_PAINT and which paints next
+//   Timers()      the clock and its timers
+//   Observers()   what a presentation is told
+//   Prompts()     message-box and modal-loop handlers
+//   DefaultProcedure()  what a window does with a message nobody handled
+// One session is current at a time; tests make a fresh one (see platform/testing/TestSession.h).
+// Everything runs on one thread.
 //
 // The session spans the processes of its name (SessionScope): window handles, atoms and registered
 // numbers are the same in all of them, and the windows of other processes are found, sent and posted
@@ -34,7 +43,6 @@
 #include <vector>
 
 class CWnd;
-class VirtualClock;
 
 class CWindowSession {
 public:
@@ -56,8 +64,21 @@ public:
     // Makes `session` current and gives back the one that was (null when there was none).
     static std::unique_ptr<CWindowSession> Install(std::unique_ptr<CWindowSession> session);
 
+    // The parts.
+    WindowTree& Windows() { return m_windows; }
+    const WindowTree& Windows() const { return m_windows; }
+    WindowClasses& Classes() { return m_classes; }
+    const WindowClasses& Classes() const { return m_classes; }
+    InputState& Input() { return m_input; }
+    const InputState& Input() const { return m_input; }
+    PaintScheduler& Painting() { return m_painting; }
     SessionTimers& Timers() { return m_timers; }
     const SessionTimers& Timers() const { return m_timers; }
+    WindowObservers& Observers() { return m_observers; }
+    PromptHandlers& Prompts() { return m_prompts; }
+    DefaultWindowProcedure& DefaultProcedure() { return m_defaultProcedure; }
+    AtomTable& Atoms() { return m_atoms; }
+    RegisteredMessageTable& RegisteredMessages() { return m_registeredMessages; }
 
     // Messages. Send and Post do nothing to a null, unknown or destroyed window (0 / FALSE). A window
     // of another process gets them through the link; a send to one ends with 0 after the send limit.
@@ -92,8 +113,6 @@ public:
     int DispatchPending();
     // Runs the loop until a quit is posted (giving its exit code) or `done` says so (giving 0).
     int RunMessageLoop(const std::function<bool()>& done = {});
-    // What a window does with a message no object of it handled.
-    DefaultWindowProcedure& DefaultProcedure() { return m_defaultProcedure; }
     // A message being handled, kept by its dispatcher on the stack; the innermost is known to the
     // session, each frame knows the one it interrupted (pushing one costs two stores, not a vector's growth).
     struct DispatchFrame {
@@ -113,19 +132,11 @@ public:
     // window last; TRUE when one of them took it.
     BOOL PreTranslate(MSG& message);
 
-    PromptHandlers& Prompts() { return m_prompts; }
     // The loop applications use: dispatches until the window ends its modal loop.
     int RunBlockingModalLoop(CWnd& window);
 
-    WindowObservers& Observers() { return m_observers; }
-
-    WindowClasses& Classes() { return m_classes; }
-    const WindowClasses& Classes() const { return m_classes; }
-
-    WindowTree& Windows() { return m_windows; }
-    const WindowTree& Windows() const { return m_windows; }
-    // The first top-level window by class and title, this process's windows first, then those of the
-    // session's other processes.
+    // Windows. The first top-level window by class and title, this process's windows first, then
+    // those of the session's other processes.
     HWND FindWindowInSession(LPCTSTR className, LPCTSTR title);
     // Changes GWL_STYLE, telling observers what became shown, hidden, enabled or disabled.
     void SetStyle(HWND window, DWORD style);
@@ -135,13 +146,6 @@ public:
     void DiscardWindowRecord(HWND window);
     BOOL DestroyWindow(HWND window);
     void DestroyAllWindows();
-
-    InputState& Input() { return m_input; }
-    const InputState& Input() const { return m_input; }
-    PaintScheduler& Painting() { return m_painting; }
-
-    AtomTable& Atoms() { return m_atoms; }
-    RegisteredMessageTable& RegisteredMessages() { return m_registeredMessages; }
 
 private:
     void Deliver(MSG& message);
