@@ -21,16 +21,9 @@ bool OnlyAsksOrPaints(UINT message) {
     case WM_GETDLGCODE:
     case WM_PAINT:
     case WM_ERASEBKGND:
-    case WM_CTLCOLORMSGBOX:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSCROLLBAR:
-    case WM_CTLCOLORSTATIC:
         return true;
     default:
-        return false;
+        return IsControlColourMessage(message);
     }
 }
 

@@ -5,29 +5,11 @@
 #include "platform/window/CPaintDC.h"
 #include "platform/window/CWindowSession.h"
 #include "platform/window/CWnd.h"
+#include "platform/window/WindowMessages.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string>
-
-namespace {
-
-bool IsControlColour(UINT message) {
-    switch (message) {
-    case WM_CTLCOLORMSGBOX:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSCROLLBAR:
-    case WM_CTLCOLORSTATIC:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
 
 DefaultWindowProcedure::DefaultWindowProcedure(CWindowSession& session)
     : m_session(session) {}
@@ -36,7 +18,7 @@ LRESULT DefaultWindowProcedure::Handle(HWND window, UINT message, WPARAM wParam,
     WindowRecord* record = m_session.Windows().Find(window);
     if (record == nullptr)
         return 0;
-    if (IsControlColour(message))
+    if (IsControlColourMessage(message))
         return ControlColour(message, wParam);
     switch (message) {
     case WM_SETTEXT:

@@ -32,6 +32,17 @@ protected:
     static ExpectedMessage Notify(UINT code) {
         return Expect("parent", WM_NOTIFY).WithNotification(kControlId, code);
     }
+    static ExpectedMessage Press(const char* window) {
+        return Expect(window, WM_LBUTTONDOWN).WithWParam(MK_LBUTTON);
+    }
+
+    // A string-list box of two items whose messages go to the log under `name`.
+    template <class Box> void MakeWithTwoItems(LoggedWindow<Box>& box, DWORD style, const char* name) {
+        ASSERT_TRUE(box.Create(kChild | style, CRect(10, 10, 130, 110), &host, kControlId));
+        box.AddString("Switch 1");
+        box.AddString("Switch 2");
+        box.LogInto(log, name);
+    }
 
     MessageLog log;
 };
@@ -41,14 +52,14 @@ TEST_F(InputMessagesTest, AClickOnAPushButton) {
     ASSERT_TRUE(button.Create("OK", kChild | BS_PUSHBUTTON, CRect(10, 10, 90, 34), &host, kControlId));
     button.LogInto(log, "button");
 
-    EXPECT_TRUE(log.Produces([&] { ControlInput::Click(button); },
-                             {
-                                 Expect("button", WM_LBUTTONDOWN).WithWParam(MK_LBUTTON),
-                                 Expect("button", WM_SETFOCUS),
-                                 Expect("button", WM_LBUTTONUP).WithWParam(0),
-                                 Expect("button", WM_CAPTURECHANGED),
-                                 Command(button, BN_CLICKED),
-                             }));
+    EXPECT_TRUE(
+        log.Produces([&] { ControlInput::Click(button); }, {
+                                                               Press("button"),
+                                                               Expect("button", WM_SETFOCUS),
+                                                               Expect("button", WM_LBUTTONUP).WithWParam(0),
+                                                               Expect("button", WM_CAPTURECHANGED),
+                                                               Command(button, BN_CLICKED),
+                                                           }));
 }
 
 TEST_F(InputMessagesTest, AClickOnACheckBoxChecksItBeforeTheParentHears) {
@@ -59,7 +70,7 @@ TEST_F(InputMessagesTest, AClickOnACheckBoxChecksItBeforeTheParentHears) {
 
     EXPECT_TRUE(log.Produces([&] { ControlInput::Click(check); },
                              {
-                                 Expect("check", WM_LBUTTONDOWN).WithWParam(MK_LBUTTON),
+                                 Press("check"),
                                  // Only when the focus was elsewhere.
                                  Expect("check", WM_SETFOCUS).Optional(),
                                  Expect("check", WM_LBUTTONUP),
@@ -87,39 +98,33 @@ TEST_F(InputMessagesTest, AKeyInAnEditUpdatesThenChanges) {
 
 TEST_F(InputMessagesTest, AComboBoxChoiceOpensSelectsAndClosesTheList) {
     LoggedWindow<CComboBox> combo;
-    ASSERT_TRUE(combo.Create(kChild | CBS_DROPDOWNLIST, CRect(10, 10, 130, 110), &host, kControlId));
-    combo.AddString("Switch 1");
-    combo.AddString("Switch 2");
-    combo.LogInto(log, "combo");
+    MakeWithTwoItems(combo, CBS_DROPDOWNLIST, "combo");
 
-    EXPECT_TRUE(log.Produces([&] { ControlInput::ChooseComboItem(combo, 1); },
-                             {
-                                 Expect("combo", WM_LBUTTONDOWN).WithWParam(MK_LBUTTON),
-                                 Expect("combo", WM_SETFOCUS),
-                                 Command(combo, CBN_SETFOCUS),
-                                 Command(combo, CBN_DROPDOWN),
-                                 Expect("combo", WM_LBUTTONUP),
-                                 Command(combo, CBN_SELCHANGE),
-                                 Command(combo, CBN_SELENDOK),
-                                 Expect("combo", WM_CAPTURECHANGED),
-                                 Command(combo, CBN_CLOSEUP),
-                             }));
+    EXPECT_TRUE(
+        log.Produces([&] { ControlInput::ChooseComboItem(combo, 1); }, {
+                                                                           Press("combo"),
+                                                                           Expect("combo", WM_SETFOCUS),
+                                                                           Command(combo, CBN_SETFOCUS),
+                                                                           Command(combo, CBN_DROPDOWN),
+                                                                           Expect("combo", WM_LBUTTONUP),
+                                                                           Command(combo, CBN_SELCHANGE),
+                                                                           Command(combo, CBN_SELENDOK),
+                                                                           Expect("combo", WM_CAPTURECHANGED),
+                                                                           Command(combo, CBN_CLOSEUP),
+                                                                       }));
 }
 
 TEST_F(InputMessagesTest, AListBoxRowClickSelectsOnThePress) {
     LoggedWindow<CListBox> list;
-    ASSERT_TRUE(list.Create(kChild | LBS_NOTIFY, CRect(10, 10, 130, 110), &host, kControlId));
-    list.AddString("Water");
-    list.AddString("Methanol");
-    list.LogInto(log, "list");
+    MakeWithTwoItems(list, LBS_NOTIFY, "list");
 
-    EXPECT_TRUE(log.Produces([&] { ControlInput::ClickListBoxRow(list, 1); },
-                             {
-                                 Expect("list", WM_LBUTTONDOWN).WithWParam(MK_LBUTTON),
-                                 Expect("list", WM_SETFOCUS),
-                                 Command(list, LBN_SELCHANGE),
-                                 Expect("list", WM_LBUTTONUP),
-                             }));
+    EXPECT_TRUE(
+        log.Produces([&] { ControlInput::ClickListBoxRow(list, 1); }, {
+                                                                          Press("list"),
+                                                                          Expect("list", WM_SETFOCUS),
+                                                                          Command(list, LBN_SELCHANGE),
+                                                                          Expect("list", WM_LBUTTONUP),
+                                                                      }));
 }
 
 TEST_F(InputMessagesTest, AListRowSelectionTellsTheChangeBeforeAndAfterAndTheClickLast) {
@@ -135,7 +140,7 @@ TEST_F(InputMessagesTest, AListRowSelectionTellsTheChangeBeforeAndAfterAndTheCli
                              {
                                  // The input scrolls the row into view first.
                                  Expect("table", LVM_ENSUREVISIBLE).WithWParam(1).Optional(),
-                                 Expect("table", WM_LBUTTONDOWN).WithWParam(MK_LBUTTON),
+                                 Press("table"),
                                  Expect("table", WM_SETFOCUS),
                                  Notify(NM_SETFOCUS),
                                  Notify(LVN_ITEMCHANGING),
