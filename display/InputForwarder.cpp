@@ -51,7 +51,7 @@ public:
 
 private:
     static void Hold(bool wanted, UINT key, bool& held) {
-        held = wanted && CWindowSession::Current().GetKeyState(key) == 0;
+        held = wanted && CWindowSession::Current().Input().GetKeyState(key) == 0;
         if (held)
             WindowInput::KeyDown(key);
     }
@@ -71,7 +71,7 @@ InputForwarder::InputForwarder(HWND window, QWidget& widget, Kind kinds)
 
 void InputForwarder::ForwardKey(HWND window, const QKeyEvent& event) {
     CWindowSession& session = CWindowSession::Current();
-    if (!session.IsWindow(window))
+    if (!session.Windows().IsWindow(window))
         return;
     if (IsTypedCharacter(event)) {
         WindowInput::TypeText(window, event.text().toStdString());
@@ -80,8 +80,8 @@ void InputForwarder::ForwardKey(HWND window, const QKeyEvent& event) {
     const UINT virtualKey = KeyMapping::VirtualKeyOf(event.key());
     if (virtualKey == 0)
         return;
-    if (session.GetFocus() != window)
-        session.SetFocus(window);
+    if (session.Input().GetFocus() != window)
+        session.Input().SetFocus(window);
     const bool shift = event.modifiers().testFlag(Qt::ShiftModifier) || event.key() == Qt::Key_Backtab;
     WindowInput::PressKey(virtualKey, shift, event.modifiers().testFlag(Qt::ControlModifier));
 }
@@ -109,7 +109,7 @@ bool InputForwarder::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void InputForwarder::ForwardMouse(const QMouseEvent& event) const {
-    if (!CWindowSession::Current().IsWindow(m_window))
+    if (!CWindowSession::Current().Windows().IsWindow(m_window))
         return;
     const CPoint point = PlatformPoint::FromLocal(m_window, event.position().toPoint());
     const HeldModifiers held(event.modifiers());

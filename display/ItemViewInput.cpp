@@ -39,7 +39,7 @@ bool ItemViewInput::OnViewportMouse(QEvent& event) {
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
         type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove)
         return false;
-    if (CWindowSession::Current().IsWindow(m_window))
+    if (CWindowSession::Current().Windows().IsWindow(m_window))
         OnRowsMouse(type, static_cast<const QMouseEvent&>(event));
     return true;
 }

@@ -65,7 +65,7 @@ void MenuBarView::Rebuild() {
 }
 
 void MenuBarView::Place() {
-    const WindowRecord* record = CWindowSession::Current().FindWindowRecord(m_window);
+    const WindowRecord* record = CWindowSession::Current().Windows().Find(m_window);
     if (record == nullptr || m_frame == nullptr || m_client == nullptr || m_bar == nullptr)
         return;
     const int width = record->rect.Width();

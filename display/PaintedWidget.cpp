@@ -12,7 +12,7 @@ PaintedWidget::PaintedWidget(HWND window, QWidget* parent)
     , m_window(window) {}
 
 void PaintedWidget::paintEvent(QPaintEvent*) {
-    const WindowRecord* record = CWindowSession::Current().FindWindowRecord(m_window);
+    const WindowRecord* record = CWindowSession::Current().Windows().Find(m_window);
     if (record == nullptr || record->displayList == nullptr)
         return;
     QPainter painter(this);
@@ -22,7 +22,7 @@ void PaintedWidget::paintEvent(QPaintEvent*) {
 void PaintedWidget::closeEvent(QCloseEvent* event) {
     event->ignore();
     CWindowSession& session = CWindowSession::Current();
-    if (!session.IsWindow(m_window))
+    if (!session.Windows().IsWindow(m_window))
         return;
     session.Send(m_window, WM_CLOSE, 0, 0);
     session.DispatchPending();

@@ -82,7 +82,7 @@ bool PlatformComboBox::ReleaseOnList(QObject* watched, const QMouseEvent& releas
     if (watched != m_listViewport && watched != m_listFrame)
         return false;
     // A list the mouse opened holds the mouse on the platform: the release of that press is its.
-    if (CWindowSession::Current().GetCapture() == m_window)
+    if (CWindowSession::Current().Input().GetCapture() == m_window)
         WindowInput::MouseUp(PlatformPoint::FromGlobal(m_window, *this, release.globalPosition().toPoint()));
     if (watched == m_listFrame)
         return true;

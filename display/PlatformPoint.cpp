@@ -5,7 +5,7 @@
 #include <QWidget>
 
 CPoint PlatformPoint::FromLocal(HWND window, QPoint local) {
-    const CPoint origin = CWindowSession::Current().ScreenRect(window).TopLeft();
+    const CPoint origin = CWindowSession::Current().Windows().ScreenRect(window).TopLeft();
     return CPoint(origin.x + local.x(), origin.y + local.y());
 }
 

@@ -24,7 +24,7 @@ int QtModalLoopHandler::RunModalLoop(CWnd& window) {
     bool quitting = false;
     const auto check = [&] {
         m_session.DispatchPending();
-        if (!window.ContinueModal() || !m_session.IsWindow(handle) || quitting)
+        if (!window.ContinueModal() || !m_session.Windows().IsWindow(handle) || quitting)
             loop.quit();
     };
     QObject::connect(&pump, &QTimer::timeout, &loop, check);
@@ -34,7 +34,7 @@ int QtModalLoopHandler::RunModalLoop(CWnd& window) {
     });
     pump.start(kPumpMilliseconds);
     m_session.DispatchPending();
-    if (window.ContinueModal() && m_session.IsWindow(handle))
+    if (window.ContinueModal() && m_session.Windows().IsWindow(handle))
         loop.exec();
     // A window that went, or an application that quits, leaves nothing waiting for an answer.
     if (window.ContinueModal())

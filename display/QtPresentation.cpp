@@ -20,14 +20,14 @@ QtPresentation::QtPresentation(CWindowSession& session)
 QtPresentation::QtPresentation(CWindowSession& session, Options options)
     : m_session(session)
     , m_options(options) {
-    m_session.AddObserver(this);
-    m_previousScreenArea = m_session.ScreenArea();
+    m_session.Observers().Add(this);
+    m_previousScreenArea = m_session.Windows().ScreenArea();
     TellScreenArea();
     if (m_options.installHandlers)
         InstallHandlers();
     m_previousLocator = EditControl::SetCharacterLocator(
         [this](HWND edit, CPoint client) { return EditView::CharacterAt(WidgetOf(edit), client); });
-    for (auto it = m_session.TopLevelWindows().rbegin(); it != m_session.TopLevelWindows().rend(); ++it)
+    for (auto it = m_session.Windows().TopLevel().rbegin(); it != m_session.Windows().TopLevel().rend(); ++it)
         ShowExisting(*it);
     QObject::connect(&m_pump, &QTimer::timeout, &m_pump, [this] { Synchronize(); });
     m_pump.start(m_options.pumpIntervalMilliseconds);
@@ -35,8 +35,8 @@ QtPresentation::QtPresentation(CWindowSession& session, Options options)
 
 QtPresentation::~QtPresentation() {
     m_pump.stop();
-    m_session.RemoveObserver(this);
-    m_session.SetScreenArea(m_previousScreenArea);
+    m_session.Observers().Remove(this);
+    m_session.Windows().SetScreenArea(m_previousScreenArea);
     EditControl::SetCharacterLocator(m_previousLocator);
     if (m_options.installHandlers)
         RestoreHandlers();
@@ -49,28 +49,28 @@ void QtPresentation::TellScreenArea() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr)
         return;
-    m_session.SetScreenArea(PlatformRect::FromQt(screen->availableGeometry()));
+    m_session.Windows().SetScreenArea(PlatformRect::FromQt(screen->availableGeometry()));
 }
 
 void QtPresentation::InstallHandlers() {
     m_messageBoxes = std::make_unique<QtMessageBoxHandler>([this](HWND window) { return WidgetOf(window); });
     m_modalLoops = std::make_unique<QtModalLoopHandler>(m_session);
     m_help = std::make_unique<HelpWindow>();
-    m_previousMessageBoxes = m_session.SetMessageBoxHandler(m_messageBoxes.get());
-    m_previousModalLoops = m_session.SetModalLoopHandler(m_modalLoops.get());
+    m_previousMessageBoxes = m_session.Prompts().SetMessageBoxHandler(m_messageBoxes.get());
+    m_previousModalLoops = m_session.Prompts().SetModalLoopHandler(m_modalLoops.get());
     m_previousHelp =
         HelpViewer::SetHandler([this](const HelpRequest& request) { return m_help->Show(request); });
 }
 
 void QtPresentation::RestoreHandlers() {
-    m_session.SetMessageBoxHandler(m_previousMessageBoxes);
-    m_session.SetModalLoopHandler(m_previousModalLoops);
+    m_session.Prompts().SetMessageBoxHandler(m_previousMessageBoxes);
+    m_session.Prompts().SetModalLoopHandler(m_previousModalLoops);
     HelpViewer::SetHandler(m_previousHelp);
 }
 
 void QtPresentation::ShowExisting(HWND window) {
     WindowCreated(window);
-    if (const WindowRecord* record = m_session.FindWindowRecord(window)) {
+    if (const WindowRecord* record = m_session.Windows().Find(window)) {
         for (HWND child : record->children)
             ShowExisting(child);
     }
@@ -105,7 +105,7 @@ void QtPresentation::RefreshStale() {
 }
 
 bool QtPresentation::FindParentWidget(HWND window, QWidget*& parent) const {
-    const WindowRecord* record = m_session.FindWindowRecord(window);
+    const WindowRecord* record = m_session.Windows().Find(window);
     if (record == nullptr)
         return false;
     parent = nullptr;

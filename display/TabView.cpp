@@ -42,7 +42,7 @@ protected:
         const QEvent::Type type = event->type();
         if (type == QEvent::MouseButtonPress) {
             const int index = m_bar->tabAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-            if (index >= 0 && CWindowSession::Current().IsWindow(m_window))
+            if (index >= 0 && CWindowSession::Current().Windows().IsWindow(m_window))
                 ControlInput::ClickTab(m_window, index);
         }
         return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||

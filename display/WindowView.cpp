@@ -59,7 +59,7 @@ void WindowView::TakeFocus() {
 }
 
 const WindowRecord* WindowView::Record() const {
-    return CWindowSession::Current().FindWindowRecord(m_window);
+    return CWindowSession::Current().Windows().Find(m_window);
 }
 
 std::string WindowView::Text() const {

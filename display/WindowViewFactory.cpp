@@ -23,7 +23,7 @@ bool IsClass(const std::string& name, const char* className) {
 } // namespace
 
 std::unique_ptr<WindowView> WindowViewFactory::Make(HWND window, QWidget* parent) {
-    const WindowRecord* record = CWindowSession::Current().FindWindowRecord(window);
+    const WindowRecord* record = CWindowSession::Current().Windows().Find(window);
     if (record == nullptr)
         return nullptr;
     const std::string& name = record->windowClass != nullptr ? record->windowClass->className : std::string();

@@ -96,11 +96,11 @@ bool InletKernelWindow::Open(std::string& error) {
         return false;
     InletKernelMessages::RegisterAll();
     CWindowSession& session = CWindowSession::Current();
-    if (session.FindClass(GetInletKernelClass()) == nullptr) {
+    if (session.Classes().Find(GetInletKernelClass()) == nullptr) {
         WNDCLASS windowClass;
         windowClass.className = GetInletKernelClass();
         windowClass.takesFromOtherProcesses = IsRequestOfTheHost;
-        session.RegisterClass(windowClass);
+        session.Classes().Register(windowClass);
     }
     if (!CreateEx(0, GetInletKernelClass(), "Inlet Kernel", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0)) {
         error = "the inlet kernel's window could not be made";

@@ -69,7 +69,7 @@ void KernelStatusPublisher::SendRecords(const LcState& state, SystemRecord syste
 
 void KernelStatusPublisher::Deliver(UINT message, const void* bytes, std::size_t size) {
     // The record's address means nothing in another process: there it always travels as copy-data.
-    const bool sameProcess = CWindowSession::Current().IsWindow(m_statusWindow);
+    const bool sameProcess = CWindowSession::Current().Windows().IsWindow(m_statusWindow);
     if (m_channel == RecordChannel::DirectMessage && sameProcess) {
         SendMessage(m_statusWindow, message, 0, reinterpret_cast<LPARAM>(bytes));
         return;

@@ -298,7 +298,7 @@ CGenericPropertyView* OrvantisFrame::EditorView(const char* kind) const {
 }
 
 CRect OrvantisFrame::StartPlace() {
-    return WindowPlacementStore::ReadPlace(PlacementName, CWindowSession::Current().ScreenArea())
+    return WindowPlacementStore::ReadPlace(PlacementName, CWindowSession::Current().Windows().ScreenArea())
         .value_or(kFirstPlace);
 }
 

@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
     ControlClasses::Register();
     VirtualClock* clock = InstallSession(options->demo);
     CWindowSession& session = CWindowSession::Current();
-    session.SetApplicationTitle("Orvantis");
+    session.Prompts().SetApplicationTitle("Orvantis");
     InletKernelMessages::RegisterAll();
     WriteHostSettings();
 

@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
     ControlClasses::Register();
     HostEmbeddedControls::Register();
     CWindowSession& session = CWindowSession::Current();
-    session.SetApplicationTitle("Corvan Mirel Viewer");
+    session.Prompts().SetApplicationTitle("Corvan Mirel Viewer");
     QtPresentation presentation(session);
     const std::unique_ptr<ViewerPage> page = ViewerPages::Make(*options, resources);
     const HWND window = page->Open(error);

@@ -144,14 +144,14 @@ private:
     ReportCounter reports;
     host.Frame().StatusReports().AddListener(&reports);
     PaintWatch paints;
-    session.AddObserver(&paints);
+    session.Observers().Add(&paints);
     WNDCLASS windowClass;
     windowClass.className = probeClass;
     // The kernel's process asks its questions across the session.
     windowClass.takesFromOtherProcesses = [](UINT message) {
         return message == ReportsTaken || message == WindowsAwaitingPaint || message == ProcessorNanoseconds;
     };
-    session.RegisterClass(windowClass);
+    session.Classes().Register(windowClass);
     Probe probe(reports, paints);
     probe.CreateEx(0, probeClass, "Probe", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0);
     session.RunMessageLoop();

@@ -89,7 +89,7 @@ private:
             CWindowSession::Install(std::make_unique<CWindowSession>());
             WNDCLASS windowClass;
             windowClass.className = statusClass;
-            CWindowSession::Current().RegisterClass(windowClass);
+            CWindowSession::Current().Classes().Register(windowClass);
             StatusWindow window;
             window.CreateEx(0, statusClass, "Status", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0);
             CWindowSession::Current().RunMessageLoop();

@@ -44,5 +44,5 @@ void CaptionedEmbeddedControl::Changed(EmbeddedControlAspect aspect) {
     if (m_hWnd == nullptr)
         return;
     Invalidate();
-    CWindowSession::Current().NotifyStateChanged(m_hWnd, AspectCode(aspect));
+    CWindowSession::Current().Observers().NotifyStateChanged(m_hWnd, AspectCode(aspect));
 }

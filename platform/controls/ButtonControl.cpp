@@ -15,14 +15,14 @@ namespace {
 // the next WS_GROUP sibling.
 std::vector<HWND> GroupOf(HWND button) {
     CWindowSession& session = CWindowSession::Current();
-    const WindowRecord* record = session.FindWindowRecord(button);
-    const WindowRecord* parent = record != nullptr ? session.FindWindowRecord(record->parent) : nullptr;
+    const WindowRecord* record = session.Windows().Find(button);
+    const WindowRecord* parent = record != nullptr ? session.Windows().Find(record->parent) : nullptr;
     if (parent == nullptr)
         return {button};
     std::vector<HWND> group;
     bool found = false;
     for (HWND sibling : parent->children) {
-        const WindowRecord* siblingRecord = session.FindWindowRecord(sibling);
+        const WindowRecord* siblingRecord = session.Windows().Find(sibling);
         const bool startsGroup = siblingRecord != nullptr && (siblingRecord->style & WS_GROUP) != 0;
         if (startsGroup) {
             if (found)

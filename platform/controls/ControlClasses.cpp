@@ -42,13 +42,13 @@ const ControlClass kControlClasses[] = {
 void ControlClasses::Register() {
     CWindowSession& session = CWindowSession::Current();
     for (const ControlClass& control : kControlClasses) {
-        if (session.FindClass(control.name) != nullptr)
+        if (session.Classes().Find(control.name) != nullptr)
             continue;
         WNDCLASS windowClass;
         windowClass.style = control.style;
         windowClass.className = control.name;
-        windowClass.cursor = session.LoadCursor(nullptr, control.cursor);
+        windowClass.cursor = session.Input().LoadCursor(nullptr, control.cursor);
         windowClass.createObject = control.createObject;
-        session.RegisterClass(windowClass);
+        session.Classes().Register(windowClass);
     }
 }

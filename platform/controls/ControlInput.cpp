@@ -178,6 +178,6 @@ void ControlInput::Drag(CPoint screenFrom, CPoint screenTo) {
 }
 
 CPoint ControlInput::ScreenPoint(HWND window, CPoint clientPoint) {
-    const CRect screen = CWindowSession::Current().ScreenRect(window);
+    const CRect screen = CWindowSession::Current().Windows().ScreenRect(window);
     return CPoint(clientPoint.x + screen.left, clientPoint.y + screen.top);
 }

@@ -16,7 +16,7 @@
 
 // The behaviour object of kind T that the window owns, or nullptr.
 template <class T> T* ControlBehaviour(HWND hwnd) {
-    const WindowRecord* record = CWindowSession::Current().FindWindowRecord(hwnd);
+    const WindowRecord* record = CWindowSession::Current().Windows().Find(hwnd);
     return record != nullptr ? dynamic_cast<T*>(record->classObject.get()) : nullptr;
 }
 
@@ -43,17 +43,17 @@ protected:
         return ::SendMessage(ParentWindow(), WM_NOTIFY, ControlId(), reinterpret_cast<LPARAM>(&header));
     }
     void NotifyObservers(ControlAspect aspect) const {
-        CWindowSession::Current().NotifyStateChanged(this->m_hWnd, AspectCode(aspect));
+        CWindowSession::Current().Observers().NotifyStateChanged(this->m_hWnd, AspectCode(aspect));
     }
 
     // The window's own text, kept by the default handling.
     std::string OwnText() const {
-        const WindowRecord* record = CWindowSession::Current().FindWindowRecord(this->m_hWnd);
+        const WindowRecord* record = CWindowSession::Current().Windows().Find(this->m_hWnd);
         return record != nullptr ? record->text : std::string();
     }
     void SetOwnText(const std::string& text) {
-        CWindowSession::Current().DefaultWindowProc(this->m_hWnd, WM_SETTEXT, 0,
-                                                    reinterpret_cast<LPARAM>(text.c_str()));
+        CWindowSession::Current().DefaultProcedure().Handle(this->m_hWnd, WM_SETTEXT, 0,
+                                                            reinterpret_cast<LPARAM>(text.c_str()));
     }
 
     // The classic text copy: at most size - 1 characters and a terminator; answers the length

@@ -30,12 +30,12 @@ std::shared_ptr<const DialogTemplate> DialogBuilder::FindTemplate(const Resource
 
 void DialogBuilder::EnsureDialogClass() {
     CWindowSession& session = CWindowSession::Current();
-    if (session.FindClass(dialogClassName) != nullptr)
+    if (session.Classes().Find(dialogClassName) != nullptr)
         return;
     WNDCLASS windowClass;
     windowClass.className = dialogClassName;
     windowClass.background = GetSysColorBrush(COLOR_BTNFACE);
-    session.RegisterClass(windowClass);
+    session.Classes().Register(windowClass);
 }
 
 std::string DialogBuilder::ClassNameOf(const DialogTemplate& dialogTemplate) {
@@ -76,7 +76,7 @@ std::string DialogBuilder::CreateControl(CWnd& parent, const ControlTemplate& co
             return Describe(control) + ": the embedded control could not be made";
         return {};
     }
-    if (CWindowSession::Current().FindClass(control.className) == nullptr)
+    if (CWindowSession::Current().Classes().Find(control.className) == nullptr)
         return Describe(control) + ": no window class of this name";
     const HWND window = CreateStandardControl(parent, control, rect);
     if (window == nullptr)

@@ -44,13 +44,13 @@ bool EmbeddedControlFactory::EnsureWindowClass(const std::string& classId) {
     if (!IsRegistered(classId))
         return false;
     CWindowSession& session = CWindowSession::Current();
-    if (session.FindClass(classId) != nullptr)
+    if (session.Classes().Find(classId) != nullptr)
         return true;
     WNDCLASS windowClass;
     windowClass.className = classId;
     // Looked up at each creation, so a control whose library went away is simply not made.
     windowClass.createObject = [classId]() -> CWnd* { return Make(classId); };
-    return session.RegisterClass(windowClass) != FALSE;
+    return session.Classes().Register(windowClass) != FALSE;
 }
 
 HWND EmbeddedControlFactory::CreateControl(const std::string& classId, LPCTSTR text, DWORD style,

@@ -167,7 +167,8 @@ void CFrameWnd::SetActiveView(CView* view, BOOL notify) {
         view->OnActivateView(TRUE, view, previous);
     if (m_hWnd != nullptr) {
         RecalcLayout();
-        CWindowSession::Current().NotifyStateChanged(m_hWnd, static_cast<int>(FrameAspect::ActiveView));
+        CWindowSession::Current().Observers().NotifyStateChanged(m_hWnd,
+                                                                 static_cast<int>(FrameAspect::ActiveView));
     }
 }
 
@@ -362,7 +363,8 @@ void CFrameWnd::SetMessageText(LPCTSTR text) {
     if (CControlBar* statusBar = GetControlBar(AFX_IDW_STATUS_BAR))
         statusBar->SetWindowText(m_strMessageText);
     if (m_hWnd != nullptr)
-        CWindowSession::Current().NotifyStateChanged(m_hWnd, static_cast<int>(FrameAspect::MessageText));
+        CWindowSession::Current().Observers().NotifyStateChanged(m_hWnd,
+                                                                 static_cast<int>(FrameAspect::MessageText));
 }
 
 void CFrameWnd::SetMessageText(UINT id) {

@@ -215,7 +215,8 @@ void CToolBar::ButtonsChanged(bool extentChanged) {
     if (m_hWnd == nullptr)
         return;
     Invalidate();
-    CWindowSession::Current().NotifyStateChanged(m_hWnd, static_cast<int>(FrameAspect::ToolBarButtons));
+    CWindowSession::Current().Observers().NotifyStateChanged(m_hWnd,
+                                                             static_cast<int>(FrameAspect::ToolBarButtons));
     if (CFrameWnd* frame = GetDockingFrame(); extentChanged && frame != nullptr)
         frame->RecalcLayout();
 }

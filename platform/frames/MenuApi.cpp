@@ -8,7 +8,7 @@ namespace {
 
 WindowRecord* RecordOf(HWND window) {
     CWindowSession* session = CWindowSession::CurrentIfAny();
-    return session == nullptr ? nullptr : session->FindWindowRecord(window);
+    return session == nullptr ? nullptr : session->Windows().Find(window);
 }
 
 } // namespace
@@ -29,7 +29,7 @@ BOOL SetMenu(HWND window, HMENU menu) {
 BOOL DrawMenuBar(HWND window) {
     if (RecordOf(window) == nullptr)
         return FALSE;
-    CWindowSession::Current().NotifyStateChanged(window, static_cast<int>(FrameAspect::MenuBar));
+    CWindowSession::Current().Observers().NotifyStateChanged(window, static_cast<int>(FrameAspect::MenuBar));
     return TRUE;
 }
 

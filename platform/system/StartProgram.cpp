@@ -4,7 +4,11 @@
 
 #include <csignal>
 #include <cstring>
+#include <optional>
 #include <spawn.h>
+#include <string>
+#include <utility>
+#include <vector>
 
 extern char** environ;
 
@@ -51,42 +55,37 @@ std::vector<std::string> Environment(const std::vector<ProgramVariable>& variabl
     return entries;
 }
 
-} // namespace
-
-ProgramStart StartProgram(const std::string& program, const std::vector<std::string>& arguments,
-                          const std::vector<ProgramVariable>& variables) {
-    ProgramStart result;
-    if (program.empty() || HoldsZero(program)) {
-        result.error = "cannot start a program without a valid name";
-        return result;
-    }
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program.c_str()));
+// Why the program cannot be started as asked; nothing when it can.
+std::optional<std::string> Refusal(const std::string& program, const std::vector<std::string>& arguments,
+                                   const std::vector<ProgramVariable>& variables) {
+    if (program.empty() || HoldsZero(program))
+        return "cannot start a program without a valid name";
+    // The program would see a shorter argument than the caller gave.
     for (const std::string& argument : arguments) {
-        // The program would see a shorter argument than the caller gave.
-        if (HoldsZero(argument)) {
-            result.error = "cannot start " + program + ": an argument holds a zero character";
-            return result;
-        }
-        argv.push_back(const_cast<char*>(argument.c_str()));
+        if (HoldsZero(argument))
+            return "cannot start " + program + ": an argument holds a zero character";
     }
-    argv.push_back(nullptr);
     for (const ProgramVariable& variable : variables) {
-        if (!IsValidVariable(variable)) {
-            result.error =
-                "cannot start " + program + ": the variable \"" + variable.name + "\" is not valid";
-            return result;
-        }
+        if (!IsValidVariable(variable))
+            return "cannot start " + program + ": the variable \"" + variable.name + "\" is not valid";
     }
-    std::vector<std::string> environment = Environment(variables);
-    std::vector<char*> envp;
-    for (std::string& entry : environment)
-        envp.push_back(entry.data());
-    envp.push_back(nullptr);
+    return std::nullopt;
+}
 
+// The null-terminated list of the texts' characters, as exec wants it; the texts must outlive it.
+std::vector<char*> PointersTo(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (std::string& text : texts)
+        pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+// Starts the program with nothing beyond standard input, output and error inherited and every
+// signal at its default; the error number, 0 when it started.
+int Spawn(const std::string& program, char* const* argv, char* const* envp, pid_t& processId) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    // Nothing beyond standard input, output and error is inherited.
     posix_spawn_file_actions_addclosefrom_np(&actions, 3);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
@@ -96,13 +95,28 @@ ProgramStart StartProgram(const std::string& program, const std::vector<std::str
     posix_spawnattr_setsigmask(&attributes, &none);
     posix_spawnattr_setsigdefault(&attributes, &defaults);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-
-    pid_t processId = -1;
-    const int error =
-        posix_spawnp(&processId, program.c_str(), &actions, &attributes, argv.data(), envp.data());
+    const int error = posix_spawnp(&processId, program.c_str(), &actions, &attributes, argv, envp);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
-    if (error != 0) {
+    return error;
+}
+
+} // namespace
+
+ProgramStart StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                          const std::vector<ProgramVariable>& variables) {
+    ProgramStart result;
+    if (std::optional<std::string> refusal = Refusal(program, arguments, variables)) {
+        result.error = std::move(*refusal);
+        return result;
+    }
+    std::vector<std::string> commandLine{program};
+    commandLine.insert(commandLine.end(), arguments.begin(), arguments.end());
+    std::vector<std::string> environment = Environment(variables);
+    pid_t processId = -1;
+    if (const int error =
+            Spawn(program, PointersTo(commandLine).data(), PointersTo(environment).data(), processId);
+        error != 0) {
         result.error = "cannot start " + program + ": " + std::strerror(error);
         return result;
     }

@@ -8,11 +8,11 @@
 RecordingWindow::RecordingWindow(const std::string& className, const std::string& title,
                                  std::function<bool(UINT)> takesFromOtherProcesses) {
     CWindowSession& session = CWindowSession::Current();
-    if (session.FindClass(className) == nullptr) {
+    if (session.Classes().Find(className) == nullptr) {
         WNDCLASS windowClass;
         windowClass.className = className;
         windowClass.takesFromOtherProcesses = std::move(takesFromOtherProcesses);
-        session.RegisterClass(windowClass);
+        session.Classes().Register(windowClass);
     }
     CreateEx(0, className.c_str(), title.c_str(), WS_POPUP, CRect(0, 0, 100, 100), nullptr, 0);
     m_recording = true;

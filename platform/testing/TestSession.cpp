@@ -9,8 +9,8 @@ TestSession::TestSession() {
     m_clock = clock.get();
     auto session = std::make_unique<CWindowSession>(std::move(clock));
     m_session = session.get();
-    m_session->SetMessageBoxHandler(&m_messageBoxes);
-    m_session->SetModalLoopHandler(&m_modalLoop);
+    m_session->Prompts().SetMessageBoxHandler(&m_messageBoxes);
+    m_session->Prompts().SetModalLoopHandler(&m_modalLoop);
     m_previousSession = CWindowSession::Install(std::move(session));
     InstallSystemServices();
 }

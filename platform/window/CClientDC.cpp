@@ -6,7 +6,7 @@
 namespace {
 
 std::shared_ptr<DisplayList> ListOf(HWND hwnd) {
-    const WindowRecord* record = CWindowSession::Current().FindWindowRecord(hwnd);
+    const WindowRecord* record = CWindowSession::Current().Windows().Find(hwnd);
     return record != nullptr ? record->displayList : std::make_shared<DisplayList>();
 }
 
@@ -23,8 +23,8 @@ CClientDC::CClientDC(HWND hwnd, std::shared_ptr<DisplayList> list)
 
 CClientDC::~CClientDC() {
     CWindowSession& session = CWindowSession::Current();
-    if (session.IsWindow(m_hWnd)) {
+    if (session.Windows().IsWindow(m_hWnd)) {
         const HWND hwnd = m_hWnd;
-        session.Notify([hwnd](WindowObserver& o) { o.WindowPainted(hwnd); });
+        session.Observers().Notify([hwnd](WindowObserver& o) { o.WindowPainted(hwnd); });
     }
 }

@@ -7,7 +7,7 @@ namespace {
 
 std::shared_ptr<DisplayList> ListOf(CWnd* window) {
     const WindowRecord* record =
-        window != nullptr ? CWindowSession::Current().FindWindowRecord(window->GetSafeHwnd()) : nullptr;
+        window != nullptr ? CWindowSession::Current().Windows().Find(window->GetSafeHwnd()) : nullptr;
     return record != nullptr ? record->displayList : std::make_shared<DisplayList>();
 }
 
@@ -23,12 +23,12 @@ CPaintDC::CPaintDC(CWnd* window, std::shared_ptr<DisplayList> list)
     CWindowSession& session = CWindowSession::Current();
     m_list->Clear();
     m_ps.hdc = GetSafeHdc();
-    const WindowRecord* record = session.FindWindowRecord(m_hWnd);
+    const WindowRecord* record = session.Windows().Find(m_hWnd);
     if (record == nullptr)
         return;
     m_ps.fErase = record->erasePending ? TRUE : FALSE;
     m_ps.rcPaint = record->updateRect;
-    session.Validate(m_hWnd);
+    session.Painting().Validate(m_hWnd);
     if (m_ps.fErase)
         m_ps.fErase = session.Send(m_hWnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(GetSafeHdc()), 0) != 0
                           ? FALSE
@@ -37,8 +37,8 @@ CPaintDC::CPaintDC(CWnd* window, std::shared_ptr<DisplayList> list)
 
 CPaintDC::~CPaintDC() {
     CWindowSession& session = CWindowSession::Current();
-    if (session.IsWindow(m_hWnd)) {
+    if (session.Windows().IsWindow(m_hWnd)) {
         const HWND hwnd = m_hWnd;
-        session.Notify([hwnd](WindowObserver& o) { o.WindowPainted(hwnd); });
+        session.Observers().Notify([hwnd](WindowObserver& o) { o.WindowPainted(hwnd); });
     }
 }

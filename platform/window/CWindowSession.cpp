@@ -1,19 +1,10 @@
 #include "platform/window/CWindowSession.h"
 
-#include "platform/base/AsciiText.h"
-#include "platform/gdi/CDC.h"
-#include "platform/gdi/SystemColours.h"
 #include "platform/system/CurrentProcess.h"
-#include "platform/window/CPaintDC.h"
 #include "platform/window/CWnd.h"
-#include "platform/window/MessageBox.h"
-#include "platform/window/RealClock.h"
-#include "platform/window/VirtualClock.h"
 #include "platform/window/WindowApi.h"
 
 #include <algorithm>
-#include <atomic>
-#include <cstring>
 #include <iostream>
 #include <thread>
 #include <unistd.h>
@@ -24,25 +15,9 @@ namespace {
 constexpr int maxMessagesPerDispatch = 100000;
 constexpr std::uint64_t idleWaitMilliseconds = 10;
 
-using ClassMap = std::map<std::string, std::shared_ptr<const WNDCLASS>>;
-
-ClassMap& SystemClasses() {
-    static ClassMap classes;
-    return classes;
-}
-
 std::unique_ptr<CWindowSession>& CurrentSlot() {
     static std::unique_ptr<CWindowSession> current;
     return current;
-}
-
-static_assert(sizeof(std::uintptr_t) == 8, "a handle holds its process id above 32 bits of its own");
-
-// Handle numbers are never reused in a process, so a stale handle never names a new window; the
-// process id above them makes them unique in the session.
-std::uintptr_t NextHandleValue() {
-    static std::atomic<std::uint32_t> next{0x10000};
-    return (static_cast<std::uintptr_t>(CurrentProcessId()) << 32) | next.fetch_add(4);
 }
 
 bool IsOfAnotherProcess(HWND window) {
@@ -55,44 +30,29 @@ bool IsInputMessage(UINT message) {
            (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST);
 }
 
-void Remove(std::vector<HWND>& windows, HWND window) {
-    windows.erase(std::remove(windows.begin(), windows.end(), window), windows.end());
-}
-
-// The default handling shows nothing: it answers the default button and leaves a trace.
-int AnswerWithoutAsking(const std::string& text, const std::string& caption, UINT flags) {
-    std::cerr << "[message box] " << caption << ": " << text << '\n';
-    return MessageBoxButtons::DefaultAnswer(flags);
-}
-
 } // namespace
 
 CWindowSession::CWindowSession(std::unique_ptr<Clock> clock)
-    : m_clock(clock != nullptr ? std::move(clock) : std::make_unique<RealClock>()) {
-    if (VirtualClock* virtualClock = GetVirtualClock())
-        virtualClock->SetAdvanceHandler([this](std::uint64_t target) { FireTimersUntil(target); });
+    : m_timers(*this, std::move(clock)) {
     WNDCLASS defaultClass;
-    defaultClass.className = defaultClassName;
-    defaultClass.cursor = LoadCursor(nullptr, IDC_ARROW);
-    RegisterClass(defaultClass);
-    m_cursor = defaultClass.cursor;
+    defaultClass.className = WindowClasses::defaultClassName;
+    defaultClass.cursor = m_input.LoadCursor(nullptr, IDC_ARROW);
+    m_classes.Register(defaultClass);
+    m_input.SetCursor(defaultClass.cursor);
 }
 
 CWindowSession::~CWindowSession() {
     DestroyAllWindows();
     m_graveyard.clear();
-    if (VirtualClock* virtualClock = GetVirtualClock())
-        virtualClock->SetAdvanceHandler({});
 }
 
 void CWindowSession::DestroyAllWindows() {
-    while (!m_topLevel.empty()) {
-        const HWND window = m_topLevel.front();
+    while (!m_windows.TopLevel().empty()) {
+        const HWND window = m_windows.TopLevel().front();
         if (!DestroyWindow(window))
-            Remove(m_topLevel, window);
+            m_windows.Unlink(window);
     }
-    while (!m_windows.empty()) {
-        const HWND orphan = m_windows.begin()->second->handle;
+    while (const HWND orphan = m_windows.AnyWindow()) {
         if (!DestroyWindow(orphan))
             EraseWindowRecord(orphan);
     }
@@ -119,52 +79,10 @@ std::unique_ptr<CWindowSession> CWindowSession::Install(std::unique_ptr<CWindowS
     return previous;
 }
 
-// Clock and timers ---------------------------------------------------------------------------
-
-VirtualClock* CWindowSession::GetVirtualClock() {
-    return m_clock->IsVirtual() ? static_cast<VirtualClock*>(m_clock.get()) : nullptr;
-}
-
-DWORD CWindowSession::GetTickCount() const {
-    return static_cast<DWORD>(m_clock->Now());
-}
-
-UINT_PTR CWindowSession::SetTimer(HWND window, UINT_PTR id, UINT period, TIMERPROC proc) {
-    if (!IsWindow(window))
-        return 0;
-    m_timers.Set(window, id, period, proc, m_clock->Now());
-    return id;
-}
-
-BOOL CWindowSession::KillTimer(HWND window, UINT_PTR id) {
-    return m_timers.Kill(window, id) ? TRUE : FALSE;
-}
-
-void CWindowSession::FireTimersUntil(std::uint64_t target) {
-    VirtualClock* clock = GetVirtualClock();
-    for (std::optional<std::uint64_t> due = m_timers.NextDue(); due && *due <= target;
-         due = m_timers.NextDue()) {
-        clock->SetNow(std::max(clock->Now(), *due));
-        const std::optional<TimerQueue::Timer> timer = m_timers.TakeDue(clock->Now(), true);
-        if (!timer)
-            break;
-        Post(timer->window, WM_TIMER, timer->id, reinterpret_cast<LPARAM>(timer->proc));
-        DispatchPending();
-    }
-    clock->SetNow(target);
-    DispatchPending();
-}
-
-void CWindowSession::PostDueTimers() {
-    const std::uint64_t now = m_clock->Now();
-    while (const std::optional<TimerQueue::Timer> timer = m_timers.TakeDue(now, false))
-        Post(timer->window, WM_TIMER, timer->id, reinterpret_cast<LPARAM>(timer->proc));
-}
-
 // Messages -----------------------------------------------------------------------------------
 
 LRESULT CWindowSession::SendLookingUp(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    const WindowRecord* record = LookUpWindowRecord(window);
+    const WindowRecord* record = m_windows.Find(window);
     if (record == nullptr)
         return SendToUnknown(window, message, wParam, lParam);
     return SendToRecord(*record, message, wParam, lParam);
@@ -180,7 +98,7 @@ std::optional<LRESULT> CWindowSession::SendWithTimeout(HWND window, UINT message
                                                        LPARAM lParam, UINT flags, DWORD timeoutMilliseconds) {
     if (IsOfAnotherProcess(window))
         return Link().Send(window, message, wParam, lParam, flags, timeoutMilliseconds);
-    if (!IsWindow(window))
+    if (!m_windows.IsWindow(window))
         return std::nullopt;
     return Send(window, message, wParam, lParam);
 }
@@ -188,7 +106,7 @@ std::optional<LRESULT> CWindowSession::SendWithTimeout(HWND window, UINT message
 bool CWindowSession::IsWindowOfSession(HWND window) {
     if (IsOfAnotherProcess(window))
         return Link().IsWindow(window, m_sendLimit);
-    return IsWindow(window);
+    return m_windows.IsWindow(window);
 }
 
 DWORD CWindowSession::ProcessOfWindow(HWND window) {
@@ -202,26 +120,27 @@ SessionLink& CWindowSession::Link() {
 }
 
 BOOL CWindowSession::Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (!IsWindow(window) && IsOfAnotherProcess(window))
+    if (!m_windows.IsWindow(window) && IsOfAnotherProcess(window))
         return Link().Post(window, message, wParam, lParam);
-    if (!IsWindow(window))
+    if (!m_windows.IsWindow(window))
         return FALSE;
     MSG posted;
     posted.hwnd = window;
     posted.message = message;
     posted.wParam = wParam;
     posted.lParam = lParam;
-    posted.time = GetTickCount();
-    posted.pt = m_cursorPos;
+    posted.time = m_timers.GetTickCount();
+    posted.pt = m_input.GetCursorPos();
     m_queue.Post(posted);
     return TRUE;
 }
 
 void CWindowSession::Deliver(MSG& message) {
-    if (!IsWindow(message.hwnd))
+    if (!m_windows.IsWindow(message.hwnd))
         return;
     if (message.message == WM_TIMER && message.lParam != 0) {
-        reinterpret_cast<TIMERPROC>(message.lParam)(message.hwnd, WM_TIMER, message.wParam, GetTickCount());
+        reinterpret_cast<TIMERPROC>(message.lParam)(message.hwnd, WM_TIMER, message.wParam,
+                                                    m_timers.GetTickCount());
         return;
     }
     if (IsInputMessage(message.message) && PreTranslate(message))
@@ -242,10 +161,10 @@ int CWindowSession::DispatchQueued() {
         if (std::optional<MSG> message = m_queue.Take()) {
             Deliver(*message);
             ++dispatched;
-        } else if (PaintOneWindow()) {
+        } else if (m_painting.PaintOneWindow()) {
             ++dispatched;
-        } else if (RealTimerIsDue()) {
-            PostDueTimers();
+        } else if (m_timers.RealTimerIsDue()) {
+            m_timers.PostDueTimers();
         } else {
             break;
         }
@@ -254,18 +173,8 @@ int CWindowSession::DispatchQueued() {
     return dispatched;
 }
 
-bool CWindowSession::RealTimerIsDue() const {
-    if (m_clock->IsVirtual())
-        return false;
-    const std::optional<std::uint64_t> due = m_timers.NextDue();
-    return due && *due <= m_clock->Now();
-}
-
 void CWindowSession::WaitForWork() {
-    const std::uint64_t now = m_clock->Now();
-    std::uint64_t wait = idleWaitMilliseconds;
-    if (const std::optional<std::uint64_t> due = m_timers.NextDue())
-        wait = *due > now ? std::min(wait, *due - now) : 0;
+    const std::uint64_t wait = m_timers.WaitBeforeNextDue(idleWaitMilliseconds);
     // Other processes' messages end the wait as soon as they arrive.
     if (m_link != nullptr)
         m_link->Pump(static_cast<int>(wait));
@@ -284,7 +193,7 @@ int CWindowSession::RunMessageLoop(const std::function<bool()>& done) {
         if (done && done())
             return 0;
         // A virtual clock never moves by itself: waiting would never end.
-        if (m_clock->IsVirtual())
+        if (m_timers.IsVirtual())
             return 0;
         WaitForWork();
     }
@@ -292,12 +201,12 @@ int CWindowSession::RunMessageLoop(const std::function<bool()>& done) {
 
 BOOL CWindowSession::PreTranslate(MSG& message) {
     for (HWND window = message.hwnd; window != nullptr;) {
-        const WindowRecord* record = FindWindowRecord(window);
+        const WindowRecord* record = m_windows.Find(window);
         if (record == nullptr || record->objects.empty())
             return FALSE;
         if (record->objects.back()->PreTranslateMessage(&message))
             return TRUE;
-        record = FindWindowRecord(window);
+        record = m_windows.Find(window);
         if (record == nullptr || (record->style & WS_CHILD) == 0)
             break;
         window = record->parent;
@@ -322,110 +231,8 @@ void CWindowSession::Bury(std::unique_ptr<CWnd> object) {
     FlushGraveyard();
 }
 
-LRESULT CWindowSession::DefaultWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    WindowRecord* record = FindWindowRecord(window);
-    if (record == nullptr)
-        return 0;
-    switch (message) {
-    case WM_SETTEXT: {
-        const std::string text = lParam != 0 ? reinterpret_cast<LPCTSTR>(lParam) : "";
-        if (text != record->text) {
-            record->text = text;
-            if (m_link != nullptr && (record->style & WS_CHILD) == 0)
-                m_link->Retitled(window, text);
-            Notify([window](WindowObserver& o) { o.WindowTextChanged(window); });
-        }
-        return TRUE;
-    }
-    case WM_GETTEXT: {
-        if (wParam == 0 || lParam == 0)
-            return 0;
-        const std::size_t count = std::min<std::size_t>(record->text.size(), wParam - 1);
-        auto* buffer = reinterpret_cast<LPTSTR>(lParam);
-        std::memcpy(buffer, record->text.data(), count);
-        buffer[count] = '\0';
-        return static_cast<LRESULT>(count);
-    }
-    case WM_GETTEXTLENGTH:
-        return static_cast<LRESULT>(record->text.size());
-    case WM_SETFONT:
-        record->font = reinterpret_cast<HFONT>(wParam);
-        if (LOWORD(static_cast<std::uintptr_t>(lParam)) != 0)
-            Invalidate(window, nullptr, true);
-        return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(record->font);
-    case WM_ERASEBKGND: {
-        CDC* dc = CDC::FromHandle(reinterpret_cast<HDC>(wParam));
-        if (dc == nullptr || record->windowClass->background == nullptr)
-            return 0;
-        const CRect client(0, 0, record->rect.Width(), record->rect.Height());
-        dc->FillRect(&client, record->windowClass->background);
-        return 1;
-    }
-    case WM_PAINT: {
-        CPaintDC dc(record->objects.empty() ? nullptr : record->objects.back());
-        return 0;
-    }
-    case WM_SETCURSOR: {
-        if ((record->style & WS_CHILD) != 0 && record->parent != nullptr &&
-            Send(record->parent, WM_SETCURSOR, wParam, lParam) != 0)
-            return TRUE;
-        // Only the window under the pointer shows its class cursor; its parents are just asked.
-        record = FindWindowRecord(window);
-        if (record == nullptr || reinterpret_cast<HWND>(wParam) != window ||
-            static_cast<SHORT>(LOWORD(static_cast<std::uintptr_t>(lParam))) != HTCLIENT ||
-            record->windowClass->cursor == nullptr)
-            return FALSE;
-        SetCursor(record->windowClass->cursor);
-        return TRUE;
-    }
-    case WM_NCHITTEST:
-        return HTCLIENT;
-    case WM_CLOSE:
-        DestroyWindow(window);
-        return 0;
-    case WM_CTLCOLORMSGBOX:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSCROLLBAR:
-    case WM_CTLCOLORSTATIC: {
-        const bool field = message == WM_CTLCOLOREDIT || message == WM_CTLCOLORLISTBOX;
-        const int background = field ? COLOR_WINDOW : COLOR_BTNFACE;
-        if (CDC* dc = CDC::FromHandle(reinterpret_cast<HDC>(wParam))) {
-            dc->SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
-            dc->SetBkColor(GetSysColor(background));
-        }
-        return reinterpret_cast<LRESULT>(GetSysColorBrush(background));
-    }
-    default:
-        return 0;
-    }
-}
-
-// Handlers and observers ---------------------------------------------------------------------
-
-MessageBoxHandler* CWindowSession::SetMessageBoxHandler(MessageBoxHandler* handler) {
-    return std::exchange(m_messageBoxHandler, handler);
-}
-
-ModalLoopHandler* CWindowSession::SetModalLoopHandler(ModalLoopHandler* handler) {
-    return std::exchange(m_modalLoopHandler, handler);
-}
-
-int CWindowSession::ShowMessageBox(HWND owner, const std::string& text, const std::string& caption,
-                                   UINT flags) {
-    if (m_messageBoxHandler != nullptr)
-        return m_messageBoxHandler->Show(owner, text, caption, flags);
-    return AnswerWithoutAsking(text, caption, flags);
-}
-
-int CWindowSession::RunModalLoop(CWnd& window) {
-    if (m_modalLoopHandler != nullptr)
-        return m_modalLoopHandler->RunModalLoop(window);
-    return RunBlockingModalLoop(window);
+SessionLink* CWindowSession::LinkIfOpen() {
+    return m_link.get();
 }
 
 int CWindowSession::RunBlockingModalLoop(CWnd& window) {
@@ -434,8 +241,8 @@ int CWindowSession::RunBlockingModalLoop(CWnd& window) {
         DispatchPending();
         if (!window.ContinueModal())
             break;
-        if (!IsWindow(handle) || m_queue.QuitPosted() || m_clock->IsVirtual()) {
-            if (m_clock->IsVirtual())
+        if (!m_windows.IsWindow(handle) || m_queue.QuitPosted() || m_timers.IsVirtual()) {
+            if (m_timers.IsVirtual())
                 std::cerr << "[modal loop] nothing can end the modal loop on a virtual clock; cancelled\n";
             window.EndModalLoop(IDCANCEL);
             break;
@@ -445,237 +252,54 @@ int CWindowSession::RunBlockingModalLoop(CWnd& window) {
     return window.GetModalResult();
 }
 
-void CWindowSession::AddObserver(WindowObserver* observer) {
-    if (observer != nullptr &&
-        std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end())
-        m_observers.push_back(observer);
-}
-
-void CWindowSession::RemoveObserver(WindowObserver* observer) {
-    m_observers.erase(std::remove(m_observers.begin(), m_observers.end(), observer), m_observers.end());
-}
-
-void CWindowSession::Notify(const std::function<void(WindowObserver&)>& notify) {
-    const std::vector<WindowObserver*> observers = m_observers;
-    for (WindowObserver* observer : observers) {
-        if (std::find(m_observers.begin(), m_observers.end(), observer) != m_observers.end())
-            notify(*observer);
-    }
-}
-
-void CWindowSession::NotifyStateChanged(HWND window, int aspect) {
-    Notify([window, aspect](WindowObserver& o) { o.WindowStateChanged(window, aspect); });
-}
-
-// Classes ------------------------------------------------------------------------------------
-
-BOOL CWindowSession::RegisterClass(const WNDCLASS& windowClass) {
-    if (windowClass.className.empty())
-        return FALSE;
-    const std::string key = AsciiText::Folded(windowClass.className);
-    if (m_classes.count(key) != 0)
-        return FALSE;
-    m_classes.emplace(key, std::make_shared<const WNDCLASS>(windowClass));
-    return TRUE;
-}
-
-BOOL CWindowSession::UnregisterClass(const std::string& className) {
-    return m_classes.erase(AsciiText::Folded(className)) != 0 ? TRUE : FALSE;
-}
-
-std::shared_ptr<const WNDCLASS> CWindowSession::FindClass(const std::string& className) const {
-    const std::string key = AsciiText::Folded(className);
-    if (const auto found = m_classes.find(key); found != m_classes.end())
-        return found->second;
-    const auto system = SystemClasses().find(key);
-    return system == SystemClasses().end() ? nullptr : system->second;
-}
-
-BOOL CWindowSession::RegisterSystemClass(const WNDCLASS& windowClass) {
-    if (windowClass.className.empty())
-        return FALSE;
-    return SystemClasses()
-                   .emplace(AsciiText::Folded(windowClass.className),
-                            std::make_shared<const WNDCLASS>(windowClass))
-                   .second
-               ? TRUE
-               : FALSE;
-}
-
 // Windows ------------------------------------------------------------------------------------
 
-const WindowRecord* CWindowSession::LookUpWindowRecord(HWND window) const {
-    const std::uintptr_t value = ValueOfHandle(window);
-    const auto found = m_windows.find(value);
-    if (found == m_windows.end())
-        return nullptr;
-    m_lastFoundHandle = value;
-    m_lastFound = found->second.get();
-    return m_lastFound;
-}
-
 void CWindowSession::EraseWindowRecord(HWND window) {
-    TreeChanged();
-    if (WindowRecord* record = FindWindowRecord(window))
-        MarkUpdatePending(*record, false);
-    if (m_lastFoundHandle == ValueOfHandle(window))
-        m_lastFound = nullptr;
-    m_windows.erase(ValueOfHandle(window));
-}
-
-bool CWindowSession::IsWindow(HWND window) const {
-    return window != nullptr && FindWindowRecord(window) != nullptr;
-}
-
-void CWindowSession::MoveToParent(HWND window, HWND parent) {
-    WindowRecord* record = FindWindowRecord(window);
-    if (record == nullptr)
-        return;
-    if (WindowRecord* old = FindWindowRecord(record->parent))
-        Remove(old->children, window);
-    if (WindowRecord* target = FindWindowRecord(parent))
-        target->children.push_back(window);
-    record->parent = parent;
-    TreeChanged();
-    Notify([window](WindowObserver& o) { o.WindowMoved(window); });
-}
-
-void CWindowSession::BringToTop(HWND window) {
-    const WindowRecord* record = FindWindowRecord(window);
-    if (record == nullptr)
-        return;
-    std::vector<HWND>& siblings = (record->style & WS_CHILD) != 0 && record->parent != nullptr
-                                      ? FindWindowRecord(record->parent)->children
-                                      : m_topLevel;
-    Remove(siblings, window);
-    siblings.insert(siblings.begin(), window);
-    TreeChanged();
+    if (WindowRecord* record = m_windows.Find(window))
+        m_painting.MarkUpdatePending(*record, false);
+    m_windows.Erase(window);
 }
 
 HWND CWindowSession::FindWindowInSession(LPCTSTR className, LPCTSTR title) {
-    if (const HWND own = FindTopLevelWindow(className, title))
+    if (const HWND own = m_windows.FindTopLevel(className, title))
         return own;
     return Link().Find(className, title);
-}
-
-HWND CWindowSession::FindTopLevelWindow(LPCTSTR className, LPCTSTR title) const {
-    for (HWND window : m_topLevel) {
-        const WindowRecord* record = FindWindowRecord(window);
-        if (record == nullptr || record->destroying)
-            continue;
-        const bool classMatches =
-            className == nullptr || AsciiText::EqualNoCase(record->windowClass->className, className);
-        const bool titleMatches = title == nullptr || AsciiText::EqualNoCase(record->text, title);
-        if (classMatches && titleMatches)
-            return window;
-    }
-    return nullptr;
-}
-
-CRect CWindowSession::ScreenRect(HWND window) const {
-    const WindowRecord* record = FindWindowRecord(window);
-    if (record == nullptr)
-        return CRect();
-    CRect rect = record->rect;
-    if ((record->style & WS_CHILD) != 0 && record->parent != nullptr)
-        rect.OffsetRect(ScreenRect(record->parent).TopLeft());
-    return rect;
-}
-
-bool CWindowSession::IsDescendant(HWND window, HWND ancestor) const {
-    for (const WindowRecord* record = FindWindowRecord(window); record != nullptr;
-         record = FindWindowRecord(record->parent)) {
-        if (record->handle == ancestor)
-            return true;
-        if ((record->style & WS_CHILD) == 0)
-            break;
-    }
-    return false;
-}
-
-HWND CWindowSession::ChildFromPoint(HWND parent, CPoint screenPoint) {
-    const std::vector<HWND> children = FindWindowRecord(parent)->children;
-    for (HWND child : children) {
-        const WindowRecord* record = FindWindowRecord(child);
-        if (record == nullptr || (record->style & WS_VISIBLE) == 0 ||
-            !ScreenRect(child).PtInRect(screenPoint))
-            continue;
-        if (static_cast<int>(Send(child, WM_NCHITTEST, 0, screenPoint.ToLParam())) == HTTRANSPARENT)
-            continue;
-        record = FindWindowRecord(child);
-        if (record == nullptr)
-            continue;
-        if ((record->style & WS_DISABLED) != 0)
-            return parent;
-        return ChildFromPoint(child, screenPoint);
-    }
-    return parent;
-}
-
-HWND CWindowSession::WindowFromPoint(CPoint screenPoint) {
-    const std::vector<HWND> topLevel = m_topLevel;
-    for (HWND window : topLevel) {
-        const WindowRecord* record = FindWindowRecord(window);
-        if (record == nullptr || (record->style & WS_VISIBLE) == 0 || !record->rect.PtInRect(screenPoint))
-            continue;
-        if ((record->style & WS_DISABLED) != 0)
-            return nullptr;
-        return ChildFromPoint(window, screenPoint);
-    }
-    return nullptr;
-}
-
-CRect CWindowSession::KeepOnScreen(const CRect& rect) const {
-    return m_screenArea.IsRectEmpty() ? rect : rect.KeptWithin(m_screenArea);
 }
 
 HWND CWindowSession::CreateWindowRecord(std::shared_ptr<const WNDCLASS> windowClass,
                                         const CREATESTRUCT& create) {
     auto record = std::make_unique<WindowRecord>();
-    const HWND window = HandleFromValue(NextHandleValue());
-    record->handle = window;
     record->windowClass = std::move(windowClass);
     record->text = create.lpszName != nullptr ? create.lpszName : "";
     record->style = static_cast<DWORD>(create.style);
     record->exStyle = create.dwExStyle;
     record->rect = CRect(create.x, create.y, create.x + create.cx, create.y + create.cy);
     const bool child = (record->style & WS_CHILD) != 0;
-    if (!child)
-        record->rect = KeepOnScreen(record->rect);
     if (child) {
         record->parent = create.hwndParent;
         record->id = static_cast<UINT>(reinterpret_cast<std::uintptr_t>(create.hMenu));
-        FindWindowRecord(create.hwndParent)->children.push_back(window);
     } else {
+        record->rect = m_windows.KeepOnScreen(record->rect);
         record->owner = create.hwndParent;
         record->menu = create.hMenu;
-        m_topLevel.insert(m_topLevel.begin(), window);
-        Link().Published(window, record->windowClass->className, record->text);
     }
-    MarkUpdatePending(*record, true);
+    m_painting.MarkUpdatePending(*record, true);
     record->erasePending = true;
     record->updateRect = CRect(0, 0, record->rect.Width(), record->rect.Height());
-    m_windows.emplace(ValueOfHandle(window), std::move(record));
-    TreeChanged();
+    WindowRecord& added = *record;
+    const HWND window = m_windows.Add(std::move(record));
+    if (!child)
+        Link().Published(window, added.windowClass->className, added.text);
     return window;
 }
 
 void CWindowSession::ForgetWindow(HWND window) {
-    TreeChanged();
-    WindowRecord* record = FindWindowRecord(window);
-    if (record == nullptr)
-        return;
-    if (WindowRecord* parent = (record->style & WS_CHILD) != 0 ? FindWindowRecord(record->parent) : nullptr)
-        Remove(parent->children, window);
-    Remove(m_topLevel, window);
-    if (m_focus == window)
-        m_focus = nullptr;
-    if (m_capture == window)
-        m_capture = nullptr;
+    m_windows.Unlink(window);
+    m_input.Forget(window);
 }
 
 void CWindowSession::DiscardWindowRecord(HWND window) {
-    const WindowRecord* record = FindWindowRecord(window);
+    const WindowRecord* record = m_windows.Find(window);
     if (m_link != nullptr && record != nullptr && (record->style & WS_CHILD) == 0)
         m_link->Withdrawn(window);
     ForgetWindow(window);
@@ -683,18 +307,15 @@ void CWindowSession::DiscardWindowRecord(HWND window) {
 }
 
 void CWindowSession::DestroySubtree(HWND window) {
-    const std::vector<HWND> owned = m_topLevel;
+    const std::vector<HWND> owned = m_windows.TopLevel();
     for (HWND popup : owned) {
-        const WindowRecord* record = FindWindowRecord(popup);
+        const WindowRecord* record = m_windows.Find(popup);
         if (record != nullptr && record->owner == window)
             DestroyWindow(popup);
     }
-    if (m_capture != nullptr && IsDescendant(m_capture, window))
-        ReleaseCapture();
-    if (m_focus != nullptr && IsDescendant(m_focus, window))
-        SetFocus(nullptr);
+    m_input.GiveUpWithin(window);
     Send(window, WM_DESTROY, 0, 0);
-    const std::vector<HWND> children = FindWindowRecord(window)->children;
+    const std::vector<HWND> children = m_windows.Find(window)->children;
     for (HWND child : children)
         DestroyWindow(child);
     m_timers.KillAll(window);
@@ -702,14 +323,14 @@ void CWindowSession::DestroySubtree(HWND window) {
 }
 
 BOOL CWindowSession::DestroyWindow(HWND window) {
-    WindowRecord* record = FindWindowRecord(window);
+    WindowRecord* record = m_windows.Find(window);
     if (record == nullptr || record->destroying)
         return FALSE;
     record->destroying = true;
     DestroySubtree(window);
-    Notify([window](WindowObserver& o) { o.WindowDestroyed(window); });
+    m_observers.Notify([window](WindowObserver& o) { o.WindowDestroyed(window); });
 
-    record = FindWindowRecord(window);
+    record = m_windows.Find(window);
     const std::vector<CWnd*> objects(record->objects.rbegin(), record->objects.rend());
     std::unique_ptr<CWnd> classObject = std::move(record->classObject);
     DiscardWindowRecord(window);
@@ -725,158 +346,19 @@ BOOL CWindowSession::DestroyWindow(HWND window) {
 }
 
 void CWindowSession::SetStyle(HWND window, DWORD style) {
-    WindowRecord* record = FindWindowRecord(window);
+    WindowRecord* record = m_windows.Find(window);
     if (record == nullptr || record->style == style)
         return;
     const DWORD changed = record->style ^ style;
     record->style = style;
     if ((changed & (WS_VISIBLE | WS_CHILD)) != 0)
-        TreeChanged();
+        m_windows.Changed();
     if ((changed & WS_VISIBLE) != 0)
-        Notify([window, style](WindowObserver& o) { o.WindowShown(window, (style & WS_VISIBLE) != 0); });
+        m_observers.Notify(
+            [window, style](WindowObserver& o) { o.WindowShown(window, (style & WS_VISIBLE) != 0); });
     if ((changed & WS_DISABLED) != 0)
-        Notify([window, style](WindowObserver& o) { o.WindowEnabled(window, (style & WS_DISABLED) == 0); });
+        m_observers.Notify(
+            [window, style](WindowObserver& o) { o.WindowEnabled(window, (style & WS_DISABLED) == 0); });
     if ((changed & ~(WS_VISIBLE | WS_DISABLED)) != 0)
-        NotifyStateChanged(window);
-}
-
-// Focus, capture, cursor, keys ---------------------------------------------------------------
-
-HWND CWindowSession::SetFocus(HWND window) {
-    if (window != nullptr && !IsWindow(window))
-        return nullptr;
-    const HWND previous = m_focus;
-    if (previous == window)
-        return previous;
-    m_focus = window;
-    if (IsWindow(previous))
-        Send(previous, WM_KILLFOCUS, reinterpret_cast<WPARAM>(window), 0);
-    if (window != nullptr && m_focus == window)
-        Send(window, WM_SETFOCUS, reinterpret_cast<WPARAM>(previous), 0);
-    Notify([this](WindowObserver& o) { o.FocusChanged(m_focus); });
-    return previous;
-}
-
-HWND CWindowSession::SetCapture(HWND window) {
-    if (window != nullptr && !IsWindow(window))
-        return nullptr;
-    const HWND previous = std::exchange(m_capture, window);
-    if (previous != window) {
-        if (IsWindow(previous))
-            Send(previous, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(window));
-        Notify([window](WindowObserver& o) { o.CaptureChanged(window); });
-    }
-    return previous;
-}
-
-BOOL CWindowSession::ReleaseCapture() {
-    const HWND previous = std::exchange(m_capture, nullptr);
-    if (previous != nullptr) {
-        if (IsWindow(previous))
-            Send(previous, WM_CAPTURECHANGED, 0, 0);
-        Notify([](WindowObserver& o) { o.CaptureChanged(nullptr); });
-    }
-    return TRUE;
-}
-
-HCURSOR CWindowSession::SetCursor(HCURSOR cursor) {
-    const HCURSOR previous = std::exchange(m_cursor, cursor);
-    if (previous != cursor)
-        Notify([cursor](WindowObserver& o) { o.CursorChanged(cursor); });
-    return previous;
-}
-
-void CWindowSession::SetKeyDown(UINT virtualKey, bool down) {
-    m_keysDown[virtualKey] = down;
-}
-
-SHORT CWindowSession::GetKeyState(UINT virtualKey) const {
-    const auto found = m_keysDown.find(virtualKey);
-    return found != m_keysDown.end() && found->second ? static_cast<SHORT>(0x8000) : 0;
-}
-
-// Painting -----------------------------------------------------------------------------------
-
-void CWindowSession::Invalidate(HWND window, const RECT* rect, bool erase) {
-    WindowRecord* record = FindWindowRecord(window);
-    if (record == nullptr)
-        return;
-    const CRect client(0, 0, record->rect.Width(), record->rect.Height());
-    const CRect area = rect != nullptr ? CRect(*rect) : client;
-    CRect updated;
-    updated.UnionRect(record->updatePending ? record->updateRect : CRect(), area);
-    record->updateRect = updated;
-    MarkUpdatePending(*record, true);
-    record->erasePending = record->erasePending || erase;
-    Notify([window](WindowObserver& o) { o.WindowNeedsPaint(window); });
-}
-
-void CWindowSession::Validate(HWND window) {
-    if (WindowRecord* record = FindWindowRecord(window)) {
-        MarkUpdatePending(*record, false);
-        record->erasePending = false;
-        record->updateRect = CRect();
-    }
-}
-
-void CWindowSession::Update(HWND window) {
-    const WindowRecord* record = FindWindowRecord(window);
-    if (record == nullptr || !record->updatePending || record->objects.empty() ||
-        !record->objects.back()->IsWindowVisible())
-        return;
-    Send(window, WM_PAINT, 0, 0);
-    Validate(window);
-}
-
-// Most rounds of a dispatch find nothing to paint: then the window tree is not walked.
-void CWindowSession::MarkUpdatePending(WindowRecord& record, bool pending) {
-    if (record.updatePending != pending) {
-        m_updatesPending += pending ? 1 : -1;
-        if (pending)
-            m_paintScanFrom = 0;
-    }
-    record.updatePending = pending;
-}
-
-bool CWindowSession::PaintOneWindow() {
-    if (m_updatesPending == 0)
-        return false;
-    const HWND window = NextWindowToPaint();
-    if (window == nullptr)
-        return false;
-    Send(window, WM_PAINT, 0, 0);
-    Validate(window);
-    return true;
-}
-
-// The visible windows in the order a walk over the tree meets them (a window before its children) are
-// listed once for each state of the tree; the next window to paint is the first one waiting from where
-// the last look stopped, and a window newly marked sends the look back to the start.
-HWND CWindowSession::NextWindowToPaint() {
-    if (m_visibleOrderTree != m_treeGeneration) {
-        m_visibleOrder.clear();
-        ListVisibleWindows(m_topLevel);
-        m_paintScanFrom = 0;
-        m_visibleOrderTree = m_treeGeneration;
-    }
-    for (; m_paintScanFrom < m_visibleOrder.size(); ++m_paintScanFrom) {
-        const WindowRecord* record = m_visibleOrder[m_paintScanFrom];
-        if (record->updatePending)
-            return record->handle;
-    }
-    return nullptr;
-}
-
-void CWindowSession::ListVisibleWindows(const std::vector<HWND>& windows) {
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-        const WindowRecord* record = FindWindowRecord(*it);
-        if (record == nullptr || (record->style & WS_VISIBLE) == 0)
-            continue;
-        m_visibleOrder.push_back(record);
-        ListVisibleWindows(record->children);
-    }
-}
-
-void CWindowSession::TreeChanged() {
-    ++m_treeGeneration;
+        m_observers.NotifyStateChanged(window);
 }

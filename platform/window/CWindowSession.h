@@ -1,42 +1,49 @@
 #pragma once
-// The window system of this process: every window and its handle, window classes, the message
-// queue, timers on a clock, focus, capture and cursor, atoms, registered messages, and the
-// replaceable message-box and modal-loop handlers. One session is current at a time; tests make
-// a fresh one (see platform/testing/TestSession.h). Everything runs on one thread.
+// The window system of this process. The session itself carries messages (send, post, the queue,
+// the loop, the message being handled) and makes and destroys windows; it holds the parts that do
+// the rest, each a class of its own:
+//   Windows()     the window tree: records by handle, parents, Z order, screen area
+//   Classes()     window classes
+//   Input()       focus, capture, cursor, keys, the window under a point
+//   Painting()    which windows wait for WM_PAINT and which paints next
+//   Timers()      the clock and its timers
+//   Observers()   what a presentation is told
+//   Prompts()     message-box and modal-loop handlers
+//   DefaultProcedure()  what a window does with a message nobody handled
+// One session is current at a time; tests make a fresh one (see platform/testing/TestSession.h).
+// Everything runs on one thread.
 //
 // The session spans the processes of its name (SessionScope): window handles, atoms and registered
 // numbers are the same in all of them, and the windows of other processes are found, sent and posted
 // to through SessionLink, which starts listening with the first top-level window. Sends within the
 // process stay direct calls.
 
-#include "platform/base/CPoint.h"
-#include "platform/base/CRect.h"
 #include "platform/window/AtomTable.h"
 #include "platform/window/CWnd.h"
 #include "platform/window/Clock.h"
-#include "platform/window/CursorTable.h"
-#include "platform/window/MessageBoxHandler.h"
+#include "platform/window/DefaultWindowProcedure.h"
+#include "platform/window/InputState.h"
 #include "platform/window/MessageEntry.h"
 #include "platform/window/MessageHooks.h"
 #include "platform/window/MessageQueue.h"
-#include "platform/window/ModalLoopHandler.h"
+#include "platform/window/PaintScheduler.h"
+#include "platform/window/PromptHandlers.h"
 #include "platform/window/RegisteredMessageTable.h"
 #include "platform/window/SessionLink.h"
-#include "platform/window/TimerQueue.h"
-#include "platform/window/WindowObserver.h"
+#include "platform/window/SessionTimers.h"
+#include "platform/window/WindowClasses.h"
+#include "platform/window/WindowObservers.h"
 #include "platform/window/WindowRecord.h"
+#include "platform/window/WindowTree.h"
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 class CWnd;
-class VirtualClock;
 
 class CWindowSession {
 public:
@@ -51,29 +58,38 @@ public:
     static CWindowSession& Current() { return s_current != nullptr ? *s_current : MakeCurrent(); }
     // The current session's record of a window; nullptr for none.
     static WindowRecord* RecordOf(HWND window) {
-        return window != nullptr ? Current().FindWindowRecord(window) : nullptr;
+        return window != nullptr ? Current().m_windows.Find(window) : nullptr;
     }
     // The current session, or nullptr when none was made yet.
     static CWindowSession* CurrentIfAny();
     // Makes `session` current and gives back the one that was (null when there was none).
     static std::unique_ptr<CWindowSession> Install(std::unique_ptr<CWindowSession> session);
 
-    // Clock and timers.
-    Clock& GetClock() { return *m_clock; }
-    // The clock when it is virtual, else nullptr.
-    VirtualClock* GetVirtualClock();
-    DWORD GetTickCount() const;
-    UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT period, TIMERPROC proc);
-    BOOL KillTimer(HWND window, UINT_PTR id);
-    bool HasTimer(HWND window, UINT_PTR id) const { return m_timers.Has(window, id); }
+    // The parts.
+    WindowTree& Windows() { return m_windows; }
+    const WindowTree& Windows() const { return m_windows; }
+    WindowClasses& Classes() { return m_classes; }
+    const WindowClasses& Classes() const { return m_classes; }
+    InputState& Input() { return m_input; }
+    const InputState& Input() const { return m_input; }
+    PaintScheduler& Painting() { return m_painting; }
+    SessionTimers& Timers() { return m_timers; }
+    const SessionTimers& Timers() const { return m_timers; }
+    WindowObservers& Observers() { return m_observers; }
+    PromptHandlers& Prompts() { return m_prompts; }
+    DefaultWindowProcedure& DefaultProcedure() { return m_defaultProcedure; }
+    AtomTable& Atoms() { return m_atoms; }
+    // The hooks on the messages sent to this session's windows.
+    MessageHooks& Hooks() { return m_hooks; }
+    RegisteredMessageTable& RegisteredMessages() { return m_registeredMessages; }
 
     // Messages. Send and Post do nothing to a null, unknown or destroyed window (0 / FALSE). A window
     // of another process gets them through the link; a send to one ends with 0 after the send limit.
     // The send to a window of this process is inline: most messages go to one.
     LRESULT Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-        if (m_lastFound == nullptr || m_lastFoundHandle != ValueOfHandle(window))
-            return SendLookingUp(window, message, wParam, lParam);
-        return SendToRecord(*m_lastFound, message, wParam, lParam);
+        if (const WindowRecord* record = m_windows.FoundLast(window))
+            return SendToRecord(*record, message, wParam, lParam);
+        return SendLookingUp(window, message, wParam, lParam);
     }
     BOOL Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     // Like Send, with SMTO_ flags and a time limit for a window of another process; nothing when the
@@ -90,6 +106,8 @@ public:
     DWORD ProcessOfWindow(HWND window);
     // The link to the session's other processes, made on first use.
     SessionLink& Link();
+    // The link when it was made, else nullptr.
+    SessionLink* LinkIfOpen();
     void PostQuit(int exitCode) { m_queue.PostQuit(exitCode); }
     std::size_t QueuedMessageCount() const { return m_queue.Size(); }
     // Runs every queued message, then WM_PAINT for invalidated visible windows once the queue is
@@ -98,8 +116,6 @@ public:
     int DispatchPending();
     // Runs the loop until a quit is posted (giving its exit code) or `done` says so (giving 0).
     int RunMessageLoop(const std::function<bool()>& done = {});
-    // What a window does with a message no object of it handled.
-    LRESULT DefaultWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     // A message being handled, kept by its dispatcher on the stack; the innermost is known to the
     // session, each frame knows the one it interrupted (pushing one costs two stores, not a vector's growth).
     struct DispatchFrame {
@@ -119,68 +135,12 @@ public:
     // window last; TRUE when one of them took it.
     BOOL PreTranslate(MSG& message);
 
-    // Handlers; null restores the built-in one. Not owned.
-    MessageBoxHandler* SetMessageBoxHandler(MessageBoxHandler* handler);
-    ModalLoopHandler* SetModalLoopHandler(ModalLoopHandler* handler);
-    int ShowMessageBox(HWND owner, const std::string& text, const std::string& caption, UINT flags);
-    int RunModalLoop(CWnd& window);
     // The loop applications use: dispatches until the window ends its modal loop.
     int RunBlockingModalLoop(CWnd& window);
-    void SetApplicationTitle(std::string title) { m_applicationTitle = std::move(title); }
-    // The part of the screen that windows may take, as the presentation tells it; empty while
-    // unknown. Every top-level window made or moved from then on is kept inside it (KeepOnScreen).
-    void SetScreenArea(const CRect& area) { m_screenArea = area; }
-    const CRect& ScreenArea() const { return m_screenArea; }
-    // `rect` shrunk to the screen area where it is larger and moved into it; unchanged while the
-    // area is unknown.
-    CRect KeepOnScreen(const CRect& rect) const;
-    const std::string& ApplicationTitle() const { return m_applicationTitle; }
 
-    // Observers (not owned).
-    void AddObserver(WindowObserver* observer);
-    void RemoveObserver(WindowObserver* observer);
-    // Tells every observer; `notify` is called once for each.
-    void Notify(const std::function<void(WindowObserver&)>& notify);
-    // For controls: their own state changed.
-    void NotifyStateChanged(HWND window, int aspect = 0);
-
-    // Window classes: names match without regard to case. FALSE when the name is taken or empty.
-    BOOL RegisterClass(const WNDCLASS& windowClass);
-    BOOL UnregisterClass(const std::string& className);
-    // A session's own classes first, then the system classes.
-    std::shared_ptr<const WNDCLASS> FindClass(const std::string& className) const;
-    // A class every session of the process knows (the standard controls register theirs when their
-    // library loads). FALSE when the name is taken or empty.
-    static BOOL RegisterSystemClass(const WNDCLASS& windowClass);
-    // The class windows without a class name get.
-    static constexpr const char* defaultClassName = "Window";
-
-    // Windows.
-    WindowRecord* FindWindowRecord(HWND window) {
-        return const_cast<WindowRecord*>(std::as_const(*this).FindWindowRecord(window));
-    }
-    // The window found last is asked for again most of the time (a report's messages go to one view).
-    const WindowRecord* FindWindowRecord(HWND window) const {
-        if (m_lastFound != nullptr && m_lastFoundHandle == ValueOfHandle(window))
-            return m_lastFound;
-        return LookUpWindowRecord(window);
-    }
-    bool IsWindow(HWND window) const;
-    // Top-level windows, the topmost first.
-    const std::vector<HWND>& TopLevelWindows() const { return m_topLevel; }
-    void BringToTop(HWND window);
-    // A child window taken to another parent, last among its new siblings.
-    void MoveToParent(HWND window, HWND parent);
-    // First top-level window by class and title (either may be null), matched without regard to case.
-    HWND FindTopLevelWindow(LPCTSTR className, LPCTSTR title) const;
-    // The same, this process's windows first, then those of the session's other processes.
+    // Windows. The first top-level window by class and title, this process's windows first, then
+    // those of the session's other processes.
     HWND FindWindowInSession(LPCTSTR className, LPCTSTR title);
-    // Deepest visible, enabled window at a screen point that does not answer HTTRANSPARENT.
-    HWND WindowFromPoint(CPoint screenPoint);
-    std::size_t WindowCount() const { return m_windows.size(); }
-    // The window's rectangle on the screen (empty for no window).
-    CRect ScreenRect(HWND window) const;
-    bool IsDescendant(HWND window, HWND ancestor) const;
     // Changes GWL_STYLE, telling observers what became shown, hidden, enabled or disabled.
     void SetStyle(HWND window, DWORD style);
 
@@ -190,53 +150,12 @@ public:
     BOOL DestroyWindow(HWND window);
     void DestroyAllWindows();
 
-    // Focus, capture, cursor, keyboard state.
-    HWND SetFocus(HWND window);
-    HWND GetFocus() const { return m_focus; }
-    HWND SetCapture(HWND window);
-    BOOL ReleaseCapture();
-    HWND GetCapture() const { return m_capture; }
-    HCURSOR SetCursor(HCURSOR cursor);
-    HCURSOR GetCursor() const { return m_cursor; }
-    HCURSOR LoadCursor(HINSTANCE module, UINT id) { return m_cursors.Load(module, id); }
-    std::optional<CursorTable::Cursor> DescribeCursor(HCURSOR cursor) const {
-        return m_cursors.Describe(cursor);
-    }
-    void SetKeyDown(UINT virtualKey, bool down);
-    SHORT GetKeyState(UINT virtualKey) const;
-
-    // Painting.
-    void Invalidate(HWND window, const RECT* rect, bool erase);
-    void Validate(HWND window);
-    // Sends WM_PAINT now when the window is visible and waits for painting.
-    void Update(HWND window);
-
-    AtomTable& Atoms() { return m_atoms; }
-    // The hooks on the messages sent to this session's windows.
-    MessageHooks& Hooks() { return m_hooks; }
-    RegisteredMessageTable& RegisteredMessages() { return m_registeredMessages; }
-
-    // The mouse position on the screen, as input last left it.
-    CPoint GetCursorPos() const { return m_cursorPos; }
-    void SetCursorPos(CPoint screenPoint) { m_cursorPos = screenPoint; }
-
 private:
-    void FireTimersUntil(std::uint64_t target);
-    void PostDueTimers();
-    // A timer of real time has fallen due; a virtual clock fires its timers as it is advanced.
-    bool RealTimerIsDue() const;
     void Deliver(MSG& message);
-    bool PaintOneWindow();
-    void MarkUpdatePending(WindowRecord& record, bool pending);
-    HWND NextWindowToPaint();
-    void ListVisibleWindows(const std::vector<HWND>& windows);
-    void TreeChanged();
     void DestroySubtree(HWND window);
-    HWND ChildFromPoint(HWND parent, CPoint screenPoint);
     void ForgetWindow(HWND window);
     void EraseWindowRecord(HWND window);
     static CWindowSession& MakeCurrent();
-    const WindowRecord* LookUpWindowRecord(HWND window) const;
     // Send to a window other than the one found last (out of line, so the common send stays short).
     LRESULT SendLookingUp(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT SendToRecord(const WindowRecord& record, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -261,36 +180,18 @@ private:
     // The installed session, asked for by every message: read without a call.
     static CWindowSession* s_current;
 
-    std::unique_ptr<Clock> m_clock;
-    std::unordered_map<std::uintptr_t, std::unique_ptr<WindowRecord>> m_windows;
-    mutable std::uintptr_t m_lastFoundHandle = 0;
-    mutable const WindowRecord* m_lastFound = nullptr;
-    // Windows marked for painting, shown or not.
-    long m_updatesPending = 0;
-    // The visible windows in paint order, the state of the tree (windows made, destroyed, moved in
-    // it, shown or hidden) they were listed in, and where the next look for a window waiting starts.
-    std::vector<const WindowRecord*> m_visibleOrder;
-    std::uint64_t m_treeGeneration = 0;
-    std::uint64_t m_visibleOrderTree = ~std::uint64_t{0};
-    std::size_t m_paintScanFrom = 0;
-    std::vector<HWND> m_topLevel;
-    std::map<std::string, std::shared_ptr<const WNDCLASS>> m_classes;
+    SessionTimers m_timers;
+    WindowObservers m_observers;
+    WindowTree m_windows{m_observers};
+    PaintScheduler m_painting{*this};
+    InputState m_input{*this};
+    PromptHandlers m_prompts{*this};
+    DefaultWindowProcedure m_defaultProcedure{*this};
+    WindowClasses m_classes;
     MessageQueue m_queue;
-    TimerQueue m_timers;
     AtomTable m_atoms;
     RegisteredMessageTable m_registeredMessages;
     MessageHooks m_hooks;
-    CursorTable m_cursors;
-    std::vector<WindowObserver*> m_observers;
-    MessageBoxHandler* m_messageBoxHandler = nullptr;
-    ModalLoopHandler* m_modalLoopHandler = nullptr;
-    std::string m_applicationTitle;
-    CRect m_screenArea;
-    HWND m_focus = nullptr;
-    HWND m_capture = nullptr;
-    HCURSOR m_cursor = nullptr;
-    CPoint m_cursorPos;
-    std::map<UINT, bool> m_keysDown;
     const DispatchFrame* m_dispatching = nullptr;
     std::vector<std::unique_ptr<CWnd>> m_graveyard;
     DWORD m_sendLimit = defaultSendLimitMilliseconds;

@@ -68,16 +68,16 @@ CWnd* WindowObjectFromHandle(HWND hwnd) {
 HWND CWnd::CreateWindowFor(CWnd* creator, CREATESTRUCT& create) {
     CWindowSession& session = CWindowSession::Current();
     const std::string className =
-        create.lpszClass != nullptr ? create.lpszClass : CWindowSession::defaultClassName;
-    std::shared_ptr<const WNDCLASS> windowClass = session.FindClass(className);
+        create.lpszClass != nullptr ? create.lpszClass : WindowClasses::defaultClassName;
+    std::shared_ptr<const WNDCLASS> windowClass = session.Classes().Find(className);
     if (windowClass == nullptr)
         return nullptr;
-    if ((create.style & WS_CHILD) != 0 && !session.IsWindow(create.hwndParent))
+    if ((create.style & WS_CHILD) != 0 && !session.Windows().IsWindow(create.hwndParent))
         return nullptr;
-    if (create.hwndParent != nullptr && !session.IsWindow(create.hwndParent))
+    if (create.hwndParent != nullptr && !session.Windows().IsWindow(create.hwndParent))
         create.hwndParent = nullptr;
     const HWND hwnd = session.CreateWindowRecord(windowClass, create);
-    WindowRecord* record = session.FindWindowRecord(hwnd);
+    WindowRecord* record = session.Windows().Find(hwnd);
     if (windowClass->createObject) {
         if (CWnd* classObject = windowClass->createObject()) {
             record->classObject.reset(classObject);
@@ -88,12 +88,12 @@ HWND CWnd::CreateWindowFor(CWnd* creator, CREATESTRUCT& create) {
         creator->AttachToNewWindow(hwnd);
     EnsureObject(*record);
     // Told before WM_CREATE, so an observer knows a parent before the children its WM_CREATE makes.
-    session.Notify([hwnd](WindowObserver& o) { o.WindowCreated(hwnd); });
+    session.Observers().Notify([hwnd](WindowObserver& o) { o.WindowCreated(hwnd); });
     if (::SendMessage(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1) {
         session.DestroyWindow(hwnd);
         return nullptr;
     }
-    record = session.FindWindowRecord(hwnd);
+    record = session.Windows().Find(hwnd);
     if (record == nullptr)
         return nullptr;
     SendSizeAndMove(hwnd, record->rect, true, true);
@@ -104,7 +104,7 @@ CWnd::~CWnd() {
     if (m_hWnd == nullptr)
         return;
     CWindowSession* session = CWindowSession::CurrentIfAny();
-    WindowRecord* record = session != nullptr ? session->FindWindowRecord(m_hWnd) : nullptr;
+    WindowRecord* record = session != nullptr ? session->Windows().Find(m_hWnd) : nullptr;
     if (record == nullptr)
         return;
     if (m_createdWindow && !record->destroying) {
@@ -183,7 +183,7 @@ BOOL CWnd::DestroyWindow() {
 }
 
 BOOL CWnd::Attach(HWND hwnd) {
-    if (m_hWnd != nullptr || !CWindowSession::Current().IsWindow(hwnd))
+    if (m_hWnd != nullptr || !CWindowSession::Current().Windows().IsWindow(hwnd))
         return FALSE;
     m_hWnd = hwnd;
     return TRUE;
@@ -285,7 +285,7 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         if (self != record->objects.end() && self != record->objects.begin())
             return (*(self - 1))->WindowProc(message, wParam, lParam);
     }
-    return CWindowSession::Current().DefaultWindowProc(hwnd, message, wParam, lParam);
+    return CWindowSession::Current().DefaultProcedure().Handle(hwnd, message, wParam, lParam);
 }
 
 const Message* CWnd::GetCurrentMessage() const {
@@ -331,7 +331,7 @@ BOOL CWnd::ReflectToChild(HWND child, UINT message, WPARAM wParam, LPARAM lParam
         return FALSE;
     const std::vector<CWnd*> objects(record->objects.rbegin(), record->objects.rend());
     for (CWnd* object : objects) {
-        if (!CWindowSession::Current().IsWindow(child))
+        if (!CWindowSession::Current().Windows().IsWindow(child))
             return FALSE;
         if (object->OnChildNotify(message, wParam, lParam, result))
             return TRUE;
@@ -399,7 +399,7 @@ BOOL CWnd::ShowWindow(int command) {
     const bool wasVisible = (record->style & WS_VISIBLE) != 0;
     const bool show = command != SW_HIDE;
     if (show && (record->style & WS_CHILD) == 0)
-        CWindowSession::Current().BringToTop(m_hWnd);
+        CWindowSession::Current().Windows().BringToTop(m_hWnd);
     if (show == wasVisible)
         return wasVisible ? TRUE : FALSE;
     CWindowSession::Current().SetStyle(m_hWnd,
@@ -474,18 +474,18 @@ BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, U
     if ((flags & SWP_NOSIZE) == 0)
         rect = CRect(rect.TopLeft(), CSize(cx, cy));
     if ((record->style & WS_CHILD) == 0)
-        rect = CWindowSession::Current().KeepOnScreen(rect);
+        rect = CWindowSession::Current().Windows().KeepOnScreen(rect);
     const bool moved = rect.TopLeft() != record->rect.TopLeft();
     const bool sized = rect.Size() != record->rect.Size();
     record->rect = rect;
     if ((flags & SWP_NOZORDER) == 0 && (insertAfter == nullptr || insertAfter->m_hWnd == HWND_TOP))
-        CWindowSession::Current().BringToTop(m_hWnd);
+        CWindowSession::Current().Windows().BringToTop(m_hWnd);
     const HWND hwnd = m_hWnd;
     SendSizeAndMove(hwnd, rect, moved, sized);
     if (moved || sized) {
-        CWindowSession::Current().Notify([hwnd](WindowObserver& o) { o.WindowMoved(hwnd); });
+        CWindowSession::Current().Observers().Notify([hwnd](WindowObserver& o) { o.WindowMoved(hwnd); });
         if ((flags & SWP_NOREDRAW) == 0)
-            CWindowSession::Current().Invalidate(hwnd, nullptr, true);
+            CWindowSession::Current().Painting().Invalidate(hwnd, nullptr, true);
     }
     if ((flags & SWP_SHOWWINDOW) != 0)
         ShowWindow(SW_SHOW);
@@ -496,7 +496,7 @@ BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, U
 
 void CWnd::GetWindowRect(LPRECT rect) const {
     if (rect != nullptr)
-        *rect = CWindowSession::Current().ScreenRect(m_hWnd);
+        *rect = CWindowSession::Current().Windows().ScreenRect(m_hWnd);
 }
 
 void CWnd::GetClientRect(LPRECT rect) const {
@@ -509,7 +509,7 @@ void CWnd::GetClientRect(LPRECT rect) const {
 void CWnd::ScreenToClient(LPPOINT point) const {
     if (point == nullptr)
         return;
-    const CPoint origin = CWindowSession::Current().ScreenRect(m_hWnd).TopLeft();
+    const CPoint origin = CWindowSession::Current().Windows().ScreenRect(m_hWnd).TopLeft();
     point->x -= origin.x;
     point->y -= origin.y;
 }
@@ -517,14 +517,14 @@ void CWnd::ScreenToClient(LPPOINT point) const {
 void CWnd::ScreenToClient(LPRECT rect) const {
     if (rect == nullptr)
         return;
-    const CPoint origin = CWindowSession::Current().ScreenRect(m_hWnd).TopLeft();
+    const CPoint origin = CWindowSession::Current().Windows().ScreenRect(m_hWnd).TopLeft();
     static_cast<CRect*>(rect)->OffsetRect(-origin.x, -origin.y);
 }
 
 void CWnd::ClientToScreen(LPPOINT point) const {
     if (point == nullptr)
         return;
-    const CPoint origin = CWindowSession::Current().ScreenRect(m_hWnd).TopLeft();
+    const CPoint origin = CWindowSession::Current().Windows().ScreenRect(m_hWnd).TopLeft();
     point->x += origin.x;
     point->y += origin.y;
 }
@@ -532,7 +532,7 @@ void CWnd::ClientToScreen(LPPOINT point) const {
 void CWnd::ClientToScreen(LPRECT rect) const {
     if (rect == nullptr)
         return;
-    const CPoint origin = CWindowSession::Current().ScreenRect(m_hWnd).TopLeft();
+    const CPoint origin = CWindowSession::Current().Windows().ScreenRect(m_hWnd).TopLeft();
     static_cast<CRect*>(rect)->OffsetRect(origin.x, origin.y);
 }
 
@@ -554,7 +554,7 @@ void CWnd::CenterWindow(CWnd* alternateOwner) {
     CWnd* over = alternateOwner != nullptr ? alternateOwner : GetOwner();
     if (over == nullptr && MainWindow() != this)
         over = MainWindow();
-    const CRect& screen = CWindowSession::Current().ScreenArea();
+    const CRect& screen = CWindowSession::Current().Windows().ScreenArea();
     CRect area = screen.IsRectEmpty() ? CRect(0, 0, 1024, 768) : screen;
     if (over != nullptr)
         over->GetWindowRect(&area);
@@ -586,7 +586,7 @@ CWnd* CWnd::SetParent(CWnd* newParent) {
     if (record == nullptr || (record->style & WS_CHILD) == 0 || target == nullptr)
         return nullptr;
     CWnd* previous = FromHandle(record->parent);
-    CWindowSession::Current().MoveToParent(m_hWnd, target->handle);
+    CWindowSession::Current().Windows().MoveToParent(m_hWnd, target->handle);
     return previous;
 }
 
@@ -628,7 +628,7 @@ CWnd* CWnd::GetWindow(UINT relation) const {
     const WindowRecord* parent =
         (record->style & WS_CHILD) != 0 ? CWindowSession::RecordOf(record->parent) : nullptr;
     const std::vector<HWND>& siblings =
-        parent != nullptr ? parent->children : CWindowSession::Current().TopLevelWindows();
+        parent != nullptr ? parent->children : CWindowSession::Current().Windows().TopLevel();
     const auto self = std::find(siblings.begin(), siblings.end(), m_hWnd);
     if (self == siblings.end() || siblings.empty())
         return nullptr;
@@ -648,7 +648,7 @@ CWnd* CWnd::GetWindow(UINT relation) const {
 
 BOOL CWnd::IsChild(const CWnd* window) const {
     return window != nullptr && window->m_hWnd != m_hWnd &&
-                   CWindowSession::Current().IsDescendant(window->m_hWnd, m_hWnd)
+                   CWindowSession::Current().Windows().IsDescendant(window->m_hWnd, m_hWnd)
                ? TRUE
                : FALSE;
 }
@@ -666,29 +666,29 @@ CWnd* CWnd::ChildWindowFromPoint(POINT clientPoint) const {
 }
 
 CWnd* CWnd::WindowFromPoint(POINT screenPoint) {
-    return FromHandle(CWindowSession::Current().WindowFromPoint(screenPoint));
+    return FromHandle(CWindowSession::Current().Input().WindowFromPoint(screenPoint));
 }
 
 CWnd* CWnd::FindWindow(LPCTSTR className, LPCTSTR title) {
-    return FromHandle(CWindowSession::Current().FindTopLevelWindow(className, title));
+    return FromHandle(CWindowSession::Current().Windows().FindTopLevel(className, title));
 }
 
 // Painting -----------------------------------------------------------------------------------
 
 void CWnd::Invalidate(BOOL erase) {
-    CWindowSession::Current().Invalidate(m_hWnd, nullptr, erase != FALSE);
+    CWindowSession::Current().Painting().Invalidate(m_hWnd, nullptr, erase != FALSE);
 }
 
 void CWnd::InvalidateRect(LPCRECT rect, BOOL erase) {
-    CWindowSession::Current().Invalidate(m_hWnd, rect, erase != FALSE);
+    CWindowSession::Current().Painting().Invalidate(m_hWnd, rect, erase != FALSE);
 }
 
 void CWnd::ValidateRect(LPCRECT) {
-    CWindowSession::Current().Validate(m_hWnd);
+    CWindowSession::Current().Painting().Validate(m_hWnd);
 }
 
 void CWnd::UpdateWindow() {
-    CWindowSession::Current().Update(m_hWnd);
+    CWindowSession::Current().Painting().Update(m_hWnd);
 }
 
 BOOL CWnd::GetUpdateRect(LPRECT rect, BOOL) {
@@ -724,41 +724,42 @@ const DisplayList& CWnd::GetDisplayList() const {
 // Focus, capture, timers, boxes, modal loop --------------------------------------------------
 
 CWnd* CWnd::SetFocus() {
-    return FromHandle(CWindowSession::Current().SetFocus(m_hWnd));
+    return FromHandle(CWindowSession::Current().Input().SetFocus(m_hWnd));
 }
 
 CWnd* CWnd::GetFocus() {
-    return FromHandle(CWindowSession::Current().GetFocus());
+    return FromHandle(CWindowSession::Current().Input().GetFocus());
 }
 
 CWnd* CWnd::SetCapture() {
-    return FromHandle(CWindowSession::Current().SetCapture(m_hWnd));
+    return FromHandle(CWindowSession::Current().Input().SetCapture(m_hWnd));
 }
 
 CWnd* CWnd::GetCapture() {
-    return FromHandle(CWindowSession::Current().GetCapture());
+    return FromHandle(CWindowSession::Current().Input().GetCapture());
 }
 
 UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse, TIMERPROC proc) {
-    return CWindowSession::Current().SetTimer(m_hWnd, id, elapse, proc);
+    return CWindowSession::Current().Timers().Set(m_hWnd, id, elapse, proc);
 }
 
 BOOL CWnd::KillTimer(UINT_PTR id) {
-    return CWindowSession::Current().KillTimer(m_hWnd, id);
+    return CWindowSession::Current().Timers().Kill(m_hWnd, id);
 }
 
 int CWnd::MessageBox(LPCTSTR text, LPCTSTR caption, UINT flags) {
     CWindowSession& session = CWindowSession::Current();
-    const std::string title = caption != nullptr                   ? caption
-                              : session.ApplicationTitle().empty() ? "Error"
-                                                                   : session.ApplicationTitle();
-    return session.ShowMessageBox(m_hWnd, text != nullptr ? text : "", title, flags);
+    const std::string title = caption != nullptr ? caption
+                              : session.Prompts().ApplicationTitle().empty()
+                                  ? "Error"
+                                  : session.Prompts().ApplicationTitle();
+    return session.Prompts().ShowMessageBox(m_hWnd, text != nullptr ? text : "", title, flags);
 }
 
 int CWnd::RunModalLoop(DWORD) {
     m_continueModal = true;
     m_modalResult = -1;
-    return CWindowSession::Current().RunModalLoop(*this);
+    return CWindowSession::Current().Prompts().RunModalLoop(*this);
 }
 
 void CWnd::EndModalLoop(int result) {

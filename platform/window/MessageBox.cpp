@@ -29,7 +29,7 @@ std::vector<int> ButtonsOf(UINT flags) {
 // The window a person is working in: the top-level window of the focus (a dialog, say), else the
 // application's main window.
 HWND SafeOwner() {
-    if (const CWnd* focus = CWnd::FromHandle(CWindowSession::Current().GetFocus()))
+    if (const CWnd* focus = CWnd::FromHandle(CWindowSession::Current().Input().GetFocus()))
         if (const CWnd* top = focus->GetTopLevelParent())
             return top->GetSafeHwnd();
     const CWnd* main = CWnd::MainWindow();
@@ -65,8 +65,8 @@ bool MessageBoxButtons::Offers(UINT flags, int answer) {
 }
 
 int MessageBox(HWND owner, LPCTSTR text, LPCTSTR caption, UINT flags) {
-    return CWindowSession::Current().ShowMessageBox(owner, text != nullptr ? text : "",
-                                                    caption != nullptr ? caption : "Error", flags);
+    return CWindowSession::Current().Prompts().ShowMessageBox(owner, text != nullptr ? text : "",
+                                                              caption != nullptr ? caption : "Error", flags);
 }
 
 int AfxMessageBox(LPCTSTR text, UINT flags, UINT) {
@@ -75,8 +75,9 @@ int AfxMessageBox(LPCTSTR text, UINT flags, UINT) {
 
 int AfxMessageBoxOver(HWND owner, LPCTSTR text, UINT flags) {
     CWindowSession& session = CWindowSession::Current();
-    const std::string& title = session.ApplicationTitle();
-    return session.ShowMessageBox(owner, text != nullptr ? text : "", title.empty() ? "Error" : title, flags);
+    const std::string& title = session.Prompts().ApplicationTitle();
+    return session.Prompts().ShowMessageBox(owner, text != nullptr ? text : "",
+                                            title.empty() ? "Error" : title, flags);
 }
 
 int AfxMessageBox(UINT stringId, UINT flags, UINT helpId) {

@@ -118,11 +118,11 @@ bool SessionLink::CanCross(UINT message, LPARAM lParam) {
 }
 
 bool SessionLink::Takes(HWND window, UINT message, LPARAM lParam) const {
-    if (ProcessOf(window) != m_process || !m_session.IsWindow(window) || !CanCross(message, lParam))
+    if (ProcessOf(window) != m_process || !m_session.Windows().IsWindow(window) || !CanCross(message, lParam))
         return false;
     if (message < WM_USER)
         return true;
-    const std::shared_ptr<const WNDCLASS>& windowClass = m_session.FindWindowRecord(window)->windowClass;
+    const std::shared_ptr<const WNDCLASS>& windowClass = m_session.Windows().Find(window)->windowClass;
     return windowClass != nullptr && windowClass->takesFromOtherProcesses &&
            windowClass->takesFromOtherProcesses(message);
 }
@@ -505,7 +505,7 @@ void SessionLink::AnswerIsWindow(const ConnectionPtr& connection, const Frame& f
     if (!reader.Whole())
         return Close(*connection);
     WireWriter writer;
-    writer.U32(id).U64(m_session.IsWindow(window) ? 1 : 0);
+    writer.U32(id).U64(m_session.Windows().IsWindow(window) ? 1 : 0);
     Reply(connection, writer.Get());
 }
 

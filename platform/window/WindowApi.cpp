@@ -168,7 +168,7 @@ LONG_PTR SetWindowLong(HWND hwnd, int index, LONG_PTR value) {
     case GWL_EXSTYLE: {
         const DWORD previous = std::exchange(record->exStyle, static_cast<DWORD>(value));
         if (previous != record->exStyle)
-            CWindowSession::Current().NotifyStateChanged(hwnd);
+            CWindowSession::Current().Observers().NotifyStateChanged(hwnd);
         return static_cast<LONG_PTR>(previous);
     }
     default:
@@ -213,14 +213,14 @@ int GetClassName(HWND hwnd, LPTSTR buffer, int maxCount) {
 BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
     if (!IsWindow(hwnd))
         return FALSE;
-    CWindowSession::Current().Invalidate(hwnd, rect, erase != FALSE);
+    CWindowSession::Current().Painting().Invalidate(hwnd, rect, erase != FALSE);
     return TRUE;
 }
 
 BOOL UpdateWindow(HWND hwnd) {
     if (!IsWindow(hwnd))
         return FALSE;
-    CWindowSession::Current().Update(hwnd);
+    CWindowSession::Current().Painting().Update(hwnd);
     return TRUE;
 }
 
@@ -232,7 +232,7 @@ HWND CreateWindowEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
 
 ATOM RegisterClass(const WNDCLASS* windowClass) {
     static ATOM nextClassAtom = 0xC000;
-    if (windowClass == nullptr || !CWindowSession::Current().RegisterClass(*windowClass))
+    if (windowClass == nullptr || !CWindowSession::Current().Classes().Register(*windowClass))
         return 0;
     if (nextClassAtom == 0)
         nextClassAtom = 0xC000;
@@ -240,12 +240,12 @@ ATOM RegisterClass(const WNDCLASS* windowClass) {
 }
 
 BOOL UnregisterClass(LPCTSTR className) {
-    return className != nullptr ? CWindowSession::Current().UnregisterClass(className) : FALSE;
+    return className != nullptr ? CWindowSession::Current().Classes().Unregister(className) : FALSE;
 }
 
 BOOL GetClassInfo(LPCTSTR className, WNDCLASS* windowClass) {
     const std::shared_ptr<const WNDCLASS> found =
-        className != nullptr ? CWindowSession::Current().FindClass(className) : nullptr;
+        className != nullptr ? CWindowSession::Current().Classes().Find(className) : nullptr;
     if (found == nullptr)
         return FALSE;
     if (windowClass != nullptr)
@@ -258,62 +258,62 @@ HWND FindWindow(LPCTSTR className, LPCTSTR title) {
 }
 
 HWND WindowFromPoint(POINT screenPoint) {
-    return CWindowSession::Current().WindowFromPoint(screenPoint);
+    return CWindowSession::Current().Input().WindowFromPoint(screenPoint);
 }
 
 HWND SetFocus(HWND hwnd) {
-    return CWindowSession::Current().SetFocus(hwnd);
+    return CWindowSession::Current().Input().SetFocus(hwnd);
 }
 
 HWND GetFocus() {
-    return CWindowSession::Current().GetFocus();
+    return CWindowSession::Current().Input().GetFocus();
 }
 
 HWND SetCapture(HWND hwnd) {
-    return CWindowSession::Current().SetCapture(hwnd);
+    return CWindowSession::Current().Input().SetCapture(hwnd);
 }
 
 BOOL ReleaseCapture() {
-    return CWindowSession::Current().ReleaseCapture();
+    return CWindowSession::Current().Input().ReleaseCapture();
 }
 
 HWND GetCapture() {
-    return CWindowSession::Current().GetCapture();
+    return CWindowSession::Current().Input().GetCapture();
 }
 
 HCURSOR SetCursor(HCURSOR cursor) {
-    return CWindowSession::Current().SetCursor(cursor);
+    return CWindowSession::Current().Input().SetCursor(cursor);
 }
 
 HCURSOR GetCursor() {
-    return CWindowSession::Current().GetCursor();
+    return CWindowSession::Current().Input().GetCursor();
 }
 
 HCURSOR LoadCursor(HINSTANCE module, UINT id) {
-    return CWindowSession::Current().LoadCursor(module, id);
+    return CWindowSession::Current().Input().LoadCursor(module, id);
 }
 
 BOOL GetCursorPos(LPPOINT point) {
     if (point == nullptr)
         return FALSE;
-    *point = CWindowSession::Current().GetCursorPos();
+    *point = CWindowSession::Current().Input().GetCursorPos();
     return TRUE;
 }
 
 SHORT GetKeyState(int virtualKey) {
-    return CWindowSession::Current().GetKeyState(static_cast<UINT>(virtualKey));
+    return CWindowSession::Current().Input().GetKeyState(static_cast<UINT>(virtualKey));
 }
 
 UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc) {
-    return CWindowSession::Current().SetTimer(hwnd, id, elapse, proc);
+    return CWindowSession::Current().Timers().Set(hwnd, id, elapse, proc);
 }
 
 BOOL KillTimer(HWND hwnd, UINT_PTR id) {
-    return CWindowSession::Current().KillTimer(hwnd, id);
+    return CWindowSession::Current().Timers().Kill(hwnd, id);
 }
 
 DWORD GetTickCount() {
-    return CWindowSession::Current().GetTickCount();
+    return CWindowSession::Current().Timers().GetTickCount();
 }
 
 UINT RegisterWindowMessage(LPCTSTR name) {

@@ -14,13 +14,13 @@ constexpr LPARAM keyUpBits = static_cast<LPARAM>(0xC0000001u);
 UINT HeldKeyFlags() {
     const CWindowSession& session = CWindowSession::Current();
     UINT flags = 0;
-    if (session.GetKeyState(VK_LBUTTON) != 0)
+    if (session.Input().GetKeyState(VK_LBUTTON) != 0)
         flags |= MK_LBUTTON;
-    if (session.GetKeyState(VK_RBUTTON) != 0)
+    if (session.Input().GetKeyState(VK_RBUTTON) != 0)
         flags |= MK_RBUTTON;
-    if (session.GetKeyState(VK_SHIFT) != 0)
+    if (session.Input().GetKeyState(VK_SHIFT) != 0)
         flags |= MK_SHIFT;
-    if (session.GetKeyState(VK_CONTROL) != 0)
+    if (session.Input().GetKeyState(VK_CONTROL) != 0)
         flags |= MK_CONTROL;
     return flags;
 }
@@ -33,8 +33,8 @@ bool Deliver(HWND target, UINT message, WPARAM wParam, LPARAM lParam) {
     msg.message = message;
     msg.wParam = wParam;
     msg.lParam = lParam;
-    msg.time = session.GetTickCount();
-    msg.pt = session.GetCursorPos();
+    msg.time = session.Timers().GetTickCount();
+    msg.pt = session.Input().GetCursorPos();
     if (session.PreTranslate(msg))
         return false;
     session.Send(msg.hwnd, msg.message, msg.wParam, msg.lParam);
@@ -43,9 +43,10 @@ bool Deliver(HWND target, UINT message, WPARAM wParam, LPARAM lParam) {
 
 void SendMouse(UINT message, CPoint screenPoint) {
     CWindowSession& session = CWindowSession::Current();
-    session.SetCursorPos(screenPoint);
-    const bool captured = session.GetCapture() != nullptr;
-    const HWND target = captured ? session.GetCapture() : session.WindowFromPoint(screenPoint);
+    session.Input().SetCursorPos(screenPoint);
+    const bool captured = session.Input().GetCapture() != nullptr;
+    const HWND target =
+        captured ? session.Input().GetCapture() : session.Input().WindowFromPoint(screenPoint);
     if (target != nullptr && !captured)
         session.Send(target, WM_SETCURSOR, reinterpret_cast<WPARAM>(target),
                      MAKELPARAM(static_cast<WORD>(HTCLIENT), static_cast<WORD>(message)));
@@ -70,13 +71,13 @@ UINT KeyOf(MouseButton button) {
 }
 
 bool SendKey(UINT message, WPARAM wParam, LPARAM lParam) {
-    const HWND focus = CWindowSession::Current().GetFocus();
+    const HWND focus = CWindowSession::Current().Input().GetFocus();
     return focus != nullptr && Deliver(focus, message, wParam, lParam);
 }
 
 // The key goes down; FALSE when something took it before the focus window saw it.
 bool PressDown(UINT virtualKey) {
-    CWindowSession::Current().SetKeyDown(virtualKey, true);
+    CWindowSession::Current().Input().SetKeyDown(virtualKey, true);
     const bool delivered = SendKey(WM_KEYDOWN, virtualKey, keyDownBits);
     CWindowSession::Current().DispatchPending();
     return delivered;
@@ -119,7 +120,7 @@ char CharacterOf(UINT virtualKey, bool shift) {
 } // namespace
 
 void WindowInput::MouseDown(CPoint screenPoint, MouseButton button) {
-    CWindowSession::Current().SetKeyDown(KeyOf(button), true);
+    CWindowSession::Current().Input().SetKeyDown(KeyOf(button), true);
     SendMouse(DownMessage(button), screenPoint);
 }
 
@@ -128,7 +129,7 @@ void WindowInput::MouseMove(CPoint screenPoint) {
 }
 
 void WindowInput::MouseUp(CPoint screenPoint, MouseButton button) {
-    CWindowSession::Current().SetKeyDown(KeyOf(button), false);
+    CWindowSession::Current().Input().SetKeyDown(KeyOf(button), false);
     SendMouse(UpMessage(button), screenPoint);
 }
 
@@ -144,10 +145,10 @@ void WindowInput::DoubleClick(CPoint screenPoint) {
 }
 
 void WindowInput::SecondPress(CPoint screenPoint) {
-    const HWND target = CWindowSession::Current().WindowFromPoint(screenPoint);
-    const WindowRecord* record = CWindowSession::Current().FindWindowRecord(target);
+    const HWND target = CWindowSession::Current().Input().WindowFromPoint(screenPoint);
+    const WindowRecord* record = CWindowSession::Current().Windows().Find(target);
     const bool wantsDoubleClicks = record != nullptr && (record->windowClass->style & CS_DBLCLKS) != 0;
-    CWindowSession::Current().SetKeyDown(VK_LBUTTON, true);
+    CWindowSession::Current().Input().SetKeyDown(VK_LBUTTON, true);
     SendMouse(wantsDoubleClicks ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN, screenPoint);
 }
 
@@ -169,7 +170,7 @@ void WindowInput::Click(HWND window, CPoint clientPoint) {
 }
 
 CPoint WindowInput::CenterOf(HWND window) {
-    return CWindowSession::Current().ScreenRect(window).CenterPoint();
+    return CWindowSession::Current().Windows().ScreenRect(window).CenterPoint();
 }
 
 void WindowInput::KeyDown(UINT virtualKey) {
@@ -177,7 +178,7 @@ void WindowInput::KeyDown(UINT virtualKey) {
 }
 
 void WindowInput::KeyUp(UINT virtualKey) {
-    CWindowSession::Current().SetKeyDown(virtualKey, false);
+    CWindowSession::Current().Input().SetKeyDown(virtualKey, false);
     SendKey(WM_KEYUP, virtualKey, keyUpBits);
     CWindowSession::Current().DispatchPending();
 }
@@ -189,15 +190,15 @@ void WindowInput::PressKey(UINT virtualKey) {
 void WindowInput::PressKey(UINT virtualKey, bool shift, bool control) {
     CWindowSession& session = CWindowSession::Current();
     if (shift)
-        session.SetKeyDown(VK_SHIFT, true);
+        session.Input().SetKeyDown(VK_SHIFT, true);
     if (control)
-        session.SetKeyDown(VK_CONTROL, true);
+        session.Input().SetKeyDown(VK_CONTROL, true);
     const char ch = control ? 0 : CharacterOf(virtualKey, shift);
     if (PressDown(virtualKey) && ch != 0)
         SendCharacter(ch);
     KeyUp(virtualKey);
-    session.SetKeyDown(VK_SHIFT, false);
-    session.SetKeyDown(VK_CONTROL, false);
+    session.Input().SetKeyDown(VK_SHIFT, false);
+    session.Input().SetKeyDown(VK_CONTROL, false);
 }
 
 void WindowInput::TypeText(std::string_view text) {
@@ -210,7 +211,7 @@ void WindowInput::TypeText(std::string_view text) {
 }
 
 void WindowInput::TypeText(HWND window, std::string_view text) {
-    CWindowSession::Current().SetFocus(window);
+    CWindowSession::Current().Input().SetFocus(window);
     TypeText(text);
 }
 

@@ -36,7 +36,7 @@ void WriteMake(const char* slot, bool fitted) {
 } // namespace
 
 CommandMenuHost::CommandMenuHost(FittedHardware fitted) {
-    session.Session().SetApplicationTitle("Orvantis");
+    session.Session().Prompts().SetApplicationTitle("Orvantis");
     Configure(fitted);
     kernel.emplace(GetInletKernelClass(), "Inlet Kernel");
     m_frame->Create(nullptr, "Orvantis", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600));

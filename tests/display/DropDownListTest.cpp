@@ -66,7 +66,8 @@ TEST_P(DropDownListTest, LeavesThePlatformListAsThePersonMeantAndShowsIt) {
     presentation->Synchronize();
     // A key meant for the list must not reach the dialog (Escape would close it).
     ASSERT_TRUE(::IsWindow(dialog.GetSafeHwnd()));
-    EXPECT_EQ(session.Session().GetKeyState(VK_LBUTTON), 0) << "the platform still holds the button down";
+    EXPECT_EQ(session.Session().Input().GetKeyState(VK_LBUTTON), 0)
+        << "the platform still holds the button down";
     EXPECT_EQ(::SendMessage(dialog.Item(IDC_SPEED), CB_GETDROPPEDSTATE, 0, 0) != 0, row.dropped);
     EXPECT_EQ(::SendMessage(dialog.Item(IDC_SPEED), CB_GETCURSEL, 0, 0), row.selection);
     EXPECT_EQ(dialog.SpeedNotifications(), row.notifications);

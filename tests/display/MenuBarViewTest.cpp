@@ -29,7 +29,7 @@ protected:
         presentation->Synchronize();
     }
     ~MenuBarViewTest() override {
-        if (session.Session().IsWindow(frameWindow))
+        if (session.Session().Windows().IsWindow(frameWindow))
             frame->DestroyWindow();
         presentation.reset();
     }
@@ -91,7 +91,7 @@ TEST_F(MenuBarViewTest, ShowsTheFramesMenuWithItsPopupsItemsAndSeparators) {
 
 TEST_F(MenuBarViewTest, TheBarCoversNothingTheFrameShows) {
     ShowChanges();
-    const CRect rect = session.Session().FindWindowRecord(frameWindow)->rect;
+    const CRect rect = session.Session().Windows().Find(frameWindow)->rect;
     const int barHeight = Bar()->height();
     EXPECT_GT(barHeight, 0);
     EXPECT_EQ(FrameWidget()->size(), QSize(rect.Width(), rect.Height() + barHeight));

@@ -54,7 +54,7 @@ TEST_F(PresentationTest, ControlsAppearAtThePlatformsPixelRectangles) {
         SCOPED_TRACE(id);
         const TemplateRect& dlu = showcase.FindControl(static_cast<UINT>(id))->rect;
         const CRect expected = DialogBuilder::PixelRect(dlu);
-        const CRect platform = session.Session().FindWindowRecord(dialog.Item(id))->rect;
+        const CRect platform = session.Session().Windows().Find(dialog.Item(id))->rect;
         EXPECT_EQ(platform, expected);
         EXPECT_EQ(WidgetOf(id)->geometry(),
                   QRect(expected.left, expected.top, expected.Width(), expected.Height()));

@@ -24,7 +24,7 @@ TEST(ScreenPlacementTest, APlatformWindowMadeOffTheScreenIsShownOnIt) {
     QtPresentation presentation(session.Session(), QtPresentation::Options{false, 10});
     const QRect screen = Screen();
     EXPECT_EQ(
-        session.Session().ScreenArea(),
+        session.Session().Windows().ScreenArea(),
         CRect(screen.left(), screen.top(), screen.left() + screen.width(), screen.top() + screen.height()));
     CWnd window;
     ASSERT_TRUE(window.CreateEx(0, nullptr, "Off", WS_OVERLAPPED | WS_VISIBLE,

@@ -104,12 +104,12 @@ protected:
     // as "id: what".
     std::vector<std::string> Misfits(HWND dialog) const {
         std::vector<std::string> misfits;
-        const WindowRecord* record = session.Session().FindWindowRecord(dialog);
+        const WindowRecord* record = session.Session().Windows().Find(dialog);
         if (record == nullptr)
             return misfits;
         for (HWND child : record->children) {
             const QWidget* widget = presentation->WidgetOf(child);
-            const WindowRecord* control = session.Session().FindWindowRecord(child);
+            const WindowRecord* control = session.Session().Windows().Find(child);
             if (widget == nullptr || control == nullptr)
                 continue;
             if (const std::string misfit = Misfit(*widget); !misfit.empty())

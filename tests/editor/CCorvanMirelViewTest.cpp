@@ -255,7 +255,7 @@ public:
 private:
     // A control anywhere below the page, also in a dialog the page embeds.
     static HWND ScreenItem(HWND root, UINT id) {
-        const WindowRecord* record = CWindowSession::Current().FindWindowRecord(root);
+        const WindowRecord* record = CWindowSession::Current().Windows().Find(root);
         if (record == nullptr)
             return nullptr;
         for (const HWND child : record->children) {

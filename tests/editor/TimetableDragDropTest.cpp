@@ -149,9 +149,9 @@ TEST_F(TimetableDragDropTest, ADragDuringTheFullTableMessageStartsNoSecondDrop) 
     for (int row = 0; row < 15; ++row)
         Add(page, {std::to_string(row), "", "", "", ""});
     DraggingWhileShown boxes(page);
-    MessageBoxHandler* scripted = session.Session().SetMessageBoxHandler(&boxes);
+    MessageBoxHandler* scripted = session.Session().Prompts().SetMessageBoxHandler(&boxes);
     DragEntryTo(page, InsideTable(page));
-    session.Session().SetMessageBoxHandler(scripted);
+    session.Session().Prompts().SetMessageBoxHandler(scripted);
 
     EXPECT_THAT(boxes.shown, ElementsAre("Maximum table entries reached."));
     EXPECT_FALSE(CDdcWnd::IsDragUnderWay());

@@ -35,7 +35,9 @@ protected:
         return {text->textColour, fills.front()->colour};
     }
 
-    bool HasFlashTimer() { return session.Session().HasTimer(label.m_hWnd, CColorStaticST::flashTimerId); }
+    bool HasFlashTimer() {
+        return session.Session().Timers().Has(label.m_hWnd, CColorStaticST::flashTimerId);
+    }
 
     CColorStaticST label;
 };
@@ -188,7 +190,7 @@ TEST_F(CColorStaticSTTest, DestroyStopsBothKindsAndLeavesNoTimer) {
     label.FlashText(1, 2);
     const HWND window = label.m_hWnd;
     ASSERT_TRUE(dialog.DestroyWindow());
-    EXPECT_FALSE(session.Session().HasTimer(window, CColorStaticST::flashTimerId));
+    EXPECT_FALSE(session.Session().Timers().Has(window, CColorStaticST::flashTimerId));
     EXPECT_EQ(label.GetTextFlashMode(), 0);
 }
 

@@ -90,14 +90,14 @@ DemoSession::DemoSession(Parts parts, std::string folder)
     , m_modal(m_pictures, m_report)
     , m_menus(parts.frame.GetSafeHwnd()) {
     CWindowSession& session = CWindowSession::Current();
-    session.SetMessageBoxHandler(&m_boxes);
-    session.SetModalLoopHandler(&m_modal);
+    session.Prompts().SetMessageBoxHandler(&m_boxes);
+    session.Prompts().SetModalLoopHandler(&m_modal);
 }
 
 DemoSession::~DemoSession() {
     CWindowSession& session = CWindowSession::Current();
-    session.SetMessageBoxHandler(nullptr);
-    session.SetModalLoopHandler(nullptr);
+    session.Prompts().SetMessageBoxHandler(nullptr);
+    session.Prompts().SetModalLoopHandler(nullptr);
 }
 
 bool DemoSession::Open(std::string& error) {

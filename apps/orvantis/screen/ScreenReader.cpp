@@ -11,7 +11,7 @@
 #include <charconv>
 
 HWND ScreenReader::FindControl(HWND root, UINT id) {
-    const WindowRecord* record = CWindowSession::Current().FindWindowRecord(root);
+    const WindowRecord* record = CWindowSession::Current().Windows().Find(root);
     if (record == nullptr)
         return nullptr;
     for (const HWND child : record->children) {

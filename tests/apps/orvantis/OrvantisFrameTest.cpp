@@ -641,7 +641,7 @@ TEST_F(UnsavedChangesTest, ARefusedEntryIsSaidOverItsEditor) {
 // A small screen: every window the host opens lies on it, and a dialog lies over the main window.
 class SmallScreenTest : public OrvantisFrameTest {
 protected:
-    void SetUp() override { session.Session().SetScreenArea(screen); }
+    void SetUp() override { session.Session().Windows().SetScreenArea(screen); }
     static CRect RectOf(HWND window) {
         CRect rect;
         ::GetWindowRect(window, &rect);

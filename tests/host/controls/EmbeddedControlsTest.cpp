@@ -181,12 +181,12 @@ TEST_F(EmbeddedControlsTest, MethodOneAlignsTheText) {
 
 TEST_F(EmbeddedControlsTest, EveryChangeIsToldToTheObserver) {
     StateRecorder recorder;
-    session.Session().AddObserver(&recorder);
+    session.Session().Observers().Add(&recorder);
     dialog.m_lamp.SetProperty(DISPID_FORECOLOR, DispatchValue::I4(RGB(0, 255, 0)));
     dialog.m_lamp.SetProperty(DISPID_APPEARANCE, DispatchValue::I2(1));
     dialog.m_text.SetProperty(DISPID_CAPTION, DispatchValue::Text("1.0"));
     dialog.m_text.InvokeMethod(EXTENDED_TEXT_SET_ALIGNMENT, {DispatchValue::I2(2)});
-    session.Session().RemoveObserver(&recorder);
+    session.Session().Observers().Remove(&recorder);
 
     using Change = std::pair<HWND, int>;
     EXPECT_THAT(

@@ -34,66 +34,20 @@ protected:
         combo.GetWindowText(text);
         return text;
     }
-    std::vector<std::string> Items() const {
-        std::vector<std::string> items;
-        for (int i = 0; i < combo.GetCount(); ++i) {
-            CString text;
-            combo.GetLBText(i, text);
-            items.push_back(text.GetStdString());
-        }
-        return items;
-    }
 
     CComboBox combo;
 };
 
-struct SearchCase {
-    const char* name;
-    int start;
-    const char* text;
-    int prefix;
-    int exact;
-};
-
-class ComboSearchTest : public ComboBoxTest, public ::testing::WithParamInterface<SearchCase> {};
-
-TEST_P(ComboSearchTest, FindsByPrefixAndWholeTextWithoutRegardToCase) {
-    Make(CBS_DROPDOWNLIST);
-    const SearchCase& search = GetParam();
-    EXPECT_EQ(combo.FindString(search.start, search.text), search.prefix);
-    EXPECT_EQ(combo.FindStringExact(search.start, search.text), search.exact);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, ComboSearchTest,
-                         ::testing::Values(SearchCase{"WholeListFirstMatch", -1, "s", 0, -1},
-                                           SearchCase{"StartsAfterTheGivenItem", 0, "s", 1, -1},
-                                           SearchCase{"WrapsToTheTop", 3, "switch", 0, -1},
-                                           SearchCase{"EndsAtTheStartItem", 0, "switch 1", 0, 0},
-                                           SearchCase{"IgnoresCase", -1, "VENT", 4, -1},
-                                           SearchCase{"ExactIgnoresCase", -1, "stream select", 3, 3},
-                                           SearchCase{"LongerThanAnyItem", -1, "Switch 10", -1, -1},
-                                           SearchCase{"NoMatch", -1, "Alert", -1, -1},
-                                           SearchCase{"StartPastTheEndSearchesAll", 9, "Set", 2, -1}),
-                         [](const ::testing::TestParamInfo<SearchCase>& info) {
-                             return std::string(info.param.name);
-                         });
-
-TEST_F(ComboBoxTest, SelectStringSelectsByPrefixWithoutNotifying) {
+// What both string-list boxes share is tested in StringListTest.
+TEST_F(ComboBoxTest, TheFieldShowsWhatCodeSelects) {
     Make(CBS_DROPDOWNLIST);
     EXPECT_EQ(combo.SelectString(-1, "set"), 2);
-    EXPECT_EQ(combo.GetCurSel(), 2);
     EXPECT_EQ(Text(), "Set Temperature");
     EXPECT_EQ(combo.SelectString(-1, "Alert"), CB_ERR);
-    EXPECT_EQ(combo.GetCurSel(), 2);
-    EXPECT_THAT(host.Codes(), IsEmpty());
-}
-
-TEST_F(ComboBoxTest, SetCurSelByCodeSendsNothingAndMinusOneClears) {
-    Make(CBS_DROPDOWNLIST);
+    EXPECT_EQ(Text(), "Set Temperature");
     EXPECT_EQ(combo.SetCurSel(1), 1);
     EXPECT_EQ(Text(), "Switch 2");
     EXPECT_EQ(combo.SetCurSel(-1), CB_ERR);
-    EXPECT_EQ(combo.GetCurSel(), -1);
     EXPECT_EQ(Text(), "");
     EXPECT_THAT(host.Codes(), IsEmpty());
 }
@@ -160,36 +114,6 @@ TEST_F(ComboBoxTest, DropDownEditFieldTakesTypedText) {
     const std::vector<UINT> codes = host.Codes(1005);
     EXPECT_EQ(std::count(codes.begin(), codes.end(), CBN_EDITCHANGE), 5);
     EXPECT_EQ(std::count(codes.begin(), codes.end(), CBN_SELCHANGE), 0);
-}
-
-TEST_F(ComboBoxTest, SortedBoxInsertsWithoutRegardToCase) {
-    Make(CBS_DROPDOWNLIST | CBS_SORT, {"b", "C", "a", "B"});
-    EXPECT_THAT(Items(), ElementsAre("a", "b", "B", "C"));
-    EXPECT_EQ(combo.InsertString(0, "z"), 0);
-    EXPECT_EQ(combo.InsertString(9, "y"), CB_ERR);
-    EXPECT_EQ(Items().front(), "z");
-}
-
-TEST_F(ComboBoxTest, DeletingAndInsertingKeepTheSelectedItem) {
-    Make(CBS_DROPDOWNLIST);
-    combo.SetCurSel(2);
-    combo.InsertString(0, "Alert");
-    EXPECT_EQ(combo.GetCurSel(), 3);
-    EXPECT_EQ(combo.DeleteString(0), 5);
-    EXPECT_EQ(combo.GetCurSel(), 2);
-    combo.DeleteString(2);
-    EXPECT_EQ(combo.GetCurSel(), -1);
-    EXPECT_EQ(combo.DeleteString(7), CB_ERR);
-    combo.ResetContent();
-    EXPECT_EQ(combo.GetCount(), 0);
-}
-
-TEST_F(ComboBoxTest, ItemDataBelongsToItsItem) {
-    Make(CBS_DROPDOWNLIST | CBS_SORT, {"b", "a"});
-    combo.SetItemData(1, 42);
-    combo.AddString("0");
-    EXPECT_EQ(combo.GetItemData(2), 42u);
-    EXPECT_EQ(combo.SetItemData(5, 1), CB_ERR);
 }
 
 TEST_F(ComboBoxTest, WindowIsTheClosedFieldAndTheListLiesBelow) {

@@ -15,12 +15,12 @@ bool IsListViewCode(UINT code) {
 
 ControlTestHost::ControlTestHost() {
     CreateEx(0, nullptr, "Control test host", WS_POPUP | WS_VISIBLE, 100, 100, 640, 480, nullptr, nullptr);
-    CWindowSession::Current().AddObserver(this);
+    CWindowSession::Current().Observers().Add(this);
 }
 
 ControlTestHost::~ControlTestHost() {
     if (CWindowSession* session = CWindowSession::CurrentIfAny())
-        session->RemoveObserver(this);
+        session->Observers().Remove(this);
 }
 
 std::vector<UINT> ControlTestHost::Codes(UINT id) const {

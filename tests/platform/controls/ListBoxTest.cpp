@@ -29,15 +29,6 @@ protected:
             list.AddString(item.c_str());
         host.Clear();
     }
-    std::vector<std::string> Items() const {
-        std::vector<std::string> items;
-        for (int i = 0; i < list.GetCount(); ++i) {
-            CString text;
-            list.GetText(i, text);
-            items.push_back(text.GetStdString());
-        }
-        return items;
-    }
     std::vector<int> Selected() const {
         std::vector<int> rows(static_cast<std::size_t>(list.GetCount()), -1);
         const int count = list.GetSelItems(static_cast<int>(rows.size()), rows.data());
@@ -48,37 +39,12 @@ protected:
     CListBox list;
 };
 
-TEST_F(ListBoxTest, KeepsStringsWithTheirDataSortedOrAsAdded) {
-    Make(LBS_SORT);
-    EXPECT_THAT(Items(),
-                ElementsAre("Acetonitrile", "Hexane", "Isopropanol", "Methanol", "Toluene", "Water"));
-    EXPECT_EQ(list.SetItemData(1, 42), LB_OKAY);
-    EXPECT_EQ(list.InsertString(0, "Ethanol"), 0);
-    EXPECT_EQ(list.GetItemData(2), 42u);
-    EXPECT_EQ(list.FindString(-1, "iso"), 3);
-    EXPECT_EQ(list.FindStringExact(-1, "METHANOL"), 4);
-    EXPECT_EQ(list.DeleteString(0), 6);
-    EXPECT_EQ(list.GetItemData(1), 42u);
-    EXPECT_EQ(list.GetTextLen(9), LB_ERR);
-    EXPECT_EQ(list.SetItemData(9, 1), LB_ERR);
-    EXPECT_EQ(list.InsertString(9, "x"), LB_ERR);
-}
-
-TEST_F(ListBoxTest, CodeSelectsSilentlyAndSelectionFollowsInsertsAndDeletes) {
+// What both string-list boxes share is tested in StringListTest.
+TEST_F(ListBoxTest, MultipleSelectionCallsFailOnASingleSelectionBox) {
     Make(LBS_NOTIFY);
-    EXPECT_EQ(list.GetCurSel(), LB_ERR);
-    EXPECT_EQ(list.SetCurSel(2), 2);
-    EXPECT_EQ(list.SelectString(-1, "hex"), 4);
-    EXPECT_EQ(list.GetCurSel(), 4);
-    EXPECT_THAT(host.Codes(), IsEmpty());
-    list.InsertString(0, "Ethanol");
-    EXPECT_EQ(list.GetCurSel(), 5);
-    list.DeleteString(5);
-    EXPECT_EQ(list.GetCurSel(), LB_ERR);
-    EXPECT_EQ(list.SetCurSel(99), LB_ERR);
-    // Multiple-selection calls fail on a single-selection box.
     EXPECT_EQ(list.SetSel(1), LB_ERR);
     EXPECT_EQ(list.GetSelCount(), LB_ERR);
+    EXPECT_EQ(list.GetCurSel(), LB_ERR);
 }
 
 TEST_F(ListBoxTest, APersonsClickSelectsARowAndNotifiesOnlyAChange) {

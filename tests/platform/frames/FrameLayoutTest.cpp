@@ -139,13 +139,13 @@ TEST_F(FrameLayoutTest, ObserversAreToldOfTheMenuBarTheStatusTextTheActiveViewAn
         void WindowStateChanged(HWND window, int aspect) override { changes.emplace_back(window, aspect); }
         std::vector<std::pair<HWND, int>> changes;
     } recorder;
-    session.Session().AddObserver(&recorder);
+    session.Session().Observers().Add(&recorder);
     const HWND window = frame->GetSafeHwnd();
     frame->SetMessageText("Busy");
     frame->SetActiveView(nullptr);
     frame->DrawMenuBar();
     toolBar.SetButtonState(0, TBSTATE_CHECKED | TBSTATE_ENABLED);
-    session.Session().RemoveObserver(&recorder);
+    session.Session().Observers().Remove(&recorder);
     EXPECT_THAT(recorder.changes,
                 ::testing::IsSupersetOf(
                     {std::pair(window, static_cast<int>(FrameAspect::MessageText)),

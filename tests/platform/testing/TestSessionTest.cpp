@@ -36,7 +36,7 @@ TEST(TestSession, GivesAFreshSessionAndPutsTheOldOneBack) {
         TestSession session;
         EXPECT_NE(SessionScope::Name(), outerName);
         EXPECT_EQ(&CWindowSession::Current(), &session.Session());
-        EXPECT_NE(session.Session().GetVirtualClock(), nullptr);
+        EXPECT_NE(session.Session().Timers().GetVirtualClock(), nullptr);
         CWnd left;
         left.CreateEx(0, nullptr, "left open", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
         left.Detach();

@@ -124,7 +124,7 @@ TEST(InputCursor, AWindowShowsItsClassCursorUnlessAParentSetsOne) {
     WNDCLASS withCursor;
     withCursor.className = "Input.Crosshair";
     withCursor.cursor = LoadCursor(nullptr, IDC_CROSS);
-    ASSERT_TRUE(session.Session().RegisterClass(withCursor));
+    ASSERT_TRUE(session.Session().Classes().Register(withCursor));
     CWnd top, child;
     ASSERT_TRUE(top.CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 100, 100), nullptr, 0));
     ASSERT_TRUE(child.Create("Input.Crosshair", "", WS_VISIBLE, CRect(10, 10, 50, 50), &top, 1));
@@ -132,7 +132,7 @@ TEST(InputCursor, AWindowShowsItsClassCursorUnlessAParentSetsOne) {
     EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_CROSS));
     WindowInput::MouseMove(CPoint(80, 80));
     EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_ARROW));
-    EXPECT_EQ(session.Session().DescribeCursor(GetCursor())->id, IDC_ARROW);
+    EXPECT_EQ(session.Session().Input().DescribeCursor(GetCursor())->id, IDC_ARROW);
 }
 
 } // namespace

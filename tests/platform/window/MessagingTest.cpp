@@ -5,6 +5,7 @@
 #include "platform/window/CWindowSession.h"
 #include "platform/window/CWnd.h"
 #include "platform/window/WindowApi.h"
+#include "platform/window/WindowClasses.h"
 #include "tests/support/WindowClassName.h"
 
 #include <cstring>
@@ -77,7 +78,7 @@ protected:
         WNDCLASS behaviour;
         behaviour.className = "Behaved";
         behaviour.createObject = [] { return new CClassBehaviour; };
-        ASSERT_TRUE(session.Session().RegisterClass(behaviour));
+        ASSERT_TRUE(session.Session().Classes().Register(behaviour));
         ASSERT_TRUE(
             parent.CreateEx(0, nullptr, "parent", WS_POPUP | WS_VISIBLE, CRect(0, 0, 200, 200), nullptr, 0));
     }
@@ -99,7 +100,7 @@ TEST_F(Messaging, SendingToANullUnknownOrDestroyedWindowDoesNothing) {
         destroyed = gone.m_hWnd;
     }
     session.DispatchPending();
-    const std::size_t windows = session.Session().WindowCount();
+    const std::size_t windows = session.Session().Windows().Count();
     for (HWND target : {HWND(nullptr), HandleFromValue(0x7777), destroyed}) {
         EXPECT_EQ(SendMessage(target, WM_PING, 5, 0), 0);
         EXPECT_EQ(SendMessage(target, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("x")), 0);
@@ -107,7 +108,7 @@ TEST_F(Messaging, SendingToANullUnknownOrDestroyedWindowDoesNothing) {
         EXPECT_FALSE(IsWindow(target));
     }
     EXPECT_EQ(session.DispatchPending(), 0);
-    EXPECT_EQ(session.Session().WindowCount(), windows);
+    EXPECT_EQ(session.Session().Windows().Count(), windows);
     EXPECT_EQ(parent.pings, 0);
 }
 
@@ -259,8 +260,8 @@ TEST(SystemClasses, AreKnownToEverySession) {
     shared.createObject = [] { return new CClassBehaviour; };
     {
         TestSession first;
-        ASSERT_TRUE(CWindowSession::RegisterSystemClass(shared));
-        EXPECT_FALSE(CWindowSession::RegisterSystemClass(shared));
+        ASSERT_TRUE(WindowClasses::RegisterSystem(shared));
+        EXPECT_FALSE(WindowClasses::RegisterSystem(shared));
     }
     TestSession second;
     const HWND window =

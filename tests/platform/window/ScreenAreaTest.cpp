@@ -14,7 +14,7 @@ namespace {
 
 class ScreenAreaTest : public ::testing::Test {
 protected:
-    void SetUp() override { session.Session().SetScreenArea(screen); }
+    void SetUp() override { session.Session().Windows().SetScreenArea(screen); }
     static CRect RectOf(const CWnd& window) {
         CRect rect;
         window.GetWindowRect(&rect);
@@ -61,7 +61,7 @@ TEST_F(ScreenAreaTest, ChildWindowsAndAnUnknownScreenAreLeftWhereTheyAre) {
     parent.ScreenToClient(&inParent);
     EXPECT_EQ(inParent, CRect(1500, 900, 1600, 950));
 
-    session.Session().SetScreenArea(CRect());
+    session.Session().Windows().SetScreenArea(CRect());
     CWnd anywhere;
     ASSERT_TRUE(
         anywhere.CreateEx(0, nullptr, "anywhere", WS_OVERLAPPED, CRect(1880, 0, 2540, 420), nullptr, 0));

@@ -84,7 +84,7 @@ TEST_F(Timers, ADestroyedWindowLeavesNoTimer) {
     ticker.SetTimer(1, 100);
     const HWND hwnd = ticker.m_hWnd;
     ticker.DestroyWindow();
-    EXPECT_FALSE(session.Session().HasTimer(hwnd, 1));
+    EXPECT_FALSE(session.Session().Timers().Has(hwnd, 1));
     session.Advance(1000);
     EXPECT_TRUE(ticker.ticks.empty());
     EXPECT_EQ(SetTimer(hwnd, 1, 100, nullptr), 0u);

@@ -156,7 +156,7 @@ TEST_F(WindowLife, GeometryIsRelativeToTheParentsClientArea) {
 
 TEST_F(WindowLife, StateChangesAnswerThePreviousStateAndTellTheObserver) {
     Observer observer;
-    session.Session().AddObserver(&observer);
+    session.Session().Observers().Add(&observer);
     CWnd window;
     ASSERT_TRUE(window.CreateEx(0, nullptr, "old", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
     EXPECT_FALSE(window.ShowWindow(SW_SHOW));
@@ -168,7 +168,7 @@ TEST_F(WindowLife, StateChangesAnswerThePreviousStateAndTellTheObserver) {
     window.SetWindowText("new");
     window.MoveWindow(1, 1, 10, 10);
     window.DestroyWindow();
-    session.Session().RemoveObserver(&observer);
+    session.Session().Observers().Remove(&observer);
     EXPECT_EQ(observer.events, (std::vector<std::string>{"created", "shown", "disabled", "enabled", "text",
                                                          "moved", "destroyed"}));
 }
