@@ -35,6 +35,14 @@ void ScreenPlacement::PlaceFrame(QWidget& window, const QRect& frame) {
                                      inner.right() - outer.right(), inner.bottom() - outer.bottom()));
 }
 
+void ScreenPlacement::PlaceOrCentreOver(QWidget& window, QPoint topLeft, const QWidget* over) {
+    const QRect wanted(topLeft, window.frameGeometry().size());
+    if (KeepOnScreen(wanted) == wanted)
+        PlaceFrame(window, wanted);
+    else
+        CentreOver(window, over);
+}
+
 void ScreenPlacement::CentreOver(QWidget& window, const QWidget* over) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = over != nullptr     ? over->frameGeometry()

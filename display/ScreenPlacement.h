@@ -18,6 +18,9 @@ public:
     static void Place(QWidget& window, QPoint topLeft);
     // Centred over `over` (else over the screen), kept on the screen.
     static void CentreOver(QWidget& window, const QWidget* over);
+    // At `topLeft` where the whole window fits on the screen there; else centred over `over`, rather
+    // than pushed against the screen's edge over whatever lies there (a main window's menu bar).
+    static void PlaceOrCentreOver(QWidget& window, QPoint topLeft, const QWidget* over);
 
 private:
     // The window with its frame at `frame`, kept on the screen.

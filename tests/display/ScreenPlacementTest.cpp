@@ -59,4 +59,31 @@ TEST(ScreenPlacementTest, AWindowCentredOverAnotherAtTheScreensEdgeStaysOnTheScr
     }
 }
 
+// Asked for a place where it does not fit, a window opens centred over the one it belongs to, not
+// pushed to the screen's edge over the top of whatever is there.
+TEST(ScreenPlacementTest, AWindowOpensWhereAskedWhenItFitsThereElseCentredOverItsOwner) {
+    const QRect screen = Screen();
+    QWidget owner;
+    owner.setGeometry(screen.left() + 40, screen.top() + 40, screen.width() - 200, screen.height() - 100);
+    const QSize size(400, 300);
+    const struct {
+        const char* name;
+        QPoint asked;
+        QPoint centre;
+    } cases[] = {
+        {"fits where asked", screen.topLeft() + QPoint(10, 20), screen.topLeft() + QPoint(210, 170)},
+        {"beyond the right edge", QPoint(screen.right() - 100, screen.top()), owner.geometry().center()},
+        {"below the bottom", QPoint(screen.left(), screen.bottom() - 50), owner.geometry().center()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        window.resize(size);
+        window.show();
+        ScreenPlacement::PlaceOrCentreOver(window, c.asked, &owner);
+        EXPECT_TRUE(screen.contains(window.frameGeometry()));
+        EXPECT_LE((window.frameGeometry().center() - c.centre).manhattanLength(), 4)
+            << window.frameGeometry().x() << "," << window.frameGeometry().y();
+    }
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "apps/preview/MethodFileReader.h"
 #include "display/ScreenPlacement.h"
 
+#include <QApplication>
 #include <filesystem>
 
 GradientPreviewWindow::GradientPreviewWindow()
@@ -23,7 +24,7 @@ void GradientPreviewWindow::ShowMethod(const std::string& path, int left, int to
     const bool opening = !m_view->isVisible();
     m_view->show();
     if (opening && !m_place->Restore())
-        ScreenPlacement::Place(*m_view, QPoint(left, top));
+        ScreenPlacement::PlaceOrCentreOver(*m_view, QPoint(left, top), QApplication::activeWindow());
     m_view->raise();
 }
 

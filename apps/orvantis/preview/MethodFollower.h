@@ -9,7 +9,8 @@ class MethodFollower {
 public:
     virtual ~MethodFollower() = default;
 
-    // Shows the method, its window's top left corner at (left, top) on the screen when it was not shown.
+    // Shows the method, its window's top left corner at (left, top) on the screen when it was not shown
+    // and fits there.
     virtual void ShowMethod(const std::string& path, int left, int top) = 0;
     virtual void MethodChanged(const std::string& path) = 0;
 };

@@ -940,11 +940,14 @@ TEST(GradientPreviewWindowTest, OpensOnTheScreenWhereverItIsAskedFor) {
     for (const QPoint asked :
          {QPoint(screen.right() + 280, 0), QPoint(0, screen.bottom() + 100), QPoint(-500, -500)}) {
         GradientPreviewWindow window;
+        window.View().resize(screen.width() / 2, screen.height() / 2);
         window.ShowMethod("", asked.x(), asked.y());
         EXPECT_TRUE(screen.contains(window.View().frameGeometry()))
             << asked.x() << "," << asked.y() << " gave " << window.View().x() << "," << window.View().y()
             << " " << window.View().width() << "x" << window.View().height() << " of " << screen.x() << ","
             << screen.y() << " " << screen.width() << "x" << screen.height();
+        EXPECT_LE(std::abs(window.View().frameGeometry().center().x() - screen.center().x()), 2)
+            << "where it does not fit it is centred, not pushed against the edge";
     }
 }
 
