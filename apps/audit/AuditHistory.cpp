@@ -1,5 +1,6 @@
 #include "apps/audit/AuditHistory.h"
 
+#include "apps/audit/AuditAnchor.h"
 #include "apps/audit/AuditTrailWriter.h"
 #include "apps/audit/ExistingFile.h"
 
@@ -30,10 +31,15 @@ AuditHistory::Outcome AuditHistory::Load(const std::string& methodPath, AuditTra
         reason = "neither '" + methodPath + "' nor its audit trail '" + trailPath + "' exists";
         return Outcome::Unreadable;
     }
+    std::optional<AuditAnchor::Head> anchor;
+    if (!AuditAnchor::Read(methodPath, anchor, reason))
+        return Outcome::Unreadable;
     check =
         AuditTrail::Read(trail.value_or(""), std::filesystem::path(methodPath).filename().string(), method);
     if (!trail)
         check.gap = AuditTrail::Problem{0, noTrail};
+    else
+        AuditTrail::CheckAnchor(check, anchor, method.has_value());
     return check.Intact() ? Outcome::Intact : Outcome::Broken;
 }
 

@@ -1,5 +1,6 @@
 #include "apps/audit/AuditTrailWriter.h"
 
+#include "apps/audit/AuditAnchor.h"
 #include "apps/audit/AuditTrail.h"
 #include "apps/audit/ExistingFile.h"
 #include "apps/audit/MethodChanges.h"
@@ -105,7 +106,13 @@ bool AuditTrailWriter::Record(const std::string& methodPath, const std::string& 
     const auto end = static_cast<off_t>(trailText.size());
     const std::string methodName = fs::path(methodPath).filename().string();
     const std::optional<std::string> oldHash = old ? std::optional(Sha256::Hex(*old)) : std::nullopt;
-    const AuditTrail::Check check = AuditTrail::Read(trailText, methodName, old);
+    std::optional<AuditAnchor::Head> anchor;
+    if (!AuditAnchor::Read(methodPath, anchor, reason)) {
+        Withdraw(trail.Get(), end, created, trailPath);
+        return false;
+    }
+    AuditTrail::Check check = AuditTrail::Read(trailText, methodName, old);
+    AuditTrail::CheckAnchor(check, anchor, old.has_value());
     if (check.damage) {
         reason = "the audit trail '" + trailPath + "' is damaged (" + check.damage->text + ")";
         Withdraw(trail.Get(), end, created, trailPath);
@@ -136,9 +143,16 @@ bool AuditTrailWriter::Record(const std::string& methodPath, const std::string& 
     }
     if (created)
         SyncFolderOf(trailPath);
+    // The anchor moves before the file does: a file in place is always vouched for by its trail's end.
+    if (!AuditAnchor::Write(methodPath, AuditAnchor::Head{entry.number, Sha256::Hex(line)}, reason)) {
+        Withdraw(trail.Get(), end, created, trailPath);
+        return false;
+    }
     if (!putInPlace(reason)) {
         // The save did not happen, so neither did its entry.
         Withdraw(trail.Get(), end, created, trailPath);
+        std::string ignored;
+        AuditAnchor::Write(methodPath, anchor, ignored);
         return false;
     }
     return true;

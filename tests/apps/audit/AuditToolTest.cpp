@@ -3,7 +3,9 @@
 
 #include "apps/audit/AuditTrail.h"
 #include "apps/audit/AuditTrailWriter.h"
+#include "platform/system/SqliteRegistryBackend.h"
 #include "tests/apps/audit/AuditedSave.h"
+#include "tests/apps/audit/InstalledRegistry.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -37,7 +39,14 @@ protected:
         ASSERT_TRUE(AuditedSave(writer, method, text, reason)) << reason;
     }
 
+    // The registry the tool opens in its home.
+    static std::string RegistryFile(const TemporaryFolder& folder) {
+        fs::create_directories(folder.Path() / ".config" / "orvantis");
+        return (folder.Path() / ".config" / "orvantis" / "registry.sqlite3").string();
+    }
+
     TemporaryFolder folder;
+    InstalledRegistry registry{std::make_unique<SqliteRegistryBackend>(RegistryFile(folder))};
     std::string method = folder.File("Gradient.corvanmirel");
 };
 

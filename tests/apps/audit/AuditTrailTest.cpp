@@ -7,7 +7,9 @@
 #include "apps/audit/AuditTrailWriter.h"
 #include "apps/audit/AuditUser.h"
 #include "apps/audit/Sha256.h"
+#include "platform/system/MemoryRegistryBackend.h"
 #include "tests/apps/audit/AuditedSave.h"
+#include "tests/apps/audit/InstalledRegistry.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <cstdlib>
@@ -86,12 +88,31 @@ protected:
         return AuditHistory::Load(method, check, reason);
     }
 
+    InstalledRegistry registry{std::make_unique<MemoryRegistryBackend>()};
     TemporaryFolder folder;
     std::string method = folder.File("Gradient.corvanmirel");
     std::string trail = AuditTrail::PathFor(method);
     std::string reason;
     int saves = 0;
 };
+
+// The trail's lines with one entry changed and every "previous" after it recomputed, as whoever knows
+// the format can do.
+std::string Rechained(std::vector<std::string> lines, std::size_t index,
+                      const std::function<void(AuditEntry&)>& change) {
+    std::string previous = index == 0 ? AuditEntry::genesis : Sha256::Hex(lines[index - 1]);
+    for (std::size_t i = index; i < lines.size(); ++i) {
+        std::string why;
+        std::optional<AuditEntry> entry = AuditEntry::FromLine(lines[i], why);
+        EXPECT_TRUE(entry) << why;
+        if (i == index)
+            change(*entry);
+        entry->previous = previous;
+        lines[i] = entry->ToLine();
+        previous = Sha256::Hex(lines[i]);
+    }
+    return Joined(lines);
+}
 
 TEST_F(AuditTrailTest, EverySaveIsReadBackWithItsUserTimeAndChanges) {
     SaveFourTimes();
@@ -180,6 +201,72 @@ TEST_F(AuditTrailTest, ATamperedRemovedReorderedOrCutTrailIsBrokenAtTheEntryName
             AuditHistory::Verdict(check).find("The trail is broken at entry " + std::to_string(c.badEntry)),
             std::string::npos);
     }
+}
+
+TEST_F(AuditTrailTest, ATrailThatNoLongerEndsWhereItsAnchorSaysIsBroken) {
+    SaveFourTimes();
+    const std::vector<std::string> lines = Lines(Slurp(trail));
+    const std::string saved = Slurp(method);
+    const struct {
+        const char* what;
+        std::string trailText;
+        std::string methodText;
+        long long badEntry;
+        const char* says;
+    } cases[] = {
+        {"the last entry's user", Rechained(lines, 3, [](AuditEntry& e) { e.user = "eve"; }), saved, 4,
+         "entry 4 is not the one the trail's anchor records"},
+        {"the last entry's time", Rechained(lines, 3, [](AuditEntry& e) { e.time = "2027-01-01T00:00:00Z"; }),
+         saved, 4, "entry 4 is not the one"},
+        {"the last entry's old value", Rechained(lines, 3, [](AuditEntry& e) { e.changes[0].before = 4; }),
+         saved, 4, "entry 4 is not the one"},
+        {"a chain rewritten from its first entry", Rechained(lines, 0, [](AuditEntry& e) { e.user = "eve"; }),
+         saved, 4, "entry 4 is not the one"},
+        {"the last entry cut off with the file put back", Joined({lines[0], lines[1], lines[2]}),
+         Method(0.6, 1), 4, "entry 4 is missing: the trail's anchor says it has 4 entries, the trail 3"},
+        {"emptied to nothing", "", saved, 1, "entry 1 is missing"},
+        {"an entry added on the chain",
+         Rechained(Lines(Joined(lines) + lines[3] + "\n"), 4, [](AuditEntry& e) { e.number = 5; }), saved, 5,
+         "entry 5 was added outside the host"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Spit(trail, c.trailText);
+        Spit(method, c.methodText);
+        AuditTrail::Check check;
+        EXPECT_EQ(Load(check), AuditHistory::Outcome::Broken);
+        const AuditTrail::Problem* problem = check.FirstProblem();
+        ASSERT_NE(problem, nullptr);
+        EXPECT_EQ(problem->entry, c.badEntry) << problem->text;
+        EXPECT_NE(problem->text.find(c.says), std::string::npos) << problem->text;
+        EXPECT_FALSE(Save(Method(3.0, 2))) << "a save does not add to it";
+    }
+}
+
+TEST_F(AuditTrailTest, ATrailWithoutItsAnchorIsReadAndNotedAndTheNextSaveAnchorsIt) {
+    SaveFourTimes();
+    // As a trail written before anchors were kept.
+    ASSERT_TRUE(AuditAnchor::Write(method, std::nullopt, reason)) << reason;
+    AuditTrail::Check check;
+    EXPECT_EQ(Load(check), AuditHistory::Outcome::Intact) << AuditHistory::Verdict(check);
+    ASSERT_EQ(check.notes.size(), 1u);
+    EXPECT_NE(check.notes[0].find("the trail has no anchor outside it"), std::string::npos);
+
+    ASSERT_TRUE(Save(Method(0.7, 2))) << reason;
+    EXPECT_EQ(Load(check), AuditHistory::Outcome::Intact) << AuditHistory::Verdict(check);
+    EXPECT_TRUE(check.notes.empty());
+    Spit(trail, Joined({Lines(Slurp(trail))[0]}));
+    EXPECT_EQ(Load(check), AuditHistory::Outcome::Broken);
+}
+
+TEST_F(AuditTrailTest, AnEmptyTrailBesideAMethodFileIsBrokenWithOrWithoutAnAnchor) {
+    Spit(method, Method(0.5, 1));
+    Spit(trail, "");
+    AuditTrail::Check check;
+    EXPECT_EQ(Load(check), AuditHistory::Outcome::Broken);
+    EXPECT_EQ(AuditHistory::Verdict(check),
+              "The trail is broken: the audit trail is empty, but the method file exists: a save always "
+              "leaves an entry, so the trail was emptied.");
 }
 
 TEST_F(AuditTrailTest, AMethodFileChangedOutsideTheTrailIsAGapAtTheNextEntry) {
