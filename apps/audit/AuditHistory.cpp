@@ -43,6 +43,15 @@ AuditHistory::Outcome AuditHistory::Load(const std::string& methodPath, AuditTra
     return check.Intact() ? Outcome::Intact : Outcome::Broken;
 }
 
+std::string AuditHistory::Who(const AuditEntry& entry) {
+    return entry.outside ? "outside the host, found by " + entry.user : entry.user;
+}
+
+std::string AuditHistory::NoChanges(const AuditEntry& entry) {
+    return entry.changesKnown ? "no changes"
+                              : "the fields changed are not known: the trail cannot rebuild the file";
+}
+
 std::string AuditHistory::ValueText(const std::optional<nlohmann::ordered_json>& value) {
     return value ? value->dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) : "(none)";
 }
@@ -60,9 +69,9 @@ std::string AuditHistory::Verdict(const AuditTrail::Check& check) {
 std::string AuditHistory::Text(const std::string& methodPath, const AuditTrail::Check& check) {
     std::string text = "Audit trail of " + methodPath + "\n";
     for (const AuditEntry& entry : check.entries) {
-        text += "\nEntry " + std::to_string(entry.number) + "  " + entry.time + "  " + entry.user + "\n";
+        text += "\nEntry " + std::to_string(entry.number) + "  " + entry.time + "  " + Who(entry) + "\n";
         if (entry.changes.empty())
-            text += "  no changes\n";
+            text += "  " + NoChanges(entry) + "\n";
         for (const FieldChange& change : entry.changes)
             text += "  " + (change.path.empty() ? std::string("/") : change.path) + ": " +
                     ValueText(change.before) + " -> " + ValueText(change.after) + "\n";

@@ -87,6 +87,10 @@ void AuditTrail::CheckContinuity(Check& check, const std::optional<std::string>&
         check.notes.push_back(Entry(number) + " records a save that did not reach the method file");
     };
     for (const AuditEntry& entry : check.entries) {
+        if (entry.outside)
+            check.notes.push_back(Entry(entry.number) +
+                                  " records a change of the method file made outside the host, found at the "
+                                  "save after it");
         if (!first && entry.before != saved) {
             if (entry.before == beforeLast)
                 noteIncomplete(entry.number - 1);
@@ -107,10 +111,12 @@ void AuditTrail::CheckContinuity(Check& check, const std::optional<std::string>&
         noteIncomplete(last);
     else if (!methodHash)
         check.gap = Problem{0, "the method file is missing"};
-    else
+    else {
+        check.changedOutside = true;
         check.gap = Problem{last, "the method file is not the one " + Entry(last) +
                                       " saved: it was changed outside the trail, or entries after " +
                                       Entry(last) + " were removed"};
+    }
 }
 
 void AuditTrail::CheckLastChanges(Check& check, const std::string& methodText) {

@@ -33,6 +33,9 @@ public:
         // The entries miss a change of the method file.
         std::optional<Problem> gap;
         std::vector<std::string> notes;
+        // The method file is not the one the last entry saved, nor the one before it: it was changed
+        // outside the host since (or the entries after the last were removed).
+        bool changedOutside = false;
         std::string lastLineHash = AuditEntry::genesis;
         long long lineCount = 0;
 

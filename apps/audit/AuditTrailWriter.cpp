@@ -1,6 +1,7 @@
 #include "apps/audit/AuditTrailWriter.h"
 
 #include "apps/audit/AuditAnchor.h"
+#include "apps/audit/AuditReplay.h"
 #include "apps/audit/AuditTrail.h"
 #include "apps/audit/ExistingFile.h"
 #include "apps/audit/MethodChanges.h"
@@ -72,7 +73,44 @@ void Withdraw(int trail, off_t end, bool created, const std::string& path) {
         ::fsync(trail);
 }
 
+// What the last entry saved and the file found instead, as an entry of its own, with the fields that
+// differ when the trail can rebuild the file it saved.
+AuditEntry OutsideChange(const std::vector<AuditEntry>& entries, const std::string& found) {
+    AuditEntry entry;
+    entry.outside = true;
+    entry.before = entries.back().after;
+    entry.after = Sha256::Hex(found);
+    const std::optional<std::string> saved = AuditReplay::LastSaved(entries);
+    entry.changesKnown = saved.has_value();
+    if (saved)
+        entry.changes = MethodChanges::Between(&*saved, found);
+    return entry;
+}
+
 } // namespace
+
+std::optional<AuditTrailWriter::Written>
+AuditTrailWriter::Chained(std::vector<AuditEntry>& entries, const AuditTrail::Check& check,
+                          const std::string& time, const std::string& methodName,
+                          const std::string& trailPath, std::string& reason) const {
+    Written written{"", {check.lineCount, check.lastLineHash}};
+    for (AuditEntry& entry : entries) {
+        entry.number = ++written.head.entries;
+        entry.previous = written.head.lastLineHash;
+        entry.time = time;
+        entry.user = m_user;
+        if (entry.number == 1)
+            entry.method = methodName;
+        const std::string line = entry.ToLine();
+        if (line.size() > AuditTrail::maxLineLength) {
+            reason = "the changes are too many for one entry of the audit trail '" + trailPath + "'";
+            return std::nullopt;
+        }
+        written.head.lastLineHash = Sha256::Hex(line);
+        written.lines += line + "\n";
+    }
+    return written;
+}
 
 AuditTrailWriter::AuditTrailWriter(Clock clock, std::string user)
     : m_clock(std::move(clock))
@@ -119,24 +157,22 @@ bool AuditTrailWriter::Record(const std::string& methodPath, const std::string& 
         return false;
     }
 
-    AuditEntry entry;
-    entry.number = check.lineCount + 1;
-    entry.previous = check.lastLineHash;
-    entry.time = UtcTime(m_clock());
-    entry.user = m_user;
-    if (entry.number == 1)
-        entry.method = methodName;
-    entry.before = oldHash;
-    entry.after = Sha256::Hex(text);
-    entry.changes = MethodChanges::Between(old ? &*old : nullptr, text);
-    const std::string line = entry.ToLine();
-    if (line.size() > AuditTrail::maxLineLength) {
-        reason = "the changes are too many for one entry of the audit trail '" + trailPath + "'";
+    std::vector<AuditEntry> entries;
+    if (check.changedOutside)
+        entries.push_back(OutsideChange(check.entries, *old));
+    AuditEntry save;
+    save.before = oldHash;
+    save.after = Sha256::Hex(text);
+    save.changes = MethodChanges::Between(old ? &*old : nullptr, text);
+    entries.push_back(std::move(save));
+    const std::optional<Written> written =
+        Chained(entries, check, UtcTime(m_clock()), methodName, trailPath, reason);
+    if (!written) {
         Withdraw(trail.Get(), end, created, trailPath);
         return false;
     }
 
-    if (!WriteAllAt(trail.Get(), line + "\n", end) || ::fsync(trail.Get()) != 0) {
+    if (!WriteAllAt(trail.Get(), written->lines, end) || ::fsync(trail.Get()) != 0) {
         reason = SystemError("cannot write the audit trail", trailPath);
         Withdraw(trail.Get(), end, created, trailPath);
         return false;
@@ -144,7 +180,7 @@ bool AuditTrailWriter::Record(const std::string& methodPath, const std::string& 
     if (created)
         SyncFolderOf(trailPath);
     // The anchor moves before the file does: a file in place is always vouched for by its trail's end.
-    if (!AuditAnchor::Write(methodPath, AuditAnchor::Head{entry.number, Sha256::Hex(line)}, reason)) {
+    if (!AuditAnchor::Write(methodPath, written->head, reason)) {
         Withdraw(trail.Get(), end, created, trailPath);
         return false;
     }

@@ -367,7 +367,11 @@ BOOL OrvantisFrame::OpenMethod(const CString& path) {
         return FALSE;
     document->SetPathName(path);
     document->SetModifiedFlag(FALSE);
-    return ShowDocument(std::move(document));
+    if (!ShowDocument(std::move(document)))
+        return FALSE;
+    if (const std::optional<std::string> warning = MethodSaveAudit::OutsideChangeWarning(path.GetStdString()))
+        ::MessageBox(m_hWnd, warning->c_str(), "Orvantis", MB_OK | MB_ICONEXCLAMATION);
+    return TRUE;
 }
 
 BOOL OrvantisFrame::SwitchView(const CRuntimeClass* viewClass, CDocument* document, UINT viewId) {

@@ -57,10 +57,11 @@ void AuditTrailWindow::Fill(const std::string& methodPath) {
     // The newest save first: it is what a person opens the trail for.
     for (const AuditEntry& entry : std::views::reverse(check.entries)) {
         const std::string number = std::to_string(entry.number);
+        const std::string who = AuditHistory::Who(entry);
         if (entry.changes.empty())
-            AddRow(number, entry.time, entry.user, "(no changes)", "", "");
+            AddRow(number, entry.time, who, "(" + AuditHistory::NoChanges(entry) + ")", "", "");
         for (const FieldChange& change : entry.changes)
-            AddRow(number, entry.time, entry.user, change.path.empty() ? "/" : change.path,
+            AddRow(number, entry.time, who, change.path.empty() ? "/" : change.path,
                    AuditHistory::ValueText(change.before), AuditHistory::ValueText(change.after));
     }
     std::string verdict;

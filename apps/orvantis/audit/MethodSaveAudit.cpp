@@ -1,5 +1,6 @@
 #include "apps/orvantis/audit/MethodSaveAudit.h"
 
+#include "apps/audit/AuditHistory.h"
 #include "apps/audit/AuditUser.h"
 
 AuditTrailWriter MethodSaveAudit::DefaultWriter() {
@@ -25,4 +26,15 @@ void MethodSaveAudit::Attach(CGenericDoc& document, AuditTrailWriter writer) {
             reason = CString(why);
         return recorded ? TRUE : FALSE;
     });
+}
+
+std::optional<std::string> MethodSaveAudit::OutsideChangeWarning(const std::string& methodPath) {
+    AuditTrail::Check check;
+    std::string reason;
+    if (AuditHistory::Load(methodPath, check, reason) == AuditHistory::Outcome::Unreadable ||
+        !check.changedOutside)
+        return std::nullopt;
+    return "The method file was changed outside Orvantis after its last recorded save (entry " +
+           std::to_string(check.entries.back().number) +
+           " of its audit trail). The change will be recorded in the audit trail at the next save.";
 }

@@ -6,9 +6,15 @@
 #include "apps/audit/AuditTrailWriter.h"
 #include "host/framework/CGenericDoc.h"
 
+#include <optional>
+#include <string>
+
 class MethodSaveAudit {
 public:
     // The writer with the wall clock and the process's user.
     static AuditTrailWriter DefaultWriter();
     static void Attach(CGenericDoc& document, AuditTrailWriter writer);
+    // What a person opening the method file is told when it is not the file its trail's last entry
+    // saved; nothing when it is, or when it has no trail to tell.
+    static std::optional<std::string> OutsideChangeWarning(const std::string& methodPath);
 };

@@ -4,8 +4,10 @@
 #include "apps/audit/AuditTrail.h"
 
 #include "apps/audit/AuditHistory.h"
+#include "apps/audit/AuditReplay.h"
 #include "apps/audit/AuditTrailWriter.h"
 #include "apps/audit/AuditUser.h"
+#include "apps/audit/MethodChanges.h"
 #include "apps/audit/Sha256.h"
 #include "platform/system/MemoryRegistryBackend.h"
 #include "tests/apps/audit/AuditedSave.h"
@@ -269,21 +271,79 @@ TEST_F(AuditTrailTest, AnEmptyTrailBesideAMethodFileIsBrokenWithOrWithoutAnAncho
               "leaves an entry, so the trail was emptied.");
 }
 
-TEST_F(AuditTrailTest, AMethodFileChangedOutsideTheTrailIsAGapAtTheNextEntry) {
+TEST_F(AuditTrailTest, AMethodFileChangedOutsideTheHostIsRecordedAtTheNextSave) {
     SaveFourTimes();
     Spit(method, Method(9.9, 2));
     AuditTrail::Check check;
     EXPECT_EQ(Load(check), AuditHistory::Outcome::Broken);
+    EXPECT_TRUE(check.changedOutside);
     ASSERT_NE(check.FirstProblem(), nullptr);
     EXPECT_EQ(check.FirstProblem()->entry, 4);
 
-    // The next save is recorded, from the file as it found it, and the gap stays visible before it.
-    ASSERT_TRUE(Save(Method(1.0, 2))) << reason;
-    EXPECT_EQ(Load(check), AuditHistory::Outcome::Broken);
-    ASSERT_NE(check.FirstProblem(), nullptr);
-    EXPECT_EQ(check.FirstProblem()->entry, 5);
-    EXPECT_EQ(check.FirstProblem()->text, "the method file was changed outside the trail before entry 5");
-    EXPECT_EQ(check.entries.back().changes[0], (FieldChange{"/pump/flow", 9.9, 1.0}));
+    // The change found is an entry of its own, the save after it another.
+    ASSERT_TRUE(Save(Method(1.0, 2), "ben")) << reason;
+    EXPECT_EQ(Load(check), AuditHistory::Outcome::Intact) << AuditHistory::Verdict(check);
+    ASSERT_EQ(check.entries.size(), 6u);
+    const AuditEntry& outside = check.entries[4];
+    EXPECT_TRUE(outside.outside);
+    EXPECT_TRUE(outside.changesKnown);
+    EXPECT_EQ(outside.user, "ben") << "who found it";
+    EXPECT_EQ(outside.before, Sha256::Hex(Method(0.6, 2)));
+    EXPECT_EQ(outside.after, Sha256::Hex(Method(9.9, 2)));
+    EXPECT_EQ(outside.changes, (std::vector<FieldChange>{{"/pump/flow", 0.6, 9.9}}));
+    EXPECT_FALSE(check.entries[5].outside);
+    EXPECT_EQ(check.entries[5].changes, (std::vector<FieldChange>{{"/pump/flow", 9.9, 1.0}}));
+    EXPECT_EQ(check.notes, std::vector<std::string>{"entry 5 records a change of the method file made "
+                                                    "outside the host, found at the save after it"});
+}
+
+TEST_F(AuditTrailTest, AnOutsideChangeTheTrailCannotRebuildIsRecordedByItsFingerprints) {
+    // The trail began with a file already there, so the file its entries saved cannot be rebuilt.
+    Spit(method, Method(0.5, 1));
+    ASSERT_TRUE(Save(Method(0.6, 1))) << reason;
+    Spit(method, Method(0.7, 1));
+    ASSERT_TRUE(Save(Method(0.8, 1))) << reason;
+    AuditTrail::Check check;
+    EXPECT_EQ(Load(check), AuditHistory::Outcome::Intact) << AuditHistory::Verdict(check);
+    ASSERT_EQ(check.entries.size(), 3u);
+    EXPECT_TRUE(check.entries[1].outside);
+    EXPECT_FALSE(check.entries[1].changesKnown);
+    EXPECT_TRUE(check.entries[1].changes.empty());
+    EXPECT_EQ(check.entries[1].after, Sha256::Hex(Method(0.7, 1)));
+    EXPECT_NE(AuditHistory::Text(method, check)
+                  .find("Entry 2  2026-12-25T06:08:53Z  outside the host, found by ana\n"
+                        "  the fields changed are not known: the trail cannot rebuild the file\n"),
+              std::string::npos)
+        << AuditHistory::Text(method, check);
+}
+
+TEST(AuditReplay, RebuildsTheFileTheLastEntrySavedOrNothing) {
+    const struct {
+        const char* what;
+        std::vector<std::string> saves;
+        bool rebuilt;
+    } cases[] = {
+        {"rows added", {Method(0.5, 1), Method(0.5, 3)}, true},
+        {"rows removed", {Method(0.5, 4), Method(0.6, 1), Method(0.6, 0)}, true},
+        {"a field gone and back", {R"({"a":1,"b":{"c":2}})", R"({"a":1})", R"({"a":1,"b":{"c":3}})"}, true},
+        {"written as the host writes", {"{\n  \"a\": [\n    1\n  ]\n}\n", "{\n  \"a\": []\n}\n"}, true},
+        {"no JSON", {"first", "second"}, true},
+        {"a layout of its own", {"{ \"a\" : 1 }"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<AuditEntry> entries;
+        const std::string* before = nullptr;
+        for (const std::string& text : c.saves) {
+            AuditEntry entry;
+            entry.before = before ? std::optional(Sha256::Hex(*before)) : std::nullopt;
+            entry.after = Sha256::Hex(text);
+            entry.changes = MethodChanges::Between(before, text);
+            entries.push_back(entry);
+            before = &text;
+        }
+        EXPECT_EQ(AuditReplay::LastSaved(entries), c.rebuilt ? std::optional(c.saves.back()) : std::nullopt);
+    }
 }
 
 TEST_F(AuditTrailTest, ADamagedTrailRefusesTheSaveAndLeavesBothFilesAsTheyWere) {

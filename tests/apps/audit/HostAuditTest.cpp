@@ -160,6 +160,37 @@ TEST_F(HostAuditTest, ARunRecordsChangedInjectValuesAndTheTrailStaysIntact) {
     EXPECT_EQ(check.entries[1].user, "ana");
 }
 
+TEST_F(HostAuditTest, AMethodChangedOutsideTheHostIsWarnedOfAndRecordedAtTheNextSave) {
+    OpenMethodWithFlow(5.0f);
+    Command(OrvantisCommands::FileSaveAs);
+    CorvanMirelMethod changed;
+    ASSERT_TRUE(changed.GetMethodFromDiskFile(method.c_str()));
+    changed.pumpInitialCons->flow = 6.5f;
+    ASSERT_TRUE(changed.SaveMethodToDiskFile(method.c_str()));
+
+    session.ExpectMessageBox("The method file was changed outside Orvantis after its last recorded save "
+                             "(entry 1 of its audit trail). The change will be recorded in the audit "
+                             "trail at the next save.",
+                             IDOK);
+    ASSERT_TRUE(frame->OpenMethod(method.c_str()));
+    EXPECT_EQ(session.MessageBoxes().Count(), 1u);
+    Command(OrvantisCommands::FileSave);
+
+    AuditTrail::Check check;
+    std::string reason;
+    ASSERT_EQ(AuditHistory::Load(method, check, reason), AuditHistory::Outcome::Intact)
+        << reason << AuditHistory::Verdict(check);
+    ASSERT_EQ(check.entries.size(), 3u);
+    EXPECT_TRUE(check.entries[1].outside);
+    ASSERT_EQ(check.entries[1].changes.size(), 1u);
+    EXPECT_EQ(AuditHistory::ValueText(check.entries[1].changes[0].before), "5.0");
+    EXPECT_EQ(AuditHistory::ValueText(check.entries[1].changes[0].after), "6.5");
+    EXPECT_TRUE(check.entries[2].changes.empty());
+
+    ASSERT_TRUE(frame->OpenMethod(method.c_str()));
+    EXPECT_EQ(session.MessageBoxes().Count(), 1u) << "a method saved by the host opens without a warning";
+}
+
 TEST_F(HostAuditTest, AnUnsavedMethodHasNoTrailToShow) {
     session.ExpectMessageBox("The method has not been saved yet, so it has no audit trail.", IDOK);
     Command(OrvantisCommands::ShowAuditTrail);
