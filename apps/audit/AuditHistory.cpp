@@ -3,6 +3,7 @@
 #include "apps/audit/AuditAnchor.h"
 #include "apps/audit/AuditTrailWriter.h"
 #include "apps/audit/ExistingFile.h"
+#include "apps/audit/MethodFieldText.h"
 
 #include <filesystem>
 #include <sys/stat.h>
@@ -73,8 +74,9 @@ std::string AuditHistory::Text(const std::string& methodPath, const AuditTrail::
         if (entry.changes.empty())
             text += "  " + NoChanges(entry) + "\n";
         for (const FieldChange& change : entry.changes)
-            text += "  " + (change.path.empty() ? std::string("/") : change.path) + ": " +
-                    ValueText(change.before) + " -> " + ValueText(change.after) + "\n";
+            text += "  " + MethodFieldText::Place(change.path) + ": " +
+                    MethodFieldText::Value(change.path, change.before) + " -> " +
+                    MethodFieldText::Value(change.path, change.after) + "\n";
     }
     text += "\n";
     for (const std::string& note : check.notes)

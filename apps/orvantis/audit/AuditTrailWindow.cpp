@@ -1,6 +1,7 @@
 #include "apps/orvantis/audit/AuditTrailWindow.h"
 
 #include "apps/audit/AuditHistory.h"
+#include "apps/audit/MethodFieldText.h"
 #include "platform/controls/ControlMessages.h"
 
 #include <ranges>
@@ -61,8 +62,9 @@ void AuditTrailWindow::Fill(const std::string& methodPath) {
         if (entry.changes.empty())
             AddRow(number, entry.time, who, "(" + AuditHistory::NoChanges(entry) + ")", "", "");
         for (const FieldChange& change : entry.changes)
-            AddRow(number, entry.time, who, change.path.empty() ? "/" : change.path,
-                   AuditHistory::ValueText(change.before), AuditHistory::ValueText(change.after));
+            AddRow(number, entry.time, who, MethodFieldText::Place(change.path),
+                   MethodFieldText::Value(change.path, change.before),
+                   MethodFieldText::Value(change.path, change.after));
     }
     std::string verdict;
     for (const std::string& note : check.notes)

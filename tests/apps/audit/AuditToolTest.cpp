@@ -78,6 +78,22 @@ TEST_F(AuditToolTest, PrintsTheHistoryAndSaysWhetherTheTrailIsIntact) {
         << run.output;
 }
 
+TEST_F(AuditToolTest, AMethodFilesChangesReadAsTheEditorShowsThem) {
+    Save(R"({"pumpInitialConditions":{"flow":0.5},"timedEvents":[{"time":-1,"event":7,"action":21}]})",
+         "ana");
+    Save(R"({"pumpInitialConditions":{"flow":0.6},"timedEvents":[{"time":-1,"event":7,"action":20}]})",
+         "ben");
+    const ToolRun run = Run({method});
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_NE(run.output.find("Entry 2  2026-12-25T06:07:53Z  ben\n"
+                              "  Initial Conditions, Flow (ul/min): 0.5 -> 0.6\n"
+                              "  Timed Events, row 1, Action: Vent -> System\n"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("  Timed Events, row 1, Time (mins): (none) -> Init\n"), std::string::npos)
+        << run.output;
+}
+
 TEST_F(AuditToolTest, AWrongCallOrFilesThatCannotBeReadExitWithTwo) {
     fs::create_directory(folder.Path() / "folder.corvanmirel");
     fs::create_directory(folder.Path() / "folder.corvanmirel.audit");

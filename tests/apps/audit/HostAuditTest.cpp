@@ -108,7 +108,8 @@ TEST_F(HostAuditTest, EverySaveOfTheMethodIsRecordedAndShownForTheOpenMethod) {
     EXPECT_EQ(list.GetItemText(0, AuditTrailWindow::FieldColumn).GetStdString(), "(no changes)")
         << "the newest save first";
     const int flowRow = 1;
-    const std::vector<std::string> shown = {"2", "2026-12-25T06:07:53Z", "ana", flow.path, "5.0", "7.5"};
+    const std::vector<std::string> shown = {
+        "2", "2026-12-25T06:07:53Z", "ana", "Initial Conditions, Flow (ul/min)", "5.0", "7.5"};
     for (int column = 0; column < static_cast<int>(shown.size()); ++column)
         EXPECT_EQ(list.GetItemText(flowRow, column).GetStdString(), shown[column]) << column;
     EXPECT_EQ(list.GetItemText(rows - 1, AuditTrailWindow::EntryColumn).GetStdString(), "1");
