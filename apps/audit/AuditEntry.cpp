@@ -102,6 +102,8 @@ std::string AuditEntry::ToLine() const {
         list.push_back(std::move(item));
     }
     line["changes"] = std::move(list);
+    if (reason)
+        line["reason"] = *reason;
     if (outside)
         line["outside"] = true;
     if (!changesKnown)
@@ -139,6 +141,11 @@ std::optional<AuditEntry> AuditEntry::FromLine(const std::string& line, std::str
         if (!ReadText(parsed, "method", text, reason))
             return std::nullopt;
         entry.method = text;
+    }
+    if (parsed.contains("reason")) {
+        if (!ReadText(parsed, "reason", text, reason))
+            return std::nullopt;
+        entry.reason = text;
     }
     if (parsed.contains("before")) {
         if (!ReadHash(parsed, "before", text, reason))

@@ -71,6 +71,8 @@ std::string AuditHistory::Text(const std::string& methodPath, const AuditTrail::
     std::string text = "Audit trail of " + methodPath + "\n";
     for (const AuditEntry& entry : check.entries) {
         text += "\nEntry " + std::to_string(entry.number) + "  " + entry.time + "  " + Who(entry) + "\n";
+        if (entry.reason)
+            text += "  Reason: " + *entry.reason + "\n";
         if (entry.changes.empty())
             text += "  " + NoChanges(entry) + "\n";
         for (const FieldChange& change : entry.changes)

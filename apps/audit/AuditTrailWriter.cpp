@@ -127,7 +127,8 @@ std::string AuditTrailWriter::UtcTime(std::chrono::system_clock::time_point time
 }
 
 bool AuditTrailWriter::Record(const std::string& methodPath, const std::string& text,
-                              const PutInPlace& putInPlace, std::string& reason) const {
+                              const PutInPlace& putInPlace, std::string& reason,
+                              const std::string& changeReason) const {
     const std::string trailPath = AuditTrail::PathFor(methodPath);
     bool created = false;
     const FileDescriptor trail = OpenTrail(trailPath, created, reason);
@@ -164,6 +165,8 @@ bool AuditTrailWriter::Record(const std::string& methodPath, const std::string& 
     save.before = oldHash;
     save.after = Sha256::Hex(text);
     save.changes = MethodChanges::Between(old ? &*old : nullptr, text);
+    if (!changeReason.empty())
+        save.reason = changeReason;
     entries.push_back(std::move(save));
     const std::optional<Written> written =
         Chained(entries, check, UtcTime(m_clock()), methodName, trailPath, reason);

@@ -26,8 +26,9 @@ public:
     AuditTrailWriter(Clock clock, std::string user);
 
     // False, with the reason, when the save was refused or failed; the method file is then as it was.
+    // `changeReason` is what the person saving gave as the reason, recorded unless it is empty.
     bool Record(const std::string& methodPath, const std::string& text, const PutInPlace& putInPlace,
-                std::string& reason) const;
+                std::string& reason, const std::string& changeReason = {}) const;
 
     // "2026-12-25T06:07:53Z"
     static std::string UtcTime(std::chrono::system_clock::time_point time);

@@ -4,6 +4,8 @@
 #include "apps/orvantis/OrvantisCommands.h"
 #include "apps/orvantis/audit/AuditTrailWindow.h"
 #include "apps/orvantis/audit/MethodSaveAudit.h"
+#include "apps/orvantis/audit/SaveReasonDialog.h"
+#include "apps/orvantis/audit/SaveReasonSetting.h"
 #include "apps/orvantis/diagnostics/DiagnosticsPane.h"
 #include "apps/orvantis/layout/WindowPlacementStore.h"
 #include "apps/orvantis/preview/MethodFollower.h"
@@ -224,7 +226,9 @@ std::unique_ptr<CGenericDoc> OrvantisFrame::MakeMethodDocument() {
     auto document = std::make_unique<CGenericDoc>();
     const CString extension = data->GetFileExtension();
     document->AddData(data);
-    MethodSaveAudit::Attach(*document, m_auditWriter);
+    MethodSaveAudit::Attach(*document, m_auditWriter, [this](std::string& reason) {
+        return !SaveReasonSetting::Required(m_settingsFile) || SaveReasonDialog::Ask(this, reason);
+    });
     document->OnNewDocument();
     document->SetTitle(CString("Untitled") + extension);
     return document;

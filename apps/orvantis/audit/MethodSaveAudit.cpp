@@ -7,10 +7,15 @@ AuditTrailWriter MethodSaveAudit::DefaultWriter() {
     return AuditTrailWriter([] { return std::chrono::system_clock::now(); }, AuditUser::Name());
 }
 
-void MethodSaveAudit::Attach(CGenericDoc& document, AuditTrailWriter writer) {
-    document.SetSaveWitness([writer = std::move(writer)](const CString& path, const std::string& text,
-                                                         const CGenericDoc::PutInPlace& putInPlace,
-                                                         CString& reason) {
+void MethodSaveAudit::Attach(CGenericDoc& document, AuditTrailWriter writer, ReasonAsker askReason) {
+    document.SetSaveWitness([writer = std::move(writer), askReason = std::move(askReason)](
+                                const CString& path, const std::string& text,
+                                const CGenericDoc::PutInPlace& putInPlace, CString& reason) {
+        std::string changeReason;
+        if (askReason && !askReason(changeReason)) {
+            reason = "no reason for the change was given";
+            return FALSE;
+        }
         std::string why;
         const bool recorded = writer.Record(
             path.GetStdString(), text,
@@ -21,7 +26,7 @@ void MethodSaveAudit::Attach(CGenericDoc& document, AuditTrailWriter writer) {
                 failure = placed.GetStdString();
                 return false;
             },
-            why);
+            why, changeReason);
         if (!recorded)
             reason = CString(why);
         return recorded ? TRUE : FALSE;

@@ -7,6 +7,9 @@
 #include "apps/orvantis/OrvantisCommands.h"
 #include "apps/orvantis/OrvantisFrame.h"
 #include "apps/orvantis/audit/AuditTrailWindow.h"
+#include "apps/orvantis/audit/OrvantisAuditIds.h"
+#include "apps/orvantis/audit/SaveReasonDialog.h"
+#include "apps/orvantis/audit/SaveReasonSetting.h"
 #include "host/framework/CGenericDoc.h"
 #include "host/inlet/InletKernelMessages.h"
 #include "host/method/CorvanMirelMethod.h"
@@ -16,6 +19,7 @@
 #include "platform/window/WindowApi.h"
 #include "platform/window/WindowMessages.h"
 #include "tests/apps/orvantis/ControlMenuRun.h"
+#include "tests/support/DialogInput.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <filesystem>
@@ -190,6 +194,80 @@ TEST_F(HostAuditTest, AMethodChangedOutsideTheHostIsWarnedOfAndRecordedAtTheNext
 
     ASSERT_TRUE(frame->OpenMethod(method.c_str()));
     EXPECT_EQ(session.MessageBoxes().Count(), 1u) << "a method saved by the host opens without a warning";
+}
+
+TEST_F(HostAuditTest, WhereTheLabAsksEverySaveTakesAReasonAndRecordsIt) {
+    const std::string settings = folder.File("orvantis.ini");
+    std::ofstream(settings) << "[Audit]\nReasonRequired = yes\n";
+    frame->SetSettingsFile(settings);
+    OpenMethodWithFlow(5.0f);
+    session.ExpectModal([this](CWnd& dialog) {
+        EXPECT_STREQ(dialog.GetRuntimeClass()->m_lpszClassName, "SaveReasonDialog");
+        // Blanks are no reason: the dialog says so and stays.
+        session.ExpectMessageBox(SaveReasonDialog::emptyReason, IDOK);
+        DialogInput::Type(dialog, IDC_SAVE_REASON, "   ");
+        DialogInput::Click(dialog, IDOK);
+        EXPECT_TRUE(::IsWindowVisible(dialog.GetSafeHwnd()));
+        DialogInput::Type(dialog, IDC_SAVE_REASON, " new column fitted ");
+        DialogInput::Click(dialog, IDOK);
+    });
+    Command(OrvantisCommands::FileSaveAs);
+    EXPECT_EQ(session.MessageBoxes().Count(), 1u);
+
+    // A person who gives no reason does not save.
+    const std::string saved = Slurp(method);
+    OpenMethodWithFlow(7.5f);
+    session.ExpectModal([](CWnd& dialog) { DialogInput::Click(dialog, IDCANCEL); });
+    session.AnswerNextMessageBox(IDOK);
+    Command(OrvantisCommands::FileSaveAs);
+    EXPECT_NE(session.MessageBoxes().Last()->text.find("no reason for the change was given"),
+              std::string::npos)
+        << session.MessageBoxes().Last()->text;
+    EXPECT_EQ(Slurp(method), saved);
+
+    AuditTrail::Check check;
+    std::string reason;
+    ASSERT_EQ(AuditHistory::Load(method, check, reason), AuditHistory::Outcome::Intact)
+        << reason << AuditHistory::Verdict(check);
+    ASSERT_EQ(check.entries.size(), 1u);
+    EXPECT_EQ(check.entries[0].reason, "new column fitted");
+    EXPECT_NE(AuditHistory::Text(method, check).find("  Reason: new column fitted\n"), std::string::npos);
+    ASSERT_TRUE(frame->OpenMethod(method.c_str()));
+    Command(OrvantisCommands::ShowAuditTrail);
+    auto* window = dynamic_cast<AuditTrailWindow*>(CWnd::FromHandle(frame->AuditWindow()));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->List().GetItemText(0, AuditTrailWindow::ReasonColumn).GetStdString(),
+              "new column fitted");
+}
+
+TEST(SaveReasonSetting, IsOffUnlessTheLabTurnsItOn) {
+    TemporaryFolder folder;
+    const std::string settings = folder.File("orvantis.ini");
+    const struct {
+        const char* what;
+        std::optional<std::string> file; // nothing: no settings file
+        bool required;
+    } cases[] = {
+        {"no settings file", std::nullopt, false},
+        {"no such setting", "[Broker]\nAddress = lab\n", false},
+        {"yes", "[Audit]\nReasonRequired = yes\n", true},
+        {"TRUE in a section named in another case", "[audit]\nreasonrequired = TRUE\n", true},
+        {"1", "[Audit]\nReasonRequired = 1\n", true},
+        {"no", "[Audit]\nReasonRequired = no\n", false},
+        {"another section's", "[Broker]\nReasonRequired = yes\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(settings);
+        if (c.file)
+            std::ofstream(settings) << *c.file;
+        EXPECT_EQ(SaveReasonSetting::Required(settings), c.required);
+    }
+    EXPECT_FALSE(SaveReasonSetting::Required(""));
+    fs::remove(settings);
+    fs::create_directory(settings);
+    EXPECT_TRUE(SaveReasonSetting::Required(settings))
+        << "a settings file that cannot be read keeps the rule";
 }
 
 TEST_F(HostAuditTest, AnUnsavedMethodHasNoTrailToShow) {
