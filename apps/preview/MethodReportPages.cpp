@@ -1,5 +1,6 @@
 #include "apps/preview/MethodReportPages.h"
 
+#include "apps/preview/PdfSubsetTags.h"
 #include "host/framework/CGenericPrint.h"
 #include "platform/system/AtomicFileWriter.h"
 
@@ -137,7 +138,8 @@ bool MethodReportPages::WritePdf(const std::string& path, std::string& error) co
         }
         painter.end();
     }
-    return AtomicFileWriter::Write(path, bytes.toStdString(), error);
+    std::string pdf = bytes.toStdString();
+    return PdfSubsetTags::Apply(pdf, error) && AtomicFileWriter::Write(path, pdf, error);
 }
 
 QImage MethodReportPages::PageImage(int page, int dotsPerInch) const {
