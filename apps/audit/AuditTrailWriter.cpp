@@ -168,8 +168,7 @@ bool AuditTrailWriter::Record(const std::string& methodPath, const std::string& 
     if (!changeReason.empty())
         save.reason = changeReason;
     entries.push_back(std::move(save));
-    const std::optional<Written> written =
-        Chained(entries, check, UtcTime(m_clock()), methodName, trailPath, reason);
+    const std::optional<Written> written = Chained(entries, check, Now(), methodName, trailPath, reason);
     if (!written) {
         Withdraw(trail.Get(), end, created, trailPath);
         return false;

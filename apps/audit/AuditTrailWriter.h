@@ -30,6 +30,10 @@ public:
     bool Record(const std::string& methodPath, const std::string& text, const PutInPlace& putInPlace,
                 std::string& reason, const std::string& changeReason = {}) const;
 
+    // Who saves, and the time now, as entries record them.
+    const std::string& User() const { return m_user; }
+    std::string Now() const { return UtcTime(m_clock()); }
+
     // "2026-12-25T06:07:53Z"
     static std::string UtcTime(std::chrono::system_clock::time_point time);
 

@@ -3,6 +3,7 @@
 #include "apps/orvantis/ModuleObjects.h"
 #include "apps/orvantis/OrvantisCommands.h"
 #include "apps/orvantis/audit/AuditTrailWindow.h"
+#include "apps/orvantis/audit/MethodPrintFacts.h"
 #include "apps/orvantis/audit/MethodSaveAudit.h"
 #include "apps/orvantis/audit/SaveReasonDialog.h"
 #include "apps/orvantis/audit/SaveReasonSetting.h"
@@ -26,6 +27,7 @@
 #include "platform/window/WindowApi.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string_view>
 #include <utility>
 
@@ -470,13 +472,25 @@ void OrvantisFrame::OnFileSaveAs() {
     FollowMethodFile();
 }
 
+MethodReportPages OrvantisFrame::ReportPages() const {
+    CGenericPrint printer;
+    m_document->PrintAllData(&printer);
+    MethodReportPages pages(printer, m_document->GetTitle().GetStdString());
+    pages.SetFootLines(MethodPrintFacts::Lines(m_document->GetPathName().GetStdString(),
+                                               m_document->IsModified() != FALSE, m_auditWriter.Now(),
+                                               m_auditWriter.User()));
+    return pages;
+}
+
 void OrvantisFrame::OnFilePrint() {
     if (m_document == nullptr)
         return;
-    CGenericPrint printer;
-    m_document->PrintAllData(&printer);
     const CString path = PrintReportPath(m_document->GetPathName());
-    const MethodReportPages pages(printer, m_document->GetTitle().GetStdString());
+    if (std::filesystem::exists(path.GetStdString()) &&
+        ::MessageBox(m_hWnd, (CString("The report ") + path + " already exists. Replace it?").GetString(),
+                     "Orvantis", MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    const MethodReportPages pages = ReportPages();
     std::string error;
     if (pages.WritePdf(path.GetStdString(), error))
         ::MessageBox(m_hWnd, (CString("The method was printed to ") + path + ".").GetString(), "Orvantis",

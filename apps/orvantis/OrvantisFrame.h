@@ -12,6 +12,7 @@
 #include "apps/orvantis/preview/MethodFileWatch.h"
 #include "apps/orvantis/reports/StatusReportHook.h"
 #include "apps/orvantis/trend/LiveTrend.h"
+#include "apps/preview/MethodReportPages.h"
 #include "host/framework/CGenericFrame.h"
 #include "host/framework/CGenericPropertyView.h"
 #include "platform/frames/CDialogBar.h"
@@ -35,6 +36,8 @@ public:
     using OpenChooser = std::function<std::optional<CString>()>;
     // Where a printed method goes: the PDF report for the document's path.
     static CString PrintReportPath(const CString& documentPath);
+    // The open method's printed report, with when, by whom and of which version it is printed.
+    MethodReportPages ReportPages() const;
 
     OrvantisFrame();
     ~OrvantisFrame() override;

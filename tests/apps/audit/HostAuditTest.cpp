@@ -2,11 +2,13 @@
 // entry cannot be written, and shows the open method's trail in a window of its own.
 
 #include "apps/audit/AuditHistory.h"
+#include "apps/audit/Sha256.h"
 #include "apps/orvantis/HostDefaults.h"
 #include "apps/orvantis/ModuleLibrary.h"
 #include "apps/orvantis/OrvantisCommands.h"
 #include "apps/orvantis/OrvantisFrame.h"
 #include "apps/orvantis/audit/AuditTrailWindow.h"
+#include "apps/orvantis/audit/MethodPrintFacts.h"
 #include "apps/orvantis/audit/OrvantisAuditIds.h"
 #include "apps/orvantis/audit/SaveReasonDialog.h"
 #include "apps/orvantis/audit/SaveReasonSetting.h"
@@ -14,11 +16,15 @@
 #include "host/inlet/InletKernelMessages.h"
 #include "host/method/CorvanMirelMethod.h"
 #include "platform/frames/CWinApp.h"
+#include "platform/system/MemoryRegistryBackend.h"
 #include "platform/testing/RecordingWindow.h"
 #include "platform/testing/TestSession.h"
 #include "platform/window/WindowApi.h"
 #include "platform/window/WindowMessages.h"
+#include "tests/apps/audit/AuditedSave.h"
+#include "tests/apps/audit/InstalledRegistry.h"
 #include "tests/apps/orvantis/ControlMenuRun.h"
+#include "tests/apps/preview/PdfText.h"
 #include "tests/support/DialogInput.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -238,6 +244,81 @@ TEST_F(HostAuditTest, WhereTheLabAsksEverySaveTakesAReasonAndRecordsIt) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->List().GetItemText(0, AuditTrailWindow::ReasonColumn).GetStdString(),
               "new column fitted");
+}
+
+// The foot of the last page of the printed report, as a reader of the PDF finds it.
+std::vector<std::string> PrintedFoot(const std::string& pdf) {
+    std::string error;
+    const std::optional<std::vector<PdfText::Page>> pages = PdfText::Read(Slurp(pdf), error);
+    EXPECT_TRUE(pages && !pages->empty()) << error;
+    if (!pages || pages->empty())
+        return {};
+    const std::vector<std::string>& lines = pages->back().lines;
+    return {lines.end() - std::min<std::ptrdiff_t>(3, std::ssize(lines)), lines.end()};
+}
+
+TEST_F(HostAuditTest, ThePrintedReportSaysWhenByWhomAndOfWhichVersionItIsPrinted) {
+    OpenMethodWithFlow(5.0f);
+    const struct {
+        const char* what;
+        std::function<void()> arrange;
+        std::string version;
+    } cases[] = {
+        {"a file the host did not save", [] {}, "not in an audit trail"},
+        {"saved", [this] { Command(OrvantisCommands::FileSaveAs); }, "audit trail entry 1"},
+        {"saved again", [this] { Command(OrvantisCommands::FileSave); }, "audit trail entry 2"},
+        {"changed since", [this] { frame->Document()->SetModifiedFlag(TRUE); },
+         "audit trail entry 2, with changes not saved"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        const std::string path = frame->Document()->GetPathName().GetStdString();
+        const std::string printed = OrvantisFrame::PrintReportPath(path.c_str()).GetStdString();
+        fs::remove(printed);
+        session.ExpectMessageBox("The method was printed to " + printed + ".", IDOK);
+        Command(OrvantisCommands::FilePrint);
+        std::vector<std::string> foot = PrintedFoot(printed);
+        ASSERT_EQ(foot.size(), 3u);
+        EXPECT_TRUE(foot.back().starts_with("Page ")) << foot.back();
+        foot.pop_back();
+        EXPECT_EQ(foot, (std::vector<std::string>{
+                            "Printed 2026-12-25T06:07:53Z by ana. Method version: " + c.version + ".",
+                            "Method file SHA-256: " + Sha256::Hex(Slurp(path))}));
+    }
+}
+
+TEST_F(HostAuditTest, PrintingOverAnEarlierReportAsksFirst) {
+    OpenMethodWithFlow(5.0f);
+    Command(OrvantisCommands::FileSaveAs);
+    const std::string pdf = method + ".pdf";
+    std::ofstream(pdf) << "an earlier report";
+    const std::string question = "The report " + pdf + " already exists. Replace it?";
+    session.ExpectMessageBox(question, MB_YESNO | MB_ICONQUESTION, IDNO);
+    Command(OrvantisCommands::FilePrint);
+    EXPECT_EQ(Slurp(pdf), "an earlier report");
+    EXPECT_EQ(session.MessageBoxes().Count(), 1u) << "nothing printed, nothing more said";
+
+    session.ExpectMessageBox(question, MB_YESNO | MB_ICONQUESTION, IDYES);
+    session.ExpectMessageBox("The method was printed to " + pdf + ".", IDOK);
+    Command(OrvantisCommands::FilePrint);
+    EXPECT_TRUE(Slurp(pdf).starts_with("%PDF-"));
+}
+
+TEST(MethodPrintFacts, AMethodNeverSavedOrWithABrokenTrailSaysSo) {
+    EXPECT_EQ(MethodPrintFacts::Lines("", false, "2027-01-03T14:20:00Z", "ana"),
+              (std::vector<std::string>{"Printed 2027-01-03T14:20:00Z by ana. Method version: not saved.",
+                                        "Method file SHA-256: (none)"}));
+    TemporaryFolder folder;
+    InstalledRegistry registry{std::make_unique<MemoryRegistryBackend>()};
+    const std::string method = folder.File("Broken.corvanmirel");
+    const AuditTrailWriter writer([] { return std::chrono::system_clock::time_point(); }, "ana");
+    std::string reason;
+    ASSERT_TRUE(AuditedSave(writer, method, "{\"a\":1}", reason)) << reason;
+    ASSERT_TRUE(AuditedSave(writer, method, "{\"a\":2}", reason)) << reason;
+    std::ofstream(AuditTrail::PathFor(method), std::ios::app) << "{}\n";
+    EXPECT_EQ(MethodPrintFacts::Lines(method, false, "t", "ana")[0],
+              "Printed t by ana. Method version: audit trail entry 2 (the trail is broken).");
 }
 
 TEST(SaveReasonSetting, IsOffUnlessTheLabTurnsItOn) {
