@@ -26,6 +26,13 @@ struct Part {
     std::map<std::string, Label> fields;
 };
 
+// A row of either pump timetable.
+std::map<std::string, Label> TimetableRow() {
+    return {{"time", {nullptr, "Time (mins)"}},   {"percentB", {nullptr, "B%"}},
+            {"percentC", {nullptr, "C%"}},        {"percentD", {nullptr, "D%"}},
+            {"flow", {nullptr, "Flow (ul/min)"}}, {"curve", {nullptr, "Curve"}}};
+}
+
 // The method file's parts and fields, labelled as the editor's pages label them.
 const std::map<std::string, Part>& Parts() {
     static const std::map<std::string, Part> parts{
@@ -64,25 +71,11 @@ const std::map<std::string, Part>& Parts() {
            {"numberOfVolumes", {"Method Type", "Number of Volumes"}},
            {"chartOutput1", {"Chart Recording", "Chart Record 1"}},
            {"chartOutput2", {"Chart Recording", "Chart Record 2"}}}}},
-        {"gradientTimetable",
-         {"Gradient",
-          true,
-          {{"time", {nullptr, "Time (mins)"}},
-           {"percentB", {nullptr, "B%"}},
-           {"percentC", {nullptr, "C%"}},
-           {"percentD", {nullptr, "D%"}},
-           {"flow", {nullptr, "Flow (ul/min)"}},
-           {"curve", {nullptr, "Curve"}}}}},
+        {"gradientTimetable", {"Gradient", true, TimetableRow()}},
         {"auxiliaryFlowTimetable",
-         {"Auxiliary Pump",
-          true,
+         {"Auxiliary Pump", true,
           // The page shows time, flow and curve; the rows hold the percentages as well.
-          {{"time", {nullptr, "Time (mins)"}},
-           {"percentB", {nullptr, "B%"}},
-           {"percentC", {nullptr, "C%"}},
-           {"percentD", {nullptr, "D%"}},
-           {"flow", {nullptr, "Flow (ul/min)"}},
-           {"curve", {nullptr, "Curve"}}}}},
+          TimetableRow()}},
         {"timedEvents",
          {"Timed Events",
           true,

@@ -89,6 +89,18 @@ protected:
         reason.clear();
         return AuditHistory::Load(method, check, reason);
     }
+    // The trail as read, checked to be broken first at `entry` for the reason that includes `says`.
+    AuditTrail::Check ExpectBrokenAt(long long entry, const std::string& says) {
+        AuditTrail::Check check;
+        EXPECT_EQ(Load(check), AuditHistory::Outcome::Broken);
+        const AuditTrail::Problem* problem = check.FirstProblem();
+        EXPECT_NE(problem, nullptr);
+        if (problem != nullptr) {
+            EXPECT_EQ(problem->entry, entry) << problem->text;
+            EXPECT_NE(problem->text.find(says), std::string::npos) << problem->text;
+        }
+        return check;
+    }
 
     InstalledRegistry registry{std::make_unique<MemoryRegistryBackend>()};
     TemporaryFolder folder;
@@ -193,12 +205,7 @@ TEST_F(AuditTrailTest, ATamperedRemovedReorderedOrCutTrailIsBrokenAtTheEntryName
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Spit(trail, c.trailText);
-        AuditTrail::Check check;
-        EXPECT_EQ(Load(check), AuditHistory::Outcome::Broken);
-        const AuditTrail::Problem* problem = check.FirstProblem();
-        ASSERT_NE(problem, nullptr);
-        EXPECT_EQ(problem->entry, c.badEntry) << problem->text;
-        EXPECT_NE(problem->text.find(c.says), std::string::npos) << problem->text;
+        const AuditTrail::Check check = ExpectBrokenAt(c.badEntry, c.says);
         EXPECT_NE(
             AuditHistory::Verdict(check).find("The trail is broken at entry " + std::to_string(c.badEntry)),
             std::string::npos);
@@ -235,12 +242,7 @@ TEST_F(AuditTrailTest, ATrailThatNoLongerEndsWhereItsAnchorSaysIsBroken) {
         SCOPED_TRACE(c.what);
         Spit(trail, c.trailText);
         Spit(method, c.methodText);
-        AuditTrail::Check check;
-        EXPECT_EQ(Load(check), AuditHistory::Outcome::Broken);
-        const AuditTrail::Problem* problem = check.FirstProblem();
-        ASSERT_NE(problem, nullptr);
-        EXPECT_EQ(problem->entry, c.badEntry) << problem->text;
-        EXPECT_NE(problem->text.find(c.says), std::string::npos) << problem->text;
+        ExpectBrokenAt(c.badEntry, c.says);
         EXPECT_FALSE(Save(Method(3.0, 2))) << "a save does not add to it";
     }
 }

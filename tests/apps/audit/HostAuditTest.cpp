@@ -66,6 +66,14 @@ protected:
         session.DispatchPending();
     }
     void Command(UINT id) { ::SendMessage(frameWindow, WM_COMMAND, id, 0); }
+    // The method's trail, checked to be intact.
+    AuditTrail::Check IntactTrail() const {
+        AuditTrail::Check check;
+        std::string reason;
+        EXPECT_EQ(AuditHistory::Load(method, check, reason), AuditHistory::Outcome::Intact)
+            << reason << AuditHistory::Verdict(check);
+        return check;
+    }
     // Opens a method file whose pump flow is `flow`, as a person would pick it.
     void OpenMethodWithFlow(float flow) {
         CorvanMirelMethod made;
@@ -94,10 +102,7 @@ TEST_F(HostAuditTest, EverySaveOfTheMethodIsRecordedAndShownForTheOpenMethod) {
     Command(OrvantisCommands::FileSave);
     ASSERT_EQ(frame->Document()->GetPathName().GetStdString(), method);
 
-    AuditTrail::Check check;
-    std::string reason;
-    ASSERT_EQ(AuditHistory::Load(method, check, reason), AuditHistory::Outcome::Intact)
-        << reason << AuditHistory::Verdict(check);
+    const AuditTrail::Check check = IntactTrail();
     ASSERT_EQ(check.entries.size(), 3u);
     EXPECT_EQ(check.entries[0].user, "ana");
     EXPECT_EQ(check.entries[0].method, "Gradient.corvanmirel");
@@ -157,10 +162,7 @@ TEST_F(HostAuditTest, ARunRecordsChangedInjectValuesAndTheTrailStaysIntact) {
     EXPECT_EQ(kernel.Count(WM_INLETKERNEL_METHODRUN), 2);
     EXPECT_EQ(session.MessageBoxes().Count(), 0u);
 
-    AuditTrail::Check check;
-    std::string reason;
-    ASSERT_EQ(AuditHistory::Load(method, check, reason), AuditHistory::Outcome::Intact)
-        << reason << AuditHistory::Verdict(check);
+    const AuditTrail::Check check = IntactTrail();
     ASSERT_EQ(check.entries.size(), 2u) << "the run with the values kept wrote nothing";
     std::vector<std::string> changed;
     for (const FieldChange& change : check.entries[1].changes)
@@ -187,10 +189,7 @@ TEST_F(HostAuditTest, AMethodChangedOutsideTheHostIsWarnedOfAndRecordedAtTheNext
     EXPECT_EQ(session.MessageBoxes().Count(), 1u);
     Command(OrvantisCommands::FileSave);
 
-    AuditTrail::Check check;
-    std::string reason;
-    ASSERT_EQ(AuditHistory::Load(method, check, reason), AuditHistory::Outcome::Intact)
-        << reason << AuditHistory::Verdict(check);
+    const AuditTrail::Check check = IntactTrail();
     ASSERT_EQ(check.entries.size(), 3u);
     EXPECT_TRUE(check.entries[1].outside);
     ASSERT_EQ(check.entries[1].changes.size(), 1u);
@@ -231,10 +230,7 @@ TEST_F(HostAuditTest, WhereTheLabAsksEverySaveTakesAReasonAndRecordsIt) {
         << session.MessageBoxes().Last()->text;
     EXPECT_EQ(Slurp(method), saved);
 
-    AuditTrail::Check check;
-    std::string reason;
-    ASSERT_EQ(AuditHistory::Load(method, check, reason), AuditHistory::Outcome::Intact)
-        << reason << AuditHistory::Verdict(check);
+    const AuditTrail::Check check = IntactTrail();
     ASSERT_EQ(check.entries.size(), 1u);
     EXPECT_EQ(check.entries[0].reason, "new column fitted");
     EXPECT_NE(AuditHistory::Text(method, check).find("  Reason: new column fitted\n"), std::string::npos);
