@@ -2,11 +2,26 @@
 
 #include "apps/audit/Sha256.h"
 
+#include <algorithm>
 #include <exception>
 #include <ranges>
 
+namespace {
+
+// A method file is a few levels deep; a trail naming deeper fields is not rebuilt, so that no hostile
+// path builds a file too deep to write out.
+constexpr std::ptrdiff_t kDeepestField = 16;
+
+bool TooDeep(const AuditEntry& entry) {
+    return std::ranges::any_of(entry.changes, [](const FieldChange& change) {
+        return std::ranges::count(change.path, '/') > kDeepestField;
+    });
+}
+
+} // namespace
+
 std::optional<std::string> AuditReplay::LastSaved(const std::vector<AuditEntry>& entries) {
-    if (entries.empty() || entries.front().before)
+    if (entries.empty() || entries.front().before || std::ranges::any_of(entries, TooDeep))
         return std::nullopt;
     Json file;
     try {

@@ -5,6 +5,7 @@
 #include "host/method/EventType.h"
 #include "host/method/MethodChoiceNames.h"
 
+#include <algorithm>
 #include <climits>
 #include <map>
 #include <vector>
@@ -13,6 +14,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 using Shown = MethodFieldText::Shown;
+
+constexpr std::ptrdiff_t kDeepestField = 3;
 
 struct Label {
     const char* page; // null: the part's own page
@@ -113,6 +116,9 @@ const std::map<std::string, Part>& Parts() {
 
 // The pointer's names, unescaped; nothing when it is no pointer.
 std::optional<std::vector<std::string>> Names(const std::string& path) {
+    // No field of a method lies deeper than a table's row; a longer path is none, and is not walked.
+    if (std::ranges::count(path, '/') > kDeepestField)
+        return std::nullopt;
     try {
         const Json::json_pointer pointer(path);
         std::vector<std::string> names;

@@ -331,6 +331,9 @@ TEST(AuditReplay, RebuildsTheFileTheLastEntrySavedOrNothing) {
         {"written as the host writes", {"{\n  \"a\": [\n    1\n  ]\n}\n", "{\n  \"a\": []\n}\n"}, true},
         {"no JSON", {"first", "second"}, true},
         {"a layout of its own", {"{ \"a\" : 1 }"}, false},
+        {"fields deeper than a method's",
+         {"{\"a\":" + std::string(20, '[') + "1" + std::string(20, ']') + "}"},
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -45,6 +45,7 @@ TEST(MethodFieldText, NamesTheFieldByPageAndLabelAndShowsItsValueAsThePageDoes) 
         {"/timedEvents/x/action", 20, "/timedEvents/x/action", "20"},
         {"/pumpInitialConditions/flow/0", 1, "/pumpInitialConditions/flow/0", "1"},
         {"", "text", "/", "\"text\""},
+        {"/timedEvents/0/action/0/0", 20, "/timedEvents/0/action/0/0", "20"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
@@ -52,6 +53,11 @@ TEST(MethodFieldText, NamesTheFieldByPageAndLabelAndShowsItsValueAsThePageDoes) 
         EXPECT_EQ(MethodFieldText::Value(c.path, c.value), c.shown);
     }
     EXPECT_EQ(MethodFieldText::Value("/timedEvents/0/action", std::nullopt), "(none)");
+    // A hostile trail's path of half a million names is answered at once.
+    std::string deep;
+    for (int i = 0; i < 500000; ++i)
+        deep += "/0";
+    EXPECT_EQ(MethodFieldText::Place(deep), deep);
 }
 
 TEST(MethodFieldText, EveryFieldOfASavedMethodIsOneThePagesShow) {
