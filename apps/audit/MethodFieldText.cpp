@@ -156,6 +156,11 @@ std::optional<MethodFieldText::Field> MethodFieldText::Find(const std::string& p
     const std::optional<std::vector<std::string>> names = Names(path);
     if (!names || names->empty())
         return std::nullopt;
+    // The file's own marks, which no page shows.
+    static const std::map<std::string, std::string> fileFields{{"format", "Method File, Format"},
+                                                               {"version", "Method File, Version"}};
+    if (const auto own = fileFields.find(names->front()); own != fileFields.end() && names->size() == 1)
+        return Field{own->second, Shown::AsStored};
     const auto part = Parts().find(names->front());
     if (part == Parts().end() || names->size() != (part->second.rows ? 3u : 2u))
         return std::nullopt;

@@ -37,6 +37,7 @@ TEST(MethodFieldText, NamesTheFieldByPageAndLabelAndShowsItsValueAsThePageDoes) 
         {"/timedEvents/0/time", -1.0, "Timed Events, row 1, Time (mins)", "Init"},
         {"/timedEvents/0/time", 2.5, "Timed Events, row 1, Time (mins)", "2.5"},
         {"/mixMethod/mixCycles", 3, "Mix Method, Mix Cycles", "3"},
+        {"/version", 1, "Method File, Version", "1"},
         {"/samplerInitialConditions/injectionType", 2, "AutoSampler, Injection Type", "Partial Loop"},
         {"/samplerInitialConditions/drawSpeed", 7, "AutoSampler, Draw Speed", "7"},
         {"/samplerInitialConditions/vialReference", "C3", "Inject, Vial Reference", "C3"},
@@ -72,7 +73,7 @@ TEST(MethodFieldText, EveryFieldOfASavedMethodIsOneThePagesShow) {
     const std::string text(std::istreambuf_iterator<char>(in), {});
     std::vector<std::string> unnamed;
     for (const FieldChange& field : MethodChanges::Between(nullptr, text))
-        if (!MethodFieldText::Find(field.path) && field.path != "/format" && field.path != "/version")
+        if (!MethodFieldText::Find(field.path))
             unnamed.push_back(field.path);
     EXPECT_EQ(unnamed, std::vector<std::string>{});
 }
