@@ -3,7 +3,7 @@
 #include "apps/orvantis/ModuleObjects.h"
 #include "apps/orvantis/OrvantisCommands.h"
 #include "apps/orvantis/audit/AuditTrailWindow.h"
-#include "apps/orvantis/audit/MethodPrintFacts.h"
+#include "apps/audit/MethodPrintFacts.h"
 #include "apps/orvantis/audit/MethodSaveAudit.h"
 #include "apps/orvantis/audit/SaveReasonDialog.h"
 #include "apps/orvantis/audit/SaveReasonSetting.h"

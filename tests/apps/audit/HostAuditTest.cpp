@@ -8,7 +8,7 @@
 #include "apps/orvantis/OrvantisCommands.h"
 #include "apps/orvantis/OrvantisFrame.h"
 #include "apps/orvantis/audit/AuditTrailWindow.h"
-#include "apps/orvantis/audit/MethodPrintFacts.h"
+#include "apps/audit/MethodPrintFacts.h"
 #include "apps/orvantis/audit/OrvantisAuditIds.h"
 #include "apps/orvantis/audit/SaveReasonDialog.h"
 #include "apps/orvantis/audit/SaveReasonSetting.h"

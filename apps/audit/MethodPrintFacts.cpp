@@ -1,4 +1,4 @@
-#include "apps/orvantis/audit/MethodPrintFacts.h"
+#include "apps/audit/MethodPrintFacts.h"
 
 #include "apps/audit/AuditHistory.h"
 #include "apps/audit/AuditTrailWriter.h"
