@@ -1,9 +1,9 @@
 #include "apps/orvantis/OrvantisFrame.h"
 
+#include "apps/audit/MethodPrintFacts.h"
 #include "apps/orvantis/ModuleObjects.h"
 #include "apps/orvantis/OrvantisCommands.h"
 #include "apps/orvantis/audit/AuditTrailWindow.h"
-#include "apps/audit/MethodPrintFacts.h"
 #include "apps/orvantis/audit/MethodSaveAudit.h"
 #include "apps/orvantis/audit/SaveReasonDialog.h"
 #include "apps/orvantis/audit/SaveReasonSetting.h"

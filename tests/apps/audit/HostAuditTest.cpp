@@ -2,13 +2,13 @@
 // entry cannot be written, and shows the open method's trail in a window of its own.
 
 #include "apps/audit/AuditHistory.h"
+#include "apps/audit/MethodPrintFacts.h"
 #include "apps/audit/Sha256.h"
 #include "apps/orvantis/HostDefaults.h"
 #include "apps/orvantis/ModuleLibrary.h"
 #include "apps/orvantis/OrvantisCommands.h"
 #include "apps/orvantis/OrvantisFrame.h"
 #include "apps/orvantis/audit/AuditTrailWindow.h"
-#include "apps/audit/MethodPrintFacts.h"
 #include "apps/orvantis/audit/OrvantisAuditIds.h"
 #include "apps/orvantis/audit/SaveReasonDialog.h"
 #include "apps/orvantis/audit/SaveReasonSetting.h"
