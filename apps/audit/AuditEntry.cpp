@@ -46,6 +46,16 @@ bool ReadHash(const Json& object, const char* key, std::string& value, std::stri
     return true;
 }
 
+bool ReadFlag(const Json& object, const char* key, bool absent, bool& value, std::string& reason) {
+    const auto found = object.find(key);
+    if (found != object.end() && !found->is_boolean()) {
+        reason = std::string("its \"") + key + "\" is not true or false";
+        return false;
+    }
+    value = found == object.end() ? absent : found->get<bool>();
+    return true;
+}
+
 bool ReadChanges(const Json& object, std::vector<FieldChange>& changes, std::string& reason) {
     const auto found = object.find("changes");
     if (found == object.end() || !found->is_array()) {
@@ -92,6 +102,12 @@ std::string AuditEntry::ToLine() const {
         list.push_back(std::move(item));
     }
     line["changes"] = std::move(list);
+    if (reason)
+        line["reason"] = *reason;
+    if (outside)
+        line["outside"] = true;
+    if (!changesKnown)
+        line["changesKnown"] = false;
     // Text that is not UTF-8 is written with replacement characters: a save must not fail on it.
     return line.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
@@ -117,11 +133,19 @@ std::optional<AuditEntry> AuditEntry::FromLine(const std::string& line, std::str
         reason = "its \"time\" is not a UTC time (YYYY-MM-DDTHH:MM:SSZ)";
         return std::nullopt;
     }
+    if (!ReadFlag(parsed, "outside", false, entry.outside, reason) ||
+        !ReadFlag(parsed, "changesKnown", true, entry.changesKnown, reason))
+        return std::nullopt;
     std::string text;
     if (parsed.contains("method")) {
         if (!ReadText(parsed, "method", text, reason))
             return std::nullopt;
         entry.method = text;
+    }
+    if (parsed.contains("reason")) {
+        if (!ReadText(parsed, "reason", text, reason))
+            return std::nullopt;
+        entry.reason = text;
     }
     if (parsed.contains("before")) {
         if (!ReadHash(parsed, "before", text, reason))

@@ -5,6 +5,10 @@
 //    "changes":[{"field":"/pumpInitialCons/flow","old":0.5,"new":0.6}]}
 // The first entry chains to the genesis value and names the method file ("method"); "before" is left
 // out when there was no file before, "old" or "new" when the field did not exist on that side.
+// "reason" is the reason the person saving gave, where the lab asks for one.
+// A change of the method file made outside the host is recorded, when the next save notices it, as an
+// entry of its own with "outside":true, by the user who saved; "changesKnown":false when the file before
+// it could not be rebuilt from the trail, so only the fingerprints say what happened.
 
 #include "apps/audit/FieldChange.h"
 
@@ -23,6 +27,9 @@ struct AuditEntry {
     std::optional<std::string> before;
     std::string after;
     std::vector<FieldChange> changes;
+    std::optional<std::string> reason;
+    bool outside = false;
+    bool changesKnown = true;
 
     bool operator==(const AuditEntry&) const = default;
 

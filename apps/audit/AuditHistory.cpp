@@ -1,7 +1,9 @@
 #include "apps/audit/AuditHistory.h"
 
+#include "apps/audit/AuditAnchor.h"
 #include "apps/audit/AuditTrailWriter.h"
 #include "apps/audit/ExistingFile.h"
+#include "apps/audit/MethodFieldText.h"
 
 #include <filesystem>
 #include <sys/stat.h>
@@ -30,11 +32,25 @@ AuditHistory::Outcome AuditHistory::Load(const std::string& methodPath, AuditTra
         reason = "neither '" + methodPath + "' nor its audit trail '" + trailPath + "' exists";
         return Outcome::Unreadable;
     }
+    std::optional<AuditAnchor::Head> anchor;
+    if (!AuditAnchor::Read(methodPath, anchor, reason))
+        return Outcome::Unreadable;
     check =
         AuditTrail::Read(trail.value_or(""), std::filesystem::path(methodPath).filename().string(), method);
     if (!trail)
         check.gap = AuditTrail::Problem{0, noTrail};
+    else
+        AuditTrail::CheckAnchor(check, anchor, method.has_value());
     return check.Intact() ? Outcome::Intact : Outcome::Broken;
+}
+
+std::string AuditHistory::Who(const AuditEntry& entry) {
+    return entry.outside ? "outside the host, found by " + entry.user : entry.user;
+}
+
+std::string AuditHistory::NoChanges(const AuditEntry& entry) {
+    return entry.changesKnown ? "no changes"
+                              : "the fields changed are not known: the trail cannot rebuild the file";
 }
 
 std::string AuditHistory::ValueText(const std::optional<nlohmann::ordered_json>& value) {
@@ -54,12 +70,15 @@ std::string AuditHistory::Verdict(const AuditTrail::Check& check) {
 std::string AuditHistory::Text(const std::string& methodPath, const AuditTrail::Check& check) {
     std::string text = "Audit trail of " + methodPath + "\n";
     for (const AuditEntry& entry : check.entries) {
-        text += "\nEntry " + std::to_string(entry.number) + "  " + entry.time + "  " + entry.user + "\n";
+        text += "\nEntry " + std::to_string(entry.number) + "  " + entry.time + "  " + Who(entry) + "\n";
+        if (entry.reason)
+            text += "  Reason: " + *entry.reason + "\n";
         if (entry.changes.empty())
-            text += "  no changes\n";
+            text += "  " + NoChanges(entry) + "\n";
         for (const FieldChange& change : entry.changes)
-            text += "  " + (change.path.empty() ? std::string("/") : change.path) + ": " +
-                    ValueText(change.before) + " -> " + ValueText(change.after) + "\n";
+            text += "  " + MethodFieldText::Place(change.path) + ": " +
+                    MethodFieldText::Value(change.path, change.before) + " -> " +
+                    MethodFieldText::Value(change.path, change.after) + "\n";
     }
     text += "\n";
     for (const std::string& note : check.notes)

@@ -18,6 +18,10 @@ public:
     static std::string Text(const std::string& methodPath, const AuditTrail::Check& check);
     // "The trail is intact: ..." or "The trail is broken at entry 3: ..."
     static std::string Verdict(const AuditTrail::Check& check);
+    // Who made the entry's change: the user who saved, or for a change made outside the host, who found it.
+    static std::string Who(const AuditEntry& entry);
+    // What stands for an entry without changes.
+    static std::string NoChanges(const AuditEntry& entry);
     // A field's value as the trail holds it, "(none)" when the field did not exist.
     static std::string ValueText(const std::optional<nlohmann::ordered_json>& value);
 };

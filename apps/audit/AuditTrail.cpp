@@ -87,6 +87,10 @@ void AuditTrail::CheckContinuity(Check& check, const std::optional<std::string>&
         check.notes.push_back(Entry(number) + " records a save that did not reach the method file");
     };
     for (const AuditEntry& entry : check.entries) {
+        if (entry.outside)
+            check.notes.push_back(Entry(entry.number) +
+                                  " records a change of the method file made outside the host, found at the "
+                                  "save after it");
         if (!first && entry.before != saved) {
             if (entry.before == beforeLast)
                 noteIncomplete(entry.number - 1);
@@ -107,10 +111,12 @@ void AuditTrail::CheckContinuity(Check& check, const std::optional<std::string>&
         noteIncomplete(last);
     else if (!methodHash)
         check.gap = Problem{0, "the method file is missing"};
-    else
+    else {
+        check.changedOutside = true;
         check.gap = Problem{last, "the method file is not the one " + Entry(last) +
                                       " saved: it was changed outside the trail, or entries after " +
                                       Entry(last) + " were removed"};
+    }
 }
 
 void AuditTrail::CheckLastChanges(Check& check, const std::string& methodText) {
@@ -135,4 +141,33 @@ void AuditTrail::CheckLastChanges(Check& check, const std::string& methodText) {
             return;
         }
     }
+}
+
+void AuditTrail::CheckAnchor(Check& check, const std::optional<AuditAnchor::Head>& anchor,
+                             bool methodExists) {
+    if (check.damage)
+        return;
+    const long long lines = check.lineCount;
+    if (!anchor) {
+        if (lines == 0 && methodExists)
+            check.gap = Problem{0, "the audit trail is empty, but the method file exists: a save always "
+                                   "leaves an entry, so the trail was emptied"};
+        else if (lines > 0)
+            check.notes.push_back("the trail has no anchor outside it (it was written before anchors were "
+                                  "kept, or the method file was moved): an altered last entry, entries "
+                                  "cut from its end or a rewritten chain would not show");
+        return;
+    }
+    if (lines < anchor->entries)
+        check.damage = Problem{lines + 1, Entry(lines + 1) + " is missing: the trail's anchor says it has " +
+                                              std::to_string(anchor->entries) + " entries, the trail " +
+                                              std::to_string(lines)};
+    else if (lines > anchor->entries)
+        check.damage = Problem{anchor->entries + 1, Entry(anchor->entries + 1) +
+                                                        " was added outside the host: the trail's anchor "
+                                                        "says it has " +
+                                                        std::to_string(anchor->entries) + " entries"};
+    else if (check.lastLineHash != anchor->lastLineHash)
+        check.damage = Problem{lines, Entry(lines) + " is not the one the trail's anchor records: it was "
+                                                     "altered, or the trail rewritten"};
 }

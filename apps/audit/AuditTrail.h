@@ -6,8 +6,10 @@
 // file the entry before it saved, and the file now on disk is the one the last entry saved, so entries
 // cut off the end are noticed as well. An entry whose file never reached the disk (a save that failed
 // after its entry was written) is allowed and noted: the next save starts from the file before it.
-// The last entry has no successor to chain it, so its new values are checked against the file itself.
+// The last entry has no successor to chain it, so its new values are checked against the file itself,
+// and the trail's end against its anchor outside the trail (AuditAnchor).
 
+#include "apps/audit/AuditAnchor.h"
 #include "apps/audit/AuditEntry.h"
 
 #include <cstddef>
@@ -31,6 +33,9 @@ public:
         // The entries miss a change of the method file.
         std::optional<Problem> gap;
         std::vector<std::string> notes;
+        // The method file is not the one the last entry saved, nor the one before it: it was changed
+        // outside the host since (or the entries after the last were removed).
+        bool changedOutside = false;
         std::string lastLineHash = AuditEntry::genesis;
         long long lineCount = 0;
 
@@ -45,6 +50,9 @@ public:
     // is none.
     static Check Read(const std::string& trailText, const std::string& methodName,
                       const std::optional<std::string>& methodText);
+    // Whether the trail ends where its anchor says, when it has one; without one it is noted. An empty
+    // trail beside a method file vouches for no save of it.
+    static void CheckAnchor(Check& check, const std::optional<AuditAnchor::Head>& anchor, bool methodExists);
 
 private:
     static void CheckLine(Check& check, const std::string& line, long long number,

@@ -1,5 +1,7 @@
 #include "apps/audit/AuditTrailWriter.h"
 
+#include "apps/audit/AuditAnchor.h"
+#include "apps/audit/AuditReplay.h"
 #include "apps/audit/AuditTrail.h"
 #include "apps/audit/ExistingFile.h"
 #include "apps/audit/MethodChanges.h"
@@ -71,7 +73,44 @@ void Withdraw(int trail, off_t end, bool created, const std::string& path) {
         ::fsync(trail);
 }
 
+// What the last entry saved and the file found instead, as an entry of its own, with the fields that
+// differ when the trail can rebuild the file it saved.
+AuditEntry OutsideChange(const std::vector<AuditEntry>& entries, const std::string& found) {
+    AuditEntry entry;
+    entry.outside = true;
+    entry.before = entries.back().after;
+    entry.after = Sha256::Hex(found);
+    const std::optional<std::string> saved = AuditReplay::LastSaved(entries);
+    entry.changesKnown = saved.has_value();
+    if (saved)
+        entry.changes = MethodChanges::Between(&*saved, found);
+    return entry;
+}
+
 } // namespace
+
+std::optional<AuditTrailWriter::Written>
+AuditTrailWriter::Chained(std::vector<AuditEntry>& entries, const AuditTrail::Check& check,
+                          const std::string& time, const std::string& methodName,
+                          const std::string& trailPath, std::string& reason) const {
+    Written written{"", {check.lineCount, check.lastLineHash}};
+    for (AuditEntry& entry : entries) {
+        entry.number = ++written.head.entries;
+        entry.previous = written.head.lastLineHash;
+        entry.time = time;
+        entry.user = m_user;
+        if (entry.number == 1)
+            entry.method = methodName;
+        const std::string line = entry.ToLine();
+        if (line.size() > AuditTrail::maxLineLength) {
+            reason = "the changes are too many for one entry of the audit trail '" + trailPath + "'";
+            return std::nullopt;
+        }
+        written.head.lastLineHash = Sha256::Hex(line);
+        written.lines += line + "\n";
+    }
+    return written;
+}
 
 AuditTrailWriter::AuditTrailWriter(Clock clock, std::string user)
     : m_clock(std::move(clock))
@@ -88,7 +127,8 @@ std::string AuditTrailWriter::UtcTime(std::chrono::system_clock::time_point time
 }
 
 bool AuditTrailWriter::Record(const std::string& methodPath, const std::string& text,
-                              const PutInPlace& putInPlace, std::string& reason) const {
+                              const PutInPlace& putInPlace, std::string& reason,
+                              const std::string& changeReason) const {
     const std::string trailPath = AuditTrail::PathFor(methodPath);
     bool created = false;
     const FileDescriptor trail = OpenTrail(trailPath, created, reason);
@@ -105,40 +145,52 @@ bool AuditTrailWriter::Record(const std::string& methodPath, const std::string& 
     const auto end = static_cast<off_t>(trailText.size());
     const std::string methodName = fs::path(methodPath).filename().string();
     const std::optional<std::string> oldHash = old ? std::optional(Sha256::Hex(*old)) : std::nullopt;
-    const AuditTrail::Check check = AuditTrail::Read(trailText, methodName, old);
+    std::optional<AuditAnchor::Head> anchor;
+    if (!AuditAnchor::Read(methodPath, anchor, reason)) {
+        Withdraw(trail.Get(), end, created, trailPath);
+        return false;
+    }
+    AuditTrail::Check check = AuditTrail::Read(trailText, methodName, old);
+    AuditTrail::CheckAnchor(check, anchor, old.has_value());
     if (check.damage) {
         reason = "the audit trail '" + trailPath + "' is damaged (" + check.damage->text + ")";
         Withdraw(trail.Get(), end, created, trailPath);
         return false;
     }
 
-    AuditEntry entry;
-    entry.number = check.lineCount + 1;
-    entry.previous = check.lastLineHash;
-    entry.time = UtcTime(m_clock());
-    entry.user = m_user;
-    if (entry.number == 1)
-        entry.method = methodName;
-    entry.before = oldHash;
-    entry.after = Sha256::Hex(text);
-    entry.changes = MethodChanges::Between(old ? &*old : nullptr, text);
-    const std::string line = entry.ToLine();
-    if (line.size() > AuditTrail::maxLineLength) {
-        reason = "the changes are too many for one entry of the audit trail '" + trailPath + "'";
+    std::vector<AuditEntry> entries;
+    if (check.changedOutside)
+        entries.push_back(OutsideChange(check.entries, *old));
+    AuditEntry save;
+    save.before = oldHash;
+    save.after = Sha256::Hex(text);
+    save.changes = MethodChanges::Between(old ? &*old : nullptr, text);
+    if (!changeReason.empty())
+        save.reason = changeReason;
+    entries.push_back(std::move(save));
+    const std::optional<Written> written = Chained(entries, check, Now(), methodName, trailPath, reason);
+    if (!written) {
         Withdraw(trail.Get(), end, created, trailPath);
         return false;
     }
 
-    if (!WriteAllAt(trail.Get(), line + "\n", end) || ::fsync(trail.Get()) != 0) {
+    if (!WriteAllAt(trail.Get(), written->lines, end) || ::fsync(trail.Get()) != 0) {
         reason = SystemError("cannot write the audit trail", trailPath);
         Withdraw(trail.Get(), end, created, trailPath);
         return false;
     }
     if (created)
         SyncFolderOf(trailPath);
+    // The anchor moves before the file does: a file in place is always vouched for by its trail's end.
+    if (!AuditAnchor::Write(methodPath, written->head, reason)) {
+        Withdraw(trail.Get(), end, created, trailPath);
+        return false;
+    }
     if (!putInPlace(reason)) {
         // The save did not happen, so neither did its entry.
         Withdraw(trail.Get(), end, created, trailPath);
+        std::string ignored;
+        AuditAnchor::Write(methodPath, anchor, ignored);
         return false;
     }
     return true;

@@ -1,9 +1,12 @@
 #include "apps/orvantis/OrvantisFrame.h"
 
+#include "apps/audit/MethodPrintFacts.h"
 #include "apps/orvantis/ModuleObjects.h"
 #include "apps/orvantis/OrvantisCommands.h"
 #include "apps/orvantis/audit/AuditTrailWindow.h"
 #include "apps/orvantis/audit/MethodSaveAudit.h"
+#include "apps/orvantis/audit/SaveReasonDialog.h"
+#include "apps/orvantis/audit/SaveReasonSetting.h"
 #include "apps/orvantis/diagnostics/DiagnosticsPane.h"
 #include "apps/orvantis/layout/WindowPlacementStore.h"
 #include "apps/orvantis/preview/MethodFollower.h"
@@ -24,6 +27,7 @@
 #include "platform/window/WindowApi.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string_view>
 #include <utility>
 
@@ -224,7 +228,9 @@ std::unique_ptr<CGenericDoc> OrvantisFrame::MakeMethodDocument() {
     auto document = std::make_unique<CGenericDoc>();
     const CString extension = data->GetFileExtension();
     document->AddData(data);
-    MethodSaveAudit::Attach(*document, m_auditWriter);
+    MethodSaveAudit::Attach(*document, m_auditWriter, [this](std::string& reason) {
+        return !SaveReasonSetting::Required(m_settingsFile) || SaveReasonDialog::Ask(this, reason);
+    });
     document->OnNewDocument();
     document->SetTitle(CString("Untitled") + extension);
     return document;
@@ -367,7 +373,11 @@ BOOL OrvantisFrame::OpenMethod(const CString& path) {
         return FALSE;
     document->SetPathName(path);
     document->SetModifiedFlag(FALSE);
-    return ShowDocument(std::move(document));
+    if (!ShowDocument(std::move(document)))
+        return FALSE;
+    if (const std::optional<std::string> warning = MethodSaveAudit::OutsideChangeWarning(path.GetStdString()))
+        ::MessageBox(m_hWnd, warning->c_str(), "Orvantis", MB_OK | MB_ICONEXCLAMATION);
+    return TRUE;
 }
 
 BOOL OrvantisFrame::SwitchView(const CRuntimeClass* viewClass, CDocument* document, UINT viewId) {
@@ -462,13 +472,25 @@ void OrvantisFrame::OnFileSaveAs() {
     FollowMethodFile();
 }
 
+MethodReportPages OrvantisFrame::ReportPages() const {
+    CGenericPrint printer;
+    m_document->PrintAllData(&printer);
+    MethodReportPages pages(printer, m_document->GetTitle().GetStdString());
+    pages.SetFootLines(MethodPrintFacts::Lines(m_document->GetPathName().GetStdString(),
+                                               m_document->IsModified() != FALSE, m_auditWriter.Now(),
+                                               m_auditWriter.User()));
+    return pages;
+}
+
 void OrvantisFrame::OnFilePrint() {
     if (m_document == nullptr)
         return;
-    CGenericPrint printer;
-    m_document->PrintAllData(&printer);
     const CString path = PrintReportPath(m_document->GetPathName());
-    const MethodReportPages pages(printer, m_document->GetTitle().GetStdString());
+    if (std::filesystem::exists(path.GetStdString()) &&
+        ::MessageBox(m_hWnd, (CString("The report ") + path + " already exists. Replace it?").GetString(),
+                     "Orvantis", MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    const MethodReportPages pages = ReportPages();
     std::string error;
     if (pages.WritePdf(path.GetStdString(), error))
         ::MessageBox(m_hWnd, (CString("The method was printed to ") + path + ".").GetString(), "Orvantis",

@@ -12,6 +12,7 @@
 #include "apps/orvantis/preview/MethodFileWatch.h"
 #include "apps/orvantis/reports/StatusReportHook.h"
 #include "apps/orvantis/trend/LiveTrend.h"
+#include "apps/preview/MethodReportPages.h"
 #include "host/framework/CGenericFrame.h"
 #include "host/framework/CGenericPropertyView.h"
 #include "platform/frames/CDialogBar.h"
@@ -35,6 +36,8 @@ public:
     using OpenChooser = std::function<std::optional<CString>()>;
     // Where a printed method goes: the PDF report for the document's path.
     static CString PrintReportPath(const CString& documentPath);
+    // The open method's printed report, with when, by whom and of which version it is printed.
+    MethodReportPages ReportPages() const;
 
     OrvantisFrame();
     ~OrvantisFrame() override;
@@ -50,6 +53,8 @@ public:
     MethodFollower* GetMethodFollower() const { return m_follower; }
     // Who and when the method documents' saves are recorded as, from now on.
     void SetAuditWriter(AuditTrailWriter writer) { m_auditWriter = std::move(writer); }
+    // The host's settings file, where the lab may ask for a reason at every save; none: no reason asked.
+    void SetSettingsFile(std::string path) { m_settingsFile = std::move(path); }
     // The window on the open method's audit trail, or null when none is shown.
     HWND AuditWindow() const;
     // The caption of the frame's File menu and the module's button set on its toolbar.
@@ -167,6 +172,7 @@ private:
     MethodFollower* m_follower = nullptr;
     MethodFileWatch m_methodWatch;
     AuditTrailWriter m_auditWriter;
+    std::string m_settingsFile;
     HWND m_auditWindow = nullptr;
     std::vector<std::string> m_notes;
 };

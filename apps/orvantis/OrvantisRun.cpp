@@ -37,6 +37,7 @@ int OrvantisRun::Run(const ScriptedSession& scripted) {
     std::string error;
     auto* frame = new OrvantisFrame;
     frame->SetEventLogFile(EventLogStore::DefaultFilePath());
+    frame->SetSettingsFile(HostSettingsFile::Path());
     m_publishing = StatusPublishing::FromSettings(HostSettingsFile::Path(), std::cerr);
     if (m_publishing != nullptr)
         m_publishing->Listen(frame->StatusReports());

@@ -1,5 +1,6 @@
 #include "apps/preview/MethodReportPages.h"
 
+#include "apps/preview/PdfSubsetTags.h"
 #include "host/framework/CGenericPrint.h"
 #include "platform/system/AtomicFileWriter.h"
 
@@ -22,6 +23,9 @@ constexpr double kLinePitch = 12.0;
 constexpr double kFootBaseline = kPageHeight - 40.0;
 constexpr double kTextPoints = 9.0;
 constexpr double kHeadPoints = 10.0;
+// The lines above the page number: a SHA-256 with its label fits the width in this size.
+constexpr double kFootPoints = 8.0;
+constexpr double kFootPitch = 11.0;
 constexpr int kPdfDotsPerInch = 300;
 // A heading this near the foot of a page goes to the next one, with its section.
 constexpr std::size_t kKeepWithHeading = 4;
@@ -107,6 +111,10 @@ void MethodReportPages::Paint(QPainter& painter, int page) const {
         painter.setFont(sized(kTextPoints, heading));
         painter.drawText(at(kMargin, baseline), QString::fromStdString(m_lines[line]));
     }
+    painter.setFont(sized(kFootPoints, false));
+    double footLine = kFootBaseline - kFootPitch * static_cast<double>(m_footLines.size() + 1);
+    for (const std::string& line : m_footLines)
+        painter.drawText(at(kMargin, footLine += kFootPitch), QString::fromStdString(line));
     painter.setFont(sized(kTextPoints, false));
     const QString foot = QString("Page %1 of %2").arg(page + 1).arg(PageCount());
     const double footWidth = painter.fontMetrics().horizontalAdvance(foot) / scale;
@@ -137,7 +145,8 @@ bool MethodReportPages::WritePdf(const std::string& path, std::string& error) co
         }
         painter.end();
     }
-    return AtomicFileWriter::Write(path, bytes.toStdString(), error);
+    std::string pdf = bytes.toStdString();
+    return PdfSubsetTags::Apply(pdf, error) && AtomicFileWriter::Write(path, pdf, error);
 }
 
 QImage MethodReportPages::PageImage(int page, int dotsPerInch) const {

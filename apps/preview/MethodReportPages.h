@@ -1,7 +1,8 @@
 #pragma once
 // A method's printed report laid out on A4 pages: the method's name at the head of each page, the
 // report's lines in a fixed-pitch font so that its columns stay aligned (headings in bold), and the page
-// number at the foot. The same drawing makes the PDF and the pictures of its pages.
+// number at the foot, with the lines that say what the printout is of. The same drawing makes the PDF and the
+// pictures of its pages.
 
 #include <QImage>
 #include <string>
@@ -16,6 +17,9 @@ public:
 
     // The lines printed, under the method's name.
     MethodReportPages(const CGenericPrint& printed, std::string methodName);
+
+    // Lines at the foot of every page, above the page number: what the printout is of.
+    void SetFootLines(std::vector<std::string> lines) { m_footLines = std::move(lines); }
 
     int PageCount() const { return static_cast<int>(m_pages.size()); }
     // The report's lines on a page, as printed.
@@ -41,5 +45,6 @@ private:
 
     std::vector<std::string> m_lines;
     std::string m_methodName;
+    std::vector<std::string> m_footLines;
     std::vector<Range> m_pages;
 };

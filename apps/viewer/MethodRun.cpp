@@ -1,6 +1,9 @@
 #include "MethodRun.h"
 
 #include "ViewerOptions.h"
+#include "apps/audit/AuditTrailWriter.h"
+#include "apps/audit/AuditUser.h"
+#include "apps/audit/MethodPrintFacts.h"
 #include "apps/preview/GradientChartView.h"
 #include "apps/preview/GradientPreview.h"
 #include "apps/preview/MethodFileReader.h"
@@ -37,7 +40,10 @@ int ShowGradient(const ViewerOptions& options, const CorvanMirelMethod& method) 
 int PrintReport(const ViewerOptions& options, const CorvanMirelMethod& method) {
     CGenericPrint printer;
     method.Print(&printer);
-    const MethodReportPages pages(printer, NameOf(options.printPath));
+    MethodReportPages pages(printer, NameOf(options.printPath));
+    pages.SetFootLines(MethodPrintFacts::Lines(options.printPath, false,
+                                               AuditTrailWriter::UtcTime(std::chrono::system_clock::now()),
+                                               AuditUser::Name()));
     std::string error;
     if (!options.pdfPath.empty() && !pages.WritePdf(options.pdfPath, error))
         return Fail(error);

@@ -2,6 +2,7 @@
 
 #include "host/framework/CGenericPrint.h"
 #include "host/method/CorvanMirelMethod.h"
+#include "host/method/MethodChoiceNames.h"
 
 #include <array>
 
@@ -23,11 +24,8 @@ CString YesNo(BOOL flag) {
     return flag ? "Yes" : "No";
 }
 
-// One of names, or the code itself when it is outside them.
 template <std::size_t Size> CString NameByIndex(const std::array<const char*, Size>& names, int index) {
-    if (index >= 0 && index < static_cast<int>(Size))
-        return names[index];
-    return Whole(index);
+    return MethodChoiceNames::ByIndex(names, index).c_str();
 }
 
 void Value(CGenericPrint& printer, const char* label, const CString& value) {
@@ -42,12 +40,11 @@ void Section(CGenericPrint& printer, const char* heading) {
 }
 
 void PrintPumpInitialCons(const PumpInitialCons& pump, CGenericPrint& printer) {
-    static constexpr std::array<const char*, 3> solventsA{"A1", "A2", "A3"};
     Section(printer, "Pump Initial Conditions");
     Value(printer, "Solvent A1", pump.solventNameA1);
     Value(printer, "Solvent A2", pump.solventNameA2);
     Value(printer, "Solvent A3", pump.solventNameA3);
-    Value(printer, "Selected A solvent", NameByIndex(solventsA, pump.selectedSolventA));
+    Value(printer, "Selected A solvent", NameByIndex(MethodChoiceNames::solventsA, pump.selectedSolventA));
     Value(printer, "Solvent B", pump.solventNameB);
     Value(printer, "B (%)", Number("%.1f", pump.percentB));
     Value(printer, "Solvent C / auxiliary pump", pump.solventNameC);
@@ -75,10 +72,8 @@ void PrintInitialEvents(const PumpInitialCons& pump, CGenericPrint& printer) {
 }
 
 void PrintMethodType(const PumpInitialCons& pump, CGenericPrint& printer) {
-    static constexpr std::array<const char*, 4> types{"Normal Method", "Column Condition Method",
-                                                      "Equilibrate Method", "Wet Prime"};
     Section(printer, "Method Type");
-    Value(printer, "Method type", NameByIndex(types, pump.methodType));
+    Value(printer, "Method type", NameByIndex(MethodChoiceNames::methodTypes, pump.methodType));
     Value(printer, "Run event table", YesNo(pump.runEventTable));
     Value(printer, "Purge/prime solvent A", YesNo(pump.purgeA));
     Value(printer, "Purge/prime solvent B", YesNo(pump.purgeB));
@@ -147,14 +142,11 @@ void PrintEvents(const CCorvanMirelExternalEventTable& table, CGenericPrint& pri
 }
 
 void PrintSampler(const SamplerInitialCons& sampler, CGenericPrint& printer) {
-    static constexpr std::array<const char*, 3> speeds{"Slow", "Normal", "Fast"};
-    static constexpr std::array<const char*, 4> injections{"Manual", "Full Loop", "Partial Loop",
-                                                           "uL Pickup"};
     Section(printer, "Sampler Initial Conditions");
     Value(printer, "Vial reference", sampler.vialReference);
     Value(printer, "Injection volume (ul)", Number("%.2f", sampler.injectionVolume));
-    Value(printer, "Injection type", NameByIndex(injections, sampler.injectionType));
-    Value(printer, "Draw speed", NameByIndex(speeds, sampler.drawSpeed));
+    Value(printer, "Injection type", NameByIndex(MethodChoiceNames::injectionTypes, sampler.injectionType));
+    Value(printer, "Draw speed", NameByIndex(MethodChoiceNames::drawSpeeds, sampler.drawSpeed));
     Value(printer, "Draw height (mm)", Number("%.0f", sampler.drawHeight));
     Value(printer, "Flush volume (ul)", Number("%.1f", sampler.flushVolume));
     Value(printer, "Wash volume (ul)", Number("%.1f", sampler.washVolume));

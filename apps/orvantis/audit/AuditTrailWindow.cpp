@@ -1,6 +1,7 @@
 #include "apps/orvantis/audit/AuditTrailWindow.h"
 
 #include "apps/audit/AuditHistory.h"
+#include "apps/audit/MethodFieldText.h"
 #include "platform/controls/ControlMessages.h"
 
 #include <ranges>
@@ -14,8 +15,8 @@ struct ColumnHeading {
     const char* text;
     int width;
 };
-constexpr ColumnHeading kColumns[] = {{"Entry", 50},  {"Time (UTC)", 140}, {"User", 80},
-                                      {"Field", 260}, {"Old", 140},        {"New", 140}};
+constexpr ColumnHeading kColumns[] = {{"Entry", 50}, {"Time (UTC)", 140}, {"User", 80},   {"Field", 260},
+                                      {"Old", 140},  {"New", 140},        {"Reason", 180}};
 
 } // namespace
 
@@ -57,11 +58,14 @@ void AuditTrailWindow::Fill(const std::string& methodPath) {
     // The newest save first: it is what a person opens the trail for.
     for (const AuditEntry& entry : std::views::reverse(check.entries)) {
         const std::string number = std::to_string(entry.number);
+        const std::string who = AuditHistory::Who(entry);
+        const std::string reason = entry.reason.value_or("");
         if (entry.changes.empty())
-            AddRow(number, entry.time, entry.user, "(no changes)", "", "");
+            AddRow(number, entry.time, who, "(" + AuditHistory::NoChanges(entry) + ")", "", "", reason);
         for (const FieldChange& change : entry.changes)
-            AddRow(number, entry.time, entry.user, change.path.empty() ? "/" : change.path,
-                   AuditHistory::ValueText(change.before), AuditHistory::ValueText(change.after));
+            AddRow(number, entry.time, who, MethodFieldText::Place(change.path),
+                   MethodFieldText::Value(change.path, change.before),
+                   MethodFieldText::Value(change.path, change.after), reason);
     }
     std::string verdict;
     for (const std::string& note : check.notes)
@@ -70,13 +74,15 @@ void AuditTrailWindow::Fill(const std::string& methodPath) {
 }
 
 void AuditTrailWindow::AddRow(const std::string& entry, const std::string& time, const std::string& user,
-                              const std::string& field, const std::string& before, const std::string& after) {
+                              const std::string& field, const std::string& before, const std::string& after,
+                              const std::string& reason) {
     const int row = m_list.InsertItem(m_list.GetItemCount(), entry.c_str());
     m_list.SetItemText(row, TimeColumn, time.c_str());
     m_list.SetItemText(row, UserColumn, user.c_str());
     m_list.SetItemText(row, FieldColumn, field.c_str());
     m_list.SetItemText(row, OldColumn, before.c_str());
     m_list.SetItemText(row, NewColumn, after.c_str());
+    m_list.SetItemText(row, ReasonColumn, reason.c_str());
 }
 
 CString AuditTrailWindow::VerdictText() const {

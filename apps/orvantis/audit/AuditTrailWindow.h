@@ -1,7 +1,7 @@
 #pragma once
 // The host's window on the open method's audit trail: one row per changed field of every save (entry,
-// time, user, field, old and new value), the newest save first, and below them whether the trail is
-// intact, naming the first bad entry. It deletes itself when it is closed.
+// time, user, field, old and new value, and the reason given), the newest save first, and below them whether
+// the trail is intact, naming the first bad entry. It deletes itself when it is closed.
 
 #include "platform/controls/CListCtrl.h"
 #include "platform/controls/CStatic.h"
@@ -11,11 +11,11 @@
 
 class AuditTrailWindow : public CFrameWnd {
 public:
-    static constexpr int Width = 860;
+    static constexpr int Width = 1040;
     static constexpr int Height = 440;
     static constexpr UINT ListId = 101;
     static constexpr UINT VerdictId = 102;
-    enum Column { EntryColumn, TimeColumn, UserColumn, FieldColumn, OldColumn, NewColumn };
+    enum Column { EntryColumn, TimeColumn, UserColumn, FieldColumn, OldColumn, NewColumn, ReasonColumn };
 
     // A new window on the trail of the method file, placed at `left`, `top`; null when it cannot be made.
     static AuditTrailWindow* Open(const std::string& methodPath, int left, int top);
@@ -28,7 +28,8 @@ private:
     bool Build(const std::string& methodPath, int left, int top);
     void Fill(const std::string& methodPath);
     void AddRow(const std::string& entry, const std::string& time, const std::string& user,
-                const std::string& field, const std::string& before, const std::string& after);
+                const std::string& field, const std::string& before, const std::string& after,
+                const std::string& reason);
 
     CListCtrl m_list;
     CStatic m_verdict;

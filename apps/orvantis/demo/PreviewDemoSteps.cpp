@@ -7,7 +7,6 @@
 #include "apps/preview/GradientChartView.h"
 #include "apps/preview/MethodReportPages.h"
 #include "host/framework/CGenericDoc.h"
-#include "host/framework/CGenericPrint.h"
 
 #include <filesystem>
 #include <fstream>
@@ -50,9 +49,7 @@ void PreviewDemoSteps::ShowPreview(DemoReport& report, OrvantisFrame& frame, con
 void PreviewDemoSteps::CheckReport(DemoReport& report, OrvantisFrame& frame, const std::string& folder) {
     const CString pdf = OrvantisFrame::PrintReportPath(frame.Document()->GetPathName());
     report.Check(BeginsWith(pdf.GetStdString(), "%PDF-"), "the printed method is a PDF");
-    CGenericPrint printer;
-    frame.Document()->PrintAllData(&printer);
-    const MethodReportPages pages(printer, frame.Document()->GetTitle().GetStdString());
+    const MethodReportPages pages = frame.ReportPages();
     std::string error;
     report.Check(pages.WriteFirstPagePng(folder + "/" + ReportPicture, kReportDotsPerInch, error),
                  std::string("picture ") + ReportPicture + " written " + error);

@@ -3,7 +3,9 @@
 
 #include "apps/audit/AuditTrail.h"
 #include "apps/audit/AuditTrailWriter.h"
+#include "platform/system/SqliteRegistryBackend.h"
 #include "tests/apps/audit/AuditedSave.h"
+#include "tests/apps/audit/InstalledRegistry.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -37,7 +39,14 @@ protected:
         ASSERT_TRUE(AuditedSave(writer, method, text, reason)) << reason;
     }
 
+    // The registry the tool opens in its home.
+    static std::string RegistryFile(const TemporaryFolder& folder) {
+        fs::create_directories(folder.Path() / ".config" / "orvantis");
+        return (folder.Path() / ".config" / "orvantis" / "registry.sqlite3").string();
+    }
+
     TemporaryFolder folder;
+    InstalledRegistry registry{std::make_unique<SqliteRegistryBackend>(RegistryFile(folder))};
     std::string method = folder.File("Gradient.corvanmirel");
 };
 
@@ -66,6 +75,22 @@ TEST_F(AuditToolTest, PrintsTheHistoryAndSaysWhetherTheTrailIsIntact) {
     EXPECT_NE(
         run.output.find("The trail is broken at entry 2: entry 2 was altered: entry 3 does not chain to it."),
         std::string::npos)
+        << run.output;
+}
+
+TEST_F(AuditToolTest, AMethodFilesChangesReadAsTheEditorShowsThem) {
+    Save(R"({"pumpInitialConditions":{"flow":0.5},"timedEvents":[{"time":-1,"event":7,"action":21}]})",
+         "ana");
+    Save(R"({"pumpInitialConditions":{"flow":0.6},"timedEvents":[{"time":-1,"event":7,"action":20}]})",
+         "ben");
+    const ToolRun run = Run({method});
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_NE(run.output.find("Entry 2  2026-12-25T06:07:53Z  ben\n"
+                              "  Initial Conditions, Flow (ul/min): 0.5 -> 0.6\n"
+                              "  Timed Events, row 1, Action: Vent -> System\n"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("  Timed Events, row 1, Time (mins): (none) -> Init\n"), std::string::npos)
         << run.output;
 }
 

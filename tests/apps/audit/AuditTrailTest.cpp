@@ -4,10 +4,14 @@
 #include "apps/audit/AuditTrail.h"
 
 #include "apps/audit/AuditHistory.h"
+#include "apps/audit/AuditReplay.h"
 #include "apps/audit/AuditTrailWriter.h"
 #include "apps/audit/AuditUser.h"
+#include "apps/audit/MethodChanges.h"
 #include "apps/audit/Sha256.h"
+#include "platform/system/MemoryRegistryBackend.h"
 #include "tests/apps/audit/AuditedSave.h"
+#include "tests/apps/audit/InstalledRegistry.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <cstdlib>
@@ -85,13 +89,44 @@ protected:
         reason.clear();
         return AuditHistory::Load(method, check, reason);
     }
+    // The trail as read, checked to be broken first at `entry` for the reason that includes `says`.
+    AuditTrail::Check ExpectBrokenAt(long long entry, const std::string& says) {
+        AuditTrail::Check check;
+        EXPECT_EQ(Load(check), AuditHistory::Outcome::Broken);
+        const AuditTrail::Problem* problem = check.FirstProblem();
+        EXPECT_NE(problem, nullptr);
+        if (problem != nullptr) {
+            EXPECT_EQ(problem->entry, entry) << problem->text;
+            EXPECT_NE(problem->text.find(says), std::string::npos) << problem->text;
+        }
+        return check;
+    }
 
+    InstalledRegistry registry{std::make_unique<MemoryRegistryBackend>()};
     TemporaryFolder folder;
     std::string method = folder.File("Gradient.corvanmirel");
     std::string trail = AuditTrail::PathFor(method);
     std::string reason;
     int saves = 0;
 };
+
+// The trail's lines with one entry changed and every "previous" after it recomputed, as whoever knows
+// the format can do.
+std::string Rechained(std::vector<std::string> lines, std::size_t index,
+                      const std::function<void(AuditEntry&)>& change) {
+    std::string previous = index == 0 ? AuditEntry::genesis : Sha256::Hex(lines[index - 1]);
+    for (std::size_t i = index; i < lines.size(); ++i) {
+        std::string why;
+        std::optional<AuditEntry> entry = AuditEntry::FromLine(lines[i], why);
+        EXPECT_TRUE(entry) << why;
+        if (i == index)
+            change(*entry);
+        entry->previous = previous;
+        lines[i] = entry->ToLine();
+        previous = Sha256::Hex(lines[i]);
+    }
+    return Joined(lines);
+}
 
 TEST_F(AuditTrailTest, EverySaveIsReadBackWithItsUserTimeAndChanges) {
     SaveFourTimes();
@@ -170,33 +205,150 @@ TEST_F(AuditTrailTest, ATamperedRemovedReorderedOrCutTrailIsBrokenAtTheEntryName
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Spit(trail, c.trailText);
-        AuditTrail::Check check;
-        EXPECT_EQ(Load(check), AuditHistory::Outcome::Broken);
-        const AuditTrail::Problem* problem = check.FirstProblem();
-        ASSERT_NE(problem, nullptr);
-        EXPECT_EQ(problem->entry, c.badEntry) << problem->text;
-        EXPECT_NE(problem->text.find(c.says), std::string::npos) << problem->text;
+        const AuditTrail::Check check = ExpectBrokenAt(c.badEntry, c.says);
         EXPECT_NE(
             AuditHistory::Verdict(check).find("The trail is broken at entry " + std::to_string(c.badEntry)),
             std::string::npos);
     }
 }
 
-TEST_F(AuditTrailTest, AMethodFileChangedOutsideTheTrailIsAGapAtTheNextEntry) {
+TEST_F(AuditTrailTest, ATrailThatNoLongerEndsWhereItsAnchorSaysIsBroken) {
+    SaveFourTimes();
+    const std::vector<std::string> lines = Lines(Slurp(trail));
+    const std::string saved = Slurp(method);
+    const struct {
+        const char* what;
+        std::string trailText;
+        std::string methodText;
+        long long badEntry;
+        const char* says;
+    } cases[] = {
+        {"the last entry's user", Rechained(lines, 3, [](AuditEntry& e) { e.user = "eve"; }), saved, 4,
+         "entry 4 is not the one the trail's anchor records"},
+        {"the last entry's time", Rechained(lines, 3, [](AuditEntry& e) { e.time = "2027-01-01T00:00:00Z"; }),
+         saved, 4, "entry 4 is not the one"},
+        {"the last entry's old value", Rechained(lines, 3, [](AuditEntry& e) { e.changes[0].before = 4; }),
+         saved, 4, "entry 4 is not the one"},
+        {"a chain rewritten from its first entry", Rechained(lines, 0, [](AuditEntry& e) { e.user = "eve"; }),
+         saved, 4, "entry 4 is not the one"},
+        {"the last entry cut off with the file put back", Joined({lines[0], lines[1], lines[2]}),
+         Method(0.6, 1), 4, "entry 4 is missing: the trail's anchor says it has 4 entries, the trail 3"},
+        {"emptied to nothing", "", saved, 1, "entry 1 is missing"},
+        {"an entry added on the chain",
+         Rechained(Lines(Joined(lines) + lines[3] + "\n"), 4, [](AuditEntry& e) { e.number = 5; }), saved, 5,
+         "entry 5 was added outside the host"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Spit(trail, c.trailText);
+        Spit(method, c.methodText);
+        ExpectBrokenAt(c.badEntry, c.says);
+        EXPECT_FALSE(Save(Method(3.0, 2))) << "a save does not add to it";
+    }
+}
+
+TEST_F(AuditTrailTest, ATrailWithoutItsAnchorIsReadAndNotedAndTheNextSaveAnchorsIt) {
+    SaveFourTimes();
+    // As a trail written before anchors were kept.
+    ASSERT_TRUE(AuditAnchor::Write(method, std::nullopt, reason)) << reason;
+    AuditTrail::Check check;
+    EXPECT_EQ(Load(check), AuditHistory::Outcome::Intact) << AuditHistory::Verdict(check);
+    ASSERT_EQ(check.notes.size(), 1u);
+    EXPECT_NE(check.notes[0].find("the trail has no anchor outside it"), std::string::npos);
+
+    ASSERT_TRUE(Save(Method(0.7, 2))) << reason;
+    EXPECT_EQ(Load(check), AuditHistory::Outcome::Intact) << AuditHistory::Verdict(check);
+    EXPECT_TRUE(check.notes.empty());
+    Spit(trail, Joined({Lines(Slurp(trail))[0]}));
+    EXPECT_EQ(Load(check), AuditHistory::Outcome::Broken);
+}
+
+TEST_F(AuditTrailTest, AnEmptyTrailBesideAMethodFileIsBrokenWithOrWithoutAnAnchor) {
+    Spit(method, Method(0.5, 1));
+    Spit(trail, "");
+    AuditTrail::Check check;
+    EXPECT_EQ(Load(check), AuditHistory::Outcome::Broken);
+    EXPECT_EQ(AuditHistory::Verdict(check),
+              "The trail is broken: the audit trail is empty, but the method file exists: a save always "
+              "leaves an entry, so the trail was emptied.");
+}
+
+TEST_F(AuditTrailTest, AMethodFileChangedOutsideTheHostIsRecordedAtTheNextSave) {
     SaveFourTimes();
     Spit(method, Method(9.9, 2));
     AuditTrail::Check check;
     EXPECT_EQ(Load(check), AuditHistory::Outcome::Broken);
+    EXPECT_TRUE(check.changedOutside);
     ASSERT_NE(check.FirstProblem(), nullptr);
     EXPECT_EQ(check.FirstProblem()->entry, 4);
 
-    // The next save is recorded, from the file as it found it, and the gap stays visible before it.
-    ASSERT_TRUE(Save(Method(1.0, 2))) << reason;
-    EXPECT_EQ(Load(check), AuditHistory::Outcome::Broken);
-    ASSERT_NE(check.FirstProblem(), nullptr);
-    EXPECT_EQ(check.FirstProblem()->entry, 5);
-    EXPECT_EQ(check.FirstProblem()->text, "the method file was changed outside the trail before entry 5");
-    EXPECT_EQ(check.entries.back().changes[0], (FieldChange{"/pump/flow", 9.9, 1.0}));
+    // The change found is an entry of its own, the save after it another.
+    ASSERT_TRUE(Save(Method(1.0, 2), "ben")) << reason;
+    EXPECT_EQ(Load(check), AuditHistory::Outcome::Intact) << AuditHistory::Verdict(check);
+    ASSERT_EQ(check.entries.size(), 6u);
+    const AuditEntry& outside = check.entries[4];
+    EXPECT_TRUE(outside.outside);
+    EXPECT_TRUE(outside.changesKnown);
+    EXPECT_EQ(outside.user, "ben") << "who found it";
+    EXPECT_EQ(outside.before, Sha256::Hex(Method(0.6, 2)));
+    EXPECT_EQ(outside.after, Sha256::Hex(Method(9.9, 2)));
+    EXPECT_EQ(outside.changes, (std::vector<FieldChange>{{"/pump/flow", 0.6, 9.9}}));
+    EXPECT_FALSE(check.entries[5].outside);
+    EXPECT_EQ(check.entries[5].changes, (std::vector<FieldChange>{{"/pump/flow", 9.9, 1.0}}));
+    EXPECT_EQ(check.notes, std::vector<std::string>{"entry 5 records a change of the method file made "
+                                                    "outside the host, found at the save after it"});
+}
+
+TEST_F(AuditTrailTest, AnOutsideChangeTheTrailCannotRebuildIsRecordedByItsFingerprints) {
+    // The trail began with a file already there, so the file its entries saved cannot be rebuilt.
+    Spit(method, Method(0.5, 1));
+    ASSERT_TRUE(Save(Method(0.6, 1))) << reason;
+    Spit(method, Method(0.7, 1));
+    ASSERT_TRUE(Save(Method(0.8, 1))) << reason;
+    AuditTrail::Check check;
+    EXPECT_EQ(Load(check), AuditHistory::Outcome::Intact) << AuditHistory::Verdict(check);
+    ASSERT_EQ(check.entries.size(), 3u);
+    EXPECT_TRUE(check.entries[1].outside);
+    EXPECT_FALSE(check.entries[1].changesKnown);
+    EXPECT_TRUE(check.entries[1].changes.empty());
+    EXPECT_EQ(check.entries[1].after, Sha256::Hex(Method(0.7, 1)));
+    EXPECT_NE(AuditHistory::Text(method, check)
+                  .find("Entry 2  2026-12-25T06:08:53Z  outside the host, found by ana\n"
+                        "  the fields changed are not known: the trail cannot rebuild the file\n"),
+              std::string::npos)
+        << AuditHistory::Text(method, check);
+}
+
+TEST(AuditReplay, RebuildsTheFileTheLastEntrySavedOrNothing) {
+    const struct {
+        const char* what;
+        std::vector<std::string> saves;
+        bool rebuilt;
+    } cases[] = {
+        {"rows added", {Method(0.5, 1), Method(0.5, 3)}, true},
+        {"rows removed", {Method(0.5, 4), Method(0.6, 1), Method(0.6, 0)}, true},
+        {"a field gone and back", {R"({"a":1,"b":{"c":2}})", R"({"a":1})", R"({"a":1,"b":{"c":3}})"}, true},
+        {"written as the host writes", {"{\n  \"a\": [\n    1\n  ]\n}\n", "{\n  \"a\": []\n}\n"}, true},
+        {"no JSON", {"first", "second"}, true},
+        {"a layout of its own", {"{ \"a\" : 1 }"}, false},
+        {"fields deeper than a method's",
+         {"{\"a\":" + std::string(20, '[') + "1" + std::string(20, ']') + "}"},
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<AuditEntry> entries;
+        const std::string* before = nullptr;
+        for (const std::string& text : c.saves) {
+            AuditEntry entry;
+            entry.before = before ? std::optional(Sha256::Hex(*before)) : std::nullopt;
+            entry.after = Sha256::Hex(text);
+            entry.changes = MethodChanges::Between(before, text);
+            entries.push_back(entry);
+            before = &text;
+        }
+        EXPECT_EQ(AuditReplay::LastSaved(entries), c.rebuilt ? std::optional(c.saves.back()) : std::nullopt);
+    }
 }
 
 TEST_F(AuditTrailTest, ADamagedTrailRefusesTheSaveAndLeavesBothFilesAsTheyWere) {

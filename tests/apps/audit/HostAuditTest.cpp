@@ -2,20 +2,30 @@
 // entry cannot be written, and shows the open method's trail in a window of its own.
 
 #include "apps/audit/AuditHistory.h"
+#include "apps/audit/MethodPrintFacts.h"
+#include "apps/audit/Sha256.h"
 #include "apps/orvantis/HostDefaults.h"
 #include "apps/orvantis/ModuleLibrary.h"
 #include "apps/orvantis/OrvantisCommands.h"
 #include "apps/orvantis/OrvantisFrame.h"
 #include "apps/orvantis/audit/AuditTrailWindow.h"
+#include "apps/orvantis/audit/OrvantisAuditIds.h"
+#include "apps/orvantis/audit/SaveReasonDialog.h"
+#include "apps/orvantis/audit/SaveReasonSetting.h"
 #include "host/framework/CGenericDoc.h"
 #include "host/inlet/InletKernelMessages.h"
 #include "host/method/CorvanMirelMethod.h"
 #include "platform/frames/CWinApp.h"
+#include "platform/system/MemoryRegistryBackend.h"
 #include "platform/testing/RecordingWindow.h"
 #include "platform/testing/TestSession.h"
 #include "platform/window/WindowApi.h"
 #include "platform/window/WindowMessages.h"
+#include "tests/apps/audit/AuditedSave.h"
+#include "tests/apps/audit/InstalledRegistry.h"
 #include "tests/apps/orvantis/ControlMenuRun.h"
+#include "tests/apps/preview/PdfText.h"
+#include "tests/support/DialogInput.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <filesystem>
@@ -56,6 +66,14 @@ protected:
         session.DispatchPending();
     }
     void Command(UINT id) { ::SendMessage(frameWindow, WM_COMMAND, id, 0); }
+    // The method's trail, checked to be intact.
+    AuditTrail::Check IntactTrail() const {
+        AuditTrail::Check check;
+        std::string reason;
+        EXPECT_EQ(AuditHistory::Load(method, check, reason), AuditHistory::Outcome::Intact)
+            << reason << AuditHistory::Verdict(check);
+        return check;
+    }
     // Opens a method file whose pump flow is `flow`, as a person would pick it.
     void OpenMethodWithFlow(float flow) {
         CorvanMirelMethod made;
@@ -84,10 +102,7 @@ TEST_F(HostAuditTest, EverySaveOfTheMethodIsRecordedAndShownForTheOpenMethod) {
     Command(OrvantisCommands::FileSave);
     ASSERT_EQ(frame->Document()->GetPathName().GetStdString(), method);
 
-    AuditTrail::Check check;
-    std::string reason;
-    ASSERT_EQ(AuditHistory::Load(method, check, reason), AuditHistory::Outcome::Intact)
-        << reason << AuditHistory::Verdict(check);
+    const AuditTrail::Check check = IntactTrail();
     ASSERT_EQ(check.entries.size(), 3u);
     EXPECT_EQ(check.entries[0].user, "ana");
     EXPECT_EQ(check.entries[0].method, "Gradient.corvanmirel");
@@ -108,7 +123,8 @@ TEST_F(HostAuditTest, EverySaveOfTheMethodIsRecordedAndShownForTheOpenMethod) {
     EXPECT_EQ(list.GetItemText(0, AuditTrailWindow::FieldColumn).GetStdString(), "(no changes)")
         << "the newest save first";
     const int flowRow = 1;
-    const std::vector<std::string> shown = {"2", "2026-12-25T06:07:53Z", "ana", flow.path, "5.0", "7.5"};
+    const std::vector<std::string> shown = {
+        "2", "2026-12-25T06:07:53Z", "ana", "Initial Conditions, Flow (ul/min)", "5.0", "7.5"};
     for (int column = 0; column < static_cast<int>(shown.size()); ++column)
         EXPECT_EQ(list.GetItemText(flowRow, column).GetStdString(), shown[column]) << column;
     EXPECT_EQ(list.GetItemText(rows - 1, AuditTrailWindow::EntryColumn).GetStdString(), "1");
@@ -146,10 +162,7 @@ TEST_F(HostAuditTest, ARunRecordsChangedInjectValuesAndTheTrailStaysIntact) {
     EXPECT_EQ(kernel.Count(WM_INLETKERNEL_METHODRUN), 2);
     EXPECT_EQ(session.MessageBoxes().Count(), 0u);
 
-    AuditTrail::Check check;
-    std::string reason;
-    ASSERT_EQ(AuditHistory::Load(method, check, reason), AuditHistory::Outcome::Intact)
-        << reason << AuditHistory::Verdict(check);
+    const AuditTrail::Check check = IntactTrail();
     ASSERT_EQ(check.entries.size(), 2u) << "the run with the values kept wrote nothing";
     std::vector<std::string> changed;
     for (const FieldChange& change : check.entries[1].changes)
@@ -158,6 +171,180 @@ TEST_F(HostAuditTest, ARunRecordsChangedInjectValuesAndTheTrailStaysIntact) {
     EXPECT_EQ(changed, (std::vector<std::string>{"/samplerInitialConditions/vialReference: \"1\" -> \"C3\"",
                                                  "/samplerInitialConditions/injectionVolume: 1.0 -> 7.25"}));
     EXPECT_EQ(check.entries[1].user, "ana");
+}
+
+TEST_F(HostAuditTest, AMethodChangedOutsideTheHostIsWarnedOfAndRecordedAtTheNextSave) {
+    OpenMethodWithFlow(5.0f);
+    Command(OrvantisCommands::FileSaveAs);
+    CorvanMirelMethod changed;
+    ASSERT_TRUE(changed.GetMethodFromDiskFile(method.c_str()));
+    changed.pumpInitialCons->flow = 6.5f;
+    ASSERT_TRUE(changed.SaveMethodToDiskFile(method.c_str()));
+
+    session.ExpectMessageBox("The method file was changed outside Orvantis after its last recorded save "
+                             "(entry 1 of its audit trail). The change will be recorded in the audit "
+                             "trail at the next save.",
+                             IDOK);
+    ASSERT_TRUE(frame->OpenMethod(method.c_str()));
+    EXPECT_EQ(session.MessageBoxes().Count(), 1u);
+    Command(OrvantisCommands::FileSave);
+
+    const AuditTrail::Check check = IntactTrail();
+    ASSERT_EQ(check.entries.size(), 3u);
+    EXPECT_TRUE(check.entries[1].outside);
+    ASSERT_EQ(check.entries[1].changes.size(), 1u);
+    EXPECT_EQ(AuditHistory::ValueText(check.entries[1].changes[0].before), "5.0");
+    EXPECT_EQ(AuditHistory::ValueText(check.entries[1].changes[0].after), "6.5");
+    EXPECT_TRUE(check.entries[2].changes.empty());
+
+    ASSERT_TRUE(frame->OpenMethod(method.c_str()));
+    EXPECT_EQ(session.MessageBoxes().Count(), 1u) << "a method saved by the host opens without a warning";
+}
+
+TEST_F(HostAuditTest, WhereTheLabAsksEverySaveTakesAReasonAndRecordsIt) {
+    const std::string settings = folder.File("orvantis.ini");
+    std::ofstream(settings) << "[Audit]\nReasonRequired = yes\n";
+    frame->SetSettingsFile(settings);
+    OpenMethodWithFlow(5.0f);
+    session.ExpectModal([this](CWnd& dialog) {
+        EXPECT_STREQ(dialog.GetRuntimeClass()->m_lpszClassName, "SaveReasonDialog");
+        // Blanks are no reason: the dialog says so and stays.
+        session.ExpectMessageBox(SaveReasonDialog::emptyReason, IDOK);
+        DialogInput::Type(dialog, IDC_SAVE_REASON, "   ");
+        DialogInput::Click(dialog, IDOK);
+        EXPECT_TRUE(::IsWindowVisible(dialog.GetSafeHwnd()));
+        DialogInput::Type(dialog, IDC_SAVE_REASON, " new column fitted ");
+        DialogInput::Click(dialog, IDOK);
+    });
+    Command(OrvantisCommands::FileSaveAs);
+    EXPECT_EQ(session.MessageBoxes().Count(), 1u);
+
+    // A person who gives no reason does not save.
+    const std::string saved = Slurp(method);
+    OpenMethodWithFlow(7.5f);
+    session.ExpectModal([](CWnd& dialog) { DialogInput::Click(dialog, IDCANCEL); });
+    session.AnswerNextMessageBox(IDOK);
+    Command(OrvantisCommands::FileSaveAs);
+    EXPECT_NE(session.MessageBoxes().Last()->text.find("no reason for the change was given"),
+              std::string::npos)
+        << session.MessageBoxes().Last()->text;
+    EXPECT_EQ(Slurp(method), saved);
+
+    const AuditTrail::Check check = IntactTrail();
+    ASSERT_EQ(check.entries.size(), 1u);
+    EXPECT_EQ(check.entries[0].reason, "new column fitted");
+    EXPECT_NE(AuditHistory::Text(method, check).find("  Reason: new column fitted\n"), std::string::npos);
+    ASSERT_TRUE(frame->OpenMethod(method.c_str()));
+    Command(OrvantisCommands::ShowAuditTrail);
+    auto* window = dynamic_cast<AuditTrailWindow*>(CWnd::FromHandle(frame->AuditWindow()));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->List().GetItemText(0, AuditTrailWindow::ReasonColumn).GetStdString(),
+              "new column fitted");
+}
+
+// The foot of the last page of the printed report, as a reader of the PDF finds it.
+std::vector<std::string> PrintedFoot(const std::string& pdf) {
+    std::string error;
+    const std::optional<std::vector<PdfText::Page>> pages = PdfText::Read(Slurp(pdf), error);
+    EXPECT_TRUE(pages && !pages->empty()) << error;
+    if (!pages || pages->empty())
+        return {};
+    const std::vector<std::string>& lines = pages->back().lines;
+    return {lines.end() - std::min<std::ptrdiff_t>(3, std::ssize(lines)), lines.end()};
+}
+
+TEST_F(HostAuditTest, ThePrintedReportSaysWhenByWhomAndOfWhichVersionItIsPrinted) {
+    OpenMethodWithFlow(5.0f);
+    const struct {
+        const char* what;
+        std::function<void()> arrange;
+        std::string version;
+    } cases[] = {
+        {"a file the host did not save", [] {}, "not in an audit trail"},
+        {"saved", [this] { Command(OrvantisCommands::FileSaveAs); }, "audit trail entry 1"},
+        {"saved again", [this] { Command(OrvantisCommands::FileSave); }, "audit trail entry 2"},
+        {"changed since", [this] { frame->Document()->SetModifiedFlag(TRUE); },
+         "audit trail entry 2, with changes not saved"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        const std::string path = frame->Document()->GetPathName().GetStdString();
+        const std::string printed = OrvantisFrame::PrintReportPath(path.c_str()).GetStdString();
+        fs::remove(printed);
+        session.ExpectMessageBox("The method was printed to " + printed + ".", IDOK);
+        Command(OrvantisCommands::FilePrint);
+        std::vector<std::string> foot = PrintedFoot(printed);
+        ASSERT_EQ(foot.size(), 3u);
+        EXPECT_TRUE(foot.back().starts_with("Page ")) << foot.back();
+        foot.pop_back();
+        EXPECT_EQ(foot, (std::vector<std::string>{
+                            "Printed 2026-12-25T06:07:53Z by ana. Method version: " + c.version + ".",
+                            "Method file SHA-256: " + Sha256::Hex(Slurp(path))}));
+    }
+}
+
+TEST_F(HostAuditTest, PrintingOverAnEarlierReportAsksFirst) {
+    OpenMethodWithFlow(5.0f);
+    Command(OrvantisCommands::FileSaveAs);
+    const std::string pdf = method + ".pdf";
+    std::ofstream(pdf) << "an earlier report";
+    const std::string question = "The report " + pdf + " already exists. Replace it?";
+    session.ExpectMessageBox(question, MB_YESNO | MB_ICONQUESTION, IDNO);
+    Command(OrvantisCommands::FilePrint);
+    EXPECT_EQ(Slurp(pdf), "an earlier report");
+    EXPECT_EQ(session.MessageBoxes().Count(), 1u) << "nothing printed, nothing more said";
+
+    session.ExpectMessageBox(question, MB_YESNO | MB_ICONQUESTION, IDYES);
+    session.ExpectMessageBox("The method was printed to " + pdf + ".", IDOK);
+    Command(OrvantisCommands::FilePrint);
+    EXPECT_TRUE(Slurp(pdf).starts_with("%PDF-"));
+}
+
+TEST(MethodPrintFacts, AMethodNeverSavedOrWithABrokenTrailSaysSo) {
+    EXPECT_EQ(MethodPrintFacts::Lines("", false, "2027-01-03T14:20:00Z", "ana"),
+              (std::vector<std::string>{"Printed 2027-01-03T14:20:00Z by ana. Method version: not saved.",
+                                        "Method file SHA-256: (none)"}));
+    TemporaryFolder folder;
+    InstalledRegistry registry{std::make_unique<MemoryRegistryBackend>()};
+    const std::string method = folder.File("Broken.corvanmirel");
+    const AuditTrailWriter writer([] { return std::chrono::system_clock::time_point(); }, "ana");
+    std::string reason;
+    ASSERT_TRUE(AuditedSave(writer, method, "{\"a\":1}", reason)) << reason;
+    ASSERT_TRUE(AuditedSave(writer, method, "{\"a\":2}", reason)) << reason;
+    std::ofstream(AuditTrail::PathFor(method), std::ios::app) << "{}\n";
+    EXPECT_EQ(MethodPrintFacts::Lines(method, false, "t", "ana")[0],
+              "Printed t by ana. Method version: audit trail entry 2 (the trail is broken).");
+}
+
+TEST(SaveReasonSetting, IsOffUnlessTheLabTurnsItOn) {
+    TemporaryFolder folder;
+    const std::string settings = folder.File("orvantis.ini");
+    const struct {
+        const char* what;
+        std::optional<std::string> file; // nothing: no settings file
+        bool required;
+    } cases[] = {
+        {"no settings file", std::nullopt, false},
+        {"no such setting", "[Broker]\nAddress = lab\n", false},
+        {"yes", "[Audit]\nReasonRequired = yes\n", true},
+        {"TRUE in a section named in another case", "[audit]\nreasonrequired = TRUE\n", true},
+        {"1", "[Audit]\nReasonRequired = 1\n", true},
+        {"no", "[Audit]\nReasonRequired = no\n", false},
+        {"another section's", "[Broker]\nReasonRequired = yes\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(settings);
+        if (c.file)
+            std::ofstream(settings) << *c.file;
+        EXPECT_EQ(SaveReasonSetting::Required(settings), c.required);
+    }
+    EXPECT_FALSE(SaveReasonSetting::Required(""));
+    fs::remove(settings);
+    fs::create_directory(settings);
+    EXPECT_TRUE(SaveReasonSetting::Required(settings))
+        << "a settings file that cannot be read keeps the rule";
 }
 
 TEST_F(HostAuditTest, AnUnsavedMethodHasNoTrailToShow) {

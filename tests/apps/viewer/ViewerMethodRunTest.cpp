@@ -1,10 +1,12 @@
 // The viewer's method file modes run as a person runs them: a method's planned run as a picture, its
 // report as a PDF and a picture of its first page, and clear failures for what is no method file.
 
-#include "tests/apps/preview/PdfText.h"
+#include "apps/audit/AuditUser.h"
+#include "apps/audit/Sha256.h"
 #include "host/framework/CGenericPrint.h"
 #include "host/method/CorvanMirelMethod.h"
 #include "host/method/PumpGradient.h"
+#include "tests/apps/preview/PdfText.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -92,6 +94,12 @@ TEST_F(ViewerMethodRunTest, ThePdfHoldsTheMethodsReport) {
         EXPECT_NE(text.find(wanted), std::string::npos) << '"' << wanted << "\" is not in the PDF";
     }
     EXPECT_NE(text.find("Gradient.met\n"), std::string::npos) << "the method's name heads the pages";
+    // What the printout is of: a file the host never saved, so no trail names its version.
+    EXPECT_NE(text.find(" by " + AuditUser::Name() + ". Method version: not in an audit trail.\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Method file SHA-256: " + Sha256::Hex(ReadAll(method())) + "\n"), std::string::npos)
+        << text;
 }
 
 TEST_F(ViewerMethodRunTest, WhatIsNoMethodFileEndsWithItsReasonAndWritesNothing) {
