@@ -5,6 +5,7 @@
 #include "platform/system/SqliteStatement.h"
 
 #include <sqlite3.h>
+#include <string_view>
 
 SqliteDatabase::SqliteDatabase(const std::string& path, const Kind& kind)
     : m_context(std::string(kind.what) + " file " + path) {
@@ -66,7 +67,9 @@ void SqliteDatabase::InitialiseSchema(const Kind& kind) const {
             Execute(("PRAGMA application_id=" + std::to_string(kind.applicationId)).c_str());
             Execute(("PRAGMA user_version=" + std::to_string(kind.schemaVersion)).c_str());
         } else if (application != kind.applicationId) {
-            throw RegistryError(RegistryError::Kind::Corrupt, m_context + " is not an " + kind.what);
+            const bool vowel = std::string_view("aeiou").find(kind.what[0]) != std::string_view::npos;
+            throw RegistryError(RegistryError::Kind::Corrupt,
+                                m_context + " is not " + (vowel ? "an " : "a ") + kind.what);
         }
     });
 }

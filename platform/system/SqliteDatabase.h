@@ -15,7 +15,7 @@ public:
         int applicationId = 0;
         int schemaVersion = 1;
         const char* schema = "";
-        // "event log": the file is "<what> file <path>" in messages, and is "not an <what>".
+        // "event log": the file is "<what> file <path>" in messages, and is "not an event log".
         const char* what = "";
     };
 
