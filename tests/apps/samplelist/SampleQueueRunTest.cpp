@@ -203,6 +203,19 @@ TEST_F(SampleQueueRunTest, ALeakAbortsTheInjectionWithWhyAndTheQueueWaitsForTheO
     EXPECT_EQ(Results(), (std::vector<Result>{Result::Done, Result::Aborted, Result::Done}));
 }
 
+TEST_F(SampleQueueRunTest, AKernelLostDuringAnInjectionAbortsItWithWhyAndStopsTheQueue) {
+    StartTheHost();
+    Start(Rows(2));
+    session.Advance(10000);
+    watch->Process().Kill();
+    ASSERT_TRUE(AdvanceUntil([&] { return Injection(1).IsOver(); }, 10000));
+    EXPECT_EQ(Injection(1).result, Result::Aborted);
+    EXPECT_EQ(Injection(1).why, KernelWatchdog::EndedText);
+    session.Advance(2 * kOneRun);
+    EXPECT_EQ(Injection(2).result, Result::Pending) << "nothing runs without the operator";
+    EXPECT_EQ(queue->Queue().GetState(), SampleQueue::State::Stopped);
+}
+
 TEST_F(SampleQueueRunTest, WithSkipOnFaultTheQueueGoesOnWithTheNextSample) {
     StartTheHost(WithALeakAt(10.0));
     queue->Queue().SetSkipOnFault(true);
