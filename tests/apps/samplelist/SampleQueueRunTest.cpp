@@ -5,21 +5,11 @@
 // running aborted and goes on with the next, running none twice.
 
 #include "apps/audit/Sha256.h"
-#include "apps/inletkernel/InletKernelWindow.h"
-#include "apps/orvantis/HostDefaults.h"
-#include "apps/orvantis/ModuleLibrary.h"
-#include "apps/orvantis/OrvantisFrame.h"
 #include "apps/orvantis/samplelist/HostSampleQueue.h"
 #include "apps/orvantis/samplelist/InjectionRunner.h"
-#include "apps/orvantis/watchdog/InProcessKernel.h"
-#include "apps/orvantis/watchdog/KernelWatch.h"
-#include "apps/orvantis/watchdog/KernelWindowProbe.h"
 #include "host/method/CorvanMirelMethod.h"
-#include "platform/frames/CWinApp.h"
-#include "platform/testing/TestSession.h"
-#include "platform/window/WindowApi.h"
+#include "tests/apps/samplelist/HostWithKernel.h"
 #include "tests/apps/samplelist/SampleRows.h"
-#include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestFiles.h"
 
 #include <gmock/gmock.h>
@@ -42,38 +32,15 @@ KernelOptions WithALeakAt(double seconds) {
     return options;
 }
 
-class SampleQueueRunTest : public ::testing::Test {
+class SampleQueueRunTest : public HostWithKernel {
 protected:
     void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(module.Load(MODULE_PATH, error)) << error;
-        HostDefaults::WriteOnFirstStart();
-        CorvanMirelMethod method;
-        method.pumpInitialCons->runTime = 0.2f;
-        method.samplerInitialCons->vialReference = "A1";
-        method.samplerInitialCons->injectionVolume = 1.0f;
-        ASSERT_TRUE(method.SaveMethodToDiskFile(methodFile.c_str()));
+        HostWithKernel::SetUp();
         methodText = ReadFile(methodFile);
     }
-    void TearDown() override {
-        queue.reset();
-        watch.reset();
-        if (IsWindow(frameWindow))
-            ::DestroyWindow(frameWindow);
-        application.m_pMainWnd = nullptr;
-        session.DispatchPending();
-    }
-    void StartTheHost(KernelOptions options = {}) {
-        kernel.emplace(std::move(options));
-        frame = new OrvantisFrame;
-        std::string error;
-        ASSERT_TRUE(frame->Build(error)) << error;
-        frameWindow = frame->GetSafeHwnd();
-        application.m_pMainWnd = frame;
-        watch = std::make_unique<KernelWatch>(*frame, std::make_unique<InProcessKernel>(*kernel),
-                                              std::make_unique<KernelWindowProbe>());
-        watch->SetNotes([](const std::string&) {});
-        ASSERT_TRUE(watch->Open(error)) << error;
+    void BeforeTheHostCloses() override { queue.reset(); }
+    void StartTheHostAndQueue(KernelOptions options = {}) {
+        StartTheHost(std::move(options));
         OpenTheQueue();
         session.Advance(1000);
     }
@@ -110,22 +77,13 @@ protected:
     }
     const InjectionRecord& Injection(int number) const { return queue->Queue().Injections().at(number - 1); }
 
-    TestSession session;
-    ModuleLibrary module;
-    TemporaryFolder folder;
-    const std::string methodFile = folder.File("Short.corvanmirel");
     const std::string listFile = folder.File("plate.samples");
     std::string methodText;
-    CWinApp application{"Orvantis"};
-    std::optional<InletKernelWindow> kernel;
-    OrvantisFrame* frame = nullptr;
-    HWND frameWindow = nullptr;
-    std::unique_ptr<KernelWatch> watch;
     std::unique_ptr<HostSampleQueue> queue;
 };
 
 TEST_F(SampleQueueRunTest, TheInjectionsRunInOrderEachWithItsOwnVialAndVolumeInAMethodAsRun) {
-    StartTheHost();
+    StartTheHostAndQueue();
     std::vector<SampleRow> rows = Rows(2);
     rows[0].injections = 2;
     Start(rows);
@@ -157,7 +115,7 @@ TEST_F(SampleQueueRunTest, TheInjectionsRunInOrderEachWithItsOwnVialAndVolumeInA
 }
 
 TEST_F(SampleQueueRunTest, PauseWaitsForTheInjectionUnderWayASkippedOneNeverRunsAndResumeGoesOn) {
-    StartTheHost();
+    StartTheHostAndQueue();
     Start(Rows(3));
     session.Advance(5000);
     queue->Queue().PauseAfterCurrent();
@@ -172,7 +130,7 @@ TEST_F(SampleQueueRunTest, PauseWaitsForTheInjectionUnderWayASkippedOneNeverRuns
 }
 
 TEST_F(SampleQueueRunTest, AbortStopsTheRunNowAndNothingRunsAfterIt) {
-    StartTheHost();
+    StartTheHostAndQueue();
     Start(Rows(2));
     session.Advance(10000);
     ASSERT_TRUE(kernel->Lc().IsBusy());
@@ -186,7 +144,7 @@ TEST_F(SampleQueueRunTest, AbortStopsTheRunNowAndNothingRunsAfterIt) {
 }
 
 TEST_F(SampleQueueRunTest, ALeakAbortsTheInjectionWithWhyAndTheQueueWaitsForTheOperator) {
-    StartTheHost(WithALeakAt(kOneRun / 1000.0));
+    StartTheHostAndQueue(WithALeakAt(kOneRun / 1000.0));
     Start(Rows(3));
     ASSERT_TRUE(AdvanceUntil([&] { return Injection(1).IsOver(); }));
     ASSERT_LT(::GetTickCount(), kOneRun) << "the leak comes during the second injection";
@@ -204,7 +162,7 @@ TEST_F(SampleQueueRunTest, ALeakAbortsTheInjectionWithWhyAndTheQueueWaitsForTheO
 }
 
 TEST_F(SampleQueueRunTest, AKernelLostDuringAnInjectionAbortsItWithWhyAndStopsTheQueue) {
-    StartTheHost();
+    StartTheHostAndQueue();
     Start(Rows(2));
     session.Advance(10000);
     watch->Process().Kill();
@@ -217,7 +175,7 @@ TEST_F(SampleQueueRunTest, AKernelLostDuringAnInjectionAbortsItWithWhyAndStopsTh
 }
 
 TEST_F(SampleQueueRunTest, WithSkipOnFaultTheQueueGoesOnWithTheNextSample) {
-    StartTheHost(WithALeakAt(10.0));
+    StartTheHostAndQueue(WithALeakAt(10.0));
     queue->Queue().SetSkipOnFault(true);
     Start(Rows(2));
     session.Advance(3 * kOneRun);
@@ -227,7 +185,7 @@ TEST_F(SampleQueueRunTest, WithSkipOnFaultTheQueueGoesOnWithTheNextSample) {
 // What a host killed mid-injection leaves is what each change committed: a host started again reads
 // the same file.
 TEST_F(SampleQueueRunTest, AHostStartedAgainFindsTheRunningInjectionAbortedAndGoesOnWithTheNext) {
-    StartTheHost();
+    StartTheHostAndQueue();
     Start(Rows(3));
     ASSERT_TRUE(AdvanceUntil([&] { return Injection(2).result == Result::Running; }));
     session.Advance(5000);

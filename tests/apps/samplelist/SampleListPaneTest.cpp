@@ -1,0 +1,87 @@
+// The sample list in the main window as a person uses it: the Samples menu's commands, the list's
+// pane under the frame's tabs with a row per sample and its progress, a refused CSV told line by line
+// with nothing taken, a run started from the menu and its abort asked first, as Stop Method does.
+
+#include "apps/orvantis/samplelist/SampleListCsv.h"
+#include "apps/orvantis/screen/MenuBarPicker.h"
+#include "tests/apps/samplelist/HostWithKernel.h"
+#include "tests/apps/samplelist/SampleRows.h"
+#include "tests/support/TestFiles.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using ::testing::HasSubstr;
+
+class SampleListPaneTest : public HostWithKernel {
+protected:
+    void SetUp() override {
+        HostWithKernel::SetUp();
+        StartTheHost();
+        frame->SetSampleFileChooser([this](const char*, bool) { return std::optional<std::string>(chosen); });
+        session.Advance(1000);
+    }
+    bool Choose(const char* item) { return MenuBarPicker(frameWindow).Choose("&Samples", item); }
+    CListCtrl& List() const { return frame->SampleList()->Pane().List(); }
+    std::string Cell(int row, int column) const { return List().GetItemText(row, column).GetStdString(); }
+    std::vector<SampleRow> Rows() const {
+        std::vector<SampleRow> rows = ThreeRows();
+        for (SampleRow& row : rows)
+            row.methodFile = methodFile;
+        return rows;
+    }
+
+    std::string chosen;
+};
+
+TEST_F(SampleListPaneTest, AnImportedListIsShownUnderItsTabWithARowPerSample) {
+    chosen = folder.File("lims.csv");
+    WriteFile(chosen, SampleListCsv::Write(Rows(), ';'));
+    ASSERT_TRUE(Choose("&Import CSV..."));
+    ASSERT_NE(frame->SampleList(), nullptr);
+    EXPECT_EQ(frame->ShownPane(), List().GetSafeHwnd());
+    ASSERT_EQ(List().GetItemCount(), 3);
+    EXPECT_EQ(Cell(1, static_cast<int>(SampleColumn::SampleName)), "Caffeine std");
+    EXPECT_EQ(Cell(1, static_cast<int>(SampleColumn::VialReference)), "B2");
+    EXPECT_EQ(Cell(1, static_cast<int>(SampleColumn::InjectionVolume)), "2.50");
+    EXPECT_EQ(Cell(1, static_cast<int>(SampleColumn::Type)), "standard");
+    EXPECT_EQ(Cell(1, SampleListPane::ProgressColumn), "");
+}
+
+TEST_F(SampleListPaneTest, ARefusedCsvIsToldLineByLineAndNothingIsTaken) {
+    chosen = folder.File("lims.csv");
+    WriteFile(chosen, SampleListCsv::Write(Rows(), ','));
+    ASSERT_TRUE(Choose("&Import CSV..."));
+    WriteFile(chosen, "Sample name,Vial,Method,Volume\nS1,A13,/m/a.cmm,5\nS2,A1,/m/a.cmm,500\n");
+    session.ExpectMessageBox("Nothing was imported from " + chosen +
+                             ":\nline 2: Vial: The vial number of \"A13\" is outside the range 1 to 12."
+                             "\nline 3: Volume: Please enter a number between 0.00 and 100.0.");
+    ASSERT_TRUE(Choose("&Import CSV..."));
+    EXPECT_EQ(List().GetItemCount(), 3) << "the list as it was";
+}
+
+TEST_F(SampleListPaneTest, ARunFromTheMenuShowsItsProgressAndItsAbortIsAskedFirst) {
+    chosen = folder.File("lims.csv");
+    WriteFile(chosen, SampleListCsv::Write(Rows(), ','));
+    ASSERT_TRUE(Choose("&Import CSV..."));
+    chosen = folder.File("plate.samples");
+    ASSERT_TRUE(Choose("Save Sample List &As..."));
+    ASSERT_TRUE(Choose("&Run Sample List"));
+    session.Advance(5000);
+    EXPECT_EQ(Cell(0, SampleListPane::ProgressColumn), "running 1 of 1");
+
+    session.ExpectMessageBox(HostSampleList::abortQuestion, IDNO);
+    ASSERT_TRUE(Choose("A&bort..."));
+    EXPECT_TRUE(kernel->Lc().IsBusy()) << "not aborted when the answer is no";
+    session.ExpectMessageBox(HostSampleList::abortQuestion, IDYES);
+    ASSERT_TRUE(Choose("A&bort..."));
+    session.Advance(1000);
+    EXPECT_FALSE(kernel->Lc().IsBusy());
+    EXPECT_EQ(Cell(0, SampleListPane::ProgressColumn),
+              std::string("stopped: ") + SampleQueue::abortedByOperator);
+    EXPECT_EQ(Cell(1, SampleListPane::ProgressColumn), "0 of 3 done");
+}
+
+} // namespace
