@@ -23,6 +23,8 @@ BOOL HostSampleList::Create(CWnd* frame, UINT id) {
 
 bool HostSampleList::OnCommand(UINT id) {
     namespace Commands = SampleListCommands;
+    if (!IsEnabled(id))
+        return true;
     switch (id) {
     case Commands::New:
         New();
@@ -67,6 +69,7 @@ bool HostSampleList::IsEnabled(UINT id) const {
     case Commands::Run:
     case Commands::New:
     case Commands::Open:
+    case Commands::SaveAs:
     case Commands::ImportCsv:
         return !underWay;
     case Commands::Pause:

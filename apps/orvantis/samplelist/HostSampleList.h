@@ -28,8 +28,9 @@ public:
     // A command of the Samples menu (SampleListCommands) but Show, which the frame does; false for
     // any other id.
     bool OnCommand(UINT id);
-    // Whether the command can be chosen now: run while nothing runs, pause and abort while an
-    // injection is under way, resume while paused or stopped with injections left.
+    // Whether the command can be chosen now: run, and what changes the list's file or rows, while
+    // nothing runs; pause and abort while an injection is under way; resume while paused or stopped
+    // with injections left. A command that cannot be chosen does nothing.
     bool IsEnabled(UINT id) const;
 
     BOOL Create(CWnd* frame, UINT id);

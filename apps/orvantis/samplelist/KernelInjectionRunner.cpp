@@ -43,15 +43,20 @@ bool KernelInjectionRunner::Start(InjectionRecord& injection, std::string& why) 
     if (!WriteMethodAsRun(injection, why))
         return false;
     m_running = injection.methodAsRun;
+    m_runAsked = true;
     PostMessage(WM_RUN_REQUEST, 0, 0);
     return true;
 }
 
 void KernelInjectionRunner::Stop() {
+    m_runAsked = false;
     Request(WM_INLETKERNEL_METHODSTOP, m_running);
 }
 
 LRESULT KernelInjectionRunner::OnRunRequest(WPARAM, LPARAM) {
+    if (!m_runAsked)
+        return 0;
+    m_runAsked = false;
     const LRESULT answer = Request(WM_INLETKERNEL_METHODRUN, m_running);
     if (answer <= 0 && m_refused)
         m_refused(answer < 0 ? noKernel : kernelRefused);

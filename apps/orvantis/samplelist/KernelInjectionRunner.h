@@ -43,4 +43,6 @@ private:
     std::string m_resultsFolder;
     Refused m_refused;
     std::string m_running; // the method file asked for last
+    // A run is to be asked for when the posted request comes; a stop before then cancels it.
+    bool m_runAsked = false;
 };

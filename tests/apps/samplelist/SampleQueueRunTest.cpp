@@ -143,6 +143,15 @@ TEST_F(SampleQueueRunTest, AbortStopsTheRunNowAndNothingRunsAfterIt) {
     EXPECT_EQ(queue->Queue().GetState(), SampleQueue::State::Stopped);
 }
 
+TEST_F(SampleQueueRunTest, AnAbortBeforeTheKernelWasAskedKeepsTheRunFromStarting) {
+    StartTheHostAndQueue();
+    Start(Rows(2));
+    queue->Queue().Abort();
+    session.Advance(5000);
+    EXPECT_FALSE(kernel->Lc().IsBusy());
+    EXPECT_EQ(Results(), (std::vector<Result>{Result::Stopped, Result::Pending}));
+}
+
 TEST_F(SampleQueueRunTest, ALeakAbortsTheInjectionWithWhyAndTheQueueWaitsForTheOperator) {
     StartTheHostAndQueue(WithALeakAt(kOneRun / 1000.0));
     Start(Rows(3));
