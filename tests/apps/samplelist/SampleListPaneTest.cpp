@@ -4,10 +4,12 @@
 
 #include "apps/orvantis/samplelist/SampleListCsv.h"
 #include "apps/orvantis/screen/MenuBarPicker.h"
+#include "display/QtPresentation.h"
 #include "tests/apps/samplelist/HostWithKernel.h"
 #include "tests/apps/samplelist/SampleRows.h"
 #include "tests/support/TestFiles.h"
 
+#include <QTreeWidget>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -82,6 +84,26 @@ TEST_F(SampleListPaneTest, ARunFromTheMenuShowsItsProgressAndItsAbortIsAskedFirs
     EXPECT_EQ(Cell(0, SampleListPane::ProgressColumn),
               std::string("stopped: ") + SampleQueue::abortedByOperator);
     EXPECT_EQ(Cell(1, SampleListPane::ProgressColumn), "0 of 3 done");
+}
+
+TEST_F(SampleListPaneTest, TheListAndItsProgressAreDrawnByThePresentationUnderTheirTab) {
+    QtPresentation presentation{session.Session(), QtPresentation::Options{.installHandlers = false}};
+    chosen = folder.File("lims.csv");
+    WriteFile(chosen, SampleListCsv::Write(Rows(), ','));
+    ASSERT_TRUE(Choose("&Import CSV..."));
+    chosen = folder.File("plate.samples");
+    ASSERT_TRUE(Choose("Save Sample List &As..."));
+    ASSERT_TRUE(Choose("&Run Sample List"));
+    session.Advance(5000);
+    presentation.Synchronize();
+
+    auto* tree = qobject_cast<QTreeWidget*>(presentation.WidgetOf(List().GetSafeHwnd()));
+    ASSERT_NE(tree, nullptr);
+    EXPECT_TRUE(tree->isVisible());
+    ASSERT_EQ(tree->topLevelItemCount(), 3);
+    EXPECT_EQ(tree->headerItem()->text(static_cast<int>(SampleColumn::VialReference)), "Vial");
+    EXPECT_EQ(tree->topLevelItem(1)->text(static_cast<int>(SampleColumn::SampleName)), "Caffeine std");
+    EXPECT_EQ(tree->topLevelItem(0)->text(SampleListPane::ProgressColumn), "running 1 of 1");
 }
 
 } // namespace
