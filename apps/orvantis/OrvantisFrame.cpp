@@ -7,6 +7,7 @@
 #include "apps/orvantis/diagnostics/DiagnosticsPane.h"
 #include "apps/orvantis/layout/WindowPlacementStore.h"
 #include "apps/orvantis/preview/MethodFollower.h"
+#include "apps/orvantis/samplelist/LastSampleList.h"
 #include "apps/orvantis/samplelist/SampleListCommands.h"
 #include "apps/orvantis/trend/TrendEventPlan.h"
 #include "apps/preview/MethodReportPages.h"
@@ -132,6 +133,7 @@ bool OrvantisFrame::Build(std::string& error) {
     AppendSamplesAndHelpMenus();
     OpenLiveTrend();
     OpenEventLog();
+    ReopenUnfinishedSampleList();
     if (!AnnounceStatusWindow())
         SetTimer(OrvantisCommands::KernelSearchTimer, OrvantisCommands::KernelSearchPeriod, nullptr);
     SetMessageText("Ready");
@@ -385,6 +387,11 @@ bool OrvantisFrame::ShowSampleList() {
     }
     m_paneTabs.Select(m_paneTabs.Find(m_sampleList->Pane().List().GetSafeHwnd()));
     return true;
+}
+
+void OrvantisFrame::ReopenUnfinishedSampleList() {
+    if (const std::optional<std::string> path = LastSampleList::WithAQueue(); path && ShowSampleList())
+        m_sampleList->Open(*path);
 }
 
 void OrvantisFrame::RefreshDiagnostics() {

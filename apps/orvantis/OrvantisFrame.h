@@ -143,6 +143,8 @@ private:
     void RefreshDiagnostics();
     // The sample list's pane made on first use and brought to the front; false when it cannot be made.
     bool ShowSampleList();
+    // The sample list opened last, when a run of it was kept: the queue offers to resume it.
+    void ReopenUnfinishedSampleList();
     struct EditorPane {
         const char* kind;
         HWND window;

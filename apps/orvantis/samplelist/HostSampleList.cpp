@@ -1,5 +1,6 @@
 #include "apps/orvantis/samplelist/HostSampleList.h"
 
+#include "apps/orvantis/samplelist/LastSampleList.h"
 #include "apps/orvantis/samplelist/SampleListCommands.h"
 #include "apps/orvantis/samplelist/SampleListCsv.h"
 #include "apps/orvantis/samplelist/SampleListFile.h"
@@ -105,6 +106,7 @@ bool HostSampleList::Open(const std::string& path) {
         return false;
     }
     m_path = path;
+    LastSampleList::Remember(path);
     const bool opened = OpenQueue();
     Refresh();
     return opened;
@@ -120,6 +122,7 @@ bool HostSampleList::SaveAs(const std::string& path) {
         m_path = path;
         m_queue.reset();
     }
+    LastSampleList::Remember(path);
     return true;
 }
 

@@ -86,6 +86,40 @@ TEST_F(SampleListPaneTest, ARunFromTheMenuShowsItsProgressAndItsAbortIsAskedFirs
     EXPECT_EQ(Cell(1, SampleListPane::ProgressColumn), "0 of 3 done");
 }
 
+// The frame goes without a word to the queue, as with a host killed: what the queue's file holds is
+// what each change committed.
+TEST_F(SampleListPaneTest, AHostStartedAgainOpensTheListItRanAndOffersToResumeWithTheNextSample) {
+    chosen = folder.File("lims.csv");
+    WriteFile(chosen, SampleListCsv::Write(Rows(), ','));
+    ASSERT_TRUE(Choose("&Import CSV..."));
+    chosen = folder.File("plate.samples");
+    ASSERT_TRUE(Choose("Save Sample List &As..."));
+    ASSERT_TRUE(Choose("&Run Sample List"));
+    session.Advance(5000);
+    watch.reset();
+    ::DestroyWindow(frameWindow);
+    session.DispatchPending();
+    for (int waited = 0; kernel->Lc().IsBusy() && waited < 60; ++waited)
+        session.Advance(1000);
+
+    session.ExpectMessageBox("The sample list stopped before it was through. Choose Resume to go on with "
+                             "Caffeine std.");
+    StartTheHost(KernelOptions{});
+    ASSERT_NE(frame->SampleList(), nullptr);
+    EXPECT_EQ(frame->SampleList()->Path(), chosen);
+    EXPECT_EQ(frame->ShownPane(), List().GetSafeHwnd());
+    EXPECT_EQ(Cell(0, SampleListPane::ProgressColumn), std::string("aborted: ") + SampleQueue::hostEnded);
+    EXPECT_EQ(Cell(1, SampleListPane::ProgressColumn), "0 of 3 done");
+
+    frame->SetSampleFileChooser([this](const char*, bool) { return std::optional<std::string>(chosen); });
+    session.Advance(1000);
+    ASSERT_TRUE(Choose("Res&ume"));
+    session.Advance(5000);
+    EXPECT_EQ(Cell(0, SampleListPane::ProgressColumn), std::string("aborted: ") + SampleQueue::hostEnded)
+        << "not run twice";
+    EXPECT_EQ(Cell(1, SampleListPane::ProgressColumn), "running 1 of 3");
+}
+
 TEST_F(SampleListPaneTest, TheListAndItsProgressAreDrawnByThePresentationUnderTheirTab) {
     QtPresentation presentation{session.Session(), QtPresentation::Options{.installHandlers = false}};
     chosen = folder.File("lims.csv");
