@@ -25,6 +25,15 @@ protected:
         frame->SetSampleFileChooser([this](const char*, bool) { return std::optional<std::string>(chosen); });
         session.Advance(1000);
     }
+    // The rows imported from a LIMS file, saved as "plate.samples" and run, as a person does.
+    void ImportSaveAndRun() {
+        chosen = folder.File("lims.csv");
+        WriteFile(chosen, SampleListCsv::Write(Rows(), ','));
+        ASSERT_TRUE(Choose("&Import CSV..."));
+        chosen = folder.File("plate.samples");
+        ASSERT_TRUE(Choose("Save Sample List &As..."));
+        ASSERT_TRUE(Choose("&Run Sample List"));
+    }
     bool Choose(const char* item) { return MenuBarPicker(frameWindow).Choose("&Samples", item); }
     CListCtrl& List() const { return frame->SampleList()->Pane().List(); }
     std::string Cell(int row, int column) const { return List().GetItemText(row, column).GetStdString(); }
@@ -65,12 +74,7 @@ TEST_F(SampleListPaneTest, ARefusedCsvIsToldLineByLineAndNothingIsTaken) {
 }
 
 TEST_F(SampleListPaneTest, ARunFromTheMenuShowsItsProgressAndItsAbortIsAskedFirst) {
-    chosen = folder.File("lims.csv");
-    WriteFile(chosen, SampleListCsv::Write(Rows(), ','));
-    ASSERT_TRUE(Choose("&Import CSV..."));
-    chosen = folder.File("plate.samples");
-    ASSERT_TRUE(Choose("Save Sample List &As..."));
-    ASSERT_TRUE(Choose("&Run Sample List"));
+    ASSERT_NO_FATAL_FAILURE(ImportSaveAndRun());
     session.Advance(5000);
     EXPECT_EQ(Cell(0, SampleListPane::ProgressColumn), "running 1 of 1");
 
@@ -89,12 +93,7 @@ TEST_F(SampleListPaneTest, ARunFromTheMenuShowsItsProgressAndItsAbortIsAskedFirs
 // The frame goes without a word to the queue, as with a host killed: what the queue's file holds is
 // what each change committed.
 TEST_F(SampleListPaneTest, AHostStartedAgainOpensTheListItRanAndOffersToResumeWithTheNextSample) {
-    chosen = folder.File("lims.csv");
-    WriteFile(chosen, SampleListCsv::Write(Rows(), ','));
-    ASSERT_TRUE(Choose("&Import CSV..."));
-    chosen = folder.File("plate.samples");
-    ASSERT_TRUE(Choose("Save Sample List &As..."));
-    ASSERT_TRUE(Choose("&Run Sample List"));
+    ASSERT_NO_FATAL_FAILURE(ImportSaveAndRun());
     session.Advance(5000);
     watch.reset();
     ::DestroyWindow(frameWindow);
@@ -122,12 +121,7 @@ TEST_F(SampleListPaneTest, AHostStartedAgainOpensTheListItRanAndOffersToResumeWi
 
 TEST_F(SampleListPaneTest, TheListAndItsProgressAreDrawnByThePresentationUnderTheirTab) {
     QtPresentation presentation{session.Session(), QtPresentation::Options{.installHandlers = false}};
-    chosen = folder.File("lims.csv");
-    WriteFile(chosen, SampleListCsv::Write(Rows(), ','));
-    ASSERT_TRUE(Choose("&Import CSV..."));
-    chosen = folder.File("plate.samples");
-    ASSERT_TRUE(Choose("Save Sample List &As..."));
-    ASSERT_TRUE(Choose("&Run Sample List"));
+    ASSERT_NO_FATAL_FAILURE(ImportSaveAndRun());
     session.Advance(5000);
     presentation.Synchronize();
 
