@@ -73,7 +73,7 @@ const MessageTable& OrvantisFrame::GetThisMessageMap() {
             OnCommand(OrvantisCommands::AppExit, &OrvantisFrame::OnAppExit),
             OnCommand(OrvantisCommands::HelpContents, &OrvantisFrame::OnHelpContents),
             OnCommand(OrvantisCommands::ViewLiveTrend, &OrvantisFrame::OnViewLiveTrend),
-            OnUpdateCommandRange(SampleListCommands::Show, SampleListCommands::Abort,
+            OnUpdateCommandRange(SampleListCommands::First, SampleListCommands::Last,
                                  &OrvantisFrame::OnUpdateSampleListCommand),
             On<WM_TIMER>(&OrvantisFrame::OnTimer),
             On<WM_CLOSE>(&OrvantisFrame::OnClose),
@@ -341,8 +341,8 @@ BOOL OrvantisFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
     const BOOL handled = CGenericFrame::OnCommand(wParam, lParam);
     if (LOWORD(wParam) == OrvantisCommands::ToolsDiagnostics && HIWORD(wParam) == 0)
         ShowDiagnostics();
-    if (HIWORD(wParam) == 0 && LOWORD(wParam) >= SampleListCommands::Show &&
-        LOWORD(wParam) <= SampleListCommands::Abort && ShowSampleList()) {
+    if (HIWORD(wParam) == 0 && LOWORD(wParam) >= SampleListCommands::First &&
+        LOWORD(wParam) <= SampleListCommands::Last && ShowSampleList()) {
         m_sampleList->OnCommand(LOWORD(wParam));
         return TRUE;
     }

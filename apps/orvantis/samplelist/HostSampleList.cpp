@@ -4,6 +4,7 @@
 #include "apps/orvantis/samplelist/SampleListCommands.h"
 #include "apps/orvantis/samplelist/SampleListCsv.h"
 #include "apps/orvantis/samplelist/SampleListFile.h"
+#include "platform/controls/ControlMessages.h"
 #include "platform/window/CWnd.h"
 #include "platform/window/WindowApi.h"
 
@@ -57,6 +58,16 @@ bool HostSampleList::OnCommand(UINT id) {
     case Commands::Abort:
         Abort();
         return true;
+    case Commands::DeleteRow:
+        m_list.Remove(static_cast<std::size_t>(SelectedRow()));
+        Refresh();
+        return true;
+    case Commands::MoveRowUp:
+        MoveSelected(-1);
+        return true;
+    case Commands::MoveRowDown:
+        MoveSelected(1);
+        return true;
     default:
         return false;
     }
@@ -73,6 +84,12 @@ bool HostSampleList::IsEnabled(UINT id) const {
     case Commands::SaveAs:
     case Commands::ImportCsv:
         return !underWay;
+    case Commands::DeleteRow:
+        return !underWay && SelectedRow() >= 0;
+    case Commands::MoveRowUp:
+        return !underWay && SelectedRow() > 0;
+    case Commands::MoveRowDown:
+        return !underWay && SelectedRow() >= 0 && SelectedRow() + 1 < static_cast<int>(m_list.Size());
     case Commands::Pause:
         return underWay && queue->GetState() == SampleQueue::State::Running;
     case Commands::Abort:
@@ -195,6 +212,19 @@ void HostSampleList::Abort() {
 void HostSampleList::Refresh() {
     static const std::vector<InjectionRecord> none;
     m_pane.Show(m_list.Rows(), m_queue ? m_queue->Queue().Injections() : none);
+}
+
+int HostSampleList::SelectedRow() const {
+    return m_pane.List().GetSafeHwnd() != nullptr ? m_pane.List().GetNextItem(-1, LVNI_SELECTED) : -1;
+}
+
+void HostSampleList::MoveSelected(int step) {
+    const int from = SelectedRow();
+    const int to = from + step;
+    if (m_list.Move(static_cast<std::size_t>(from), static_cast<std::size_t>(to)))
+        return;
+    Refresh();
+    m_pane.List().SetItemState(to, LVIS_SELECTED, LVIS_SELECTED);
 }
 
 bool HostSampleList::OpenQueue() {

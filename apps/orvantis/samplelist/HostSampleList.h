@@ -29,8 +29,8 @@ public:
     // any other id.
     bool OnCommand(UINT id);
     // Whether the command can be chosen now: run, and what changes the list's file or rows, while
-    // nothing runs; pause and abort while an injection is under way; resume while paused or stopped
-    // with injections left. A command that cannot be chosen does nothing.
+    // nothing runs (the row commands with a row selected); pause and abort while an injection is under way;
+    // resume while paused or stopped with injections left. A command that cannot be chosen does nothing.
     bool IsEnabled(UINT id) const;
 
     BOOL Create(CWnd* frame, UINT id);
@@ -53,9 +53,13 @@ public:
     // Asks first while an injection is under way.
     void Abort();
     void Refresh();
+    // The row selected in the pane, or -1.
+    int SelectedRow() const;
 
 private:
     bool OpenQueue();
+    // Moves the selected row by `step` and keeps it selected.
+    void MoveSelected(int step);
     // The chosen file handed to `use`; nothing when no file was chosen.
     template <class Use> void WithChosenFile(const char* title, bool forSaving, Use use) {
         if (!m_chooser)

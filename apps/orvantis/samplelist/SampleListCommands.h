@@ -19,10 +19,16 @@ inline constexpr UINT Run = 32877;
 inline constexpr UINT Pause = 32878;
 inline constexpr UINT Resume = 32879;
 inline constexpr UINT Abort = 32880;
+inline constexpr UINT DeleteRow = 32881;
+inline constexpr UINT MoveRowUp = 32882;
+inline constexpr UINT MoveRowDown = 32883;
+// The whole range, for the frame's routing.
+inline constexpr UINT First = Show;
+inline constexpr UINT Last = MoveRowDown;
 
 inline constexpr const char* MenuCaption = "&Samples";
 // The menu's items in order; 0 is a separator.
-inline constexpr std::array<std::pair<UINT, const char*>, 13> MenuItems{{
+inline constexpr std::array<std::pair<UINT, const char*>, 17> MenuItems{{
     {Show, "Sample &List"},
     {0, nullptr},
     {New, "&New Sample List"},
@@ -31,6 +37,10 @@ inline constexpr std::array<std::pair<UINT, const char*>, 13> MenuItems{{
     {SaveAs, "Save Sample List &As..."},
     {ImportCsv, "&Import CSV..."},
     {ExportCsv, "&Export CSV..."},
+    {0, nullptr},
+    {DeleteRow, "&Delete Row"},
+    {MoveRowUp, "Move Row U&p"},
+    {MoveRowDown, "Move Row Do&wn"},
     {0, nullptr},
     {Run, "&Run Sample List"},
     {Pause, "&Pause After This Injection"},

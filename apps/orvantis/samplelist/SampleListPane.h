@@ -16,6 +16,7 @@ public:
 
     BOOL Create(CWnd* frame, UINT id);
     CListCtrl& List() { return m_list; }
+    const CListCtrl& List() const { return m_list; }
     void Show(const std::vector<SampleRow>& rows, const std::vector<InjectionRecord>& injections);
 
     // "2 of 3 done", "running 1 of 2", "aborted: <why>" for the row's injections; empty before a run.

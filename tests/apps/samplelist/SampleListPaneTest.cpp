@@ -5,6 +5,7 @@
 #include "apps/orvantis/samplelist/SampleListCsv.h"
 #include "apps/orvantis/screen/MenuBarPicker.h"
 #include "display/QtPresentation.h"
+#include "platform/controls/ControlInput.h"
 #include "tests/apps/samplelist/HostWithKernel.h"
 #include "tests/apps/samplelist/SampleRows.h"
 #include "tests/support/TestFiles.h"
@@ -59,6 +60,29 @@ TEST_F(SampleListPaneTest, AnImportedListIsShownUnderItsTabWithARowPerSample) {
     EXPECT_EQ(Cell(1, static_cast<int>(SampleColumn::InjectionVolume)), "2.50");
     EXPECT_EQ(Cell(1, static_cast<int>(SampleColumn::Type)), "standard");
     EXPECT_EQ(Cell(1, SampleListPane::ProgressColumn), "");
+}
+
+TEST_F(SampleListPaneTest, TheSelectedRowIsMovedUpAndDownAndDeleted) {
+    chosen = folder.File("lims.csv");
+    WriteFile(chosen, SampleListCsv::Write(Rows(), ','));
+    ASSERT_TRUE(Choose("&Import CSV..."));
+    const auto names = [this] {
+        std::vector<std::string> shown;
+        for (int row = 0; row < List().GetItemCount(); ++row)
+            shown.push_back(Cell(row, static_cast<int>(SampleColumn::SampleName)));
+        return shown;
+    };
+    EXPECT_FALSE(Choose("&Delete Row")) << "no row chosen";
+    ASSERT_TRUE(ControlInput::SelectListRow(List().GetSafeHwnd(), 2));
+    EXPECT_FALSE(Choose("Move Row Do&wn")) << "the last row";
+    ASSERT_TRUE(Choose("Move Row U&p"));
+    ASSERT_TRUE(Choose("Move Row U&p"));
+    EXPECT_EQ(names(), (std::vector<std::string>{"Blank 1", "Plasma 001", "Caffeine std"}));
+    ASSERT_TRUE(Choose("Move Row Do&wn"));
+    EXPECT_EQ(names(), (std::vector<std::string>{"Plasma 001", "Blank 1", "Caffeine std"}));
+    ASSERT_TRUE(Choose("&Delete Row"));
+    EXPECT_EQ(names(), (std::vector<std::string>{"Plasma 001", "Caffeine std"}));
+    EXPECT_EQ(frame->SampleList()->List().Size(), 2u);
 }
 
 TEST_F(SampleListPaneTest, ARefusedCsvIsToldLineByLineAndNothingIsTaken) {
