@@ -10,6 +10,8 @@
 #include "apps/orvantis/diagnostics/DiagnosticsPane.h"
 #include "apps/orvantis/layout/WindowPlacementStore.h"
 #include "apps/orvantis/preview/MethodFollower.h"
+#include "apps/orvantis/samplelist/LastSampleList.h"
+#include "apps/orvantis/samplelist/SampleListCommands.h"
 #include "apps/orvantis/trend/TrendEventPlan.h"
 #include "apps/preview/MethodReportPages.h"
 #include "host/controls/HostEmbeddedControls.h"
@@ -17,9 +19,11 @@
 #include "host/framework/CGenericPrint.h"
 #include "host/inlet/InletKernelMessages.h"
 #include "platform/controls/ControlMessages.h"
+#include "platform/frames/CCmdUI.h"
 #include "platform/frames/CDialogBar.h"
 #include "platform/frames/CFrameWnd.h"
 #include "platform/frames/CView.h"
+#include "platform/frames/CommandUIEntries.h"
 #include "platform/frames/FrameConstants.h"
 #include "platform/system/HelpViewer.h"
 #include "platform/window/CWindowSession.h"
@@ -40,9 +44,11 @@ constexpr UINT kPaneTabsId = 0xE8F0;
 // The editors' panes, after the status view's AFX_IDW_PANE_FIRST.
 constexpr UINT kFirstEditorPaneId = 0xE901;
 constexpr UINT kDiagnosticsPaneId = 0xE910;
+constexpr UINT kSampleListPaneId = 0xE911;
 const CRect kFirstPlace(0, 0, 1180, 760);
 constexpr const char* kStatusTab = "LC Status";
 constexpr const char* kDiagnosticsTab = "Diagnostics";
+constexpr const char* kSampleListTab = "Sample List";
 
 void AppendPopup(CMenu& bar, const char* caption, const std::vector<std::pair<UINT, const char*>>& items) {
     CMenu popup;
@@ -71,6 +77,8 @@ const MessageTable& OrvantisFrame::GetThisMessageMap() {
             OnCommand(OrvantisCommands::AppExit, &OrvantisFrame::OnAppExit),
             OnCommand(OrvantisCommands::HelpContents, &OrvantisFrame::OnHelpContents),
             OnCommand(OrvantisCommands::ViewLiveTrend, &OrvantisFrame::OnViewLiveTrend),
+            OnUpdateCommandRange(SampleListCommands::First, SampleListCommands::Last,
+                                 &OrvantisFrame::OnUpdateSampleListCommand),
             On<WM_TIMER>(&OrvantisFrame::OnTimer),
             On<WM_CLOSE>(&OrvantisFrame::OnClose),
             On<WM_DESTROY>(&OrvantisFrame::OnDestroy),
@@ -126,9 +134,10 @@ bool OrvantisFrame::Build(std::string& error) {
     if (const std::optional<int> pane = WindowPlacementStore::ReadPane(PlacementName, m_paneTabs.Count()))
         m_paneTabs.Select(*pane);
     AddCommandMenus();
-    AppendHelpMenu();
+    AppendSamplesAndHelpMenus();
     OpenLiveTrend();
     OpenEventLog();
+    ReopenUnfinishedSampleList();
     if (!AnnounceStatusWindow())
         SetTimer(OrvantisCommands::KernelSearchTimer, OrvantisCommands::KernelSearchPeriod, nullptr);
     SetMessageText("Ready");
@@ -156,7 +165,10 @@ void OrvantisFrame::BuildMenuBar() {
     bar.Detach();
 }
 
-void OrvantisFrame::AppendHelpMenu() {
+// After the module's menus, whose runs it makes one after another.
+void OrvantisFrame::AppendSamplesAndHelpMenus() {
+    AppendPopup(*GetMenu(), SampleListCommands::MenuCaption,
+                {SampleListCommands::MenuItems.begin(), SampleListCommands::MenuItems.end()});
     AppendPopup(*GetMenu(), "&Help", {{OrvantisCommands::HelpContents, "&Contents"}});
     DrawMenuBar();
 }
@@ -335,6 +347,11 @@ BOOL OrvantisFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
     const BOOL handled = CGenericFrame::OnCommand(wParam, lParam);
     if (LOWORD(wParam) == OrvantisCommands::ToolsDiagnostics && HIWORD(wParam) == 0)
         ShowDiagnostics();
+    if (HIWORD(wParam) == 0 && LOWORD(wParam) >= SampleListCommands::First &&
+        LOWORD(wParam) <= SampleListCommands::Last && ShowSampleList()) {
+        m_sampleList->OnCommand(LOWORD(wParam));
+        return TRUE;
+    }
     return handled;
 }
 
@@ -353,6 +370,34 @@ void OrvantisFrame::ShowDiagnostics() {
     }
     RefreshDiagnostics();
     m_paneTabs.Select(m_paneTabs.Find(DiagnosticsList()));
+}
+
+void OrvantisFrame::OnUpdateSampleListCommand(CCmdUI* element) {
+    element->Enable(m_sampleList == nullptr || m_sampleList->IsEnabled(element->m_nID) ? TRUE : FALSE);
+}
+
+void OrvantisFrame::SetSampleFileChooser(HostSampleList::FileChooser chooser) {
+    m_sampleFileChooser = std::move(chooser);
+    if (m_sampleList != nullptr)
+        m_sampleList->SetFileChooser(m_sampleFileChooser);
+}
+
+bool OrvantisFrame::ShowSampleList() {
+    if (m_sampleList == nullptr) {
+        auto list = std::make_unique<HostSampleList>(*m_statusReports);
+        if (!m_paneTabs.IsCreated() || !list->Create(this, kSampleListPaneId))
+            return false;
+        list->SetFileChooser(m_sampleFileChooser);
+        m_paneTabs.Add(list->Pane().List(), kSampleListTab);
+        m_sampleList = std::move(list);
+    }
+    m_paneTabs.Select(m_paneTabs.Find(m_sampleList->Pane().List().GetSafeHwnd()));
+    return true;
+}
+
+void OrvantisFrame::ReopenUnfinishedSampleList() {
+    if (const std::optional<std::string> path = LastSampleList::WithAQueue(); path && ShowSampleList())
+        m_sampleList->Open(*path);
 }
 
 void OrvantisFrame::RefreshDiagnostics() {

@@ -11,6 +11,7 @@
 #include "apps/orvantis/eventlog/HostEventLog.h"
 #include "apps/orvantis/preview/MethodFileWatch.h"
 #include "apps/orvantis/reports/StatusReportHook.h"
+#include "apps/orvantis/samplelist/HostSampleList.h"
 #include "apps/orvantis/trend/LiveTrend.h"
 #include "apps/preview/MethodReportPages.h"
 #include "host/framework/CGenericFrame.h"
@@ -24,6 +25,7 @@
 #include <string>
 #include <vector>
 
+class CCmdUI;
 class DiagnosticsPane;
 class MethodFollower;
 
@@ -81,6 +83,10 @@ public:
     void SetDiagnosticsSource(DiagnosticsSource source) { m_diagnosticsSource = std::move(source); }
     // The diagnostics pane's list, or null before Tools > Diagnostics was first chosen.
     HWND DiagnosticsList() const;
+    // Samples > Sample List: the sample list's pane, made on first use with the files chosen here.
+    void SetSampleFileChooser(HostSampleList::FileChooser chooser);
+    // The sample list with its pane, or null before a command of the Samples menu was first chosen.
+    HostSampleList* SampleList() const { return m_sampleList.get(); }
     using CGenericFrame::OnCommand;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     // Where the main window opens: where it was last, when that is on the screen.
@@ -114,6 +120,7 @@ protected:
     void OnClose();
     void OnHelpContents();
     void OnViewLiveTrend();
+    void OnUpdateSampleListCommand(CCmdUI* element);
     void OnTimer(UINT_PTR id);
     void OnDestroy();
     void PlaceViewArea(const CRect& area) override;
@@ -121,7 +128,7 @@ protected:
 
 private:
     void BuildMenuBar();
-    void AppendHelpMenu();
+    void AppendSamplesAndHelpMenus();
     void BuildToolBar();
     void BuildStatusDialogBar();
     void AddCommandMenus();
@@ -139,6 +146,10 @@ private:
     // Tools > Diagnostics: the pane made on first use, filled and brought to the front.
     void ShowDiagnostics();
     void RefreshDiagnostics();
+    // The sample list's pane made on first use and brought to the front; false when it cannot be made.
+    bool ShowSampleList();
+    // The sample list opened last, when a run of it was kept: the queue offers to resume it.
+    void ReopenUnfinishedSampleList();
     struct EditorPane {
         const char* kind;
         HWND window;
@@ -159,6 +170,8 @@ private:
     CPaneTabs m_paneTabs;
     std::unique_ptr<DiagnosticsPane> m_diagnostics;
     DiagnosticsSource m_diagnosticsSource;
+    std::unique_ptr<HostSampleList> m_sampleList;
+    HostSampleList::FileChooser m_sampleFileChooser;
 
     std::unique_ptr<CGenericDoc> m_document;
     // The frame keeps its bars; the bar's window goes with the frame's.

@@ -103,6 +103,14 @@ void OrvantisRun::UseFileDialogs(OrvantisFrame& frame) {
             return std::nullopt;
         return CString(path.toStdString().c_str());
     });
+    frame.SetSampleFileChooser([](const char* title, bool forSaving) -> std::optional<std::string> {
+        const QString filter("Sample lists (*.samples);;CSV (*.csv);;All files (*)");
+        const QString path = forSaving ? QFileDialog::getSaveFileName(nullptr, title, {}, filter)
+                                       : QFileDialog::getOpenFileName(nullptr, title, {}, filter);
+        if (path.isEmpty())
+            return std::nullopt;
+        return path.toStdString();
+    });
     CGenericDoc::SetFileChooser([](const CString& offered) -> std::optional<CString> {
         const QString path = QFileDialog::getSaveFileName(nullptr, "Save Method As", offered.GetString());
         if (path.isEmpty())

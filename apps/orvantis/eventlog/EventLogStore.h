@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-struct sqlite3;
+class SqliteDatabase;
 
 class EventLogStore {
 public:
@@ -36,14 +36,8 @@ public:
 
 private:
     EventLogStore(std::string path, std::size_t limit);
-    // Throws RegistryError naming the file.
-    void Connect();
-    void Verify() const;
-    void InitialiseSchema();
-    void Execute(const char* sql) const;
 
     std::string m_path;
-    std::string m_context;
     std::size_t m_limit;
-    sqlite3* m_db = nullptr;
+    std::unique_ptr<SqliteDatabase> m_database;
 };

@@ -335,7 +335,7 @@ TEST_F(OrvantisFrameTest, ToolsChosenUnderMirelToolsAreTheToolsMenusOwn) {
     OrvantisFrame& built = Build();
     const std::vector<std::string> captions = MenuBarCaptions(built);
     EXPECT_EQ(captions, (std::vector<std::string>{"&File", "&View", "C&onfigure", "Mirel &Control",
-                                                  "Mi&rel Tools", "&Help"}));
+                                                  "Mi&rel Tools", "&Samples", "&Help"}));
     const MenuBarPicker menus(built.GetSafeHwnd());
     const struct {
         const char* item;

@@ -72,8 +72,8 @@ protected:
 TEST_F(PersonAtTheHostTest, StartsWithItsMenuBarAndBothMethodEditorsUnderTabs) {
     Start();
     EXPECT_TRUE(MainWindow().isVisible());
-    EXPECT_THAT(Captions(MenuBar()),
-                ElementsAre("&File", "&View", "C&onfigure", "Mirel &Control", "Mi&rel Tools", "&Help"));
+    EXPECT_THAT(Captions(MenuBar()), ElementsAre("&File", "&View", "C&onfigure", "Mirel &Control",
+                                                 "Mi&rel Tools", "&Samples", "&Help"));
     EXPECT_THAT(TabCaptions(), ElementsAre("LC Status", "Corvan Mirel - Person.corvanmirel",
                                            "Corvan Mirel Autosampler - Person.corvanmirel"));
     QLineEdit& percentB = PercentB();
