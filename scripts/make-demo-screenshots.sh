@@ -35,6 +35,11 @@ done
 # The live trend window with the session's run, as the host draws it.
 cp "$session/11-live-trend.png" "$out/host-live-trend.png"
 echo "$out/host-live-trend.png"
+# The sample list under its tab, running and through.
+for picture in running done; do
+    cp "$session/11b-sample-list-$picture.png" "$out/host-sample-list-$picture.png"
+    echo "$out/host-sample-list-$picture.png"
+done
 
 # The gradient preview of the open method and the first page of its printed report.
 for picture in 03-gradient-preview 03-report-page-1; do

@@ -9,6 +9,7 @@
 #include "apps/orvantis/demo/DemoLabBroker.h"
 #include "apps/orvantis/demo/LiveTrendDemo.h"
 #include "apps/orvantis/demo/PreviewDemoSteps.h"
+#include "apps/orvantis/demo/SampleListDemo.h"
 #include "apps/orvantis/demo/TwoProcessDemo.h"
 #include "apps/orvantis/eventlog/HostEventLog.h"
 #include "apps/orvantis/screen/PanePicker.h"
@@ -139,6 +140,9 @@ int DemoSession::Run() {
     CommunicationLoss();
     Recovery();
     DemoAuditTrail::Run({m_report, m_menus, m_parts.frame, m_pictures, m_parts.presentation}, m_methodPath);
+    SampleListDemo::Run(
+        {m_report, m_parts.frame, m_pictures, [this](double seconds) { AdvanceTo(Now() + seconds); }},
+        m_folder, m_methodPath);
     KernelLostAndBack();
     TwoProcesses();
     m_boxes.FailPending();
