@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <ranges>
 
 namespace {
 
@@ -44,9 +43,9 @@ void AuditReplay::Apply(Json& file, const AuditEntry& entry) {
         if (change.after)
             file[Json::json_pointer(change.path)] = *change.after;
     // Rows go from the end, the last first, so that each keeps its number until it goes.
-    for (const FieldChange& change : std::views::reverse(entry.changes))
-        if (!change.after)
-            Remove(file, Json::json_pointer(change.path));
+    for (auto change = entry.changes.rbegin(); change != entry.changes.rend(); ++change)
+        if (!change->after)
+            Remove(file, Json::json_pointer(change->path));
 }
 
 void AuditReplay::Remove(Json& file, const Json::json_pointer& field) {
