@@ -1,21 +1,14 @@
 #include "apps/orvantis/publisher/InstrumentSnapshot.h"
 
 #include "host/inlet/InstrumentRecordLayout.h"
+#include "host/inlet/RecordText.h"
 #include "host/sharedstatus/OrvStatus.h"
 #include "host/sharedstatus/OrvStatusItems.h"
 #include "platform/base/LittleEndian.h"
 
-#include <algorithm>
-
 namespace {
 
 namespace Field = InstrumentRecordLayout;
-
-std::string Text(std::span<const std::uint8_t> record, std::size_t offset) {
-    const auto field = record.subspan(offset, Field::TextFieldSize - 1);
-    const auto end = std::find(field.begin(), field.end(), std::uint8_t{0});
-    return std::string(field.begin(), end);
-}
 
 bool Flag(std::span<const std::uint8_t> record, std::size_t offset) {
     return LittleEndian::ReadInt32(record, offset) != 0;
@@ -45,9 +38,9 @@ std::optional<InstrumentSnapshot> InstrumentSnapshot::FromRecord(std::span<const
     s.postRunning = Flag(record, Field::PostRunning);
     s.notReady.word = LE::ReadInt32(record, Field::NotReady);
     s.error.word = LE::ReadInt32(record, Field::Error);
-    s.notReady.text = Text(record, Field::NotReadyText);
-    s.error.text = Text(record, Field::ErrorText);
-    s.statusText = Text(record, Field::StatusText);
+    s.notReady.text = RecordText::Read(record, Field::NotReadyText);
+    s.error.text = RecordText::Read(record, Field::ErrorText);
+    s.statusText = RecordText::Read(record, Field::StatusText);
     s.runMinutes = LE::ReadFloat32(record, Field::RunMinutes);
     s.purgePrime = Flag(record, Field::PurgePrime);
     s.injectCycle = Flag(record, Field::InjectCycle);

@@ -2,9 +2,9 @@
 
 #include "host/inlet/CommunicationError.h"
 #include "host/inlet/InstrumentRecordLayout.h"
+#include "host/inlet/RecordText.h"
 #include "platform/base/LittleEndian.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -43,9 +43,7 @@ std::optional<TrendSample> TrendRecordReader::Read(std::span<const std::uint8_t>
 std::optional<std::string> TrendRecordReader::CommunicationError(std::span<const std::uint8_t> record) {
     if (record.size() < Field::Size)
         return std::nullopt;
-    // The field may lack its terminator: the text ends with the field.
-    const auto field = record.subspan(Field::ErrorText, Field::TextFieldSize);
-    const std::string text(field.begin(), std::find(field.begin(), field.end(), std::uint8_t{0}));
+    const std::string text = RecordText::Read(record, Field::ErrorText);
     if (!::CommunicationError::Is(LittleEndian::ReadInt32(record, Field::Error), text))
         return std::nullopt;
     return text;
