@@ -14,8 +14,8 @@ SqliteDatabase::SqliteDatabase(const std::string& path, const Kind& kind)
             throw RegistryError(RegistryError::Kind::Unavailable,
                                 std::string("no ") + kind.what + " file given");
         SqliteFile::Prepare(path, std::string(kind.what) + " file");
-        Connect(path);
-        Verify();
+        m_db = OpenExisting(path, m_context, 0, busyTimeoutMilliseconds);
+        CheckWhole(m_db, m_context);
         InitialiseSchema(kind);
     } catch (...) {
         sqlite3_close(m_db);
@@ -27,33 +27,36 @@ SqliteDatabase::~SqliteDatabase() {
     sqlite3_close(m_db);
 }
 
-void SqliteDatabase::Connect(const std::string& path) {
+sqlite3* SqliteDatabase::OpenExisting(const std::string& path, const std::string& context, int flags,
+                                      int busyTimeoutMilliseconds) {
     // No SQLITE_OPEN_CREATE: the file exists with its mode checked, and must not be made anew.
-    const int code = sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3* db = nullptr;
+    const int code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | flags, nullptr);
     if (code != SQLITE_OK) {
-        const std::string message = m_db != nullptr ? sqlite3_errmsg(m_db) : sqlite3_errstr(code);
-        throw RegistryError(RegistryError::Kind::Unavailable, m_context + ": " + message);
+        const std::string message = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+        sqlite3_close(db);
+        throw RegistryError(RegistryError::Kind::Unavailable, context + ": " + message);
     }
-    sqlite3_extended_result_codes(m_db, 1);
-    sqlite3_busy_timeout(m_db, busyTimeoutMilliseconds);
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, busyTimeoutMilliseconds);
+    return db;
 }
 
-// Reads the whole file before anything is written, so damage is found while the file is untouched.
-void SqliteDatabase::Verify() const {
-    SqliteStatement check(m_db, "PRAGMA quick_check", m_context);
+void SqliteDatabase::CheckWhole(sqlite3* db, const std::string& context) {
+    SqliteStatement check(db, "PRAGMA quick_check", context);
     const std::string verdict = check.Step() ? check.Text(0) : "no answer";
     if (verdict != "ok")
-        throw RegistryError(RegistryError::Kind::Corrupt, m_context + " is damaged: " + verdict);
+        throw RegistryError(RegistryError::Kind::Corrupt, context + " is damaged: " + verdict);
 }
 
-void SqliteDatabase::Execute(const char* sql) const {
-    const int code = sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr);
+void SqliteDatabase::Execute(sqlite3* db, const char* sql, const std::string& context) {
+    const int code = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
     if (code != SQLITE_OK)
-        SqliteStatement::Fail(m_db, code, m_context);
+        SqliteStatement::Fail(db, code, context);
 }
 
-void SqliteDatabase::RollBack() const {
-    sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+void SqliteDatabase::RollBack(sqlite3* db) {
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void SqliteDatabase::InitialiseSchema(const Kind& kind) const {

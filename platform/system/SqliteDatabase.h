@@ -4,6 +4,7 @@
 // program's database is never taken for one. Changes go in whole transactions.
 
 #include <string>
+#include <type_traits>
 
 struct sqlite3;
 
@@ -28,25 +29,42 @@ public:
     sqlite3* Handle() const { return m_db; }
     // "event log file /home/...", for messages.
     const std::string& Context() const { return m_context; }
-    void Execute(const char* sql) const;
-
+    void Execute(const char* sql) const { Execute(m_db, sql, m_context); }
     // `change` in one transaction, rolled back when it throws.
     template <class Change> void InTransaction(Change change) const {
-        Execute("BEGIN IMMEDIATE");
+        InTransaction(m_db, m_context, change);
+    }
+
+    // The steps of every store of ours, also for one that keeps its own handle (the registry); each
+    // throws RegistryError naming `context`.
+    // Opens a file that is there (never makes one), with SQLite's `flags` besides read-write.
+    static sqlite3* OpenExisting(const std::string& path, const std::string& context, int flags,
+                                 int busyTimeoutMilliseconds);
+    // Reads the whole file, so damage is found before anything is written.
+    static void CheckWhole(sqlite3* db, const std::string& context);
+    static void Execute(sqlite3* db, const char* sql, const std::string& context);
+    // IMMEDIATE takes the write lock up front, so two writers queue instead of failing mid-way.
+    template <class Change>
+    static auto InTransaction(sqlite3* db, const std::string& context, Change change) {
+        Execute(db, "BEGIN IMMEDIATE", context);
         try {
-            change();
-            Execute("COMMIT");
+            if constexpr (std::is_void_v<decltype(change())>) {
+                change();
+                Execute(db, "COMMIT", context);
+            } else {
+                auto result = change();
+                Execute(db, "COMMIT", context);
+                return result;
+            }
         } catch (...) {
-            RollBack();
+            RollBack(db);
             throw;
         }
     }
 
 private:
-    void Connect(const std::string& path);
-    void Verify() const;
+    static void RollBack(sqlite3* db);
     void InitialiseSchema(const Kind& kind) const;
-    void RollBack() const;
 
     std::string m_context;
     sqlite3* m_db = nullptr;

@@ -2,6 +2,7 @@
 
 #include "platform/base/AsciiText.h"
 #include "platform/system/RegistryError.h"
+#include "platform/system/SqliteDatabase.h"
 #include "platform/system/SqliteFile.h"
 #include "platform/system/SqliteStatement.h"
 #include "platform/system/SystemError.h"
@@ -81,10 +82,11 @@ SqliteRegistryBackend::SqliteRegistryBackend(std::string filePath)
     if (m_filePath.empty())
         Unavailable("no registry file given");
     SqliteFile::Prepare(m_filePath, "registry file");
-    Open();
+    m_db =
+        SqliteDatabase::OpenExisting(m_filePath, m_context, SQLITE_OPEN_FULLMUTEX, BusyTimeoutMilliseconds);
     try {
         RetryWhileBusy([this] {
-            Verify();
+            SqliteDatabase::CheckWhole(m_db, m_context);
             InitialiseSchema();
         });
     } catch (...) {
@@ -108,44 +110,12 @@ std::string SqliteRegistryBackend::DefaultFilePath() {
     return base + "/orvantis/registry.sqlite3";
 }
 
-void SqliteRegistryBackend::Open() {
-    // No SQLITE_OPEN_CREATE: the file exists with its mode checked, and must not be recreated.
-    const int code =
-        sqlite3_open_v2(m_filePath.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);
-    if (code != SQLITE_OK) {
-        const std::string message = m_db != nullptr ? sqlite3_errmsg(m_db) : sqlite3_errstr(code);
-        sqlite3_close(m_db);
-        Unavailable(m_context + ": " + message);
-    }
-    sqlite3_extended_result_codes(m_db, 1);
-    sqlite3_busy_timeout(m_db, BusyTimeoutMilliseconds);
-}
-
-// Reads the whole file before anything is written, so damage is found while the file is untouched.
-void SqliteRegistryBackend::Verify() {
-    SqliteStatement check(m_db, "PRAGMA quick_check", m_context);
-    const std::string verdict = check.Step() ? check.Text(0) : "no answer";
-    if (verdict != "ok")
-        throw RegistryError(RegistryError::Kind::Corrupt, m_context + " is damaged: " + verdict);
-}
-
 void SqliteRegistryBackend::Execute(const char* sql) {
-    const int code = sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr);
-    if (code != SQLITE_OK)
-        SqliteStatement::Fail(m_db, code, m_context);
+    SqliteDatabase::Execute(m_db, sql, m_context);
 }
 
 template <class Work> auto SqliteRegistryBackend::InTransaction(Work work) {
-    // IMMEDIATE takes the write lock up front, so two writers queue instead of failing mid-way.
-    Execute("BEGIN IMMEDIATE");
-    try {
-        auto result = work();
-        Execute("COMMIT");
-        return result;
-    } catch (...) {
-        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
-    }
+    return SqliteDatabase::InTransaction(m_db, m_context, work);
 }
 
 void SqliteRegistryBackend::InitialiseSchema() {

@@ -42,8 +42,6 @@ public:
     std::vector<std::string> ValueNames(RegistryHive hive, const RegistryPath& key) override;
 
 private:
-    void Open();
-    void Verify();
     void InitialiseSchema();
     // true for a new, empty file; throws for a file that is not a registry.
     bool IsEmptyRegistry();
